@@ -1,0 +1,96 @@
+#include "app/shell.h"
+
+#include "character/character_base.h"
+#include "context/game_context.h"
+#include "platform/config_file.h"
+
+namespace {
+constexpr const char* kWindowName = "KORVANTIS";
+// The one shell whose window is open; the window procedure reaches it here.
+Shell* g_running = nullptr;
+}  // namespace
+
+Shell::Shell() : sceneFactory(ScenesCreate) {}
+
+Shell::~Shell() {
+  sound.Release();
+  input.Release();
+  graphics.Release();
+}
+
+int Shell::Run() {
+  if (!host::WindowClassRegister(kWindowName, &Shell::WindowProcEntry)) return 0;
+  hwnd = host::WindowCreate(kWindowName, kWindowName);
+  if (!hwnd) return 0;
+  g_running = this;
+  host::WindowShow(hwnd);
+  host::Srand(static_cast<uint32_t>(host::TimeSeconds()));
+
+  // The first wait of either thread returns at once.
+  pacerWaitEvent.Reset();
+  frameEvent.Reset();
+  pacerWaitEvent.Set();
+  frameEvent.Set();
+  // Under virtual time the frame signal is given at once; no clock thread.
+  if (!host::ClockIsVirtual()) pacerThread.Start(FramePacerThread, &pacer, true);
+  host::CursorShow(false);
+
+  graphics.Init(hwnd, ConfigByteRead(32));
+  input.Init(hwnd);
+  sound.Init(hwnd);
+
+  characterSlot[0] = nullptr;
+  characterSlot[1] = nullptr;
+  if (sceneFactory) sceneFactory(*this);
+  currentSceneId = kSceneTitle;
+
+  host::Message message;
+  for (;;) {
+    if (host::MessagePeek()) {
+      if (!host::MessageGet(message)) break;
+      host::MessageDispatch(message);
+      continue;
+    }
+    if (gameContext) gameContext->frameParity ^= 1;
+    Scene* scene = currentSceneId < kSceneCount ? sceneTable[currentSceneId] : nullptr;
+    if (scene) {
+      sound.LoopUpdate(gameContext ? gameContext->bgmChannel : NoChannel);
+      currentSceneId = scene->Update();
+    }
+    frameEvent.Wait();
+  }
+  g_running = nullptr;
+  return static_cast<int>(message.wParam);
+}
+
+int64_t Shell::WindowProcEntry(host::WindowHandle window, uint32_t id, uint64_t wParam, int64_t lParam) {
+  if (g_running) return g_running->WindowProc(window, id, wParam, lParam);
+  return host::DefaultWindowProc(window, id, wParam, lParam);
+}
+
+int64_t Shell::WindowProc(host::WindowHandle window, uint32_t id, uint64_t wParam, int64_t lParam) {
+  switch (id) {
+    case host::kMsgActivateApp: return 0;
+    case host::kMsgDestroy: Shutdown(); return 0;
+    default: return host::DefaultWindowProc(window, id, wParam, lParam);
+  }
+}
+
+void Shell::Shutdown() {
+  for (Scene*& scene : sceneTable) {
+    delete scene;
+    scene = nullptr;
+  }
+  delete gameContext;
+  gameContext = nullptr;
+  for (CharacterBase*& character : characterSlot) {
+    delete character;
+    character = nullptr;
+  }
+  sound.Release();
+  input.Release();
+  graphics.Release();
+  pacer.Stop();
+  pacerThread.Join();
+  host::QuitPost(1000);
+}

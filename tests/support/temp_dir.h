@@ -1,0 +1,28 @@
+// A fresh folder for one test, removed afterwards, used as the data root.
+#pragma once
+
+#include <string>
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& relative) const { return path_ + "/" + relative; }
+  void Write(const std::string& relative, const std::string& bytes) const;
+  std::string Read(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+
+ private:
+  std::string path_;
+};
+
+// Selects the headless backend with a fresh temporary data root.
+class HeadlessTest {
+ public:
+  HeadlessTest();
+  TempDir dir;
+};
