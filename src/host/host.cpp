@@ -445,6 +445,11 @@ bool FileReadAll(const char* name, std::string& out) {
 
 bool FileReplace(const char* name, const void* data, size_t size) {
   std::string path = PathResolve(name);
+  // Refused as File::Open refuses it: a target without write permission
+  // stands for a read-only file and stays as it is.
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0)) return false;
+  if (headless::Failing(headless::Fail::FileOpenWrite)) return false;
   std::string temp = path + ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
   if (fd < 0) return false;

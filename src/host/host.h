@@ -154,8 +154,9 @@ class File {
 bool FileReadAll(const char* name, std::string& out);
 // Writes data to a temporary file beside the target and renames it over the
 // target, so a failed or interrupted write never loses the old file. The
-// target is resolved like File::Open; false when anything failed (the old
-// file is then untouched).
+// target is resolved like File::Open and, like it, a target without write
+// permission is refused; false when anything failed (the old file is then
+// untouched).
 bool FileReplace(const char* name, const void* data, size_t size);
 
 // ---------------------------------------------------------------------------
