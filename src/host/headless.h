@@ -102,7 +102,9 @@ bool AudioRunning();
 // While the mixer runs, the device also plays by the virtual clock: every
 // audio lock first mixes the frames due since the stream started (44100 a
 // second), so play positions follow the clock. What was played that way is
-// kept (the last minute of it) and can be read and cleared.
+// kept (the last minute of it) and can be read and cleared. A clock set
+// backwards plays nothing; a jump of more than a minute mixes only its last
+// minute.
 std::vector<int16_t> AudioOutput();
 void AudioOutputClear();
 

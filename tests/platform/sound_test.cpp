@@ -340,6 +340,20 @@ TEST_F(SoundTest, PositionsFollowTheVirtualClock) {
   EXPECT_TRUE(hl::AudioOutput().empty());
 }
 
+TEST_F(SoundTest, ClockSetBackOrFarAheadDoesNotStallTheDevice) {
+  ASSERT_EQ(Load(wav::Wav(1, 44100, 16, wav::Pcm16(Constant16(441, 5)))), 0);
+  sound.Play(0, 1);
+  hl::ClockSet(1000);
+  EXPECT_EQ(sound.PositionGet(0), 0u);  // 44100 frames: 100 whole loops
+  hl::ClockSet(10);
+  EXPECT_EQ(sound.PositionGet(0), 0u);
+  hl::ClockSet(15);
+  EXPECT_EQ(sound.PositionGet(0), 5u * 441 / 10 * 2);
+  hl::ClockAdvance(24u * 3600 * 1000);
+  EXPECT_LE(hl::AudioOutput().size(), 2u * 44100 * 60);
+  EXPECT_TRUE(sound.IsPlaying(0));
+}
+
 // ---------------------------------------------------------------------------
 // Music loop points.
 

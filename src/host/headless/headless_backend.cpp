@@ -70,9 +70,14 @@ void AudioCatchUp() {
   State& s = S();
   if (!s.mixFn) return;
   uint32_t now = s.clock.load();
-  s.audioMsElapsed += static_cast<uint32_t>(now - s.audioClockMark);
+  uint32_t step = now - s.audioClockMark;
+  // A clock set backwards plays nothing.
+  if (step < 0x80000000u) s.audioMsElapsed += step;
   s.audioClockMark = now;
   uint64_t due = s.audioMsElapsed * static_cast<uint64_t>(kAudioRate) / 1000;
+  // A jump of more than a minute is not played out in full.
+  constexpr uint64_t kMostMixed = static_cast<uint64_t>(kAudioRate) * 60;
+  if (due - s.audioFramesPlayed > kMostMixed) s.audioFramesPlayed = due - kMostMixed;
   while (s.audioFramesPlayed < due) {
     int frames = static_cast<int>(std::min<uint64_t>(due - s.audioFramesPlayed, 4096));
     size_t at = s.audioOut.size();
