@@ -1,5 +1,5 @@
 // The mixer callback: one second of 44100 Hz stereo output per iteration, in
-// the 1024-frame pieces the audio device asks for. The time of an iteration
+// the 1024-frame blocks the audio device asks for. The time of an iteration
 // over one second is the share of a core the mixer takes.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kPiece = 1024;
+constexpr int kCallbackFrames = 1024;
 
 SoundBuffer* Voice(uint16_t channels, uint32_t rate, uint16_t bits, uint32_t seconds, int volume) {
   PcmFormat f;
@@ -53,10 +53,10 @@ std::vector<SoundBuffer*> Voices(int count, bool resampled) {
 
 void MixOneSecond(benchmark::State& state, bool resampled) {
   std::vector<SoundBuffer*> table = Voices(static_cast<int>(state.range(0)), resampled);
-  std::vector<int16_t> out(2 * kPiece);
+  std::vector<int16_t> out(2 * kCallbackFrames);
   for (auto _ : state) {
-    for (int done = 0; done < kRate; done += kPiece) {
-      SoundMix(table.data(), static_cast<int>(table.size()), out.data(), std::min(kPiece, kRate - done));
+    for (int done = 0; done < kRate; done += kCallbackFrames) {
+      SoundMix(table.data(), static_cast<int>(table.size()), out.data(), std::min(kCallbackFrames, kRate - done));
       benchmark::DoNotOptimize(out.data());
     }
     benchmark::ClobberMemory();

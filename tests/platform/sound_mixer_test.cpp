@@ -142,10 +142,10 @@ TEST(SoundMixer, VoicesSumAndClampWithoutWrapping) {
 }
 
 TEST(SoundMixer, ResamplingKeepsTheSourceBytePositionExact) {
-  // Rendered in uneven pieces, the position is always the whole source
+  // Rendered in uneven blocks, the position is always the whole source
   // frames the output clock has reached: floor(n x rate / 44100).
   const uint32_t rates[] = {100, 8000, 11025, 22050, 32000, 44100, 48000, 96000, 200000};
-  const int pieces[] = {1, 2, 7, 100, 333, 512, 513, 1024, 4099, 44100};
+  const int blocks[] = {1, 2, 7, 100, 333, 512, 513, 1024, 4099, 44100};
   for (uint32_t rate : rates) {
     for (uint16_t channels : {1, 2}) {
       // Long enough never to wrap within the run.
@@ -153,7 +153,7 @@ TEST(SoundMixer, ResamplingKeepsTheSourceBytePositionExact) {
       BufferPtr b = Make(channels, rate, 16, std::vector<uint8_t>(static_cast<size_t>(frames) * 2 * channels, 0));
       b->Play(true);
       uint64_t done = 0;
-      for (int n : pieces) {
+      for (int n : blocks) {
         Mix({b.get()}, n);
         done += static_cast<uint64_t>(n);
         uint64_t expected = done * rate / 44100 * 2 * channels;
