@@ -38,6 +38,12 @@ int Shell::Run() {
   graphics.Init(hwnd, ConfigByteRead(32));
   input.Init(hwnd);
   sound.Init(hwnd);
+  // The start-up preset of key.ini, else its first binding set.
+  if (uint8_t preset = ConfigByteRead(156); preset != 0) {
+    input.BindingsLoadPreset(preset);
+  } else {
+    input.BindingsLoad();
+  }
 
   characterSlot[0] = nullptr;
   characterSlot[1] = nullptr;

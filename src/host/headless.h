@@ -31,6 +31,13 @@ enum class Fail {
   AudioStart,
   FileOpenWrite,
   FileWrite,
+  // Sound buffers: the first lock reports the buffer lost (until restored);
+  // lock, unlock, play fail; the release reports a reference still held.
+  AudioBufferLost,
+  AudioBufferLock,
+  AudioBufferUnlock,
+  AudioBufferPlay,
+  AudioBufferRelease,
   kCount
 };
 void FailSet(Fail point, bool failing = true);
@@ -92,5 +99,13 @@ void JoystickSet(int index, const JoystickState& state);
 // and returns the interleaved stereo samples.
 std::vector<int16_t> AudioRender(int frames);
 bool AudioRunning();
+// While the mixer runs, the device also plays by the virtual clock: every
+// audio lock first mixes the frames due since the stream started (44100 a
+// second), so play positions follow the clock. What was played that way is
+// kept (the last minute of it) and can be read and cleared. A clock set
+// backwards plays nothing; a jump of more than a minute mixes only its last
+// minute.
+std::vector<int16_t> AudioOutput();
+void AudioOutputClear();
 
 }  // namespace host::headless

@@ -96,7 +96,7 @@ void ResetSharedState() {
   g_presentCount = 0;
   for (auto& e : g_palette) e = PaletteEntry{};
   g_randState = 1;
-  g_dataRoot = std::string(1, '.');
+  g_dataRoot.assign(1, '.');  // not = ".": GCC 12 -O3 warns falsely (-Wrestrict)
 }
 
 }  // namespace detail

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -46,6 +47,11 @@ struct State {
   std::recursive_mutex audioMutex;
   AudioMixFn mixFn = nullptr;
   void* mixUser = nullptr;
+  // Playing by the virtual clock.
+  uint32_t audioClockMark = 0;
+  uint64_t audioMsElapsed = 0;
+  uint64_t audioFramesPlayed = 0;
+  std::vector<int16_t> audioOut;
 };
 
 State* g_state = nullptr;
@@ -53,6 +59,35 @@ State* g_state = nullptr;
 State& S() {
   if (!g_state) g_state = new State;
   return *g_state;
+}
+
+// The played output kept for tests: one minute of stereo frames.
+constexpr size_t kAudioOutputKept = static_cast<size_t>(kAudioRate) * 2 * 60;
+
+// Mixes what the device would have played since the last call. Called with
+// the audio mutex held.
+void AudioCatchUp() {
+  State& s = S();
+  if (!s.mixFn) return;
+  uint32_t now = s.clock.load();
+  uint32_t step = now - s.audioClockMark;
+  // A clock set backwards plays nothing.
+  if (step < 0x80000000u) s.audioMsElapsed += step;
+  s.audioClockMark = now;
+  uint64_t due = s.audioMsElapsed * static_cast<uint64_t>(kAudioRate) / 1000;
+  // A jump of more than a minute is not played out in full.
+  constexpr uint64_t kMostMixed = static_cast<uint64_t>(kAudioRate) * 60;
+  if (due - s.audioFramesPlayed > kMostMixed) s.audioFramesPlayed = due - kMostMixed;
+  while (s.audioFramesPlayed < due) {
+    int frames = static_cast<int>(std::min<uint64_t>(due - s.audioFramesPlayed, 4096));
+    size_t at = s.audioOut.size();
+    s.audioOut.resize(at + static_cast<size_t>(frames) * 2, 0);
+    s.mixFn(s.mixUser, s.audioOut.data() + at, frames);
+    s.audioFramesPlayed += static_cast<uint64_t>(frames);
+    if (s.audioOut.size() > 2 * kAudioOutputKept) {
+      s.audioOut.erase(s.audioOut.begin(), s.audioOut.end() - static_cast<ptrdiff_t>(kAudioOutputKept));
+    }
+  }
 }
 
 class HeadlessBackend final : public detail::Backend {
@@ -172,9 +207,16 @@ class HeadlessBackend final : public detail::Backend {
     std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
     S().mixFn = fn;
     S().mixUser = user;
+    S().audioClockMark = S().clock.load();
+    S().audioMsElapsed = 0;
+    S().audioFramesPlayed = 0;
+    S().audioOut.clear();
     return true;
   }
-  void AudioLock() override { S().audioMutex.lock(); }
+  void AudioLock() override {
+    S().audioMutex.lock();
+    AudioCatchUp();
+  }
   void AudioUnlock() override { S().audioMutex.unlock(); }
   void AudioRelease() override {
     std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
@@ -276,6 +318,19 @@ std::vector<int16_t> AudioRender(int frames) {
 }
 
 bool AudioRunning() { return S().mixFn != nullptr; }
+
+std::vector<int16_t> AudioOutput() {
+  std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
+  AudioCatchUp();
+  size_t kept = std::min(S().audioOut.size(), kAudioOutputKept);
+  return std::vector<int16_t>(S().audioOut.end() - static_cast<ptrdiff_t>(kept), S().audioOut.end());
+}
+
+void AudioOutputClear() {
+  std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
+  AudioCatchUp();
+  S().audioOut.clear();
+}
 
 }  // namespace headless
 
