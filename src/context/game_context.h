@@ -1,14 +1,126 @@
-// The state shared by every scene and both characters.
+// The state shared by every scene and both characters: settings, mode and
+// ladder state, round state, menu input, system pictures and sounds, the
+// fight's master palette, the effect pool, screen effects and the replay
+// stream.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "context/frame_list.h"
+#include "context/replay_file.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/sound.h"
+
+class StageAnimation;
+
+enum class GameMode : uint8_t { Ladder = 0, Training = 1, VersusCpu = 3, Versus = 4, Replay = 5, Demo = 6 };
+enum class ReplayMode : uint8_t { Off = 0, Play = 1, Record = 2 };
+
+// Sound effect id meaning "no sound" in effect, sub-object and character
+// sound requests.
+constexpr uint8_t NoSound = 255;
+constexpr int kSoundEffectCount = 65;
+constexpr int kEffectPictureCount = 920;
 
 class GameContext {
  public:
-  // Toggled by the main loop before every frame.
-  uint8_t frameParity = 0;
-  // The channel of the music playing now.
+  GameContext(Graphics* graphics, Input* input, Sound* sound);
+  ~GameContext();
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
+
+  // --- Devices and menu input ---
+  Graphics* graphics = nullptr;
+  Input* input = nullptr;
+  Sound* sound = nullptr;
+  int8_t menuX[2] = {};
+  int8_t menuY[2] = {};
+  uint8_t menuPressed[4][2] = {};
+  int32_t menuHeld[4][2] = {};
+
+  // --- System pictures and sound ---
+  std::unique_ptr<Surface> effectPictures[kEffectPictureCount];
+  std::unique_ptr<Surface> stagePicture;
+  std::unique_ptr<Surface> backdropPicture;
+  std::unique_ptr<Surface> objectPicture;
+  uint8_t objectColourKey = 0;
+  uint16_t seChannels[kSoundEffectCount] = {};
   uint16_t bgmChannel = NoChannel;
+  int32_t bgmVolumeTarget = 0;
+  int32_t bgmVolume = 0;
+  int16_t bgmVolumeStep = 0;
+
+  // --- Stage and palette ---
+  uint8_t stageNumber = 0;
+  uint8_t darkenSide = 0;
+  PaletteEntry palette[256] = {};
+  StageAnimation* stageAnimation = nullptr;
+
+  // --- Fight set-up and mode ---
+  GameMode gameMode = GameMode::Ladder;
+  int32_t altPalette[2] = {};
+  uint8_t extraContent = 0;
+  uint8_t humanSide = 0;
+  uint8_t cpuControlled[2] = {};
+  uint8_t dummyStance = 0;
+  int32_t dummyAutoGuard = 0;
+  uint8_t cpuLevel = 0;
+  uint8_t effectBursts = 0;
+  int32_t drawEveryFrame = 0;
+  uint8_t damageLevel = 0;
+  uint8_t roundsSetting = 0;
+  int32_t frameParity = 0;
+
+  // --- Rounds, ladder and continue ---
+  uint8_t winnerSide = 0;
+  uint8_t roundNumber = 0;
+  uint8_t roundsToWin = 0;
+  uint8_t roundPhase = 0;
+  int32_t roundOver = 0;
+  uint8_t ladderNumber = 0;
+  uint32_t defeatedMask = 0;
+  uint8_t continued = 0;
+  uint8_t continueLadderNumber = 0;
+
+  // --- Screen effects and timers ---
+  int16_t hudHideTimer = 0;
+  int16_t objectHideTimer = 0;
+  double shakeAmplitude = 0;
+  int32_t shakeHold = 0;
+  int32_t shakeOffsetX = 0;
+  int32_t shakeOffsetY = 0;
+  double shakeAngleX = 0;
+  double shakeAngleY = 0;
+  double flashLevel = 0;
+  int32_t flashHold = 0;
+  uint8_t flashMode = 0;
+  int32_t flashInFrames = 0;
+  int32_t flashOutFrames = 0;
+  int32_t backdropTimer = 0;
+  int32_t ticksPerFrameRequested = 0;
+  uint8_t ticksPerFrameRequest = 0;
+
+  // --- Camera requests and view ---
+  int32_t cameraBiasX = 0;
+  int32_t cameraBiasY = 0;
+  int32_t cameraBiasXFrames = 0;
+  int32_t cameraBiasYFrames = 0;
+  struct ViewRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+  } viewRect;
+  double stageParallax = 1.0;
+
+  // --- Replay state ---
+  uint8_t replaySlotRow = 0;
+  uint8_t replaySlotPage = 0;
+  ReplayMode replayMode = ReplayMode::Off;
+  uint8_t replayVersion = 0;
+  ReplayFile replayFile;
+
+  // --- Effect pool ---
 };
