@@ -91,7 +91,7 @@ TEST_F(ShellDevicesTest, TheMainLoopKeepsTheMusicInsideItsLoop) {
   Shell shell;
   std::vector<uint32_t> positions;
   shell.sceneFactory = [&](Shell& s) {
-    s.gameContext = new GameContext;
+    s.gameContext = new GameContext(&s.graphics, &s.input, &s.sound);
     s.gameContext->bgmChannel = s.sound.WaveLoad("wave\\bgm\\bgm10.wav");
     s.sound.LoopPointsRead("wave\\bgm\\bgm10.wav");
     s.sound.Play(s.gameContext->bgmChannel, 1);
