@@ -169,6 +169,7 @@ struct GraphicsFailure {
   host::headless::Fail point;
   uint8_t mode;
   const char* text;
+  const char* name;
 };
 
 class GraphicsFailureTest : public ShellTest, public ::testing::WithParamInterface<GraphicsFailure> {};
@@ -192,11 +193,12 @@ TEST_P(GraphicsFailureTest, ShowsTheStepAndClosesWithoutACrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GraphicsFailureTest,
-    ::testing::Values(GraphicsFailure{host::headless::Fail::DisplayCreate, 0, "DirectDrawオブジェクトの生成に失敗"},
-                      GraphicsFailure{host::headless::Fail::DisplayCooperate, 0, "DirectDraw協調に失敗"},
-                      GraphicsFailure{host::headless::Fail::DisplayMode, 0, "320*240の解像度の設定に失敗"},
-                      GraphicsFailure{host::headless::Fail::DisplayMode, 2, "320*240の解像度の設定に失敗"},
-                      GraphicsFailure{host::headless::Fail::DisplayMode, 1, "640*480の解像度の設定に失敗"}));
+    ::testing::Values(GraphicsFailure{host::headless::Fail::DisplayCreate, 0, "DirectDrawオブジェクトの生成に失敗", "Create"},
+                      GraphicsFailure{host::headless::Fail::DisplayCooperate, 0, "DirectDraw協調に失敗", "Cooperate"},
+                      GraphicsFailure{host::headless::Fail::DisplayMode, 0, "320*240の解像度の設定に失敗", "Mode0"},
+                      GraphicsFailure{host::headless::Fail::DisplayMode, 2, "320*240の解像度の設定に失敗", "Mode2"},
+                      GraphicsFailure{host::headless::Fail::DisplayMode, 1, "640*480の解像度の設定に失敗", "Mode1"}),
+    [](const ::testing::TestParamInfo<GraphicsFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, ScreenModeComesFromByte32) {
   std::string ini(40, '\0');
