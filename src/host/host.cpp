@@ -100,7 +100,7 @@ void ResetSharedState() {
   g_presentCount = 0;
   for (auto& e : g_palette) e = PaletteEntry{};
   g_randState = 1;
-  g_dataRoot = ".";
+  g_dataRoot.assign(1, '.');  // not = ".": a false -Wrestrict alarm of GCC 12 at -O3
 }
 
 }  // namespace detail

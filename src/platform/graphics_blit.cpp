@@ -5,6 +5,12 @@
 
 #include "platform/graphics.h"
 
+#if defined(__GNUC__) && !defined(__clang__)
+#define KORVANTIS_SCALAR [[gnu::optimize("no-tree-vectorize")]]
+#else
+#define KORVANTIS_SCALAR
+#endif
+
 namespace {
 
 // How a mode clips and reads its source.
@@ -100,50 +106,90 @@ int Prepare(Surface* backBuffer, const Rect& dst, const Surface* src, const Rect
   return kDraw;
 }
 
-// Runs op(source pixel, destination pixel) over every row of the window.
-// The order within a row does not matter to these modes.
-template <bool Mirror, typename Op>
-void Rows(const Window& w, Op op) {
-  const int width = w.width;
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* __restrict d = w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch;
-    const uint8_t* __restrict s = w.src + static_cast<ptrdiff_t>(y) * w.srcPitch;
-    if constexpr (Mirror) {
-      // Destination column i takes the window's column srcWidth - 1 - i.
-      const uint8_t* __restrict e = s + (w.srcWidth - 1);
-      for (int i = 0; i < width; ++i) d[i] = op(e[-i], d[i]);
-    } else {
-      for (int i = 0; i < width; ++i) d[i] = op(s[i], d[i]);
-    }
+// Row kernels. Each works on one row of n pixels with the source already
+// in destination order; the plain loops are left for the compiler to
+// vectorise, the table lookups stay scalar but free of branches.
+
+// The source row of window row y in destination order: mirrored, column i
+// is the window's column srcWidth - 1 - i, gathered into buffer.
+const uint8_t* SourceRow(const Window& w, int y, int32_t mirror, uint8_t* __restrict buffer) {
+  const uint8_t* s = w.src + static_cast<ptrdiff_t>(y) * w.srcPitch;
+  if (!mirror) return s;
+  const uint8_t* e = s + w.srcWidth;  // one past the window's last column
+  int i = 0;
+  for (; i + 8 <= w.width; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, e - i - 8, 8);
+    eight = __builtin_bswap64(eight);
+    std::memcpy(buffer + i, &eight, 8);
+  }
+  for (; i < w.width; ++i) buffer[i] = e[-1 - i];
+  return buffer;
+}
+
+uint8_t* DestinationRow(const Window& w, int y) { return w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch; }
+
+// d = s where s is not the key.
+void CopyKeyed(uint8_t* __restrict d, const uint8_t* __restrict s, int n, uint8_t key) {
+  for (int i = 0; i < n; ++i) d[i] = s[i] != key ? s[i] : d[i];
+}
+
+// d = v where s is not the key.
+void Select(uint8_t* __restrict d, const uint8_t* __restrict s, const uint8_t* __restrict v, int n, uint8_t key) {
+  // Both values are read first so the loop has no branch to vectorise.
+  for (int i = 0; i < n; ++i) {
+    uint8_t chosen = v[i];
+    uint8_t kept = d[i];
+    d[i] = s[i] != key ? chosen : kept;
   }
 }
 
-template <typename Op>
-void Rows(const Window& w, int32_t mirror, Op op) {
-  if (mirror) {
-    Rows<true>(w, op);
-  } else {
-    Rows<false>(w, op);
-  }
+// d = colour where s is not the key.
+void FillKeyed(uint8_t* __restrict d, const uint8_t* __restrict s, int n, uint8_t key, uint8_t colour) {
+  for (int i = 0; i < n; ++i) d[i] = s[i] != key ? colour : d[i];
+}
+
+// out = table[index]. Table lookups cannot be vectorised without gathers;
+// the compiler's emulated ones are slower than plain scalar loads.
+KORVANTIS_SCALAR void LookupIndexed(uint8_t* __restrict out, const uint8_t* __restrict table,
+                                    const uint16_t* __restrict index, int n) {
+  for (int i = 0; i < n; ++i) out[i] = table[index[i]];
+}
+
+// out = table[hi x 256 + lo]: the pair of colours forms the index.
+void Lookup2(uint8_t* __restrict out, const uint8_t* __restrict table, const uint8_t* __restrict hi,
+             const uint8_t* __restrict lo, int n) {
+  uint16_t index[kScreenWidth];
+  for (int i = 0; i < n; ++i) index[i] = static_cast<uint16_t>(hi[i] << 8 | lo[i]);
+  LookupIndexed(out, table, index, n);
+}
+
+// out = table[in].
+KORVANTIS_SCALAR void Lookup1(uint8_t* __restrict out, const uint8_t* __restrict table, const uint8_t* __restrict in,
+                              int n) {
+  for (int i = 0; i < n; ++i) out[i] = table[in[i]];
 }
 
 }  // namespace
+
+// The loops run over the clipped destination rectangle row by row. The
+// order within a row does not matter to any mode: only the ripple reads the
+// screen it writes, and it reads each row as it was before the row was
+// touched.
 
 int Graphics::BltMasked(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror) {
   Window w;
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Common, w);
   if (result != kDraw) return result;
-  if (key == 0) {
-    if (!mirror) {
-      for (int y = 0; y < w.height; ++y) {
-        std::memcpy(w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch, w.src + static_cast<ptrdiff_t>(y) * w.srcPitch,
-                    static_cast<size_t>(w.width));
-      }
+  uint8_t buffer[kScreenWidth];
+  for (int y = 0; y < w.height; ++y) {
+    const uint8_t* s = SourceRow(w, y, mirror, buffer);
+    uint8_t* d = DestinationRow(w, y);
+    if (key == 0) {
+      std::memcpy(d, s, static_cast<size_t>(w.width));
     } else {
-      Rows<true>(w, [](uint8_t s, uint8_t) { return s; });
+      CopyKeyed(d, s, w.width, key);
     }
-  } else {
-    Rows(w, mirror, [key](uint8_t s, uint8_t d) { return s != key ? s : d; });
   }
   return 1;
 }
@@ -155,14 +201,17 @@ int Graphics::BltBlend(const Rect& dst, const Surface* src, const Rect& srcRect,
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Common, w);
   if (result != kDraw) return result;
   const uint8_t* table = BlendTable(selector);
-  if (key == 0) {
-    Rows(w, mirror, [table](uint8_t s, uint8_t d) { return table[s << 8 | d]; });
-  } else {
-    // The lookup is made for keyed pixels too: no branch in the loop.
-    Rows(w, mirror, [table, key](uint8_t s, uint8_t d) {
-      uint8_t mixed = table[s << 8 | d];
-      return s != key ? mixed : d;
-    });
+  uint8_t buffer[kScreenWidth], mixed[kScreenWidth];
+  for (int y = 0; y < w.height; ++y) {
+    const uint8_t* s = SourceRow(w, y, mirror, buffer);
+    uint8_t* d = DestinationRow(w, y);
+    // Every pixel is looked up and the key chooses afterwards.
+    Lookup2(mixed, table, s, d, w.width);
+    if (key == 0) {
+      std::memcpy(d, mixed, static_cast<size_t>(w.width));
+    } else {
+      Select(d, s, mixed, w.width, key);
+    }
   }
   return 1;
 }
@@ -175,11 +224,17 @@ int Graphics::BltAddColour(const Rect& dst, const Surface* src, const Rect& srcR
   // The destination is not used: each source colour has one result.
   uint8_t lit[256];
   const uint8_t* table = BlendTable(1);
-  for (int s = 0; s < 256; ++s) lit[s] = table[s << 8 | colour];
-  if (key == 0) {
-    Rows(w, mirror, [&lit](uint8_t s, uint8_t) { return lit[s]; });
-  } else {
-    Rows(w, mirror, [&lit, key](uint8_t s, uint8_t d) { return s != key ? lit[s] : d; });
+  for (int c = 0; c < 256; ++c) lit[c] = table[c << 8 | colour];
+  uint8_t buffer[kScreenWidth], added[kScreenWidth];
+  for (int y = 0; y < w.height; ++y) {
+    const uint8_t* s = SourceRow(w, y, mirror, buffer);
+    uint8_t* d = DestinationRow(w, y);
+    if (key == 0) {
+      Lookup1(d, lit, s, w.width);
+    } else {
+      Lookup1(added, lit, s, w.width);
+      Select(d, s, added, w.width, key);
+    }
   }
   return 1;
 }
@@ -190,7 +245,11 @@ int Graphics::BltSilhouette(const Rect& dst, const Surface* src, const Rect& src
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Common, w);
   if (result != kDraw) return result;
   // Key 0 draws nothing here, unlike the other modes.
-  if (key != 0) Rows(w, mirror, [key, colour](uint8_t s, uint8_t d) { return s != key ? colour : d; });
+  if (key == 0) return 1;
+  uint8_t buffer[kScreenWidth];
+  for (int y = 0; y < w.height; ++y) {
+    FillKeyed(DestinationRow(w, y), SourceRow(w, y, mirror, buffer), w.width, key, colour);
+  }
   return 1;
 }
 
@@ -207,14 +266,13 @@ int Graphics::BltShadow(const Rect& dst, const Surface* src, const Rect& srcRect
   uint8_t shade[256];
   const uint8_t* table = BlendTable(0);
   for (int d = 0; d < 256; ++d) shade[d] = table[d << 8 | colour];
-  // The key is tested even when it is 0.
-  auto op = [&shade, key](uint8_t s, uint8_t d) { return s != key ? shade[d] : d; };
+  uint8_t buffer[kScreenWidth], shaded[kScreenWidth];
   for (int k = 0; k < rows; ++k) {
-    Window row = w;
-    row.dst = w.dst + static_cast<ptrdiff_t>(k) * w.dstPitch;
-    row.src = w.src + static_cast<ptrdiff_t>(w.srcHeight - 1 - 3 * k) * w.srcPitch;
-    row.height = 1;
-    Rows(row, mirror, op);
+    const uint8_t* s = SourceRow(w, w.srcHeight - 1 - 3 * k, mirror, buffer);
+    uint8_t* d = DestinationRow(w, k);
+    // The key is tested even when it is 0.
+    Lookup1(shaded, shade, d, w.width);
+    Select(d, s, shaded, w.width, key);
   }
   return 1;
 }
@@ -224,22 +282,17 @@ int Graphics::BltRipple(const Rect& dst, const Surface* src, const Rect& srcRect
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Ripple, w);
   if (result != kDraw) return result;
   // Each changed pixel takes the pixel 3 to its left as it was before the
-  // row was touched (the original walks each row right to left): the
-  // background inside the shape shows shifted 3 pixels to the right.
-  uint8_t before[kScreenWidth];
+  // row was touched: the background inside the shape shows shifted 3
+  // pixels to the right. Key 0 moves the whole row without reading the
+  // picture.
+  uint8_t buffer[kScreenWidth], before[kScreenWidth];
   for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch;
+    uint8_t* d = DestinationRow(w, y);
     if (key == 0) {
       std::memmove(d, d - 3, static_cast<size_t>(w.width));
-      continue;
-    }
-    std::memcpy(before, d - 3, static_cast<size_t>(w.width));
-    const uint8_t* s = w.src + static_cast<ptrdiff_t>(y) * w.srcPitch;
-    if (mirror) {
-      const uint8_t* e = s + (w.srcWidth - 1);
-      for (int i = 0; i < w.width; ++i) d[i] = e[-i] != key ? before[i] : d[i];
     } else {
-      for (int i = 0; i < w.width; ++i) d[i] = s[i] != key ? before[i] : d[i];
+      std::memcpy(before, d - 3, static_cast<size_t>(w.width));
+      Select(d, SourceRow(w, y, mirror, buffer), before, w.width, key);
     }
   }
   return 1;
