@@ -66,7 +66,8 @@ struct Screen {
 
 enum Mode { Masked, MaskedMirrored, Blend0, Blend1, BlendMirrored, AddColour, Silhouette, Shadow, Ripple, Fill };
 
-constexpr uint8_t kRealKey = 250;
+// Outside every picture's colours below.
+constexpr uint8_t kRealKey = 255;
 
 // A sprite keyed with a real colour (key 0 means "no key" to the blitters).
 std::unique_ptr<Surface> KeyedSprite(uint8_t key) {
@@ -77,17 +78,16 @@ std::unique_ptr<Surface> KeyedSprite(uint8_t key) {
   return sprite;
 }
 
-// Args: the mode, and 1 for a keyed picture or 0 for key 0 (no key test).
-void BM_Blit(benchmark::State& state) {
+// keyed: the picture's real key, or key 0 (no key test).
+void BM_Blit(benchmark::State& state, Mode mode, bool keyed) {
   Screen screen;
   Graphics& g = *screen.graphics;
-  const uint8_t k = state.range(1) ? kRealKey : 0;
+  const uint8_t k = keyed ? kRealKey : 0;
   auto sprite = KeyedSprite(kRealKey);
   Rect d, s, shadow;
   RectMake(d, 100, 60, kSpriteW, kSpriteH);
   RectMake(s, 0, 0, kSpriteW, kSpriteH);
   RectMake(shadow, 100, 190, kSpriteW, kSpriteH / 3);
-  auto mode = static_cast<Mode>(state.range(0));
   for (auto _ : state) {
     switch (mode) {
       case Masked: g.BltMasked(d, sprite.get(), s, k, 0); break;
@@ -216,11 +216,21 @@ void BM_Present(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Blit)
-    ->ArgNames({"mode", "keyed"})
-    ->ArgsProduct({{Masked, MaskedMirrored, Blend0, Blend1, BlendMirrored, AddColour, Silhouette, Shadow, Ripple,
-                    Fill},
-                   {1, 0}});
+BENCHMARK_CAPTURE(BM_Blit, masked_keyed, Masked, true);
+BENCHMARK_CAPTURE(BM_Blit, masked_key0, Masked, false);
+BENCHMARK_CAPTURE(BM_Blit, masked_mirrored_keyed, MaskedMirrored, true);
+BENCHMARK_CAPTURE(BM_Blit, masked_mirrored_key0, MaskedMirrored, false);
+BENCHMARK_CAPTURE(BM_Blit, blend0_keyed, Blend0, true);
+BENCHMARK_CAPTURE(BM_Blit, blend0_key0, Blend0, false);
+BENCHMARK_CAPTURE(BM_Blit, blend1_keyed, Blend1, true);
+BENCHMARK_CAPTURE(BM_Blit, blend0_mirrored_keyed, BlendMirrored, true);
+BENCHMARK_CAPTURE(BM_Blit, add_colour_keyed, AddColour, true);
+BENCHMARK_CAPTURE(BM_Blit, add_colour_key0, AddColour, false);
+BENCHMARK_CAPTURE(BM_Blit, silhouette_keyed, Silhouette, true);
+BENCHMARK_CAPTURE(BM_Blit, shadow_keyed, Shadow, true);
+BENCHMARK_CAPTURE(BM_Blit, ripple_keyed, Ripple, true);
+BENCHMARK_CAPTURE(BM_Blit, ripple_key0, Ripple, false);
+BENCHMARK_CAPTURE(BM_Blit, fill, Fill, false);
 BENCHMARK(BM_SdlKeyedBlit);
 BENCHMARK(BM_BlendTablesBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->ArgName("screenMode")->Unit(benchmark::kMicrosecond);

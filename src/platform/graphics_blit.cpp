@@ -36,9 +36,8 @@ bool Empty(int64_t left, int64_t top, int64_t right, int64_t bottom) { return to
 // blitter's result when there is nothing to draw.
 int Prepare(Surface* backBuffer, const Rect& dst, const Surface* src, const Rect& srcRect, int32_t mirror, Frame frame,
             Window& w) {
-  if (Empty(dst.left, dst.top, dst.right, dst.bottom) || Empty(srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) {
-    return 1;
-  }
+  if (Empty(dst.left, dst.top, dst.right, dst.bottom)) return 1;
+  if (Empty(srcRect.left, srcRect.top, srcRect.right, srcRect.bottom)) return 1;
   // A missing picture draws nothing.
   if (!src) return 1;
   // 64-bit, so moving the source in step never overflows.

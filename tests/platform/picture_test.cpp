@@ -12,8 +12,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes Record(int width, int height, const Bytes& data) {
-  Bytes out = {static_cast<uint8_t>(width & 0xFF), static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(height & 0xFF),
-               static_cast<uint8_t>(height >> 8)};
+  Bytes out = {static_cast<uint8_t>(width & 0xFF), static_cast<uint8_t>(width >> 8),
+               static_cast<uint8_t>(height & 0xFF), static_cast<uint8_t>(height >> 8)};
   out.insert(out.end(), data.begin(), data.end());
   return out;
 }
