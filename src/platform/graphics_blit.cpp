@@ -148,6 +148,13 @@ void FillKeyed(uint8_t* __restrict d, const uint8_t* __restrict s, int n, uint8_
   for (int i = 0; i < n; ++i) d[i] = s[i] != key ? colour : d[i];
 }
 
+// Narrows [first, last) to the part of a source row between its first and
+// last pixels that are not the key: the edges of a shape cost nothing.
+void Trim(const uint8_t* s, uint8_t key, int& first, int& last) {
+  while (first < last && s[first] == key) ++first;
+  while (last > first && s[last - 1] == key) --last;
+}
+
 // out = table[index]. Table lookups cannot be vectorised without gathers;
 // the compiler's emulated ones are slower than plain scalar loads.
 KORVANTIS_SCALAR void LookupIndexed(uint8_t* __restrict out, const uint8_t* __restrict table,
@@ -204,13 +211,16 @@ int Graphics::BltBlend(const Rect& dst, const Surface* src, const Rect& srcRect,
   for (int y = 0; y < w.height; ++y) {
     const uint8_t* s = SourceRow(w, y, mirror, buffer);
     uint8_t* d = DestinationRow(w, y);
-    // Every pixel is looked up and the key chooses afterwards.
-    Lookup2(mixed, table, s, d, w.width);
     if (key == 0) {
+      Lookup2(mixed, table, s, d, w.width);
       std::memcpy(d, mixed, static_cast<size_t>(w.width));
-    } else {
-      Select(d, s, mixed, w.width, key);
+      continue;
     }
+    // Inside the shape every pixel is looked up and the key chooses after.
+    int first = 0, last = w.width;
+    Trim(s, key, first, last);
+    Lookup2(mixed + first, table, s + first, d + first, last - first);
+    Select(d + first, s + first, mixed + first, last - first, key);
   }
   return 1;
 }
@@ -231,8 +241,10 @@ int Graphics::BltAddColour(const Rect& dst, const Surface* src, const Rect& srcR
     if (key == 0) {
       Lookup1(d, lit, s, w.width);
     } else {
-      Lookup1(added, lit, s, w.width);
-      Select(d, s, added, w.width, key);
+      int first = 0, last = w.width;
+      Trim(s, key, first, last);
+      Lookup1(added + first, lit, s + first, last - first);
+      Select(d + first, s + first, added + first, last - first, key);
     }
   }
   return 1;
@@ -270,8 +282,10 @@ int Graphics::BltShadow(const Rect& dst, const Surface* src, const Rect& srcRect
     const uint8_t* s = SourceRow(w, w.srcHeight - 1 - 3 * k, mirror, buffer);
     uint8_t* d = DestinationRow(w, k);
     // The key is tested even when it is 0.
-    Lookup1(shaded, shade, d, w.width);
-    Select(d, s, shaded, w.width, key);
+    int first = 0, last = w.width;
+    Trim(s, key, first, last);
+    Lookup1(shaded + first, shade, d + first, last - first);
+    Select(d + first, s + first, shaded + first, last - first, key);
   }
   return 1;
 }
