@@ -78,8 +78,11 @@ uint64_t ShowCount();
 std::vector<uint8_t> FramePixels();
 // The hardware palette now.
 std::vector<PaletteEntry> Palette();
-// The last frame seen through the palette as 0xRRGGBB pixels.
+// The last frame as it was shown through the palette, 0xRRGGBB pixels.
 std::vector<uint32_t> FrameColours();
+// Takes every surface made so far away from the game, as a mode change
+// behind its back would; they report lost from then on.
+void DisplayLose();
 // FNV-1a of the 8-bit frame and the palette.
 uint64_t FrameHash();
 bool CursorVisible();

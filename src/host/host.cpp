@@ -83,6 +83,10 @@ const std::vector<uint8_t>& DisplayFrame(int& width, int& height, bool& presente
 const PaletteEntry* DisplayPalette() { return g_palette; }
 uint64_t DisplayPresentCount() { return g_presentCount; }
 
+// Never reset: a surface compares the count it was made under with it.
+std::atomic<uint64_t> g_displayLosses{0};
+void DisplayLose() { g_displayLosses.fetch_add(1); }
+
 void ResetSharedState() {
   {
     std::lock_guard<std::mutex> lock(g_queueMutex);
@@ -521,6 +525,21 @@ void DisplayPaletteGet(PaletteEntry* entries, int first, int count) {
   if (first < 0 || count <= 0 || first >= 256) return;
   if (first + count > 256) count = 256 - first;
   for (int i = 0; i < count; ++i) entries[i] = detail::g_palette[first + i];
+}
+
+uint64_t DisplayLossCount() { return detail::g_displayLosses.load(); }
+
+void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const PaletteEntry* palette, uint32_t* out,
+                 int outPitch) {
+  uint32_t colour[256];
+  for (int i = 0; i < 256; ++i) {
+    colour[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) | palette[i].blue;
+  }
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
+    uint32_t* dst = out + static_cast<ptrdiff_t>(y) * outPitch;
+    for (int x = 0; x < width; ++x) dst[x] = colour[src[x]];
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -178,6 +178,14 @@ void DisplayRelease();
 void DisplayPresent(const uint8_t* pixels, int pitch);
 void DisplayPaletteSet(const PaletteEntry* entries, int first, int count);
 void DisplayPaletteGet(PaletteEntry* entries, int first, int count);
+// How often the display has taken the game's surfaces away (a mode change
+// behind the game's back). A surface made before a loss stays lost; nothing
+// is ever restored. Only the headless backend loses surfaces, on request.
+uint64_t DisplayLossCount();
+// The 8-bit to 32-bit conversion every backend shows a frame with: each
+// pixel becomes 0xFFRRGGBB through the palette. outPitch counts pixels.
+void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const PaletteEntry* palette, uint32_t* out,
+                 int outPitch);
 
 // ---------------------------------------------------------------------------
 // Keyboard and joysticks.

@@ -1,15 +1,54 @@
 #include "platform/graphics.h"
 
 #include <new>
+#include <utility>
+
+Rect& RectMake(Rect& out, int32_t x, int32_t y, int32_t w, int32_t h) {
+  // Unsigned sums wrap instead of overflowing.
+  out.left = x;
+  out.top = y;
+  out.right = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(w));
+  out.bottom = static_cast<int32_t>(static_cast<uint32_t>(y) + static_cast<uint32_t>(h));
+  return out;
+}
+
+namespace {
+
+template <typename Byte>
+LockResult SurfaceLockAt(const Surface& surface, const Rect& rect, Byte*& out, Byte* base) {
+  if (surface.Lost()) return LockResult::Lost;
+  if (rect.left < 0 || rect.top < 0 || rect.left >= rect.right || rect.top >= rect.bottom ||
+      rect.right > surface.width || rect.bottom > surface.height || surface.pixels.empty()) {
+    return LockResult::Failed;
+  }
+  out = base + static_cast<ptrdiff_t>(rect.top) * surface.pitch + rect.left;
+  return LockResult::Ok;
+}
+
+}  // namespace
+
+LockResult Surface::Lock(const Rect& rect, uint8_t*& out) { return SurfaceLockAt(*this, rect, out, pixels.data()); }
+
+LockResult Surface::Lock(const Rect& rect, const uint8_t*& out) const {
+  return SurfaceLockAt(*this, rect, out, pixels.data());
+}
 
 std::unique_ptr<Surface> SurfaceCreate(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::unique_ptr<Surface> surface(new (std::nothrow) Surface);
   if (!surface) return nullptr;
+  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height);
+  // The game throws nothing: a picture too large for memory is a surface
+  // that could not be made.
+  try {
+    surface->pixels.assign(bytes, 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   surface->width = width;
   surface->height = height;
   surface->pitch = width;
-  surface->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  surface->displayLosses = host::DisplayLossCount();
   return surface;
 }
 
@@ -62,17 +101,21 @@ int Graphics::Quit() {
 
 int Graphics::Present() {
   if (!backBuffer || !primarySurface) return 1;
-  if (screenMode == 1 && ScaleUp2x() == 0) return 0;
-  if (backBuffer->lost || primarySurface->lost) return 0;
-  // The flip: the back buffer becomes what the display shows.
-  host::DisplayPresent(backBuffer->pixels.data(), backBuffer->pitch);
+  if (screenMode == 1) ScaleUp2x();
+  if (backBuffer->Lost() || primarySurface->Lost()) return 0;
+  // The flip: the two buffers trade places, so the back buffer now holds
+  // the frame before, and the display shows the new front.
+  std::swap(primarySurface->pixels, backBuffer->pixels);
+  host::DisplayPresent(primarySurface->pixels.data(), primarySurface->pitch);
   return 1;
 }
 
 int Graphics::ScaleUp2x() {
   if (!backBuffer) return 1;
-  if (backBuffer->lost) return 0;
-  if (backBuffer->width < 640 || backBuffer->height < 480) return 1;
+  uint8_t* locked = nullptr;
+  LockResult lock = backBuffer->Lock(Rect{0, 0, 640, 480}, locked);
+  if (lock == LockResult::Lost) return 0;
+  if (lock != LockResult::Ok) return 1;
   // From the bottom-right corner upward no source pixel is overwritten
   // before it is read.
   for (int y = kScreenHeight - 1; y >= 0; --y) {

@@ -1,10 +1,14 @@
 // The display device: an 8-bit palettised screen of 320x240 logical pixels
 // (shown at 640x480 by doubling when that mode is chosen). All drawing is
-// done by the game's own code into 8-bit surfaces.
+// done by the game's own code into 8-bit surfaces: pictures are decoded
+// into them, the blitters copy rectangles of them onto the back buffer, and
+// translucency comes from two colour-mixing tables built from the palette.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/host.h"
@@ -14,14 +18,47 @@ using PaletteEntry = host::PaletteEntry;
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 
-// An 8-bit surface in system memory. A lost surface draws nothing and is
-// never restored.
+// Where each kind of picture's colours sit in the fight palette: the stage
+// at 1..94, player 1 at 95..134 and player 2 at 135..174 (40 each), the
+// object picture, effects and the backdrop at 175..254.
+constexpr uint8_t StageColourBase = 1;
+constexpr uint8_t PlayerColourBase = 95;
+constexpr uint8_t SystemColourBase = 175;
+
+// Left, top, right, bottom; right and bottom exclusive.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+// out = (x, y, x + w, y + h); returns out. The sums wrap like the machine's
+// 32-bit arithmetic (a wrapped rectangle is empty and draws nothing).
+Rect& RectMake(Rect& out, int32_t x, int32_t y, int32_t w, int32_t h);
+
+enum class LockResult { Ok, Lost, Failed };
+
+// An 8-bit surface in system memory. A lost surface can no longer be
+// locked, so it draws nothing and nothing is drawn into it; it is never
+// restored.
 struct Surface {
   int width = 0;
   int height = 0;
   int pitch = 0;
   std::vector<uint8_t> pixels;
+  // This surface alone was lost.
   bool lost = false;
+  // The display's loss count when the surface was made: a later loss of the
+  // display takes the surface with it.
+  uint64_t displayLosses = 0;
+
+  bool Lost() const { return lost || host::DisplayLossCount() != displayLosses; }
+  // The address of the rectangle's top-left pixel. A lost surface reports
+  // Lost; a rectangle that is empty or not wholly inside the surface cannot
+  // be locked (Failed).
+  LockResult Lock(const Rect& rect, uint8_t*& out);
+  LockResult Lock(const Rect& rect, const uint8_t*& out) const;
 
   uint8_t* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * pitch; }
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * pitch; }
@@ -29,6 +66,11 @@ struct Surface {
 
 // Makes a zeroed surface; null when it cannot be made.
 std::unique_ptr<Surface> SurfaceCreate(int width, int height);
+
+// The picture records of a picture file: the bytes after its colour table
+// (a count byte n and n entries of three bytes). Empty when the table does
+// not fit in the file.
+std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file);
 
 class Graphics {
  public:
@@ -40,18 +82,58 @@ class Graphics {
   int Present();
   int ScaleUp2x();
 
+  // Picture decoding. record holds the bytes from the record's start to the
+  // end of the file; the result is the number of bytes the record used (its
+  // size header included), or 0 when no surface could be made -- which is
+  // also the answer for a zero-sized picture and for a record that does not
+  // fit in the bytes given. A 0 has been reported to the user.
+  size_t SurfaceFromPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record, uint8_t runBase,
+                            uint8_t colourBase);
+  // The same for a character's pictures: colours 40 and up go to the system
+  // range instead of being moved by colourBase.
+  size_t SurfaceFromCharacterPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record,
+                                     uint8_t runBase, uint8_t colourBase);
+  // Copies count colour-table entries of a file, from firstFileEntry on,
+  // into destination entries from firstDstEntry on. 0 when the file cannot
+  // be opened.
+  int PaletteLoad(PaletteEntry* destination, const char* fileName, int firstFileEntry, int firstDstEntry, int count);
+  // The colour at (0, 0): a picture's transparent colour.
+  uint8_t SurfaceTopLeftPixel(const Surface* surface);
+
   // Palette operations on the hardware palette.
   int PaletteApply(const PaletteEntry* entries);
   int PaletteApplyRange(const PaletteEntry* entries, uint8_t start, uint8_t count);
   int PaletteFadeBlack(const PaletteEntry* source, uint8_t from, uint8_t to, uint8_t percent);
   int PaletteFadeWhite(const PaletteEntry* source, uint8_t from, uint8_t to, uint8_t percent);
 
+  // Blitters onto the logical screen of the back buffer. key is the source's
+  // transparent colour; mirror non-zero flips left-right. They return 1
+  // when done or when there is nothing to draw, 0 when a surface was lost.
+  int BltMasked(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror);
+  int BltBlend(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror,
+               uint8_t selector);
+  int BltAddColour(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror,
+                   uint8_t colour);
+  int BltSilhouette(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror,
+                    uint8_t colour);
+  int BltShadow(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror,
+                uint8_t colour);
+  int BltRipple(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror);
+  int FillRect(const Rect& rect, uint8_t colour);
+
+  // Rebuilds both mixing tables from a 256-entry palette.
+  void BlendTablesBuild(const PaletteEntry* palette);
+  uint8_t* BlendTable(int t) { return blendTable.data() + static_cast<size_t>(t) * 65536; }
+  const uint8_t* BlendTable(int t) const { return blendTable.data() + static_cast<size_t>(t) * 65536; }
+
   bool Initialised() const { return directDraw; }
 
   host::WindowHandle hwnd = nullptr;
   uint8_t screenMode = 0;
   PaletteEntry initialPalette[256] = {};
-  std::vector<uint8_t> blendTable;  // [2][65536]
+  // [2][65536], indexed by first colour x 256 + second colour: 0 the 50 %
+  // mix, 1 the additive sum.
+  std::vector<uint8_t> blendTable;
   uint16_t halfSquare[512] = {};
   bool directDraw = false;
   std::unique_ptr<Surface> primarySurface;
@@ -60,4 +142,6 @@ class Graphics {
 
  private:
   int Fail(const char* text);
+  size_t Decode(std::unique_ptr<Surface>& out, std::span<const uint8_t> record, uint8_t runBase,
+                const uint8_t* colourMap);
 };

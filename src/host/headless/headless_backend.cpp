@@ -12,6 +12,7 @@ namespace detail {
 const std::vector<uint8_t>& DisplayFrame(int& width, int& height, bool& presented);
 const PaletteEntry* DisplayPalette();
 uint64_t DisplayPresentCount();
+void DisplayLose();
 }  // namespace detail
 
 namespace headless {
@@ -33,6 +34,7 @@ struct State {
   int displayWidth = 0;
   int displayHeight = 0;
   uint64_t shows = 0;
+  std::vector<uint32_t> shownArgb;  // the last shown frame as the screen got it
 
   bool inputCreated = false;
   bool keyboardCreated = false;
@@ -140,9 +142,12 @@ class HeadlessBackend final : public detail::Backend {
     S().displayCreated = false;
     S().displayOpen = false;
   }
-  void DisplayShow(const uint8_t*, int, int, const PaletteEntry*) override {
-    // The shared code keeps the frame and the palette; count what was shown.
+  void DisplayShow(const uint8_t* pixels, int width, int height, const PaletteEntry* palette) override {
+    // Converted as a real screen would get it, so what tests read back has
+    // been through the same conversion.
     ++S().shows;
+    S().shownArgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    FrameToArgb(pixels, width, height, width, palette, S().shownArgb.data(), width);
   }
 
   bool InputCreate() override {
@@ -272,15 +277,13 @@ std::vector<PaletteEntry> Palette() {
 }
 
 std::vector<uint32_t> FrameColours() {
-  std::vector<uint8_t> pixels = FramePixels();
-  const PaletteEntry* p = detail::DisplayPalette();
-  std::vector<uint32_t> out(pixels.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    const PaletteEntry& e = p[pixels[i]];
-    out[i] = (uint32_t{e.red} << 16) | (uint32_t{e.green} << 8) | e.blue;
-  }
+  if (FramePixels().empty() || S().shownArgb.empty()) return {};
+  std::vector<uint32_t> out(S().shownArgb);
+  for (uint32_t& pixel : out) pixel &= 0xFFFFFFu;
   return out;
 }
+
+void DisplayLose() { detail::DisplayLose(); }
 
 uint64_t FrameHash() {
   uint64_t h = 1469598103934665603ull;

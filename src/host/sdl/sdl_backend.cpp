@@ -130,18 +130,10 @@ class SdlBackend final : public Backend {
     lastPixels_ = pixels;
     lastPalette_ = palette;
     if (!renderer_ || !texture_ || width != width_ || height != height_) return;
-    uint32_t colour[256];
-    for (int i = 0; i < 256; ++i) {
-      colour[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) | palette[i].blue;
-    }
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return;
-    for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + static_cast<ptrdiff_t>(y) * pitch);
-      const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * width;
-      for (int x = 0; x < width; ++x) row[x] = colour[src[x]];
-    }
+    FrameToArgb(pixels, width, height, width, palette, static_cast<uint32_t*>(locked), pitch / 4);
     SDL_UnlockTexture(texture_);
 
     // The largest whole enlargement that fits, centred, nearest-neighbour.
