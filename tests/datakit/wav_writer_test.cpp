@@ -221,7 +221,10 @@ TEST(ToneSynth, EverySoundIdSoundsDifferent) {
   WavFormat format{1, 11025, 8};
   std::set<std::string> seen;
   for (int id = 0; id < 200; ++id) {
-    std::string pcm = PcmBytes(format, ToneSynthesize(SoundIdTone(id), format));
+    Walked w = Walk(ToneWavBytes(SoundIdTone(id), format));
+    ASSERT_TRUE(w.ok);
+    std::string pcm = w.data;
+    EXPECT_EQ(pcm, PcmBytes(format, ToneSynthesize(SoundIdTone(id), format)));
     EXPECT_FALSE(pcm.empty());
     EXPECT_TRUE(seen.insert(pcm).second) << id;
   }

@@ -128,6 +128,10 @@ Tone SoundIdTone(int id) {
   return tone;
 }
 
+std::string ToneWavBytes(const Tone& tone, const WavFormat& format) {
+  return WavBytes(format, PcmBytes(format, ToneSynthesize(tone, format)));
+}
+
 bool WavFileWrite(const std::string& root, const std::string& relative, const WavFormat& format,
                   std::string_view pcm, std::optional<LoopPoints> loop) {
   return DataFileWrite(root, relative, WavBytes(format, pcm, loop));

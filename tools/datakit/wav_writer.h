@@ -62,6 +62,8 @@ std::vector<int16_t> ToneSynthesize(const Tone& tone, const WavFormat& format);
 // A distinct short tone per sound id (a different pitch, waveform or length
 // for each id from 0 to 383), so each sound can be told apart by ear.
 Tone SoundIdTone(int id);
+// A whole WAV file of one tone.
+std::string ToneWavBytes(const Tone& tone, const WavFormat& format);
 
 bool WavFileWrite(const std::string& root, const std::string& relative, const WavFormat& format,
                   std::string_view pcm, std::optional<LoopPoints> loop = std::nullopt);
