@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/headless.h"
-#include "support/byte_writer.h"
+#include "datakit/byte_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,7 +18,7 @@ class Records : public ::testing::Test, public HeadlessTest {
   const std::string kFile = "system/bix/bix.rec";
 
   static std::string Values(std::initializer_list<uint32_t> values) {
-    ByteWriter out;
+    datakit::ByteWriter out;
     for (uint32_t v : values) out.U32(v);
     return out.bytes();
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/pattern_writer.h"
+#include "datakit/pattern_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+using namespace datakit;
 
 // Puts a little-endian value of `width` bytes at an offset of a raw frame.
 void Put(std::string& bytes, size_t offset, int64_t value, int width) {
@@ -443,8 +445,8 @@ TEST(PatternReader, ReadingAgainReplacesOnlyTheSequencesInTheFile) {
 class PatternFiles : public ::testing::Test, public HeadlessTest {};
 
 TEST_F(PatternFiles, LoadsFromTheDataRoot) {
-  PatternFileWrite(dir, "bix/bix.pat", {PatternSequence(200, {2, 3})});
-  PatternFileWrite(dir, "system/effect/effect.pat", {PatternSequence(200, {2, 3})});
+  PatternFileWrite(dir.path(), "bix/bix.pat", {PatternSequence(200, {2, 3})});
+  PatternFileWrite(dir.path(), "system/effect/effect.pat", {PatternSequence(200, {2, 3})});
   CharacterTables t;
   EXPECT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, t.sprites, &t.records));
   EXPECT_EQ(t.sprites.FrameAt(200, 1)->duration, 9);

@@ -1,7 +1,9 @@
-#include "support/pattern_writer.h"
+#include "datakit/pattern_writer.h"
 
-#include "support/byte_writer.h"
+#include "datakit/byte_writer.h"
+#include "datakit/data_folder.h"
 
+namespace datakit {
 namespace {
 
 void BoxWrite(ByteWriter& out, const Box& box) { out.I32(box.x1).I32(box.y1).I32(box.x2).I32(box.y2); }
@@ -54,7 +56,9 @@ std::string PatternFileBytes(const std::vector<PatternData>& patterns, std::opti
   return out.bytes();
 }
 
-void PatternFileWrite(const TempDir& dir, const std::string& relative, const std::vector<PatternData>& patterns,
+bool PatternFileWrite(const std::string& root, const std::string& relative, const std::vector<PatternData>& patterns,
                       std::optional<int32_t> count) {
-  dir.Write(relative, PatternFileBytes(patterns, count));
+  return DataFileWrite(root, relative, PatternFileBytes(patterns, count));
 }
+
+}  // namespace datakit

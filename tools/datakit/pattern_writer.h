@@ -1,5 +1,5 @@
-// Writes pattern files (.pat) from tables in a test, so each test builds the
-// animation and collision data it needs.
+// Writes pattern files (.pat) from tables, so each test (and the placeholder
+// data) builds the animation and collision data it needs.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "character/frame_types.h"
-#include "support/temp_dir.h"
+
+namespace datakit {
 
 // One frame with the values as the file stores them (before any scaling or
 // narrowing). The boxes are named as in memory; the writer puts them in the
@@ -59,6 +60,8 @@ PatternData PatternSequence(int32_t id, std::vector<int32_t> durations);
 std::string PatternFrameBytes(const PatternFrameData& frame);
 // A whole file; count replaces the stored pattern count when given.
 std::string PatternFileBytes(const std::vector<PatternData>& patterns, std::optional<int32_t> count = std::nullopt);
-// Writes the file below the test's data root.
-void PatternFileWrite(const TempDir& dir, const std::string& relative, const std::vector<PatternData>& patterns,
+// Writes the file below a data folder; false when it cannot.
+bool PatternFileWrite(const std::string& root, const std::string& relative, const std::vector<PatternData>& patterns,
                       std::optional<int32_t> count = std::nullopt);
+
+}  // namespace datakit

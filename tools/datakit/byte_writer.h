@@ -1,9 +1,11 @@
-// Builds little-endian byte strings for the data files tests write.
+// Builds little-endian byte strings for the data files the kit writes.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+namespace datakit {
 
 class ByteWriter {
  public:
@@ -19,6 +21,14 @@ class ByteWriter {
     bytes_.append(bytes);
     return *this;
   }
+  ByteWriter& Fill(size_t count, uint8_t value) {
+    bytes_.append(count, static_cast<char>(value));
+    return *this;
+  }
+  // Overwrites four bytes already written (a chunk size known only later).
+  void PatchU32(size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes_.at(offset + i) = static_cast<char>((value >> (8 * i)) & 0xFF);
+  }
 
   const std::string& bytes() const { return bytes_; }
   size_t size() const { return bytes_.size(); }
@@ -26,3 +36,5 @@ class ByteWriter {
  private:
   std::string bytes_;
 };
+
+}  // namespace datakit
