@@ -91,10 +91,9 @@ TEST_F(ShellDevicesTest, TheMainLoopKeepsTheMusicInsideItsLoop) {
   Shell shell;
   std::vector<uint32_t> positions;
   shell.sceneFactory = [&](Shell& s) {
-    s.gameContext = new GameContext(&s.graphics, &s.input, &s.sound);
-    s.gameContext->bgmChannel = s.sound.WaveLoad("wave\\bgm\\bgm10.wav");
-    s.sound.LoopPointsRead("wave\\bgm\\bgm10.wav");
-    s.sound.Play(s.gameContext->bgmChannel, 1);
+    // The shell made the context before the scenes.
+    ASSERT_NE(s.gameContext, nullptr);
+    ASSERT_EQ(s.gameContext->BgmPlay(10), 1);
     s.sceneTable[kSceneTitle] = new FrameScene(s, [&] { positions.push_back(s.sound.PositionGet(s.gameContext->bgmChannel)); });
   };
   // 16 ms a frame: 2822 bytes of music a frame, 30 frames.
