@@ -72,6 +72,12 @@ std::unique_ptr<Surface> SurfaceCreate(int width, int height);
 // not fit in the file.
 std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file);
 
+// The bytes the picture record at the start of `bytes` takes (its size header
+// included) when decoded with runBase, or 0 when the record does not lie
+// wholly inside `bytes`. Needs no surface: a walk through a file of records
+// tells a damaged end of file from a picture whose surface cannot be made.
+size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase);
+
 class Graphics {
  public:
   Graphics();
