@@ -126,7 +126,8 @@ class GameContext {
   // --- Effect pool ---
   // Reads the effect patterns once at start-up: one sequence per entry, in
   // file order, sprite values only, durations in frames. Without the file
-  // the table is empty and every effect is freed at its first update.
+  // the table is empty: every effect is freed at its first update, the
+  // announcer's handing on at once so that the round still begins.
   void EffectPatternsLoad();
   // Takes the slot at effectNext, whatever it held, and moves effectNext on.
   void EffectSpawn(const EffectDesc& desc);
