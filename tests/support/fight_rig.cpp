@@ -85,14 +85,14 @@ void FightRig::Clear(int side) {
   slots[side] = nullptr;
 }
 
-void TickDriver::KeysSet(int player, uint8_t byte) {
+void InputKeysSet(const Input& input, int player, uint8_t byte) {
   for (int bit = 0; bit < 8; ++bit)
-    host::headless::KeySet(static_cast<uint8_t>(input_.binding[player][bit] & 0xFF), (byte >> bit) & 1);
+    host::headless::KeySet(static_cast<uint8_t>(input.binding[player][bit] & 0xFF), (byte >> bit) & 1);
 }
 
 void TickDriver::Tick(TickInput in) {
-  KeysSet(0, in.player1);
-  KeysSet(1, in.player2);
+  InputKeysSet(input_, 0, in.player1);
+  InputKeysSet(input_, 1, in.player2);
   CharacterBase& p1 = *slots_[0];
   CharacterBase& p2 = *slots_[1];
   const bool both = players == 2;

@@ -65,6 +65,10 @@ class FightRig : public HeadlessTest {
   CharacterBase* slots[2] = {nullptr, nullptr};
 };
 
+// Holds down exactly the keys that make `byte` the player's input byte under
+// the current bindings (keyboard bindings, as the defaults are).
+void InputKeysSet(const Input& input, int player, uint8_t byte);
+
 // One tick's raw input byte of each player.
 struct TickInput {
   uint8_t player1 = 0;
@@ -97,8 +101,6 @@ class TickDriver {
   int ticks = 0;
 
  private:
-  void KeysSet(int player, uint8_t byte);
-
   CharacterBase** slots_;
   Input& input_;
 };
