@@ -72,11 +72,11 @@ std::unique_ptr<Surface> SurfaceCreate(int width, int height);
 // not fit in the file.
 std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file);
 
-// The bytes a picture record takes in its file, the 4-byte size header
-// included, found without making a surface: what a decoder would use. 0 when
-// the record does not fit in the bytes given. A record of zero width or
-// height takes its header alone.
-size_t PictureRecordSize(std::span<const uint8_t> record, uint8_t runBase);
+// The bytes the picture record at the start of `bytes` takes (its size header
+// included) when decoded with runBase, or 0 when the record does not lie
+// wholly inside `bytes`. Needs no surface: a walk through a file of records
+// tells a damaged end of file from a picture whose surface cannot be made.
+size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase);
 
 class Graphics {
  public:

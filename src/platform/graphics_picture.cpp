@@ -22,17 +22,18 @@ std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file) {
   return file.subspan(table);
 }
 
-size_t PictureRecordSize(std::span<const uint8_t> record, uint8_t runBase) {
-  if (record.size() < 4) return 0;
-  const size_t count = static_cast<size_t>(ReadU16(record, 0)) * static_cast<size_t>(ReadU16(record, 2));
-  const size_t left = record.size() - 4;
-  if (runBase == 0) return count <= left ? 4 + count : 0;
-  // The run-length walk of the decoder, counting instead of painting.
-  size_t used = 0;
+size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase) {
+  if (bytes.size() < 4) return 0;
+  size_t count = static_cast<size_t>(ReadU16(bytes, 0)) * ReadU16(bytes, 2);
+  std::span<const uint8_t> data = bytes.subspan(4);
+  if (runBase == 0) return count <= data.size() ? 4 + count : 0;
+  // The same walk as the decoder's: a literal is one pixel, a run byte
+  // repeats the colour up to what the picture still needs.
   size_t filled = 0;
+  size_t used = 0;
   while (filled < count) {
-    if (used >= left) return 0;
-    const uint8_t c = record[4 + used++];
+    if (used >= data.size()) return 0;
+    uint8_t c = data[used++];
     filled += c <= runBase ? 1 : std::min<size_t>(static_cast<size_t>(c - runBase), count - filled);
   }
   return 4 + used;

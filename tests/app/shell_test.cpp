@@ -121,7 +121,6 @@ TEST_F(ShellTest, ShutdownOrderScenesContextCharactersThenDevices) {
   std::vector<std::string> log;
   Shell shell;
   shell.sceneFactory = [&](Shell& s) {
-    s.gameContext = new GameContext(&s.graphics, &s.input, &s.sound);
     s.sceneTable[kSceneTitle] = new CountingScene(s, kSceneTitle, log);
     s.sceneTable[kSceneResult] = new CountingScene(s, kSceneTitle, log);
     s.characterSlot[0] = LoggingCharacter(s, log, 0, "player 1 deleted");

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "datakit/scan_codes.h"
+#include "platform/dik.h"
 #include "platform/config_file.h"
 #include "support/temp_dir.h"
 
@@ -49,7 +49,7 @@ TEST_F(KeyIni, DefaultFileReadsAsTheGameExpects) {
   for (size_t base : {0u, 39u, 78u, 117u}) EXPECT_EQ(Decode(file, base), expected) << base;
   // Player 1's up (Y) is the first pair.
   EXPECT_EQ(ConfigByteRead(0), 0);
-  EXPECT_EQ(ConfigByteRead(1), scancode::DIK_Y);
+  EXPECT_EQ(ConfigByteRead(1), DIK_Y);
 
   EXPECT_EQ(ConfigByteRead(32), 0);  // 320x240
   EXPECT_EQ(ConfigByteRead(33), 2);  // cpuLevel
@@ -68,7 +68,7 @@ TEST_F(KeyIni, PresetsSettingsAndSwitches) {
   BindingSet pad = {{
       {JoystickBinding(0, 19), JoystickBinding(0, 18), JoystickBinding(0, 17), JoystickBinding(0, 16),
        JoystickBinding(0, 0), JoystickBinding(0, 1), JoystickBinding(0, 2), JoystickBinding(0, 15)},
-      {JoystickBinding(1, 19), KeyBinding(scancode::DIK_A), JoystickBinding(1, 17), JoystickBinding(1, 16),
+      {JoystickBinding(1, 19), KeyBinding(DIK_A), JoystickBinding(1, 17), JoystickBinding(1, 16),
        JoystickBinding(1, 3), JoystickBinding(1, 4), JoystickBinding(1, 5), JoystickBinding(1, 6)},
   }};
   BindingSet swapped = {DefaultBindings()[1], DefaultBindings()[0]};

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "datakit/data_folder.h"
-#include "datakit/scan_codes.h"
+#include "platform/dik.h"
 
 namespace datakit {
 namespace {
@@ -20,7 +20,6 @@ constexpr int kPairEntry[8] = {3, 2, 1, 0, 4, 5, 6, 7};
 }  // namespace
 
 BindingSet DefaultBindings() {
-  using namespace scancode;
   return {{
       {KeyBinding(DIK_J), KeyBinding(DIK_G), KeyBinding(DIK_N), KeyBinding(DIK_Y), KeyBinding(DIK_Q),
        KeyBinding(DIK_W), KeyBinding(DIK_E), KeyBinding(DIK_D)},
