@@ -288,4 +288,37 @@ TEST_F(CharacterLoadTest, ATruncatedPatternFileKeepsItsWholePatterns) {
   EXPECT_FALSE(c.FrameGet(2, 1).present);
 }
 
+// Bytes that are not what they claim to be: every load ends, nothing is read
+// outside the data, and a frame reached afterwards is a real one or empty.
+TEST_F(CharacterLoadTest, DamagedFilesLoadSafely) {
+  uint32_t state = 99;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<char>(state >> 24);
+  };
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    std::string dat(static_cast<size_t>(round * 97), '\0');
+    for (char& b : dat) b = next();
+    std::string pat = datakit::PatternFileBytes(data.patterns);
+    // Damage some bytes of the heads and frames, counts and ids included.
+    for (int i = 0; i < 40; ++i) pat[static_cast<size_t>(static_cast<uint8_t>(next())) * 37 % pat.size()] = next();
+    if (round % 3 == 0) pat.resize(pat.size() / 2);
+    datakit::DataFileWrite(dir.path(), "testchr\\testchr.dat", dat);
+    datakit::DataFileWrite(dir.path(), "testchr\\testchr.pat", pat);
+    hl::MessageBoxesClear();
+    Make(1);
+    TestCharacter& c = Make(0);
+    c.DataLoad();
+    EXPECT_EQ(c.pictures.size(), 4u);
+    EXPECT_LE(hl::MessageBoxes().size(), 8u);  // at most two reports a picture
+    for (int id = 0; id < 505; ++id) {
+      for (int f = 0; f <= c.FrameCount(id); ++f) {
+        const SequenceFrame frame = c.FrameGet(id, f);
+        EXPECT_EQ(frame.present, f < c.FrameCount(id));
+      }
+    }
+  }
+}
+
 }  // namespace

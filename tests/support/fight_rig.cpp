@@ -62,6 +62,9 @@ FightRig::FightRig() {
   input.Init(Window());
   sound.Init(Window());
   context = std::make_unique<GameContext>(&graphics, &input, &sound);
+  // A round is being fought: no announcement pending.
+  context->roundPhase = 0;
+  context->roundOver = 0;
 }
 
 FightRig::~FightRig() {

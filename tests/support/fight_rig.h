@@ -48,6 +48,8 @@ struct CharacterData {
 // The colour of a test colour table entry: distinct for every index.
 datakit::Colour TestColour(int index);
 
+// The context starts in the middle of a round being fought (no announcement
+// pending, no round over).
 class FightRig : public HeadlessTest {
  public:
   FightRig();
