@@ -58,7 +58,7 @@ int Shell::Run() {
   // the audio device, pictures a display whose set-up went through.
   gameContext = new GameContext(&graphics, &input, &sound);
   if (AudioReady(sound)) gameContext->SoundEffectsLoad();
-  // effect pool: added with the pool
+  gameContext->EffectPatternsLoad();
   if (DisplayReady(graphics)) gameContext->SystemPicturesLoad();
 
   characterSlot[0] = nullptr;

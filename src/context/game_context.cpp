@@ -86,14 +86,16 @@ GameContext::~GameContext() {
   }
   if (bgmChannel != NoChannel) sound->ChannelFree(bgmChannel);
   bgmChannel = NoChannel;
-  // effect pool: added with the pool
+  effectPatterns.Reset(0);
   delete stageAnimation;
   stageAnimation = nullptr;
   replayFile.Close();
 }
 
 void GameContext::BattleReset() {
-  // effect pool: added with the pool
+  effectNext = 0;
+  effectOldest = 0;
+  EffectSlotsClear();
   shakeAmplitude = 0;
   shakeAngleX = 0;
   shakeAngleY = 0;

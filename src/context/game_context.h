@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "context/effect_types.h"
 #include "context/frame_list.h"
 #include "context/replay_file.h"
 #include "platform/graphics.h"
@@ -174,6 +175,41 @@ class GameContext {
   ReplayFile replayFile;
 
   // --- Effect pool ---
+  // Reads the effect patterns once at start-up: one sequence per entry, in
+  // file order, sprite values only, durations in frames. Without the file
+  // the table is empty: every effect is freed at its first update, the
+  // announcer's handing on at once so that the round still begins.
+  void EffectPatternsLoad();
+  // Takes the slot at effectNext, whatever it held, and moves effectNext on.
+  void EffectSpawn(const EffectDesc& desc);
+  // Moves effectNext on past protected slots (at most 640 steps), dropping
+  // the oldest effect from the passes when the ring is full.
+  void EffectNextAdvance();
+  void EffectFree(int index);
+  // Marks every slot free and unprotected (the fight reset also sets
+  // effectNext = effectOldest = 0).
+  void EffectSlotsClear();
+  // Runs every live effect once, oldest first; effects spawned during the
+  // pass run in it too.
+  void EffectUpdateAll();
+  // The script of one effect's type, then (for most types) its animation.
+  void EffectUpdate(int index);
+  void EffectDrawLayer(int32_t scrollX, int32_t scrollY, uint8_t layer);
+  // False for an effect that can never be shown: its type has no sequence or
+  // a sequence without frames, or a frame names a picture beyond the sheet.
+  bool EffectUsable(uint16_t type) const;
+
+  int16_t effectNext = 0;    // the slot the next spawn fills
+  int16_t effectOldest = 0;  // passes run from here up to, not including, effectNext
+  int32_t effectActive[kEffectSlotCount] = {};
+  int32_t effectProtect[kEffectSlotCount] = {};
+  EffectSlot effects[kEffectSlotCount] = {};
+  SpriteTable effectPatterns;
+  // The rings' particle index and the turns of the two rings of the double
+  // ring, in degrees.
+  int32_t ringCounter = 0;
+  int32_t ringAngleA = 0;
+  int32_t ringAngleB = 0;
 
  private:
   void BgmFadeStep();
