@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "context/effect_types.h"
 #include "context/frame_list.h"
 
 // What a character and each of its sub-objects have in common: where they are
@@ -50,25 +51,10 @@ struct SubObject : ActorHead {
   int32_t alwaysVisible = 0;  // 1: drawn even while the context hides sub-objects
 };
 
-// The leading fields of a spawn descriptor, in the order and widths of the
-// effect descriptor, so class code fills one local descriptor for either
-// kind of spawn. For a sub-object `type` is its sequence id (400..499).
-struct ObjectDescHead {
-  int32_t protect = 0;  // non-zero: the ring will not reuse the slot while it is live
-  uint16_t type = 0;
-  double x = 0;
-  double y = 0;
-  int8_t facing = 0;
-  int32_t mirrored = 0;
-  uint8_t blendMode = 0;
-  uint8_t layer = 0;
-  int32_t screenFixed = 0;
-  int32_t shadowOn = 0;  // effects ignore it
-  uint8_t spawnSound = 0;
-};
-
-// The descriptor a sub-object is spawned from.
-struct ObjectDesc : ObjectDescHead {
-  int32_t movesInFreeze = 0;
+// The descriptor a sub-object is spawned from. Its leading fields are the
+// effect descriptor's, so class code fills one local descriptor for either
+// kind of spawn; for a sub-object `action` is its sequence id (400..499).
+struct ObjectDesc : EffectDesc {
+  int32_t movesInFreeze = 0;  // 1: keeps moving while its owner's freezeOpponent runs
   ClipRect clipRect;
 };

@@ -376,4 +376,25 @@ TEST_F(CharacterBaseTest, StatePredicates) {
   }
 }
 
+// One local descriptor serves both kinds of spawn: its leading part is an
+// effect descriptor.
+TEST_F(CharacterBaseTest, ASubObjectDescriptorSpawnsAnEffectToo) {
+  ObjectDesc desc;
+  EXPECT_EQ(desc.spawnSound, NoSound);
+  desc.action = 7;
+  desc.x = 120.5;
+  desc.y = -30;
+  desc.mirrored = 1;
+  desc.layer = 2;
+  desc.movesInFreeze = 1;
+  desc.clipRect = ClipRect{1, 2, 3, 4};
+  const int16_t slot = context->effectNext;
+  context->EffectSpawn(desc);
+  EXPECT_EQ(context->effects[slot].type, 7);
+  EXPECT_EQ(context->effects[slot].x, 120.5);
+  EXPECT_EQ(context->effects[slot].y, -30);
+  EXPECT_EQ(context->effects[slot].mirrored, 1);
+  EXPECT_EQ(context->effects[slot].layer, 2);
+}
+
 }  // namespace
