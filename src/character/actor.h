@@ -36,9 +36,9 @@ struct ClipRect {
 // A projectile, attached visual or companion owned by a character; every
 // character has 60 of them in a ring.
 struct SubObject : ActorHead {
-  int32_t mirrored = 0;  // kept from the descriptor, not acted on
-  uint8_t blendMode = 0;  // as the character's
-  uint8_t layer = 0;      // 0 drawn behind the characters, 1 in front
+  int32_t mirrored = 0;     // kept from the descriptor, not acted on
+  uint8_t blendMode = 0;    // as the character's
+  uint8_t layer = 0;        // 0 drawn behind the characters, 1 in front
   int32_t screenFixed = 0;  // 1: x and y are screen coordinates
   int32_t shadowOn = 0;
   ClipRect clipRect;

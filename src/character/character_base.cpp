@@ -82,9 +82,7 @@ int16_t CharacterBase::CancelLevel(int id) const {
   return list ? list->cancelLevel : 0;
 }
 
-bool CharacterBase::IsGuarding() const {
-  return (action >= 150 && action <= 156) || (action >= 168 && action <= 171);
-}
+bool CharacterBase::IsGuarding() const { return (action >= 150 && action <= 156) || (action >= 168 && action <= 171); }
 
 bool CharacterBase::IsInHitStun() const {
   const uint16_t opponentAction = Opponent().action;

@@ -96,8 +96,8 @@ constexpr uint8_t kRequestNone = 255;
 
 class CharacterBase : public ActorHead {
  public:
-  CharacterBase(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                Sound* sound, int8_t side);
+  CharacterBase(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
+                int8_t side);
   // Characters are deleted through the base pointer, and classes with a
   // second form own tables of their own, so the destructor is virtual. The
   // base releases its pictures, its voices and the two tables it made.
@@ -177,8 +177,7 @@ class CharacterBase : public ActorHead {
   // Calls fn(index) for every live slot from objectOldest up to objectNext.
   template <class Fn>
   void ForEachLiveObject(Fn fn) {
-    if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount)
-      return;
+    if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount) return;
     for (int i = objectOldest; i != objectNext; i = (i + 1) % kSubObjectCount)
       if (objectActive[i]) fn(i);
   }

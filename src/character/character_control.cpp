@@ -45,8 +45,7 @@ void CharacterBase::TickControl() {
     }
   }
 
-  if (action >= 50 && action < 150 && hurtGauge <= 0 &&
-      (CurrentFrame().record.attackFlags & kAttackJuggleFree) == 0) {
+  if (action >= 50 && action < 150 && hurtGauge <= 0 && (CurrentFrame().record.attackFlags & kAttackJuggleFree) == 0) {
     AirRecoveryCheck();
   }
 

@@ -62,10 +62,10 @@ enum : uint16_t {
   kFrameArmour = 0x0004,
   kFrameCancelable = 0x0008,  // the class's ActionSelect may start a move
   kFrameGuardCapable = 0x0010,
-  kFrameUnhittable = 0x0020,  // by body attacks and sub-objects
+  kFrameUnhittable = 0x0020,   // by body attacks and sub-objects
   kFrameThrowImmune = 0x0040,  // while shown and for 27 ticks after
   kFrameBlocking = 0x0200,
-  kFrameObjectImmune = 0x0400,  // to sub-object attacks without kAttackBreaker
+  kFrameObjectImmune = 0x0400,      // to sub-object attacks without kAttackBreaker
   kFrameGuardPointCrouch = 0x0800,  // against attacks with kAttackGuardCrouch
   kFrameGuardPointStand = 0x1000,   // against attacks with kAttackGuardStand
   kFrameSpecialContact = 0x2000,
@@ -77,10 +77,10 @@ enum : uint16_t {
   kAttackGuardCrouch = 0x0002,
   kAttackGuardAir = 0x0004,
   kAttackStandReactionHigh = 0x0008,  // standing reaction 53..55 instead of 50..52
-  kAttackStrength = 0x0030,  // (attackFlags >> 4) & 3
+  kAttackStrength = 0x0030,           // (attackFlags >> 4) & 3
   kAttackThrow = 0x0040,
   kAttackUnguardable = 0x0080,
-  kAttackBreaker = 0x0100,  // breaks armour, guard points and sub-object immunity
+  kAttackBreaker = 0x0100,     // breaks armour, guard points and sub-object immunity
   kAttackJuggleFree = 0x0400,  // also forbids air recovery on the victim's own reaction frame
   kAttackLanding = 0x0800,
   kAttackSpecialContact = 0x2000,

@@ -68,11 +68,11 @@ constexpr uint8_t kDirectionBits = 0x0F;
 // with the chained setters.
 struct MotionStep {
   enum class DirTest : uint8_t {
-    Any,       // any direction
-    Relative,  // exactly `dir`, forward and back by the facing
-    Screen,    // exactly the screen direction bits in `screenBits`
-    WithUp,    // the up bit set (other bits free)
-    WithoutUp, // the up bit clear
+    Any,        // any direction
+    Relative,   // exactly `dir`, forward and back by the facing
+    Screen,     // exactly the screen direction bits in `screenBits`
+    WithUp,     // the up bit set (other bits free)
+    WithoutUp,  // the up bit clear
   };
   DirTest dirTest = DirTest::Any;
   MotionDir dir = MotionDir::Neutral;
@@ -186,20 +186,28 @@ inline constexpr MotionStep kBackDown[] = {StepDir(MotionDir::Back), StepDir(Mot
 inline constexpr MotionStep kBackDownForward[] = {StepDir(MotionDir::Back), StepDir(MotionDir::DownBack),
                                                   StepDir(MotionDir::DownForward), StepFinish()};
 // the quarter-forward motion twice, button
-inline constexpr MotionStep kDoubleQuarterForward[] = {
-    StepDir(MotionDir::Down), StepDir(MotionDir::DownForward), StepDir(MotionDir::Forward),
-    StepDir(MotionDir::Down), StepDir(MotionDir::DownForward), StepDir(MotionDir::Forward), StepFinish()};
+inline constexpr MotionStep kDoubleQuarterForward[] = {StepDir(MotionDir::Down),
+                                                       StepDir(MotionDir::DownForward),
+                                                       StepDir(MotionDir::Forward),
+                                                       StepDir(MotionDir::Down),
+                                                       StepDir(MotionDir::DownForward),
+                                                       StepDir(MotionDir::Forward),
+                                                       StepFinish()};
 // the quarter-back motion twice, button
-inline constexpr MotionStep kDoubleQuarterBack[] = {
-    StepDir(MotionDir::Down), StepDir(MotionDir::DownBack), StepDir(MotionDir::Back),
-    StepDir(MotionDir::Down), StepDir(MotionDir::DownBack), StepDir(MotionDir::Back), StepFinish()};
+inline constexpr MotionStep kDoubleQuarterBack[] = {StepDir(MotionDir::Down),
+                                                    StepDir(MotionDir::DownBack),
+                                                    StepDir(MotionDir::Back),
+                                                    StepDir(MotionDir::Down),
+                                                    StepDir(MotionDir::DownBack),
+                                                    StepDir(MotionDir::Back),
+                                                    StepFinish()};
 // forward, back, down-back, down-forward, button
 inline constexpr MotionStep kForwardBackDownForward[] = {StepDir(MotionDir::Forward), StepDir(MotionDir::Back),
-                                                         StepDir(MotionDir::DownBack),
-                                                         StepDir(MotionDir::DownForward), StepFinish()};
+                                                         StepDir(MotionDir::DownBack), StepDir(MotionDir::DownForward),
+                                                         StepFinish()};
 // down, down-back, back, down-forward, forward, button
-inline constexpr MotionStep kDownBackForward[] = {StepDir(MotionDir::Down), StepDir(MotionDir::DownBack),
-                                                  StepDir(MotionDir::Back), StepDir(MotionDir::DownForward),
+inline constexpr MotionStep kDownBackForward[] = {StepDir(MotionDir::Down),    StepDir(MotionDir::DownBack),
+                                                  StepDir(MotionDir::Back),    StepDir(MotionDir::DownForward),
                                                   StepDir(MotionDir::Forward), StepFinish()};
 // an entry without up, then an entry with up
 inline constexpr MotionStep kUpTap[] = {StepWithoutUp(), StepWithUp()};
@@ -213,8 +221,8 @@ struct DownDown {
   MotionStep steps[5];
 };
 constexpr DownDown DownDownWith(uint8_t button) {
-  return DownDown{{StepNeutral(), StepDir(MotionDir::Down), StepNeutral(), StepDir(MotionDir::Down),
-                   StepPress(button)}};
+  return DownDown{
+      {StepNeutral(), StepDir(MotionDir::Down), StepNeutral(), StepDir(MotionDir::Down), StepPress(button)}};
 }
 
 }  // namespace motion

@@ -302,8 +302,8 @@ TEST_F(CharacterBaseTest, FacingUpdateAndVelocityClear) {
     int8_t before, after;
     int32_t changed;
   } cases[] = {
-      {100, 200, -1, 1, 1}, {100, 200, 1, 1, 0}, {300, 200, 1, -1, 1}, {300, 200, -1, -1, 0},
-      {200, 200, 1, 1, 0},  {200, 200, -1, -1, 0},
+      {100, 200, -1, 1, 1},  {100, 200, 1, 1, 0}, {300, 200, 1, -1, 1},
+      {300, 200, -1, -1, 0}, {200, 200, 1, 1, 0}, {200, 200, -1, -1, 0},
   };
   for (const Case& k : cases) {
     c.x = k.x;
@@ -330,8 +330,8 @@ TEST_F(CharacterBaseTest, FramesOutsideTheTablesAreEmpty) {
   struct Case {
     int id, frame;
     bool present;
-  } cases[] = {{5, 0, true}, {5, 1, true}, {5, 2, false}, {5, -1, false}, {4, 0, false},
-               {-1, 0, false}, {505, 0, false}, {70000, 0, false}};
+  } cases[] = {{5, 0, true},  {5, 1, true},   {5, 2, false},   {5, -1, false},
+               {4, 0, false}, {-1, 0, false}, {505, 0, false}, {70000, 0, false}};
   for (const Case& k : cases) {
     SequenceFrame f = c.FrameGet(k.id, k.frame);
     EXPECT_EQ(f.present, k.present) << k.id << "/" << k.frame;
@@ -360,11 +360,11 @@ TEST_F(CharacterBaseTest, StatePredicates) {
     uint16_t action, opponentAction;
     bool guarding, hitStun, dashing;
   } cases[] = {
-      {0, 0, false, false, false},     {49, 0, false, false, false},   {50, 0, false, true, false},
-      {149, 0, false, true, false},    {50, 96, false, false, false},  {50, 99, false, false, false},
-      {50, 100, false, true, false},   {150, 0, true, false, false},   {156, 0, true, false, false},
-      {157, 0, false, false, false},   {163, 0, false, false, true},   {166, 0, false, false, true},
-      {167, 0, false, false, false},   {168, 0, true, false, false},   {171, 0, true, false, false},
+      {0, 0, false, false, false},   {49, 0, false, false, false},  {50, 0, false, true, false},
+      {149, 0, false, true, false},  {50, 96, false, false, false}, {50, 99, false, false, false},
+      {50, 100, false, true, false}, {150, 0, true, false, false},  {156, 0, true, false, false},
+      {157, 0, false, false, false}, {163, 0, false, false, true},  {166, 0, false, false, true},
+      {167, 0, false, false, false}, {168, 0, true, false, false},  {171, 0, true, false, false},
       {172, 0, false, false, false},
   };
   for (const Case& k : cases) {
@@ -395,6 +395,44 @@ TEST_F(CharacterBaseTest, ASubObjectDescriptorSpawnsAnEffectToo) {
   EXPECT_EQ(context->effects[slot].y, -30);
   EXPECT_EQ(context->effects[slot].mirrored, 1);
   EXPECT_EQ(context->effects[slot].layer, 2);
+}
+
+// The base body of ObjectRemove, which every class's override ends with.
+TEST_F(CharacterBaseTest, ObjectRemoveFreesTheSlotAndMovesTheOldestOn) {
+  TestCharacter& c = Make(0);
+  Make(1);
+  auto live = [&c](std::initializer_list<int> slots, int oldest, int next) {
+    c.ObjectRingClear();
+    for (int i : slots) c.objectActive[i] = c.objectProtect[i] = 1;
+    c.objectOldest = static_cast<int16_t>(oldest);
+    c.objectNext = static_cast<int16_t>(next);
+  };
+  live({0, 1, 2}, 0, 3);
+  c.objectVarA[1] = c.objectVarB[1] = c.objectVarC[1] = 5;
+  c.ObjectRemove(1);  // a middle slot
+  EXPECT_EQ(c.objectOldest, 0);
+  EXPECT_EQ(c.objectActive[1], 0);
+  EXPECT_EQ(c.objectProtect[1], 0);
+  EXPECT_EQ(c.objectVarA[1] + c.objectVarB[1] + c.objectVarC[1], 0);
+  c.ObjectRemove(0);  // the oldest: on past the freed slot 1 to 2
+  EXPECT_EQ(c.objectOldest, 2);
+  c.ObjectRemove(2);
+  EXPECT_EQ(c.objectOldest, 3);  // all gone: oldest meets next
+  c.ObjectRemove(3);             // a free slot at next changes nothing
+  EXPECT_EQ(c.objectOldest, 3);
+
+  live({58, 1}, 58, 2);  // across the wrap
+  c.ObjectRemove(58);
+  EXPECT_EQ(c.objectOldest, 1);
+  // Indices outside the ring are ignored, and a ring position a class broke
+  // cannot make the walk run for ever.
+  c.ObjectRemove(-1);
+  c.ObjectRemove(60);
+  live({}, 5, 75);
+  c.objectActive[5] = 1;
+  c.ObjectRemove(5);
+  EXPECT_GE(c.objectOldest, 0);
+  EXPECT_LT(c.objectOldest, 60);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class InputReadTest : public ::testing::Test, public FightRig {
     std::string bytes = dir.Read(name);
     std::vector<uint16_t> words;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-      words.push_back(static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
+      words.push_back(
+          static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
     return words;
   }
 
@@ -258,7 +259,7 @@ TEST_F(InputReadTest, PlaybackReplacesTheDeviceByteWithTheRecordedWord) {
   datakit::DataFileWrite(dir.path(), "replay\\p.rep", std::string("\x10\xAA\x02\x00\x20\x00", 6));
   context->replayMode = ReplayMode::Play;
   ASSERT_EQ(context->replayFile.OpenRead("replay\\p.rep"), 6u);
-  Read(*p1, kInputRight);  // the keys are read but not used
+  Read(*p1, kInputRight);        // the keys are read but not used
   EXPECT_EQ(p1->pressed[0], 1);  // 0xAA10: the low byte
   EXPECT_EQ(p1->stickX, 0);
   Read(*p2, kInputA);

@@ -91,9 +91,8 @@ TEST_F(CharacterLoadTest, ColoursOfEachSideVariantAndAlternatePalette) {
     bool fromPal;
     int datEntry;
   } cases[] = {
-      {0, 0, 0, false, 0},   {0, 5, 0, false, 200}, {1, 3, 0, false, 120},
-      {0, 1, 1, true, 0},    {1, 1, 1, true, 0},    {1, 1, 0, false, 40},
-      {0, 2, 1, false, 80},  // the alternate file is missing: .dat colours
+      {0, 0, 0, false, 0}, {0, 5, 0, false, 200}, {1, 3, 0, false, 120}, {0, 1, 1, true, 0},
+      {1, 1, 1, true, 0},  {1, 1, 0, false, 40},  {0, 2, 1, false, 80},  // the alternate file is missing: .dat colours
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "side " << k.side << " colour " << k.colour << " alt " << k.alternateFlag);

@@ -25,9 +25,9 @@ TEST_F(MoveTest, EdgeCheck) {
     double x, opponentX;
     int8_t edge;
   } cases[] = {
-      {20, 300, 1},   {19, 300, 1},   {21, 20, 1},   {21, 300, 0},   {100, 381, 1},  {100, 380, 0},
-      {619, 300, -1}, {640, 300, -1}, {618, 619, -1}, {618, 400, 0}, {500, 219, -1}, {500, 220, 0},
-      {20, 619, 1},  // the left tests come first
+      {20, 300, 1},   {19, 300, 1},   {21, 20, 1},   {21, 300, 0},   {100, 381, 1}, {100, 380, 0}, {619, 300, -1},
+      {640, 300, -1}, {618, 619, -1}, {618, 400, 0}, {500, 219, -1}, {500, 220, 0}, {20, 619, 1},  // the left tests
+                                                                                                   // come first
       {300, 300, 0},
   };
   for (const Case& k : cases) {
@@ -128,9 +128,7 @@ TEST_F(MoveTest, SubObjectsMoveByTheirOwnFacingAndFreezeRules) {
   c->objects[2].hitStop = 2;
   c->objectOldest = 0;
   c->objectNext = 3;  // slot 3 is live but outside the walk
-  auto xs = [this] {
-    return std::vector<double>{c->objects[0].x, c->objects[1].x, c->objects[2].x, c->objects[3].x};
-  };
+  auto xs = [this] { return std::vector<double>{c->objects[0].x, c->objects[1].x, c->objects[2].x, c->objects[3].x}; };
 
   c->Move();
   EXPECT_EQ(xs(), (std::vector<double>{98, 98, 100, 100}));
@@ -186,10 +184,10 @@ TEST_F(MoveTest, HeatGainSteps) {
       {999.95, 0, 0, 0, 1000, 1},
       {100, 150, 0, 0, 100 + 0.1 * 2 * 3, 0},  // guarding doubles it
       {600, 170, 0, 0, 600 + 0.1 * 2 * 1, 0},
-      {300, 55, 0, 0, 300, 0},  // none in hit-stun
+      {300, 55, 0, 0, 300, 0},     // none in hit-stun
       {300, 55, 97, 0, 300.3, 0},  // the opponent is down: not hit-stun
-      {700, 0, 0, 1, 700, 1},  // none in max mode
-      {0, 0, 0, 1, 0, 0},  // max mode ends at 0
+      {700, 0, 0, 1, 700, 1},      // none in max mode
+      {0, 0, 0, 1, 0, 0},          // max mode ends at 0
       {-5, 0, 0, 1, 0, 0},
   };
   for (const Case& k : cases) {
@@ -218,9 +216,9 @@ TEST_F(MoveTest, HurtGaugeDecay) {
     float start;
     double decay;
   } cases[] = {
-      {55, -10, 0, 10, 1.0},  {55, 0, 0, 10, 0.2},   {120, 0, 0, 10, 0.2},  {0, 0, 0, 10, 0.075},
-      {0, -20, 0, 10, 0.075}, {55, 0, 96, 10, 0.075}, {150, 0, 0, 10, 0},    {171, -5, 0, 10, 0},
-      {0, 0, 0, 0.05f, 0.05f},
+      {55, -10, 0, 10, 1.0}, {55, 0, 0, 10, 0.2},    {120, 0, 0, 10, 0.2},
+      {0, 0, 0, 10, 0.075},  {0, -20, 0, 10, 0.075}, {55, 0, 96, 10, 0.075},
+      {150, 0, 0, 10, 0},    {171, -5, 0, 10, 0},    {0, 0, 0, 0.05f, 0.05f},
   };
   for (const Case& k : cases) {
     c->action = k.action;

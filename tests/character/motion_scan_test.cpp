@@ -71,11 +71,11 @@ TEST_F(CommandReadTest, HistoriesAndTheCodesTheyGive) {
     int16_t code;
   } cases[] = {
       {"d df f+A", 1, 0, 0, 10},
-      {"d df f+B", -1, 0, 0, 11},  // read by the facing
-      {"d df f n n+C", 1, 0, 0, 12},  // the button may come later
+      {"d df f+B", -1, 0, 0, 11},       // read by the facing
+      {"d df f n n+C", 1, 0, 0, 12},    // the button may come later
       {"d n df n f n+D", 1, 0, 0, 13},  // other entries between the steps are skipped
-      {"d df+A f", 1, 0, 0, 99},  // the button before the last direction
-      {"d DR f+A", -1, 0, 0, 99},  // down-right is down-back when facing left
+      {"d df+A f", 1, 0, 0, 99},        // the button before the last direction
+      {"d DR f+A", -1, 0, 0, 99},       // down-right is down-back when facing left
       {"d f+A", 1, 0, 0, 99},
       {"d df f+A n*42", 1, 0, 0, 10},  // the motion's first step is the oldest of the 45
       {"d df f+A n*43", 1, 0, 0, 99},

@@ -31,8 +31,16 @@ class TickDriverTest : public ::testing::Test, public FightRig {
 
   // A long scripted fight of walks, crouches and jumps from a fixed generator.
   static std::vector<TickInput> Script(int ticks, uint32_t seed) {
-    const uint8_t moves[] = {0, kInputLeft, kInputRight, kInputDown, kInputUp, kInputUp | kInputRight,
-                             kInputUp | kInputLeft, kInputDown | kInputA, kInputRight | kInputB, 0};
+    const uint8_t moves[] = {0,
+                             kInputLeft,
+                             kInputRight,
+                             kInputDown,
+                             kInputUp,
+                             kInputUp | kInputRight,
+                             kInputUp | kInputLeft,
+                             kInputDown | kInputA,
+                             kInputRight | kInputB,
+                             0};
     std::vector<TickInput> script;
     uint32_t state = seed;
     auto next = [&state] {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-TestCharacter::TestCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
-                             Input* input, Sound* sound, int8_t side, const char* name)
+TestCharacter::TestCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
+                             Sound* sound, int8_t side, const char* name)
     : CharacterBase(opponentSlot, gameContext, graphics, input, sound, side) {
   std::strncpy(dataName, name, sizeof dataName);
   pictureMax = kPictureMax;
@@ -181,8 +181,9 @@ void TestCharacter::StandardActionRun() {
   if (jump && frame == 0 && frameTimer == 0) {
     const bool high = action >= kActionHighJumpUp && action <= kActionHighJumpBack;
     vy = high ? -10.0 : -8.0;
-    const int kind = (action - (high ? kActionHighJumpUp : action >= kActionAirJumpUp ? kActionAirJumpUp
-                                                                                        : kActionJumpUp));
+    const int kind = (action - (high                         ? kActionHighJumpUp
+                                : action >= kActionAirJumpUp ? kActionAirJumpUp
+                                                             : kActionJumpUp));
     vx = kind == 1 ? 4.0 : kind == 2 ? -3.0 : 0.0;
     ay = 0.5;
   }

@@ -31,15 +31,15 @@ class TestCharacter : public CharacterBase {
   };
   struct Call {
     Op op;
-    uint16_t action;  // the action when the call was made
+    uint16_t action;   // the action when the call was made
     int16_t argument;  // ObjectRemove's index, else 0
   };
 
   static constexpr const char* kDataName = "testchr";
   static constexpr uint16_t kPictureMax = 3;
 
-  TestCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                Sound* sound, int8_t side, const char* dataName = kDataName);
+  TestCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
+                int8_t side, const char* dataName = kDataName);
   ~TestCharacter() override;
 
   // The class's own fields, in the order every class declares them.
