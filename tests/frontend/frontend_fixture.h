@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "context/context_fixture.h"
+#include "context/game_context.h"
 #include "datakit/wav_writer.h"
 #include "platform/dik.h"
 #include "platform/sound_mixer.h"
@@ -23,6 +24,28 @@ struct PlayerKeys {
 constexpr PlayerKeys kKeys[2] = {
     {DIK_Y, DIK_N, DIK_Q, DIK_W, DIK_E, DIK_D},
     {DIK_UP, DIK_DOWN, DIK_P, DIK_AT, DIK_LBRACKET, DIK_RBRACKET},
+};
+
+// A scene with every drawn frame's palette and music volume noted: a draw
+// inside a fade sees the step before it.
+template <typename S>
+class Observed : public S {
+ public:
+  using S::S;
+  struct Seen {
+    std::vector<PaletteEntry> palette;
+    int32_t volume;  // 1 when no music is loaded
+  };
+  void Draw() override {
+    int32_t volume = 1;
+    const uint16_t channel = this->gameContext->bgmChannel;
+    if (channel < kSoundChannels && this->sound->soundBuffer[channel]) {
+      volume = this->sound->soundBuffer[channel]->Volume();
+    }
+    seen.push_back({host::headless::Palette(), volume});
+    S::Draw();
+  }
+  std::vector<Seen> seen;
 };
 
 class FrontEndTest : public ContextTest {

@@ -48,25 +48,7 @@ void TitlePicturesWrite(const TempDir& dir) {
             datakit::PictureFileBytes(ColourRamp({250, 0, 0}, {0, 0, 250}, 48), overlay));
 }
 
-// The title with every drawn frame's palette and music volume noted: a draw
-// inside a fade sees the step before it.
-class SeenTitle : public TitleScene {
- public:
-  SeenTitle(CharacterBase** slots, GameContext* context, Graphics* g, Input* i, Sound* s, host::WindowHandle hwnd)
-      : TitleScene(hwnd, &slots[0], &slots[1], context, g, i, s) {}
-  struct Seen {
-    std::vector<PaletteEntry> palette;
-    int32_t volume;
-  };
-  void Draw() override {
-    int32_t volume = 1;
-    uint16_t channel = gameContext->bgmChannel;
-    if (channel < kSoundChannels && sound->soundBuffer[channel]) volume = sound->soundBuffer[channel]->Volume();
-    seen.push_back({hl::Palette(), volume});
-    TitleScene::Draw();
-  }
-  std::vector<Seen> seen;
-};
+using SeenTitle = Observed<TitleScene>;
 
 class Title : public FrontEndTest {
  protected:
@@ -75,7 +57,7 @@ class Title : public FrontEndTest {
     TitlePicturesWrite(dir);
     dir.Write("wave/bgm/bgm05.wav", LongSound());
     ContextMake();
-    title = std::make_unique<SeenTitle>(slots, ctx.get(), &graphics, &input, &sound, hwnd);
+    title = std::make_unique<SeenTitle>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
   }
 
   // One frame with exactly these keys held.
@@ -157,7 +139,7 @@ TEST_F(Title, DrawsTheBackgroundTheMenuBlockAndTheHighlightedItem) {
 TEST_F(Title, MissingPicturesDrawNothingAndReportNothing) {
   TempDir empty;
   host::DataRootSet(empty.path());
-  SeenTitle bare(slots, ctx.get(), &graphics, &input, &sound, hwnd);
+  SeenTitle bare(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
   EXPECT_EQ(bare.backgroundPicture, nullptr);
   EXPECT_EQ(bare.overlayColourKey, 0);
   Hold({});
