@@ -372,7 +372,10 @@ TEST_F(Title, AGameItemFadesToBlackAndTheReturnFadesInFromBlack) {
   Enter();
   for (const Keys& keys : {Up(0), Idle(), Up(0), Idle(), Up(0), Idle(), Up(0)}) Frame(keys);
   sound.VolumeSet(ctx->bgmChannel, -1234);
+  const uint32_t idleBefore = title->idleCount;
   ASSERT_EQ(Frame(A(0)), kSceneCharacterSelect);
+  // Player 1 counted before confirming; player 2 was not reached.
+  EXPECT_EQ(title->idleCount, idleBefore + 1);
   ASSERT_EQ(title->seen.size(), static_cast<size_t>(FadeSteps));
   for (int k = 0; k < FadeSteps; ++k) {
     // Draw k sees step k - 1: 100 % before the first step, 5 % before the last.
@@ -398,6 +401,8 @@ TEST_F(Title, AGameItemFadesToBlackAndTheReturnFadesInFromBlack) {
   for (int e = 0; e < 255; ++e) ASSERT_EQ(hl::Palette()[e].blue, title->scenePalette[e].blue) << e;
   EXPECT_EQ(title->state, kSceneRunning);
   EXPECT_EQ(title->menuCursor, TitleScene::kItemTraining);
+  // A game does not clear the idle count; only the demo and vertical input do.
+  EXPECT_EQ(title->idleCount, idleBefore + 3);
   // Every later return fades in again.
   Frame(A(1));
   EXPECT_EQ(title->state, kSceneEnterFade);
