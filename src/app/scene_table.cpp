@@ -1,12 +1,24 @@
 #include "app/shell.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
+#include "frontend/staff_roll_scene.h"
+#include "frontend/title_scene.h"
+
+namespace {
+
+template <typename S>
+void SceneCreate(Shell& shell, SceneId id) {
+  shell.sceneTable[id] = new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1], shell.gameContext,
+                               &shell.graphics, &shell.input, &shell.sound);
+}
+
+}  // namespace
 
 void ScenesCreate(Shell& shell) {
-  CharacterBase** slot1 = &shell.characterSlot[0];
-  CharacterBase** slot2 = &shell.characterSlot[1];
-  shell.sceneTable[kSceneOptions] = new OptionsScene(shell.hwnd, slot1, slot2, shell.gameContext, &shell.graphics,
-                                                     &shell.input, &shell.sound);
-  shell.sceneTable[kSceneReplayMenu] = new ReplayMenuScene(shell.hwnd, slot1, slot2, shell.gameContext,
-                                                           &shell.graphics, &shell.input, &shell.sound);
+  // Scenes not built yet stay empty; the main loop only waits while one of
+  // them is current.
+  SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<OptionsScene>(shell, kSceneOptions);
+  SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
+  SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);
 }

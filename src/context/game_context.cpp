@@ -246,10 +246,7 @@ void GameContext::SystemPicturesLoad() {
 
 void GameContext::PictureLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase,
                               uint8_t colourBase) {
-  std::string file;
-  if (!host::FileReadAll(fileName, file)) return;
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-  graphics->SurfaceFromPicture(out, PictureRecords(bytes), runBase, colourBase);
+  graphics->PictureFileLoad(out, fileName, runBase, colourBase);
 }
 
 // ---------------------------------------------------------------------------

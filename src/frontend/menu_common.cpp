@@ -5,9 +5,10 @@
 #include "platform/input.h"
 
 void EscapeExitPoll(Scene& scene) {
-  Input& input = *scene.input;
-  input.KeyboardStateRead(input.keyboardState);
-  if (input.keyboardState[DIK_ESCAPE] & 0x80) scene.exitRequest = kExitBack;
+  // A lost read leaves the buffer as it was: no key counts this frame.
+  uint8_t keys[256] = {};
+  scene.input->KeyboardStateRead(keys);
+  if (keys[DIK_ESCAPE] & 0x80) scene.exitRequest = kExitBack;
 }
 
 void PaletteApplyTitleDimmed(Graphics& graphics, const PaletteEntry* palette) {

@@ -21,8 +21,7 @@ constexpr int kMenuColourCount = 62;
 constexpr uint8_t kTitleDimPercent = 40;
 
 // The options screen's and the replay menu's system keys: Escape asks the
-// scene to leave backwards. The keyboard is read into the input device's
-// own state, which a lost read leaves as it was.
+// scene to leave backwards.
 void EscapeExitPoll(Scene& scene);
 
 // The whole palette to the hardware, then the title's colours at 40 percent.

@@ -78,7 +78,7 @@ int8_t Wrap(int value, int lowest, int highest) {
 
 OptionsScene::OptionsScene(host::WindowHandle hwnd_, CharacterBase** slot1, CharacterBase** slot2,
                            GameContext* context, Graphics* graphics_, Input* input_, Sound* sound_)
-    : Scene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
+    : FrontEndScene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
   state = kSceneConstructing;
   exitRequest = kExitNone;
   gameContext->PictureLoad(backgroundPicture, kTitlePicture, 0, kTitleColourFirst);

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene.h"
 #include "context/character_record.h"
 #include "context/game_settings.h"
+#include "frontend/front_end_scene.h"
 
-class OptionsScene : public Scene {
+class OptionsScene : public FrontEndScene {
  public:
   OptionsScene(host::WindowHandle hwnd, CharacterBase** player1Slot, CharacterBase** player2Slot,
                GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound);
@@ -51,9 +51,7 @@ class OptionsScene : public Scene {
   // The menu or the record page slides out to the right, or back in.
   void PageSlide(Slide direction);
 
-  std::unique_ptr<Surface> backgroundPicture;
   std::unique_ptr<Surface> overlayPicture;
-  uint8_t overlayColourKey = 0;
   std::unique_ptr<Surface> scorePicture;
   uint8_t scoreColourKey = 0;
 

@@ -43,7 +43,7 @@ bool SlotWritable(const std::string& name) {
 
 ReplayMenuScene::ReplayMenuScene(host::WindowHandle hwnd_, CharacterBase** slot1, CharacterBase** slot2,
                                  GameContext* context, Graphics* graphics_, Input* input_, Sound* sound_)
-    : Scene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
+    : FrontEndScene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
   state = kSceneConstructing;
   exitRequest = kExitNone;
   gameContext->PictureLoad(backgroundPicture, kTitlePicture, 0, kTitleColourFirst);

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene.h"
 #include "context/replay_file.h"
+#include "frontend/front_end_scene.h"
 
-class ReplayMenuScene : public Scene {
+class ReplayMenuScene : public FrontEndScene {
  public:
   ReplayMenuScene(host::WindowHandle hwnd, CharacterBase** player1Slot, CharacterBase** player2Slot,
                   GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound);
@@ -45,9 +45,7 @@ class ReplayMenuScene : public Scene {
   // False for the back row and anything else outside the 81 slots.
   bool SlotExists(int page, int row) const;
 
-  std::unique_ptr<Surface> backgroundPicture;
   std::unique_ptr<Surface> overlayPicture;
-  uint8_t overlayColourKey = 0;
 
   uint8_t menuPhase = kPhaseChoosing;
   int8_t slotRow = 0;

@@ -99,6 +99,11 @@ class Graphics {
   // range instead of being moved by colourBase.
   size_t SurfaceFromCharacterPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record,
                                      uint8_t runBase, uint8_t colourBase);
+  // Decodes the first picture of a picture file (the record after its
+  // colour table) into out; the colours are not loaded. False when the file
+  // cannot be read, out then stays as it was; a damaged record is reported
+  // by the decoder and leaves out empty.
+  bool PictureFileLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase, uint8_t colourBase);
   // Copies count colour-table entries of a file, from firstFileEntry on,
   // into destination entries from firstDstEntry on. 0 when the file cannot
   // be opened.

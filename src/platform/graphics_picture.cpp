@@ -109,6 +109,15 @@ size_t Graphics::Decode(std::unique_ptr<Surface>& out, std::span<const uint8_t> 
   return 4 + used;
 }
 
+bool Graphics::PictureFileLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase,
+                               uint8_t colourBase) {
+  std::string file;
+  if (!host::FileReadAll(fileName, file)) return false;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  SurfaceFromPicture(out, PictureRecords(bytes), runBase, colourBase);
+  return true;
+}
+
 int Graphics::PaletteLoad(PaletteEntry* destination, const char* fileName, int firstFileEntry, int firstDstEntry,
                           int count) {
   std::string data;

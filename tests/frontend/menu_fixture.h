@@ -1,5 +1,5 @@
-// The devices on the headless backend, the menu screens' pictures drawn as
-// blocks of known colours, and scripted menu input for both players.
+// The menu screens' pictures drawn as blocks of known colours, and scripted
+// menu input for both players, over the front end's devices and context.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
+#include "frontend/frontend_fixture.h"
 #include "host/headless.h"
 #include "platform/dik.h"
 #include "support/temp_dir.h"
@@ -75,18 +76,8 @@ inline bool operator==(const PaletteEntry& a, const PaletteEntry& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-class MenuTest : public ::testing::Test, public HeadlessTest {
+class MenuTest : public FrontEndTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(host::WindowClassRegister("KORVANTIS", host::DefaultWindowProc));
-    hwnd = host::WindowCreate("KORVANTIS", "KORVANTIS");
-    ASSERT_NE(hwnd, nullptr);
-    graphics.Init(hwnd, 0);
-    ASSERT_TRUE(graphics.backBuffer != nullptr);
-    ASSERT_EQ(input.Init(hwnd), 1);
-    sound.Init(hwnd);
-  }
-
   void PictureWrite(const std::string& name, const datakit::Image& image, const datakit::ColourTable& colours) {
     ASSERT_TRUE(datakit::DataFileWrite(dir.path(), name, datakit::PictureFileBytes(colours, image)));
   }
@@ -137,11 +128,18 @@ class MenuTest : public ::testing::Test, public HeadlessTest {
     PictureWrite("system\\replay.dat", replay, ReplayColours());
   }
 
-  void ContextMake() { context = std::make_unique<GameContext>(&graphics, &input, &sound); }
-
   template <typename SceneType>
   std::unique_ptr<SceneType> SceneMake() {
-    return std::make_unique<SceneType>(hwnd, &slots[0], &slots[1], context.get(), &graphics, &input, &sound);
+    return std::make_unique<SceneType>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+  }
+
+  // The sound effect the last frames started (6 the decision, 8 the
+  // cursor, -1 none); the sounds are stopped again for the next check.
+  void ExpectCue(int id, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(SoundPlaying(6), id == 6);
+    EXPECT_EQ(SoundPlaying(8), id == 8);
+    SoundsQuiet();
   }
 
   // One frame with exactly these pads of the player held.
@@ -189,13 +187,6 @@ class MenuTest : public ::testing::Test, public HeadlessTest {
       EXPECT_NE(at(x + w, y), colour) << x + w << "," << y;
     }
   }
-
-  host::WindowHandle hwnd = nullptr;
-  Graphics graphics;
-  Input input;
-  Sound sound;
-  CharacterBase* slots[2] = {nullptr, nullptr};
-  std::unique_ptr<GameContext> context;
 };
 
 }  // namespace menutest

@@ -175,7 +175,7 @@ TEST_F(Options, EachSettingIsSteppedWithItsWrapAndWrittenAtOnce) {
     // A held direction changes the setting once.
     for (int frame = 0; frame < 4; ++frame) Frame(*scene, {c.pad}, c.player);
     Frame(*scene);
-    EXPECT_EQ(GameSettingStored(*context, c.setting), c.expected);
+    EXPECT_EQ(GameSettingStored(*ctx, c.setting), c.expected);
     const std::string after = dir.Read("key.ini");
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -195,11 +195,11 @@ TEST_F(Options, StoredValuesOutOfRangeAreShownAndSteppedAsTheirDefaults) {
   datakit::KeyIniBuilder ini;
   ini.Byte(33, 9).Byte(34, 0).Byte(35, 7).Byte(36, 0).Byte(38, 0);
   Start(ini.bytes());
-  ASSERT_EQ(context->cpuLevel, 9);
-  ASSERT_EQ(context->drawEveryFrame, -1);
-  ASSERT_EQ(context->effectBursts, 6);
-  ASSERT_EQ(context->damageLevel, 0);
-  ASSERT_EQ(context->roundsSetting, 0);
+  ASSERT_EQ(ctx->cpuLevel, 9);
+  ASSERT_EQ(ctx->drawEveryFrame, -1);
+  ASSERT_EQ(ctx->effectBursts, 6);
+  ASSERT_EQ(ctx->damageLevel, 0);
+  ASSERT_EQ(ctx->roundsSetting, 0);
   ExpectValueLabels(1, 2, 1, 2, 2);
 
   struct Step {
@@ -216,7 +216,7 @@ TEST_F(Options, StoredValuesOutOfRangeAreShownAndSteppedAsTheirDefaults) {
   };
   for (const Step& step : steps) {
     Tap(*scene, kRight);
-    EXPECT_EQ(GameSettingStored(*context, step.setting), step.expected);
+    EXPECT_EQ(GameSettingStored(*ctx, step.setting), step.expected);
     EXPECT_EQ(static_cast<uint8_t>(dir.Read("key.ini").at(step.byte)), step.stored);
     Tap(*scene, kDown);
   }
@@ -233,7 +233,7 @@ TEST_F(Options, SettingsNeverSavedBeforeAreWrittenWhole) {
   Start(before);
   CursorTo(1);
   Tap(*scene, kRight);
-  EXPECT_EQ(context->damageLevel, 3);
+  EXPECT_EQ(ctx->damageLevel, 3);
   const std::string after = dir.Read("key.ini");
   ASSERT_EQ(after.size(), before.size());
   const uint8_t expected[] = {2, 2, 2, 3, 0x77, 2};  // bytes 33 .. 38
@@ -256,7 +256,7 @@ TEST_F(Options, WithoutAUsableKeyIniAChangeLastsForThisRunOnly) {
   Start(std::nullopt);
   CursorTo(4);
   Tap(*scene, kRight);
-  EXPECT_EQ(context->roundsSetting, 3);
+  EXPECT_EQ(ctx->roundsSetting, 3);
   EXPECT_FALSE(dir.Exists("key.ini"));
 
   // A file of 32 bytes holds bindings only; it is never rewritten.
@@ -264,7 +264,7 @@ TEST_F(Options, WithoutAUsableKeyIniAChangeLastsForThisRunOnly) {
   Start(shortIni);
   CursorTo(3);
   Tap(*scene, kRight);
-  EXPECT_EQ(context->cpuLevel, 3);
+  EXPECT_EQ(ctx->cpuLevel, 3);
   EXPECT_EQ(dir.Read("key.ini"), shortIni);
 }
 
@@ -396,7 +396,7 @@ TEST_F(Options, RecordPagingSkipsTheExtraCharactersWithoutTheExtraContent) {
   Start();
   RecordsOpen();
   for (const Case& c : cases) {
-    context->extraContent = c.extraContent;
+    ctx->extraContent = c.extraContent;
     scene->recordPage = c.from;
     Tap(*scene, c.pad);
     EXPECT_EQ(scene->recordPage, c.expected) << int{c.extraContent} << " from " << int{c.from};
@@ -457,6 +457,50 @@ TEST_F(Options, GalleryMovesByOneAndByTenAndWrapsToTheOtherEnd) {
   EXPECT_TRUE(hw[193] == Entry(OverlayColours()[0]));
   EXPECT_TRUE(hw[254] == Entry(OverlayColours()[61]));
   ExpectBlock(44, 146, 105, 18, Overlay(kItemInk + 5), "gallery item");
+}
+
+TEST_F(Options, SoundCues) {
+  Start();
+  GalleryWrite(0);
+  GalleryWrite(1);
+  SoundsQuiet();
+  Frame(*scene, {kDown});
+  ExpectCue(8, "cursor");
+  Frame(*scene);
+  Frame(*scene, {kRight});
+  ExpectCue(8, "setting");
+  Frame(*scene);
+  Taps(*scene, kDown, 5);
+  SoundsQuiet();
+  Frame(*scene, {kA});
+  ExpectCue(6, "records open");
+  Frame(*scene);
+  Frame(*scene, {kRight});
+  ExpectCue(8, "page turned");
+  Frame(*scene);
+  Frame(*scene, {kB});
+  ExpectCue(-1, "records left with B");
+  Frame(*scene);
+  Tap(*scene, kA);
+  SoundsQuiet();
+  Frame(*scene, {kA});
+  ExpectCue(6, "records left with A");
+  Frame(*scene);
+  Tap(*scene, kUp);
+  SoundsQuiet();
+  Frame(*scene, {kA});
+  ExpectCue(6, "gallery open");
+  Frame(*scene);
+  Frame(*scene, {kRight});
+  ExpectCue(8, "next picture");
+  Frame(*scene);
+  Frame(*scene, {kB});
+  ExpectCue(-1, "gallery left with B");
+  Frame(*scene);
+  Taps(*scene, kDown, 2);
+  SoundsQuiet();
+  Frame(*scene, {kA});
+  ExpectCue(-1, "back");
 }
 
 }  // namespace

@@ -152,15 +152,15 @@ TEST_F(ReplayMenu, RecordingAnEmptySlotGoesToTheSelectScreen) {
   EXPECT_EQ(scene->actionChoice, ReplayMenuScene::kActionRecord);
   ExpectBlock(0, 153, 320, 2, Overlay(kRuleInk), "cursor under record");
 
-  context->stageNumber = 7;
+  ctx->stageNumber = 7;
   HardwareMark(193, PaletteEntry{9, 8, 7, 0});
   ASSERT_EQ(Frame(*scene, {kA}), kSceneReplayMenu);
   EXPECT_EQ(scene->exitRequest, kExitForward);
-  EXPECT_EQ(context->replayMode, ReplayMode::Record);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Record);
   EXPECT_EQ(Frame(*scene), kSceneCharacterSelect);
-  EXPECT_EQ(context->replaySlotPage, 2);
-  EXPECT_EQ(context->replaySlotRow, 4);
-  EXPECT_EQ(context->stageNumber, 0);
+  EXPECT_EQ(ctx->replaySlotPage, 2);
+  EXPECT_EQ(ctx->replaySlotRow, 4);
+  EXPECT_EQ(ctx->stageNumber, 0);
   EXPECT_EQ(scene->state, kSceneEnterFade);
   EXPECT_EQ(scene->exitRequest, kExitNone);
   // The fade-out leaves entry 193 as it was.
@@ -181,9 +181,9 @@ TEST_F(ReplayMenu, PlayingAStoredSlotGoesToLoadingAndTheReturnFadesIn) {
   SlotChoose(0, 1);
   PanelOpen();
   ASSERT_EQ(Frame(*scene, {kA}, 1), kSceneLoading);
-  EXPECT_EQ(context->replayMode, ReplayMode::Play);
-  EXPECT_EQ(context->replaySlotPage, 0);
-  EXPECT_EQ(context->replaySlotRow, 1);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Play);
+  EXPECT_EQ(ctx->replaySlotPage, 0);
+  EXPECT_EQ(ctx->replaySlotRow, 1);
   EXPECT_EQ(scene->state, kSceneEnterFade);
   auto hw = host::headless::Palette();
   EXPECT_TRUE(hw[1] == (PaletteEntry{0, 0, 0, 0}));
@@ -193,21 +193,21 @@ TEST_F(ReplayMenu, PlayingAStoredSlotGoesToLoadingAndTheReturnFadesIn) {
 
   // Back from the fight: the ladder state is cleared, the panel closed, the
   // slot kept, and the menu fades in -- all but entry 193.
-  context->ladderNumber = 3;
-  context->continued = 1;
-  context->continueLadderNumber = 3;
-  context->altPalette[0] = 1;
-  context->altPalette[1] = 1;
+  ctx->ladderNumber = 3;
+  ctx->continued = 1;
+  ctx->continueLadderNumber = 3;
+  ctx->altPalette[0] = 1;
+  ctx->altPalette[1] = 1;
   HardwareMark(193, PaletteEntry{9, 8, 7, 0});
   ASSERT_EQ(Frame(*scene), kSceneReplayMenu);
   EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseChoosing);
   EXPECT_EQ(scene->panelAngle, 0);
   EXPECT_EQ(scene->slotRow, 1);
-  EXPECT_EQ(context->ladderNumber, 0);
-  EXPECT_EQ(context->continued, 0);
-  EXPECT_EQ(context->continueLadderNumber, 0);
-  EXPECT_EQ(context->altPalette[0], 0);
-  EXPECT_EQ(context->altPalette[1], 0);
+  EXPECT_EQ(ctx->ladderNumber, 0);
+  EXPECT_EQ(ctx->continued, 0);
+  EXPECT_EQ(ctx->continueLadderNumber, 0);
+  EXPECT_EQ(ctx->altPalette[0], 0);
+  EXPECT_EQ(ctx->altPalette[1], 0);
   hw = host::headless::Palette();
   EXPECT_TRUE(hw[1] == Scaled(TitleColours()[0], 40));
   EXPECT_TRUE(hw[193] == (PaletteEntry{9, 8, 7, 0}));
@@ -231,7 +231,7 @@ TEST_F(ReplayMenu, PlayOnAnEmptySlotCancelAndButtonBOnlyCloseThePanel) {
     EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseClosing);
     PanelClosedAfter(45);
     EXPECT_EQ(static_cast<int32_t>(scene->panelShift), 0);
-    EXPECT_EQ(context->replayMode, ReplayMode::Off);
+    EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
     EXPECT_EQ(scene->exitRequest, kExitNone);
     Frame(*scene);
     ExpectBlock(0, 62 + 17 * 3, 320, 2, Overlay(kRuleInk), "cursor back on the row");
@@ -260,7 +260,7 @@ TEST_F(ReplayMenu, RecordingOverAStoredSlotAsksFirst) {
   Tap(*scene, kA);
   EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseActions);
   EXPECT_EQ(scene->actionChoice, ReplayMenuScene::kActionRecord);
-  EXPECT_EQ(context->replayMode, ReplayMode::Off);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
   EXPECT_EQ(scene->exitRequest, kExitNone);
   // Button B also goes back to the list.
   Tap(*scene, kA);
@@ -273,7 +273,7 @@ TEST_F(ReplayMenu, RecordingOverAStoredSlotAsksFirst) {
   Tap(*scene, kLeft);
   EXPECT_EQ(scene->overwriteChoice, ReplayMenuScene::kOverwriteYes);
   ASSERT_EQ(Frame(*scene, {kA}), kSceneReplayMenu);
-  EXPECT_EQ(context->replayMode, ReplayMode::Record);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Record);
   EXPECT_EQ(Frame(*scene), kSceneCharacterSelect);
   EXPECT_EQ(dir.Read(SlotPath(0, 0)), stored);
 }
@@ -291,7 +291,7 @@ TEST_F(ReplayMenu, WithoutAWritableSlotRecordingIsReportedOnceAndTheMenuStays) {
   ASSERT_EQ(host::headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(host::headless::MessageBoxes()[0].text, "リプレイファイルの書き込みに失敗しました。");
   EXPECT_EQ(host::headless::MessageBoxes()[0].caption, "ReplaySave ERROR");
-  EXPECT_EQ(context->replayMode, ReplayMode::Off);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
   EXPECT_EQ(scene->exitRequest, kExitNone);
   EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseClosing);
   for (int frame = 0; frame < 60; ++frame) ASSERT_EQ(Frame(*scene), kSceneReplayMenu);
@@ -313,7 +313,7 @@ TEST_F(ReplayMenu, AReadOnlyStoredReplayIsNotRecordedOver) {
   ASSERT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseOverwrite);
   ASSERT_EQ(Frame(*scene, {kA}), kSceneReplayMenu);
   EXPECT_EQ(host::headless::MessageBoxes().size(), 1u);
-  EXPECT_EQ(context->replayMode, ReplayMode::Off);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
   EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseClosing);
   EXPECT_EQ(Frame(*scene), kSceneReplayMenu);
   EXPECT_EQ(dir.Read(SlotPath(0, 0)), stored);
@@ -321,7 +321,7 @@ TEST_F(ReplayMenu, AReadOnlyStoredReplayIsNotRecordedOver) {
 
 TEST_F(ReplayMenu, RowsAndPagesWrapAndTheBackRowLeavesOnEveryPage) {
   Start();
-  context->replayMode = ReplayMode::Record;  // left over from a recording
+  ctx->replayMode = ReplayMode::Record;  // left over from a recording
   Tap(*scene, kUp);
   EXPECT_EQ(scene->slotRow, ReplayMenuScene::kBackRow);
   ExpectBlock(0, 62 + 17 * 9, 320, 2, Overlay(kRuleInk), "cursor on the back row");
@@ -337,12 +337,12 @@ TEST_F(ReplayMenu, RowsAndPagesWrapAndTheBackRowLeavesOnEveryPage) {
   EXPECT_EQ(scene->slotPage, 0);
   Tap(*scene, kLeft);
 
-  context->stageNumber = 5;
+  ctx->stageNumber = 5;
   ASSERT_EQ(Frame(*scene, {kA}), kSceneReplayMenu);
   EXPECT_EQ(scene->menuPhase, ReplayMenuScene::kPhaseChoosing);
   EXPECT_EQ(Frame(*scene), kSceneTitle);
-  EXPECT_EQ(context->replayMode, ReplayMode::Off);
-  EXPECT_EQ(context->stageNumber, 0);
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
+  EXPECT_EQ(ctx->stageNumber, 0);
   EXPECT_EQ(scene->state, kSceneEnter);
 
   // The next visit keeps the place; Escape and button B leave too.
@@ -354,6 +354,31 @@ TEST_F(ReplayMenu, RowsAndPagesWrapAndTheBackRowLeavesOnEveryPage) {
   ASSERT_EQ(Frame(*scene), kSceneReplayMenu);
   Tap(*scene, kDown);
   EXPECT_EQ(Frame(*scene, {kB}, 1), kSceneReplayMenu);
+  EXPECT_EQ(Frame(*scene), kSceneTitle);
+}
+
+TEST_F(ReplayMenu, SoundCues) {
+  Start();
+  SoundsQuiet();
+  Frame(*scene, {kDown});
+  ExpectCue(8, "row");
+  Frame(*scene);
+  Frame(*scene, {kRight}, 1);
+  ExpectCue(8, "page");
+  Frame(*scene);
+  PanelOpen();
+  ExpectCue(6, "slot chosen");
+  Frame(*scene, {kDown});
+  ExpectCue(8, "action");
+  Frame(*scene);
+  Frame(*scene, {kB});
+  ExpectCue(-1, "panel closed with B");
+  PanelClosedAfter(46);
+  Taps(*scene, kUp, 2);
+  ASSERT_EQ(scene->slotRow, ReplayMenuScene::kBackRow);
+  SoundsQuiet();
+  Frame(*scene, {kA});
+  ExpectCue(-1, "back");
   EXPECT_EQ(Frame(*scene), kSceneTitle);
 }
 
