@@ -11,6 +11,12 @@ void EscapeExitPoll(Scene& scene) {
   if (keys[DIK_ESCAPE] & 0x80) scene.exitRequest = kExitBack;
 }
 
+int8_t CursorWrap(int value, int lowest, int highest) {
+  if (value > highest) return static_cast<int8_t>(lowest);
+  if (value < lowest) return static_cast<int8_t>(highest);
+  return static_cast<int8_t>(value);
+}
+
 void PaletteApplyTitleDimmed(Graphics& graphics, const PaletteEntry* palette) {
   graphics.PaletteApply(palette);
   graphics.PaletteFadeBlack(palette, kTitleColourFirst, kTitleColourFirst + kTitleColourCount, kTitleDimPercent);

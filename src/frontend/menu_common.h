@@ -24,5 +24,8 @@ constexpr uint8_t kTitleDimPercent = 40;
 // scene to leave backwards.
 void EscapeExitPoll(Scene& scene);
 
+// A cursor moved past either end of lowest .. highest comes in at the other.
+int8_t CursorWrap(int value, int lowest, int highest);
+
 // The whole palette to the hardware, then the title's colours at 40 percent.
 void PaletteApplyTitleDimmed(Graphics& graphics, const PaletteEntry* palette);

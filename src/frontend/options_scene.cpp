@@ -68,12 +68,6 @@ constexpr DigitStrip kScoreDigits{0, 240, 13, 16};
 constexpr int32_t kScoreDigitAdvance = 10;
 constexpr int32_t kRecordNumberRight = 165;
 
-int8_t Wrap(int value, int lowest, int highest) {
-  if (value > highest) return static_cast<int8_t>(lowest);
-  if (value < lowest) return static_cast<int8_t>(highest);
-  return static_cast<int8_t>(value);
-}
-
 }  // namespace
 
 OptionsScene::OptionsScene(host::WindowHandle hwnd_, CharacterBase** slot1, CharacterBase** slot2,
@@ -139,7 +133,7 @@ void OptionsScene::MenuInput(int player) {
   const int moveX = context.menuX[player];
   const int moveY = context.menuY[player];
   if (moveY != 0 && !verticalLatch[player]) {
-    menuCursor = Wrap(menuCursor + moveY, 0, kItemCount - 1);
+    menuCursor = CursorWrap(menuCursor + moveY, 0, kItemCount - 1);
     context.SoundEffectPlay(kSoundMove);
     verticalLatch[player] = 1;
   }
@@ -210,7 +204,7 @@ void OptionsScene::RecordsInput(int player) {
         page = kFirstExtraPage - 1;
       }
     }
-    recordPage = Wrap(page, 0, kRecordPageCount - 1);
+    recordPage = CursorWrap(page, 0, kRecordPageCount - 1);
     RecordPageFlip();
     verticalLatch[player] = 1;
   }

@@ -24,12 +24,6 @@ constexpr double kPanelAngleStep = 2;
 constexpr double kPanelAngleOpen = 180;
 constexpr double kPanelShiftPerRow = 0.18888888888888888;
 
-int8_t Wrap(int value, int lowest, int highest) {
-  if (value > highest) return static_cast<int8_t>(lowest);
-  if (value < lowest) return static_cast<int8_t>(highest);
-  return static_cast<int8_t>(value);
-}
-
 // A slot's file can take a recording: it opens for writing (made empty when
 // missing, as the probe does) without losing what it holds.
 bool SlotWritable(const std::string& name) {
@@ -168,11 +162,11 @@ void ReplayMenuScene::ChoosingPass(int player) {
   GameContext& context = *gameContext;
   if (!stickHeld[player]) {
     if (context.menuY[player] != 0) {
-      slotRow = Wrap(slotRow + context.menuY[player], 0, kBackRow);
+      slotRow = CursorWrap(slotRow + context.menuY[player], 0, kBackRow);
       context.SoundEffectPlay(kSoundMove);
     }
     if (context.menuX[player] != 0) {
-      slotPage = Wrap(slotPage + context.menuX[player], 0, kReplaySlotPages - 1);
+      slotPage = CursorWrap(slotPage + context.menuX[player], 0, kReplaySlotPages - 1);
       context.SoundEffectPlay(kSoundMove);
     }
   }
@@ -190,7 +184,7 @@ void ReplayMenuScene::ChoosingPass(int player) {
 bool ReplayMenuScene::ActionsPass(int player) {
   GameContext& context = *gameContext;
   if (!stickHeld[player] && context.menuY[player] != 0) {
-    actionChoice = Wrap(actionChoice + context.menuY[player], kActionPlay, kActionCancel);
+    actionChoice = CursorWrap(actionChoice + context.menuY[player], kActionPlay, kActionCancel);
     context.SoundEffectPlay(kSoundMove);
   }
   if (context.menuPressed[kButtonA][player]) {

@@ -116,12 +116,20 @@ class MenuTest : public FrontEndTest {
     PictureWrite("system\\score.dat", score, ScoreColours());
 
     datakit::Image replay(320, 920, 0);
-    for (int p = 0; p < 9; ++p) datakit::RectFill(replay, {0, 19 * p, 173, 19}, static_cast<uint8_t>(kPageHeadingInk + p));
+    for (int p = 0; p < 9; ++p) {
+      datakit::RectFill(replay, {0, 19 * p, 173, 19}, static_cast<uint8_t>(kPageHeadingInk + p));
+    }
     replay.Set(0, 0, 0);
     datakit::RectFill(replay, {181, 0, 34, 18}, kPagePartInk);
-    for (int r = 0; r < 10; ++r) datakit::RectFill(replay, {0, 179 + 14 * r, 56, 14}, static_cast<uint8_t>(kRowLabelInk + r));
-    for (int n = 0; n < 25; ++n) datakit::RectFill(replay, {0, 322 + 14 * n, 90, 14}, static_cast<uint8_t>(kPlateInk + n));
-    for (int b = 0; b < 3; ++b) datakit::RectFill(replay, {81, 721 + 34 * b, 154, 30}, static_cast<uint8_t>(kButtonInk + b));
+    for (int r = 0; r < 10; ++r) {
+      datakit::RectFill(replay, {0, 179 + 14 * r, 56, 14}, static_cast<uint8_t>(kRowLabelInk + r));
+    }
+    for (int n = 0; n < 25; ++n) {
+      datakit::RectFill(replay, {0, 322 + 14 * n, 90, 14}, static_cast<uint8_t>(kPlateInk + n));
+    }
+    for (int b = 0; b < 3; ++b) {
+      datakit::RectFill(replay, {81, 721 + 34 * b, 154, 30}, static_cast<uint8_t>(kButtonInk + b));
+    }
     datakit::RectFill(replay, {81, 823, 239, 83}, kConfirmInk);
     datakit::RectFill(replay, {80, 913, 37, 5}, kMarkerInk);
     datakit::RectFill(replay, {0, 918, 320, 2}, kRuleInk);
