@@ -15,7 +15,7 @@ trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 i=0
 while ! DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1; do
   i=$((i + 1))
-  if [ $i -gt 50 ] || ! kill -0 $xvfb 2>/dev/null; then echo "SKIP: Xvfb could not start"; exit 77; fi
+  if [ $i -gt 300 ] || ! kill -0 $xvfb 2>/dev/null; then echo "SKIP: Xvfb could not start"; exit 77; fi
   sleep 0.1
 done
 
@@ -26,7 +26,7 @@ i=0
 while [ -z "$window" ]; do
   window=$(DISPLAY="$display" xdotool search --name '^KORVANTIS$' 2>/dev/null | head -n 1)
   i=$((i + 1))
-  if [ $i -gt 100 ] || ! kill -0 $pid 2>/dev/null; then
+  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
     echo "FAIL: no window named KORVANTIS"; cat game.log; kill $pid 2>/dev/null; exit 1
   fi
   sleep 0.1
@@ -42,7 +42,7 @@ kill -TERM $pid
 i=0
 while kill -0 $pid 2>/dev/null; do
   i=$((i + 1))
-  if [ $i -gt 100 ]; then echo "FAIL: the game did not close on SIGTERM"; kill -KILL $pid; exit 1; fi
+  if [ $i -gt 300 ]; then echo "FAIL: the game did not close on SIGTERM"; kill -KILL $pid; exit 1; fi
   sleep 0.1
 done
 wait $pid

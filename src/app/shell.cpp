@@ -8,6 +8,14 @@ namespace {
 constexpr const char* kWindowName = "KORVANTIS";
 // The one shell whose window is open; the window procedure reaches it here.
 Shell* g_running = nullptr;
+
+// The display's set-up ran to its last step (the back buffer).
+bool DisplayReady(const Graphics& graphics) {
+  return graphics.Initialised() && graphics.primarySurface && graphics.backBuffer;
+}
+
+// The audio device exists (a stream it would not start still loads sounds).
+bool AudioReady(const Sound& sound) { return sound.directSound; }
 }  // namespace
 
 Shell::Shell() : sceneFactory(ScenesCreate) {}
@@ -44,6 +52,14 @@ int Shell::Run() {
   } else {
     input.BindingsLoad();
   }
+
+  // A device that failed has reported it and asked for the window to close;
+  // until that request is handled nothing is loaded through it: sounds need
+  // the audio device, pictures a display whose set-up went through.
+  gameContext = new GameContext(&graphics, &input, &sound);
+  if (AudioReady(sound)) gameContext->SoundEffectsLoad();
+  gameContext->EffectPatternsLoad();
+  if (DisplayReady(graphics)) gameContext->SystemPicturesLoad();
 
   characterSlot[0] = nullptr;
   characterSlot[1] = nullptr;

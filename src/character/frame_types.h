@@ -54,3 +54,34 @@ struct FrameRecord {
 static_assert(sizeof(SpriteFrame) == 12, "six 16-bit values");
 static_assert(sizeof(Box) == 16, "four 32-bit values");
 static_assert(sizeof(FrameRecord) == 200, "the collision and hit record keeps its 200 bytes");
+
+// Bits of FrameRecord::flags, the state of the frame a character shows.
+enum : uint16_t {
+  kFrameStanding = 0x0001,
+  kFrameCrouching = 0x0002,  // with kFrameStanding: a hit knocks down
+  kFrameArmour = 0x0004,
+  kFrameCancelable = 0x0008,  // the class's ActionSelect may start a move
+  kFrameGuardCapable = 0x0010,
+  kFrameUnhittable = 0x0020,   // by body attacks and sub-objects
+  kFrameThrowImmune = 0x0040,  // while shown and for 27 ticks after
+  kFrameBlocking = 0x0200,
+  kFrameObjectImmune = 0x0400,      // to sub-object attacks without kAttackBreaker
+  kFrameGuardPointCrouch = 0x0800,  // against attacks with kAttackGuardCrouch
+  kFrameGuardPointStand = 0x1000,   // against attacks with kAttackGuardStand
+  kFrameSpecialContact = 0x2000,
+};
+
+// Bits of FrameRecord::attackFlags, read on the attacking frame.
+enum : uint16_t {
+  kAttackGuardStand = 0x0001,
+  kAttackGuardCrouch = 0x0002,
+  kAttackGuardAir = 0x0004,
+  kAttackStandReactionHigh = 0x0008,  // standing reaction 53..55 instead of 50..52
+  kAttackStrength = 0x0030,           // (attackFlags >> 4) & 3
+  kAttackThrow = 0x0040,
+  kAttackUnguardable = 0x0080,
+  kAttackBreaker = 0x0100,     // breaks armour, guard points and sub-object immunity
+  kAttackJuggleFree = 0x0400,  // also forbids air recovery on the victim's own reaction frame
+  kAttackLanding = 0x0800,
+  kAttackSpecialContact = 0x2000,
+};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "context/effect_types.h"
 #include "context/frame_list.h"
 #include "context/replay_file.h"
 #include "platform/graphics.h"
@@ -24,12 +25,63 @@ constexpr uint8_t NoSound = 255;
 constexpr int kSoundEffectCount = 65;
 constexpr int kEffectPictureCount = 920;
 
+// flashMode values.
+enum : uint8_t { kFlashOff = 0, kFlashWhite = 1, kFlashBlack = 255 };
+
 class GameContext {
  public:
   GameContext(Graphics* graphics, Input* input, Sound* sound);
   ~GameContext();
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;
+
+  // Clears the fight state; run by the constructor and by the battle set-up
+  // before every fight. Camera requests, settings, mode and ladder state
+  // stay.
+  void BattleReset();
+  // Once per frame before menuX, menuY and menuPressed are read.
+  void MenuInputUpdate();
+  // extraContent = 1 when the data file of character cubrin can be opened.
+  void ExtraContentCheck();
+
+  // --- Audio cues ---
+  // The 65 sound effects "wave\se\NN.wav", each at -500.
+  void SoundEffectsLoad();
+  // Restarts sound effect 0..64 from its beginning; any other id (NoSound
+  // among them) plays nothing.
+  void SoundEffectPlay(int id);
+  // Replaces the music by "wave\bgm\bgmNN.wav" at full volume, looping
+  // except for pieces 2, 3, 4 and 9. The result of Sound::Play, or 0 when
+  // the piece could not be loaded.
+  int BgmPlay(int n);
+  void BgmStop();
+  // Starts a music fade from bgmVolume toward target (hundredths of a
+  // decibel) by step per battle frame; TimersTick runs it.
+  void BgmFadeTo(int32_t target, int16_t step);
+
+  // --- System pictures ---
+  // The effect pictures of "system\effect\effect.dat", the object picture
+  // and its 80 colours at palette entries 175..254, and its colour key.
+  void SystemPicturesLoad();
+  // Decodes the first picture of a picture file into out; its colours are
+  // not loaded. out stays as it was when the file cannot be read.
+  void PictureLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase, uint8_t colourBase);
+
+  // --- Screen effects and timers, each once per battle frame ---
+  // The hide timers, then the music fade.
+  void TimersTick();
+  // Called by the camera update.
+  void ShakeUpdate();
+  void FlashUpdate();
+  // A flash to white or black from the current level: in frames to reach
+  // it, hold frames at it, out frames back to none.
+  void FlashWhiteStart(int32_t inFrames, int32_t holdFrames, int32_t outFrames);
+  void FlashBlackStart(int32_t inFrames, int32_t holdFrames, int32_t outFrames);
+  // backdropTimer counts drawn frames: halved when only every second frame
+  // is drawn.
+  void BackdropTimerSet(int32_t frames);
+  // The battle applies the request at its next frame.
+  void TicksPerFrameRequest(uint8_t n);
 
   // --- Devices and menu input ---
   Graphics* graphics = nullptr;
@@ -123,4 +175,42 @@ class GameContext {
   ReplayFile replayFile;
 
   // --- Effect pool ---
+  // Reads the effect patterns once at start-up: one sequence per entry, in
+  // file order, sprite values only, durations in frames. Without the file
+  // the table is empty: every effect is freed at its first update, the
+  // announcer's handing on at once so that the round still begins.
+  void EffectPatternsLoad();
+  // Takes the slot at effectNext, whatever it held, and moves effectNext on.
+  void EffectSpawn(const EffectDesc& desc);
+  // Moves effectNext on past protected slots (at most 640 steps), dropping
+  // the oldest effect from the passes when the ring is full.
+  void EffectNextAdvance();
+  void EffectFree(int index);
+  // Marks every slot free and unprotected (the fight reset also sets
+  // effectNext = effectOldest = 0).
+  void EffectSlotsClear();
+  // Runs every live effect once, oldest first; effects spawned during the
+  // pass run in it too.
+  void EffectUpdateAll();
+  // The script of one effect's type, then (for most types) its animation.
+  void EffectUpdate(int index);
+  void EffectDrawLayer(int32_t scrollX, int32_t scrollY, uint8_t layer);
+  // False for an effect that can never be shown: its type has no sequence or
+  // a sequence without frames, or a frame names a picture beyond the sheet.
+  bool EffectUsable(uint16_t type) const;
+
+  int16_t effectNext = 0;    // the slot the next spawn fills
+  int16_t effectOldest = 0;  // passes run from here up to, not including, effectNext
+  int32_t effectActive[kEffectSlotCount] = {};
+  int32_t effectProtect[kEffectSlotCount] = {};
+  EffectSlot effects[kEffectSlotCount] = {};
+  SpriteTable effectPatterns;
+  // The rings' particle index and the turns of the two rings of the double
+  // ring, in degrees.
+  int32_t ringCounter = 0;
+  int32_t ringAngleA = 0;
+  int32_t ringAngleB = 0;
+
+ private:
+  void BgmFadeStep();
 };

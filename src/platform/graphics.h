@@ -72,6 +72,12 @@ std::unique_ptr<Surface> SurfaceCreate(int width, int height);
 // not fit in the file.
 std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file);
 
+// The bytes the picture record at the start of `bytes` takes (its size header
+// included) when decoded with runBase, or 0 when the record does not lie
+// wholly inside `bytes`. Needs no surface: a walk through a file of records
+// tells a damaged end of file from a picture whose surface cannot be made.
+size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase);
+
 class Graphics {
  public:
   Graphics();
@@ -93,6 +99,11 @@ class Graphics {
   // range instead of being moved by colourBase.
   size_t SurfaceFromCharacterPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record,
                                      uint8_t runBase, uint8_t colourBase);
+  // Decodes the first picture of a picture file (the record after its
+  // colour table) into out; the colours are not loaded. False when the file
+  // cannot be read, out then stays as it was; a damaged record is reported
+  // by the decoder and leaves out empty.
+  bool PictureFileLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase, uint8_t colourBase);
   // Copies count colour-table entries of a file, from firstFileEntry on,
   // into destination entries from firstDstEntry on. 0 when the file cannot
   // be opened.

@@ -22,6 +22,23 @@ std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file) {
   return file.subspan(table);
 }
 
+size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase) {
+  if (bytes.size() < 4) return 0;
+  size_t count = static_cast<size_t>(ReadU16(bytes, 0)) * ReadU16(bytes, 2);
+  std::span<const uint8_t> data = bytes.subspan(4);
+  if (runBase == 0) return count <= data.size() ? 4 + count : 0;
+  // The same walk as the decoder's: a literal is one pixel, a run byte
+  // repeats the colour up to what the picture still needs.
+  size_t filled = 0;
+  size_t used = 0;
+  while (filled < count) {
+    if (used >= data.size()) return 0;
+    uint8_t c = data[used++];
+    filled += c <= runBase ? 1 : std::min<size_t>(static_cast<size_t>(c - runBase), count - filled);
+  }
+  return 4 + used;
+}
+
 size_t Graphics::SurfaceFromPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record, uint8_t runBase,
                                     uint8_t colourBase) {
   uint8_t map[256];
@@ -90,6 +107,15 @@ size_t Graphics::Decode(std::unique_ptr<Surface>& out, std::span<const uint8_t> 
   }
   out = std::move(surface);
   return 4 + used;
+}
+
+bool Graphics::PictureFileLoad(std::unique_ptr<Surface>& out, const char* fileName, uint8_t runBase,
+                               uint8_t colourBase) {
+  std::string file;
+  if (!host::FileReadAll(fileName, file)) return false;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  SurfaceFromPicture(out, PictureRecords(bytes), runBase, colourBase);
+  return true;
 }
 
 int Graphics::PaletteLoad(PaletteEntry* destination, const char* fileName, int firstFileEntry, int firstDstEntry,

@@ -12,6 +12,8 @@
 #include "platform/dik.h"
 #include "support/temp_dir.h"
 #include "support/wav_builder.h"
+#include "datakit/picture_writer.h"
+#include "datakit/wav_writer.h"
 
 namespace {
 
@@ -91,10 +93,9 @@ TEST_F(ShellDevicesTest, TheMainLoopKeepsTheMusicInsideItsLoop) {
   Shell shell;
   std::vector<uint32_t> positions;
   shell.sceneFactory = [&](Shell& s) {
-    s.gameContext = new GameContext(&s.graphics, &s.input, &s.sound);
-    s.gameContext->bgmChannel = s.sound.WaveLoad("wave\\bgm\\bgm10.wav");
-    s.sound.LoopPointsRead("wave\\bgm\\bgm10.wav");
-    s.sound.Play(s.gameContext->bgmChannel, 1);
+    // The shell made the context before the scenes.
+    ASSERT_NE(s.gameContext, nullptr);
+    ASSERT_EQ(s.gameContext->BgmPlay(10), 1);
     s.sceneTable[kSceneTitle] = new FrameScene(s, [&] { positions.push_back(s.sound.PositionGet(s.gameContext->bgmChannel)); });
   };
   // 16 ms a frame: 2822 bytes of music a frame, 30 frames.
@@ -112,6 +113,62 @@ TEST_F(ShellDevicesTest, TheMainLoopKeepsTheMusicInsideItsLoop) {
     EXPECT_LE(positions[i], 24000u + 2823u);
   }
   EXPECT_GE(jumps, 3);
+}
+
+// Start-up makes the context before the scenes and loads its sounds and
+// pictures, each only through a device whose set-up went through.
+TEST_F(ShellDevicesTest, StartUpMakesTheContextAndLoadsThroughWorkingDevicesOnly) {
+  struct Case {
+    const char* what;
+    std::vector<hl::Fail> failures;
+    bool sounds;
+    bool pictures;
+    size_t messages;  // the failing devices' own reports
+  };
+  const Case cases[] = {
+      {"every device works", {}, true, true, 0},
+      {"no audio device", {hl::Fail::AudioCreate}, false, true, 1},
+      {"no display", {hl::Fail::DisplayCreate}, true, false, 1},
+      {"a display mode that cannot be set", {hl::Fail::DisplayMode}, true, false, 1},
+      {"neither", {hl::Fail::AudioCreate, hl::Fail::DisplayCooperate}, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hl::Use();
+    host::DataRootSet(dir.path());
+    dir.Write("wave/se/06.wav", datakit::ToneWavBytes(datakit::Tone{}, datakit::WavFormat{}));
+    datakit::PictureFileBuilder effects(datakit::ColourRamp({0, 0, 0}, {255, 255, 255}, 80));
+    effects.Add(datakit::Image(2, 2, 3), 81);
+    dir.Write("system/effect/effect.dat", effects.Bytes());
+    dir.Write("system/object.dat", datakit::PictureFileBytes(datakit::ColourRamp({9, 9, 9}, {90, 90, 90}, 80),
+                                                             datakit::Image(3, 3, 4)));
+    for (hl::Fail f : c.failures) hl::FailSet(f);
+
+    Shell shell;
+    bool made = false, sounds = false, pictures = false, palette = false, sceneHasIt = false;
+    size_t messages = 0;
+    shell.sceneFactory = [&](Shell& s) {
+      made = s.gameContext != nullptr;
+      if (!made) return;
+      sounds = s.gameContext->seChannels[6] != NoChannel;
+      pictures = s.gameContext->effectPictures[0] != nullptr && s.gameContext->objectPicture != nullptr;
+      palette = s.gameContext->palette[175].red == 9;
+      messages = hl::MessageBoxes().size();
+      auto* scene = new FrameScene(s, [] {});
+      sceneHasIt = scene->gameContext == s.gameContext;
+      s.sceneTable[kSceneTitle] = scene;
+    };
+    CloseAfterFrames(shell, 1);
+    EXPECT_EQ(shell.Run(), 1000);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(sceneHasIt);
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(pictures, c.pictures);
+    EXPECT_EQ(palette, c.pictures);
+    EXPECT_EQ(messages, c.messages);
+    // Destroyed at the close.
+    EXPECT_EQ(shell.gameContext, nullptr);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "context/game_context.h"
 #include "host/headless.h"
 #include "support/temp_dir.h"
+#include "support/test_character.h"
 
 namespace {
 
@@ -60,21 +61,17 @@ class CountingScene : public Scene {
   std::vector<std::string>& log_;
 };
 
-class LoggingCharacter : public CharacterBase {
- public:
-  LoggingCharacter(Shell& shell, std::vector<std::string>& log, const char* name)
-      : shell_(shell), log_(log), name_(name) {}
-  ~LoggingCharacter() override {
-    log_.push_back(name_);
-    if (shell_.gameContext != nullptr) log_.push_back("context still alive");
-    if (!shell_.sound.directSound || !shell_.graphics.Initialised()) log_.push_back("devices released too early");
-  }
-
- private:
-  Shell& shell_;
-  std::vector<std::string>& log_;
-  const char* name_;
-};
+// A character that notes its deletion and what was still alive then.
+TestCharacter* LoggingCharacter(Shell& shell, std::vector<std::string>& log, int side, const char* name) {
+  auto* character = new TestCharacter(&shell.characterSlot[1 - side], shell.gameContext, &shell.graphics,
+                                      &shell.input, &shell.sound, static_cast<int8_t>(side));
+  character->onDestroy = [&shell, &log, name] {
+    log.push_back(name);
+    if (shell.gameContext != nullptr) log.push_back("context still alive");
+    if (!shell.sound.directSound || !shell.graphics.Initialised()) log.push_back("devices released too early");
+  };
+  return character;
+}
 
 TEST_F(ShellTest, EmptySceneTableWaitsForFramesUntilClosed) {
   Shell shell;
@@ -124,11 +121,10 @@ TEST_F(ShellTest, ShutdownOrderScenesContextCharactersThenDevices) {
   std::vector<std::string> log;
   Shell shell;
   shell.sceneFactory = [&](Shell& s) {
-    s.gameContext = new GameContext(&s.graphics, &s.input, &s.sound);
     s.sceneTable[kSceneTitle] = new CountingScene(s, kSceneTitle, log);
     s.sceneTable[kSceneResult] = new CountingScene(s, kSceneTitle, log);
-    s.characterSlot[0] = new LoggingCharacter(s, log, "player 1 deleted");
-    s.characterSlot[1] = new LoggingCharacter(s, log, "player 2 deleted");
+    s.characterSlot[0] = LoggingCharacter(s, log, 0, "player 1 deleted");
+    s.characterSlot[1] = LoggingCharacter(s, log, 1, "player 2 deleted");
   };
   CloseAfterFrames(shell, 3);
   EXPECT_EQ(shell.Run(), 1000);

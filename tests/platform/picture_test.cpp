@@ -197,4 +197,33 @@ TEST_F(PaletteFile, MissingFileChangesNothing) {
   for (const PaletteEntry& e : palette) EXPECT_EQ(e.red, 7);
 }
 
+// The size a record takes, known without a surface; agrees with what the
+// decoder uses, and 0 for a record that runs past the bytes given.
+TEST_F(Picture, RecordSizeMatchesTheDecoderOrIsZeroPastTheEnd) {
+  struct Case {
+    const char* name;
+    uint8_t runBase;
+    Bytes record;
+    size_t size;
+  };
+  const Case cases[] = {
+      {"raw, exact", 0, Record(2, 2, {1, 2, 3, 4}), 8},
+      {"raw, more bytes follow", 0, Record(2, 1, {1, 2, 3, 4}), 6},
+      {"raw, one byte short", 0, Record(2, 2, {1, 2, 3}), 0},
+      {"runs across the row end", 81, Record(3, 2, {5, 81 + 4, 6}), 7},
+      {"a run longer than the picture needs", 81, Record(2, 2, {5, 200, 9, 9}), 6},
+      {"runs short of the picture", 81, Record(3, 3, {5, 81 + 4}), 0},
+      {"zero-sized", 81, Record(0, 5, {}), 4},
+      {"half a size header", 81, Bytes{1, 0, 1}, 0},
+      {"nothing", 81, Bytes{}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictureRecordSize(c.record, c.runBase), c.size);
+    if (c.size > 4) {
+      EXPECT_EQ(graphics.SurfaceFromPicture(out, c.record, c.runBase, 0), c.size);
+    }
+  }
+}
+
 }  // namespace
