@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
+#include "battle/stage_animation.h"
+#include "context/character_record.h"
+#include "context/game_context.h"
 #include "context/pattern_file.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
@@ -22,6 +26,7 @@
 #include "platform/graphics.h"
 #include "platform/sound.h"
 #include "support/temp_dir.h"
+#include "support/test_character.h"
 
 namespace {
 
@@ -169,6 +174,8 @@ class DataSet : public ::testing::Test, public HeadlessTest {
                       const std::string& patternFile);
   void Bix();
   void EveryClass();
+  void StartUp();
+  void Fight(Shell& shell);
 
  protected:
   datagen::DataSetSummary summary_;
@@ -445,7 +452,7 @@ void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std:
   RecordTable records;
   ASSERT_TRUE(PatternFileLoad((name + "\\" + patternFile).c_str(), PatternLayout::Character, sprites, &records));
   for (const auto& [id, count] : needs) {
-    EXPECT_GE(sprites.FrameCount(id), count) << "sequence " << id;
+    EXPECT_GE(static_cast<int>(sprites.FrameCount(id)), count) << "sequence " << id;
   }
   for (int id = 0; id < kSequenceIdCount; ++id) {
     for (int f = 0; f < sprites.FrameCount(id); ++f) {
@@ -539,6 +546,94 @@ void DataSet::EveryClass() {
   }
 }
 
+// The game's start-up on the set (the context loads its sounds, effect
+// patterns and pictures), then what a battle set-up loads: both fighters'
+// data and every stage with its backdrop, animation and music.
+void DataSet::StartUp() {
+  Shell shell;
+  bool started = false;
+  shell.sceneFactory = [&](Shell& s) {
+    started = true;
+    Fight(s);
+    host::MessagePost(s.hwnd, host::kMsgClose);
+  };
+  EXPECT_EQ(shell.Run(), 1000);
+  EXPECT_TRUE(started);
+}
+
+void DataSet::Fight(Shell& shell) {
+  GameContext& context = *shell.gameContext;
+  for (int id = 0; id < 65; ++id) EXPECT_NE(context.seChannels[id], NoChannel) << "sound effect " << id;
+  EXPECT_GE(context.effectPatterns.Size(), 72u);
+  EXPECT_GE(context.effectPatterns.FrameCount(27), 27);
+  for (int i = 0; i < kEffectPictureCount; ++i) EXPECT_TRUE(context.effectPictures[i]) << "effect picture " << i;
+  ASSERT_TRUE(context.objectPicture);
+  EXPECT_EQ(context.objectColourKey, 175);
+  // The system colours are the object picture's: the darkening colour 176
+  // is dark, the colour key's entry is never shown.
+  EXPECT_LT(context.palette[176].red + context.palette[176].green + context.palette[176].blue, 100);
+
+  // Both fighters bix, as a versus fight loads them: player 2 in colour 1
+  // with its alternate palette.
+  context.gameMode = GameMode::Versus;
+  context.altPalette[1] = 1;
+  TestCharacter* fighters[2];
+  for (int side = 0; side < 2; ++side) {
+    fighters[side] = new TestCharacter(&shell.characterSlot[1 - side], &context, &shell.graphics, &shell.input,
+                                       &shell.sound, static_cast<int8_t>(side), "bix");
+    fighters[side]->pictureMax = 701;
+    fighters[side]->colour = static_cast<uint8_t>(side);
+    shell.characterSlot[side] = fighters[side];
+  }
+  for (TestCharacter* fighter : fighters) fighter->DataLoad();
+  for (TestCharacter* fighter : fighters) {
+    SCOPED_TRACE("side " + std::to_string(fighter->side));
+    ASSERT_EQ(fighter->pictures.size(), 702u);
+    for (const auto& picture : fighter->pictures) EXPECT_TRUE(picture);
+    EXPECT_EQ(fighter->colourKey, 95 + 40 * fighter->side);
+    int voices = 0;
+    for (uint16_t channel : fighter->voices) voices += channel != NoChannel ? 1 : 0;
+    EXPECT_EQ(voices, 7);
+    EXPECT_GE(static_cast<int>(fighter->spriteTable->FrameCount(318)), 17);
+  }
+  // The fight counted in the statistics record, which the game writes into
+  // its system folder but never creates.
+  CharacterRecord record;
+  record.Load("bix");
+  EXPECT_EQ(record.playCount, 2);
+
+  for (int stage = 0; stage <= 22; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    std::string name = "system\\bg\\bg" + Two(stage);
+    context.stagePicture.reset();
+    context.PictureLoad(context.stagePicture, (name + ".dat").c_str(), 0, 1);
+    EXPECT_EQ(shell.graphics.PaletteLoad(context.palette, (name + ".dat").c_str(), 0, 1, 94), 1);
+    context.backdropPicture.reset();
+    context.PictureLoad(context.backdropPicture, (name + "b.dat").c_str(), 0, 175);
+    ASSERT_TRUE(context.stagePicture);
+    ASSERT_TRUE(context.backdropPicture);
+    EXPECT_EQ(context.stagePicture->width, 640);
+    EXPECT_EQ(context.stagePicture->height, 480);
+    std::unique_ptr<StageAnimation> animation = StageAnimationCreate(&shell.graphics, stage);
+    bool animated = stage == 1 || stage == 10 || stage == 12 || stage == 16;
+    EXPECT_EQ(animation != nullptr, animated);
+    if (animation) {
+      EXPECT_TRUE(animation->FilesPresent());
+      for (int frame = 0; frame < 100; ++frame) {
+        animation->Update();
+        animation->Draw(-160, 0, 0);
+        animation->Draw(-160, 0, 1);
+      }
+    }
+    EXPECT_NE(context.BgmPlay(10 + stage), 0);
+  }
+  // The blend tables from the fight's palette: stage, fighters and system
+  // colours all loaded.
+  shell.graphics.BlendTablesBuild(context.palette);
+  for (int piece : {2, 3, 4, 5, 8, 9}) EXPECT_NE(context.BgmPlay(piece), 0) << "music " << piece;
+  context.BgmStop();
+}
+
 TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
   const std::pair<const char*, void (DataSet::*)()> checks[] = {
       {"files and folders", &DataSet::Files},
@@ -550,6 +645,7 @@ TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
       {"sounds", &DataSet::Sounds},
       {"bix", &DataSet::Bix},
       {"every class", &DataSet::EveryClass},
+      {"start-up and a fight's set-up", &DataSet::StartUp},
   };
   for (const auto& [what, check] : checks) {
     SCOPED_TRACE(what);
