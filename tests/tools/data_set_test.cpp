@@ -94,6 +94,10 @@ const std::vector<int> kBixAttacks = {200, 201, 202, 203, 204, 205, 206, 207, 20
                                       317, 318, 400, 405, 406, 407, 408, 409, 410, 415, 416, 417, 418, 419, 420,
                                       421};
 
+// The built classes: the sequences their own code starts, beyond the shared
+// states. A class joins here when its moves are built.
+const std::map<std::string, const std::map<int, int>*> kClassNeeds = {{"bix", &kBixNeeds}};
+
 // One test generates the set once and runs every check on it: generating
 // is the expensive part, and each test of the suite runs in a process of
 // its own.
@@ -506,10 +510,8 @@ void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std:
 }
 
 void DataSet::Bix() {
-  std::map<int, int> needs = kCommonNeeds;
-  needs.insert(kBixNeeds.begin(), kBixNeeds.end());
-  CharacterCheck("bix", 701, needs, "bix.pat");
-
+  // Its pictures and sequences are checked with every class; here what its
+  // moves need besides.
   SpriteTable sprites;
   RecordTable records;
   ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
@@ -541,9 +543,18 @@ void DataSet::Bix() {
 
 void DataSet::EveryClass() {
   for (const datagen::ClassInfo& c : datagen::Classes()) {
-    CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, c.dataName + ".pat");
-    for (const std::string& extra : c.extraPatternFiles) CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, extra);
+    std::map<int, int> needs = kCommonNeeds;
+    if (auto own = kClassNeeds.find(c.dataName); own != kClassNeeds.end()) {
+      needs.insert(own->second->begin(), own->second->end());
+    }
+    CharacterCheck(c.dataName, c.pictureMax, needs, c.dataName + ".pat");
+    for (const std::string& extra : c.extraPatternFiles) CharacterCheck(c.dataName, c.pictureMax, needs, extra);
   }
+  // bix's pictureMax as its class sets it.
+  const datagen::ClassInfo* bix = datagen::ClassOfRoster(1);
+  ASSERT_NE(bix, nullptr);
+  EXPECT_EQ(bix->dataName, "bix");
+  EXPECT_EQ(bix->pictureMax, 701);
 }
 
 // The game's start-up on the set (the context loads its sounds, effect
@@ -643,8 +654,8 @@ TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
       {"effect patterns", &DataSet::EffectPatterns},
       {"stage animations", &DataSet::StageAnimations},
       {"sounds", &DataSet::Sounds},
-      {"bix", &DataSet::Bix},
       {"every class", &DataSet::EveryClass},
+      {"bix", &DataSet::Bix},
       {"start-up and a fight's set-up", &DataSet::StartUp},
   };
   for (const auto& [what, check] : checks) {

@@ -2,6 +2,11 @@
 // in one table, so a class's issue finds its place at once. A class whose
 // moves are built names its move writer; the others get the common states
 // only (enough to load, stand, walk, jump, guard and be hit).
+//
+// Building a class's data: write <name>.cpp with its move writer (its own
+// free states, attacks and sub-objects, as bix.cpp does), name the writer and
+// the class's voices in its entry in roster.cpp, and list what its code
+// starts in the checker's table of class needs.
 #pragma once
 
 #include <string>
