@@ -3,6 +3,8 @@
 // a message box, a picture smaller than a rectangle a scene cuts, a colour
 // outside the range a scene loads, or a sequence that a class starts and that
 // is absent or shorter than the frames its code steps to fails here.
+#include "korvantis_data/data_set.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +22,6 @@
 #include "context/game_context.h"
 #include "context/pattern_file.h"
 #include "host/headless.h"
-#include "korvantis_data/data_set.h"
 #include "korvantis_data/roster.h"
 #include "platform/config_file.h"
 #include "platform/graphics.h"
@@ -41,10 +42,9 @@ host::WindowHandle Window() {
 }
 
 // The data names of the roster, one per class.
-const std::vector<std::string> kClassNames = {"tilbor", "bix",   "dov",    "gorwen", "verdo",    "polv",
-                                              "brustelk", "dolvek", "quenda", "plinto", "hoskel", "vut",
-                                              "EXtilbor", "yalde", "nuspa",  "lunket", "fendroB", "welta",
-                                              "jask",   "trovel", "cubrin", "fendro"};
+const std::vector<std::string> kClassNames = {
+    "tilbor", "bix",      "dov",   "gorwen", "verdo",  "polv",    "brustelk", "dolvek", "quenda", "plinto", "hoskel",
+    "vut",    "EXtilbor", "yalde", "nuspa",  "lunket", "fendroB", "welta",    "jask",   "trovel", "cubrin", "fendro"};
 
 // Frame counts the shared action machine needs of every class: the frames it
 // steps to by number, plus one.
@@ -52,26 +52,26 @@ const std::map<int, int> kCommonNeeds = [] {
   std::map<int, int> needs;
   for (int id = 0; id <= 16; ++id) needs[id] = 1;
   for (int id : {4, 5, 6, 14, 15, 16}) needs[id] = 4;  // take-off at frame 2, landing from frame 3
-  needs[1] = needs[2] = 7;                              // footsteps at frames 2 and 6
-  needs[47] = 3;                                        // the result pose lands at frame 2
-  for (int id : {45, 48, 49}) needs[id] = 1;            // the battle display's pictures
+  needs[1] = needs[2] = 7;                             // footsteps at frames 2 and 6
+  needs[47] = 3;                                       // the result pose lands at frame 2
+  for (int id : {45, 48, 49}) needs[id] = 1;           // the battle display's pictures
   for (int id = 50; id <= 99; ++id) needs[id] = 1;
-  for (int id = 59; id <= 67; ++id) needs[id] = 3;      // rising at 1, falling at 2
+  for (int id = 59; id <= 67; ++id) needs[id] = 3;  // rising at 1, falling at 2
   needs[70] = needs[71] = 3;
   needs[81] = 2;
-  needs[82] = 6;                                        // spin frames 0..3, then 4 and 5
+  needs[82] = 6;  // spin frames 0..3, then 4 and 5
   needs[83] = needs[84] = 3;
-  needs[97] = needs[98] = 3;                            // a throw's tumble enters 98 at frame 2
-  for (int id = 100; id <= 149; ++id) needs[id] = 1;    // held, by any class's throws
+  needs[97] = needs[98] = 3;                          // a throw's tumble enters 98 at frame 2
+  for (int id = 100; id <= 149; ++id) needs[id] = 1;  // held, by any class's throws
   for (int id = 150; id <= 158; ++id) needs[id] = 1;
   needs[161] = 1;
-  needs[162] = 13;                                      // frames 2, 3 and 12
-  needs[163] = needs[164] = 3;                          // the hover starts at frame 1; last two loop
+  needs[162] = 13;              // frames 2, 3 and 12
+  needs[163] = needs[164] = 3;  // the hover starts at frame 1; last two loop
   needs[165] = needs[166] = 2;
   needs[167] = 3;
   needs[168] = needs[169] = needs[170] = 1;
   needs[171] = 2;
-  needs[180] = 8;                                       // lands at frame 7
+  needs[180] = 8;  // lands at frame 7
   for (int id = 495; id <= 499; ++id) needs[id] = 1;
   needs[496] = 2;
   return needs;
@@ -80,19 +80,18 @@ const std::map<int, int> kCommonNeeds = [] {
 // Bix's own moves and sub-objects: what its code starts and the frames it
 // sets or waits for.
 const std::map<int, int> kBixNeeds = {
-    {40, 4},   {200, 4},  {201, 5},  {202, 5},  {203, 6},  {204, 4},  {205, 6},  {206, 7},  {207, 4},  {208, 3},
-    {209, 6},  {210, 7},  {211, 10}, {212, 2},  {213, 1},  {214, 1},  {220, 4},  {221, 5},  {240, 2},  {241, 10},
-    {250, 9},  {251, 9},  {252, 9},  {256, 8},  {257, 8},  {258, 8},  {259, 10}, {260, 8},  {261, 8},  {262, 8},
-    {263, 5},  {300, 5},  {301, 5},  {302, 23}, {303, 4},  {304, 4},  {305, 23}, {306, 13}, {307, 13}, {308, 45},
-    {315, 7},  {316, 7},  {317, 15}, {318, 17}, {400, 4},  {401, 1},  {402, 1},  {405, 19}, {406, 8},  {407, 8},
-    {408, 4},  {409, 4},  {410, 1},  {414, 14}, {415, 1},  {416, 15}, {417, 15}, {418, 1},  {419, 19}, {420, 19},
-    {421, 8}};
+    {40, 4},   {200, 4},  {201, 5},  {202, 5},  {203, 6},  {204, 4},  {205, 6},  {206, 7},  {207, 4},
+    {208, 3},  {209, 6},  {210, 7},  {211, 10}, {212, 2},  {213, 1},  {214, 1},  {220, 4},  {221, 5},
+    {240, 2},  {241, 10}, {250, 9},  {251, 9},  {252, 9},  {256, 8},  {257, 8},  {258, 8},  {259, 10},
+    {260, 8},  {261, 8},  {262, 8},  {263, 5},  {300, 5},  {301, 5},  {302, 23}, {303, 4},  {304, 4},
+    {305, 23}, {306, 13}, {307, 13}, {308, 45}, {315, 7},  {316, 7},  {317, 15}, {318, 17}, {400, 4},
+    {401, 1},  {402, 1},  {405, 19}, {406, 8},  {407, 8},  {408, 4},  {409, 4},  {410, 1},  {414, 14},
+    {415, 1},  {416, 15}, {417, 15}, {418, 1},  {419, 19}, {420, 19}, {421, 8}};
 
 // Moves of bix that hit with the body (a live attack box in some frame).
-const std::vector<int> kBixAttacks = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 220, 240,
-                                      250, 251, 252, 256, 257, 258, 260, 261, 262, 263, 306, 307, 308, 315, 316,
-                                      317, 318, 400, 405, 406, 407, 408, 409, 410, 415, 416, 417, 418, 419, 420,
-                                      421};
+const std::vector<int> kBixAttacks = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 220, 240, 250,
+                                      251, 252, 256, 257, 258, 260, 261, 262, 263, 306, 307, 308, 315, 316, 317, 318,
+                                      400, 405, 406, 407, 408, 409, 410, 415, 416, 417, 418, 419, 420, 421};
 
 // The built classes: the sequences their own code starts, beyond the shared
 // states. A class joins here when its moves are built.
@@ -164,7 +163,6 @@ class DataSet : public ::testing::Test, public HeadlessTest {
     d.exact = offset == records.size();
     return d;
   }
-
 
  public:
   void Files();
@@ -259,7 +257,7 @@ void DataSet::KeyIni() {
 
 struct PictureNeed {
   std::string name;
-  int width;    // the rectangles the scene cuts reach this far
+  int width;  // the rectangles the scene cuts reach this far
   int height;
   int colours;  // colour-table entries the scene loads
   int first;    // the stored colours lie in first .. last
@@ -269,10 +267,10 @@ struct PictureNeed {
 void DataSet::FrontEndPictures() {
   std::vector<PictureNeed> needs = {
       {"system\\title.dat", 320, 240, 192, 0, 191},
-      {"system\\title_ob.dat", 65, 152, 48, 0, 47},       // menu block, highlighted items to 77 + 66 + 9
-      {"system\\config_ob.dat", 320, 333, 62, 0, 61},     // the panel at 182, 151 high
-      {"system\\score.dat", 287, 256, 62, 0, 20},         // 214..253 belong to the record page's portrait
-      {"system\\replay.dat", 320, 920, 62, 0, 61},        // the cursor rule at 918
+      {"system\\title_ob.dat", 65, 152, 48, 0, 47},    // menu block, highlighted items to 77 + 66 + 9
+      {"system\\config_ob.dat", 320, 333, 62, 0, 61},  // the panel at 182, 151 high
+      {"system\\score.dat", 287, 256, 62, 0, 20},      // 214..253 belong to the record page's portrait
+      {"system\\replay.dat", 320, 920, 62, 0, 61},     // the cursor rule at 918
       {"system\\chr_sel_bg.dat", 320, 474, 48, 0, 47},
       {"system\\chr_sel_ob.dat", 320, 1600, 174, 48, 173},  // its first 48 are chr_sel_bg's
       {"system\\stage\\all.dat", 297, 69 * 23, 16, 0, 15},
@@ -289,7 +287,8 @@ void DataSet::FrontEndPictures() {
   }
   for (const datagen::ClassInfo& c : datagen::Classes()) {
     needs.push_back({"system\\" + c.dataName + "\\" + c.dataName + ".dat", 320, 240, 240, 0, 39});
-    for (int q : c.QuoteNumbers()) needs.push_back({"system\\" + c.dataName + "\\" + Two(q) + ".dat", 320, 240, 0, 0, 79});
+    for (int q : c.QuoteNumbers())
+      needs.push_back({"system\\" + c.dataName + "\\" + Two(q) + ".dat", 320, 240, 0, 0, 79});
   }
   for (const PictureNeed& need : needs) {
     SCOPED_TRACE(need.name);

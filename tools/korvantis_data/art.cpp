@@ -110,8 +110,10 @@ void Bands(Image& image, const Rect& rect, const std::vector<uint8_t>& colours) 
 
 void Grid(Image& image, const Rect& rect, int step, uint8_t colour) {
   if (step <= 0) return;
-  for (int x = rect.x; x < rect.x + rect.width; x += step) datakit::RectFill(image, {x, rect.y, 1, rect.height}, colour);
-  for (int y = rect.y; y < rect.y + rect.height; y += step) datakit::RectFill(image, {rect.x, y, rect.width, 1}, colour);
+  for (int x = rect.x; x < rect.x + rect.width; x += step)
+    datakit::RectFill(image, {x, rect.y, 1, rect.height}, colour);
+  for (int y = rect.y; y < rect.y + rect.height; y += step)
+    datakit::RectFill(image, {rect.x, y, rect.width, 1}, colour);
 }
 
 }  // namespace datagen

@@ -24,22 +24,22 @@ using datakit::Rect;
 // sit where those numbers land.
 namespace sys {
 constexpr uint8_t kKey = 0;
-constexpr uint8_t kBlack = 1;     // palette 176
-constexpr uint8_t kGrey = 2;      // 2..9 dark to light
-constexpr uint8_t kRed = 10;      // 10..17
-constexpr uint8_t kBlue = 18;     // 18..25 (19 = palette 194)
-constexpr uint8_t kGreen = 26;    // palette 201, then 27..31 a green ramp
+constexpr uint8_t kBlack = 1;   // palette 176
+constexpr uint8_t kGrey = 2;    // 2..9 dark to light
+constexpr uint8_t kRed = 10;    // 10..17
+constexpr uint8_t kBlue = 18;   // 18..25 (19 = palette 194)
+constexpr uint8_t kGreen = 26;  // palette 201, then 27..31 a green ramp
 constexpr uint8_t kOrange = 32;
-constexpr uint8_t kYellow = 33;   // palette 208
+constexpr uint8_t kYellow = 33;  // palette 208
 constexpr uint8_t kAmber = 34;
 constexpr uint8_t kRust = 35;
-constexpr uint8_t kAlarm = 36;    // palette 211
+constexpr uint8_t kAlarm = 36;  // palette 211
 constexpr uint8_t kPink = 37;
-constexpr uint8_t kCyan = 38;     // 38..45
-constexpr uint8_t kPurple = 46;   // 46..53 (48 = palette 223)
-constexpr uint8_t kGold = 54;     // 54..61 (56 = palette 231, 58 = 233)
-constexpr uint8_t kSkin = 62;     // 62..69
-constexpr uint8_t kSky = 70;      // 70..77
+constexpr uint8_t kCyan = 38;    // 38..45
+constexpr uint8_t kPurple = 46;  // 46..53 (48 = palette 223)
+constexpr uint8_t kGold = 54;    // 54..61 (56 = palette 231, 58 = 233)
+constexpr uint8_t kSkin = 62;    // 62..69
+constexpr uint8_t kSky = 70;     // 70..77
 constexpr uint8_t kWhite = 78;
 constexpr uint8_t kPale = 79;
 constexpr int kCount = 80;

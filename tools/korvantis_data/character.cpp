@@ -400,13 +400,12 @@ void FigureDraw(Image& image, const ClassLook& look, const Pose& p, double ax, d
   RectFill(image, {hx + r.head / 2, hy, 2, 2}, ink::kEye);
   limb(p.hip, p.kneeFront, p.footFront, Shade(ink::kSecond, 5), r.limb);
   limb(p.neck, p.elbowFront, p.handFront, Shade(ink::kMain, 6), r.limb);
-  CircleFill(image, static_cast<int>(f.X(p.handFront)), static_cast<int>(f.Y(p.handFront)), r.limb + 1,
-             ink::kSkin + 3);
+  CircleFill(image, static_cast<int>(f.X(p.handFront)), static_cast<int>(f.Y(p.handFront)), r.limb + 1, ink::kSkin + 3);
   if (emblem != 0) {
     Joint chest = Lerp(p.hip, p.neck, 0.6);
     int scaleInt = std::max(1, static_cast<int>(std::lround(scale)));
-    GlyphStretch(image, static_cast<int>(f.X(chest)) - 2 * scaleInt, static_cast<int>(f.Y(chest)) - 3 * scaleInt, emblem,
-                 scaleInt, scaleInt, ink::kWhite);
+    GlyphStretch(image, static_cast<int>(f.X(chest)) - 2 * scaleInt, static_cast<int>(f.Y(chest)) - 3 * scaleInt,
+                 emblem, scaleInt, scaleInt, ink::kWhite);
   }
 }
 
@@ -450,8 +449,8 @@ namespace {
 std::string PoseKey(const Pose& p, const std::string& label, bool attacking) {
   std::ostringstream key;
   key << label << '|' << attacking << '|' << static_cast<int>(p.strike) << '|' << p.lying;
-  for (const Joint* j : {&p.hip, &p.neck, &p.head, &p.elbowFront, &p.handFront, &p.elbowBack, &p.handBack,
-                         &p.kneeFront, &p.footFront, &p.kneeBack, &p.footBack}) {
+  for (const Joint* j : {&p.hip, &p.neck, &p.head, &p.elbowFront, &p.handFront, &p.elbowBack, &p.handBack, &p.kneeFront,
+                         &p.footFront, &p.kneeBack, &p.footBack}) {
     key << '|' << std::lround(j->x * 2) << ',' << std::lround(j->y * 2);
   }
   return key.str();

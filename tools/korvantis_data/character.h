@@ -30,8 +30,8 @@ struct Pose {
   Joint elbowFront, handFront, elbowBack, handBack;
   Joint kneeFront, footFront, kneeBack, footBack;
   Strike strike = Strike::None;
-  double strikeSize = 9;   // half the side of the attack box around the striking limb
-  bool lying = false;      // the push box is flat
+  double strikeSize = 9;  // half the side of the attack box around the striking limb
+  bool lying = false;     // the push box is flat
 };
 
 // The poses every class is drawn in. t runs 0..1 through a motion.
@@ -144,14 +144,14 @@ struct ObjectFrameDef {
 // and six alternate palettes (.pal). Entry meanings inside each 40:
 namespace ink {
 constexpr uint8_t kKey = 0;
-constexpr uint8_t kSkin = 1;      // 1..4 dark to light
-constexpr uint8_t kMain = 5;      // 5..12
-constexpr uint8_t kSecond = 13;   // 13..20
-constexpr uint8_t kAccent = 21;   // 21..26
-constexpr uint8_t kGrey = 27;     // 27..30
+constexpr uint8_t kSkin = 1;     // 1..4 dark to light
+constexpr uint8_t kMain = 5;     // 5..12
+constexpr uint8_t kSecond = 13;  // 13..20
+constexpr uint8_t kAccent = 21;  // 21..26
+constexpr uint8_t kGrey = 27;    // 27..30
 constexpr uint8_t kBlack = 31;
 constexpr uint8_t kWhite = 32;
-constexpr uint8_t kStrike = 33;   // 33..36: the attack box outline
+constexpr uint8_t kStrike = 33;  // 33..36: the attack box outline
 constexpr uint8_t kEye = 37;
 }  // namespace ink
 
@@ -197,7 +197,6 @@ void CommonStates(CharacterBuilder& builder);
 void CommonObjects(CharacterBuilder& builder);
 // Stick figure of the class at a pose into the picture, feet at (ax, ay),
 // scaled.
-void FigureDraw(Image& image, const ClassLook& look, const Pose& pose, double ax, double ay, double scale,
-                char emblem);
+void FigureDraw(Image& image, const ClassLook& look, const Pose& pose, double ax, double ay, double scale, char emblem);
 
 }  // namespace datagen

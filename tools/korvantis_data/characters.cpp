@@ -23,8 +23,9 @@ std::string Upper(std::string text) {
 // of the figure and the name.
 void PortraitWrite(DataWriter& out, const ClassInfo& info) {
   Image p(320, 240, ink::kKey);
-  Pose pose = poses::Victory(0.0);
-  FigureDraw(p, info.look, pose, 170, 330, 2.6, static_cast<char>(std::toupper(static_cast<unsigned char>(info.dataName[0]))));
+  Pose pose = poses::Stand();
+  FigureDraw(p, info.look, pose, 170, 300, 2.4,
+             static_cast<char>(std::toupper(static_cast<unsigned char>(info.dataName[0]))));
   Label(p, {6, 200, 308, 34}, Upper(info.dataName), ink::kWhite, -1, 0);
   RectFrame(p, {4, 198, 312, 38}, static_cast<uint8_t>(ink::kAccent + 4));
   p.Set(0, 0, ink::kKey);

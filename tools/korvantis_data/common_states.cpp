@@ -83,14 +83,16 @@ void Movement(CharacterBuilder& b) {
   b.Sequence(13, 0, 0, Frames(2, 2, ff::kStanding | ff::kGuard, [](int, int) { return poses::Crouch(); }));
   // Air jumps flip once, then fall; they too land from frame 3 on.
   for (int id : {14, 15, 16}) {
-    b.Sequence(id, 0, 0, Frames(5, 4, kAirFree, [](int i, int) {
-      return i < 3 ? poses::Tumble(-90.0 * (i + 1)) : poses::Air(0.3);
-    }), "AIR JUMP");
+    b.Sequence(
+        id, 0, 0,
+        Frames(5, 4, kAirFree, [](int i, int) { return i < 3 ? poses::Tumble(-90.0 * (i + 1)) : poses::Air(0.3); }),
+        "AIR JUMP");
   }
   // The loser's result pose: two falling frames that alternate, the landing
   // at frame 2, a last frame that holds.
-  b.Sequence(47, 0, 0, {Still(4, poses::Tumble(40)), Still(4, poses::Tumble(100)), Still(6, poses::Crouch()),
-                        Still(8, poses::Hurt(1.0, true))});
+  b.Sequence(47, 0, 0,
+             {Still(4, poses::Tumble(40)), Still(4, poses::Tumble(100)), Still(6, poses::Crouch()),
+              Still(8, poses::Hurt(1.0, true))});
 }
 
 void Plates(CharacterBuilder& b) {
@@ -136,68 +138,84 @@ void Reactions(CharacterBuilder& b) {
   for (int id = 50; id <= 58; ++id) {
     bool crouching = id >= 56;
     double lean = ((id - 50) % 3 + 1) / 3.0;
-    b.Sequence(id, 0, 9, Frames(4, 3, crouching ? ff::kCrouching : ff::kStanding, [=](int i, int n) {
-      return poses::Hurt(lean * (1.0 - 0.5 * T(i, n)), crouching);
-    }), "HURT");
+    b.Sequence(id, 0, 9,
+               Frames(4, 3, crouching ? ff::kCrouching : ff::kStanding,
+                      [=](int i, int n) { return poses::Hurt(lean * (1.0 - 0.5 * T(i, n)), crouching); }),
+               "HURT");
   }
   // Knock-downs: the hit, rising (frame 1), falling (frames 2 and 3, which
   // loop until the landing).
   for (int id : {59, 60, 61, 62, 63, 64, 65, 66, 67, 71}) {
-    b.Sequence(id, 0, 9, Frames(4, 4, 0, [](int i, int) {
-      return i == 0 ? poses::Hurt(1.0) : poses::Tumble(30.0 + 25.0 * i);
-    }), "FALL");
+    b.Sequence(id, 0, 9,
+               Frames(4, 4, 0, [](int i, int) { return i == 0 ? poses::Hurt(1.0) : poses::Tumble(30.0 + 25.0 * i); }),
+               "FALL");
   }
-  for (int id : {68, 69}) b.Sequence(id, 0, 9, Frames(3, 3, 0, [](int i, int) { return poses::Tumble(60.0 * i + 40); }), "FALL");
+  for (int id : {68, 69})
+    b.Sequence(id, 0, 9, Frames(3, 3, 0, [](int i, int) { return poses::Tumble(60.0 * i + 40); }), "FALL");
   b.Sequence(70, 0, 9, Frames(4, 4, 0, [](int i, int) { return poses::Tumble(-40.0 + 40.0 * i); }));
   for (int id : {72, 73, 75, 76}) {
-    b.Sequence(id, 0, 9, Frames(3, 4, ff::kStanding, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n)); }), "HURT");
+    b.Sequence(id, 0, 9, Frames(3, 4, ff::kStanding, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n)); }),
+               "HURT");
   }
   for (int id : {74, 77}) {
-    b.Sequence(id, 0, 9, Frames(3, 4, ff::kCrouching, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n), true); }), "HURT");
+    b.Sequence(id, 0, 9,
+               Frames(3, 4, ff::kCrouching, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n), true); }),
+               "HURT");
   }
   b.Sequence(81, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); }));
   // The spin: frames 0..3 turn (repeated by the class), 4 and 5 fall.
   b.Sequence(82, 0, 9, Frames(6, 3, 0, [](int i, int) {
-    return i < 4 ? poses::Tumble(90.0 * i) : poses::Tumble(60.0 + 20.0 * (i - 4));
-  }));
+               return i < 4 ? poses::Tumble(90.0 * i) : poses::Tumble(60.0 + 20.0 * (i - 4));
+             }));
   for (int id : {83, 84}) {
-    b.Sequence(id, 0, 9, Frames(4, 4, 0, [](int i, int) {
-      return i == 0 ? poses::Tumble(30) : i == 1 ? poses::Crouch() : poses::Hurt(0.5, i == 2);
-    }), "BURST");
+    b.Sequence(id, 0, 9,
+               Frames(4, 4, 0,
+                      [](int i, int) {
+                        return i == 0 ? poses::Tumble(30) : i == 1 ? poses::Crouch() : poses::Hurt(0.5, i == 2);
+                      }),
+               "BURST");
   }
-  for (int id : {85, 86, 87}) b.Sequence(id, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(40.0 + 20 * i); }), "FALL");
+  for (int id : {85, 86, 87})
+    b.Sequence(id, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(40.0 + 20 * i); }), "FALL");
   // Reactions no class body names: a plain hurt pose, for frame data that
   // names them.
   for (int id : {78, 79, 80, 88, 89, 90, 91, 92, 93, 94, 95}) {
     b.Sequence(id, 0, 9, Frames(3, 4, ff::kStanding, [](int i, int) { return poses::Hurt(0.8 - 0.2 * i); }), "HURT");
   }
   // Getting up: from lying to standing; throw-immune and out of reach.
-  b.Sequence(96, 0, 9, Frames(4, 4, ff::kInvulnerable | ff::kThrowImmune,
-                              [](int i, int n) { return poses::GetUp(T(i, n)); }));
+  b.Sequence(96, 0, 9,
+             Frames(4, 4, ff::kInvulnerable | ff::kThrowImmune, [](int i, int n) { return poses::GetUp(T(i, n)); }));
   // Hitting the ground: the bounce; a throw's tumble enters 98 at frame 2.
   for (int id : {97, 98}) {
-    b.Sequence(id, 0, 9, Frames(4, 3, ff::kInvulnerable, [](int i, int) {
-      return i < 2 ? poses::Turned(poses::Lying(), -10.0 * (2 - i), 4.0 * (2 - i)) : poses::Lying();
-    }), "DOWN");
+    b.Sequence(id, 0, 9,
+               Frames(4, 3, ff::kInvulnerable,
+                      [](int i, int) {
+                        return i < 2 ? poses::Turned(poses::Lying(), -10.0 * (2 - i), 4.0 * (2 - i)) : poses::Lying();
+                      }),
+               "DOWN");
   }
   // Lying: frame 0 lasts past the 99 ticks after which a living character
   // gets up at once.
-  b.Sequence(99, 0, 9, {Still(36, poses::Lying(), ff::kInvulnerable), Still(4, poses::Lying(), ff::kInvulnerable)}, "DOWN");
+  b.Sequence(99, 0, 9, {Still(36, poses::Lying(), ff::kInvulnerable), Still(4, poses::Lying(), ff::kInvulnerable)},
+             "DOWN");
 }
 
 void Held(CharacterBuilder& b) {
   // Held and thrown, placed by the thrower: turned a little more for each id.
   for (int id = 100; id <= 149; ++id) {
     double angle = -30.0 + 15.0 * (id % 12);
-    b.Sequence(id, 0, 9, Frames(2, 6, ff::kThrowImmune, [=](int i, int) { return poses::Held(angle + 10.0 * i); }), "HELD");
+    b.Sequence(id, 0, 9, Frames(2, 6, ff::kThrowImmune, [=](int i, int) { return poses::Held(angle + 10.0 * i); }),
+               "HELD");
   }
 }
 
 void Guards(CharacterBuilder& b) {
   for (int id = 150; id <= 155; ++id) {
     bool crouching = id >= 153;
-    b.Sequence(id, 0, 9, Frames(3, 4, (crouching ? ff::kCrouching : ff::kStanding) | ff::kGuard,
-                                [=](int, int) { return poses::Guard(crouching); }), "GUARD");
+    b.Sequence(id, 0, 9,
+               Frames(3, 4, (crouching ? ff::kCrouching : ff::kStanding) | ff::kGuard,
+                      [=](int, int) { return poses::Guard(crouching); }),
+               "GUARD");
   }
   b.Sequence(156, 0, 9, Frames(3, 4, ff::kGuard, [](int, int) { return poses::AirGuard(); }));
   for (int id : {157, 158}) {
@@ -222,33 +240,34 @@ void Guards(CharacterBuilder& b) {
   }
   // Dashes: the hover starts at frame 1; the last two frames loop.
   for (int id : {163, 165}) {
-    b.Sequence(id, 1, 1, Frames(id == 163 ? 5 : 4, 4, ff::kCancel | ff::kGuard,
-                                [](int i, int n) { return poses::Dash(T(i, n)); }), "DASH");
+    b.Sequence(
+        id, 1, 1,
+        Frames(id == 163 ? 5 : 4, 4, ff::kCancel | ff::kGuard, [](int i, int n) { return poses::Dash(T(i, n)); }),
+        "DASH");
   }
   for (int id : {164, 166}) {
-    std::vector<FrameDef> f = Frames(id == 164 ? 5 : 4, 4, ff::kCancel, [](int i, int) {
-      return poses::Turned(poses::Air(0.3), 15.0 + 5.0 * i);
-    });
+    std::vector<FrameDef> f = Frames(id == 164 ? 5 : 4, 4, ff::kCancel,
+                                     [](int i, int) { return poses::Turned(poses::Air(0.3), 15.0 + 5.0 * i); });
     f[0].flags |= ff::kInvulnerable;
     b.Sequence(id, 1, 1, f, "BACK DASH");
   }
   // Heat release: the flash at frame 1, the ring at frame 2.
   for (int id : {167, 171}) {
-    std::vector<FrameDef> f = Frames(id == 167 ? 6 : 5, 4, ff::kInvulnerable, [](int i, int n) {
-      return poses::Charge(T(i, n));
-    });
+    std::vector<FrameDef> f =
+        Frames(id == 167 ? 6 : 5, 4, ff::kInvulnerable, [](int i, int n) { return poses::Charge(T(i, n)); });
     Attacking(f, 1, 2, Repel(200));
     b.Sequence(id, 4, 5, f, "HEAT");
   }
   // Just guards may be answered at once.
-  b.Sequence(168, 0, 0, Frames(3, 3, ff::kStanding | ff::kCancel | ff::kGuard, [](int, int) { return poses::Guard(); }));
-  b.Sequence(169, 0, 0, Frames(3, 3, ff::kCrouching | ff::kCancel | ff::kGuard,
-                               [](int, int) { return poses::Guard(true); }));
+  b.Sequence(168, 0, 0,
+             Frames(3, 3, ff::kStanding | ff::kCancel | ff::kGuard, [](int, int) { return poses::Guard(); }));
+  b.Sequence(169, 0, 0,
+             Frames(3, 3, ff::kCrouching | ff::kCancel | ff::kGuard, [](int, int) { return poses::Guard(true); }));
   b.Sequence(170, 0, 0, Frames(3, 3, ff::kCancel | ff::kGuard, [](int, int) { return poses::AirGuard(); }));
   // The hop back lands at frame 7.
   b.Sequence(180, 0, 0, Frames(9, 3, ff::kGuard, [](int i, int) {
-    return i == 0 || i >= 7 ? poses::Crouch() : poses::Turned(poses::Air(0.4), 10.0);
-  }));
+               return i == 0 || i >= 7 ? poses::Crouch() : poses::Turned(poses::Air(0.4), 10.0);
+             }));
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ constexpr uint8_t kKey = 0;
 constexpr uint8_t kBlack = 1;
 constexpr uint8_t kWhite = 2;
 constexpr uint8_t kYellow = 3;
-constexpr uint8_t kGrey = 4;    // 4..11
-constexpr uint8_t kHueA = 12;   // 12..19
-constexpr uint8_t kHueB = 20;   // 20..27
-constexpr uint8_t kRamp = 28;   // 28.. the background ramp
+constexpr uint8_t kGrey = 4;   // 4..11
+constexpr uint8_t kHueA = 12;  // 12..19
+constexpr uint8_t kHueB = 20;  // 20..27
+constexpr uint8_t kRamp = 28;  // 28.. the background ramp
 }  // namespace mi
 
 ColourTable MenuColours(int count, double hueA, double hueB) {
@@ -97,11 +97,11 @@ void ConfigOverlay(DataWriter& out) {
                              {{44, 69, 105, 18}, "EFFECTS"},  {{43, 87, 71, 19}, "CPU LEVEL"},
                              {{43, 107, 62, 18}, "ROUNDS"},   {{44, 126, 105, 18}, "GALLERY"},
                              {{44, 144, 120, 18}, "RECORDS"}, {{43, 164, 33, 18}, "BACK"}};
-  const LabelRect values[] = {
-      {{161, 32, 18, 15}, "OFF"}, {{196, 32, 17, 15}, "ON"},  {{161, 50, 25, 17}, "LOW"}, {{204, 50, 31, 17}, "MID"},
-      {{252, 50, 33, 17}, "HIGH"}, {{161, 69, 32, 18}, "OFF"}, {{204, 69, 32, 17}, "ON"},  {{161, 90, 8, 15}, "1"},
-      {{187, 90, 10, 15}, "2"},   {{214, 90, 11, 15}, "3"},   {{241, 90, 11, 15}, "4"},   {{161, 109, 8, 15}, "1"},
-      {{187, 109, 10, 15}, "2"},  {{214, 109, 11, 15}, "3"}};
+  const LabelRect values[] = {{{161, 32, 18, 15}, "OFF"}, {{196, 32, 17, 15}, "ON"},   {{161, 50, 25, 17}, "LOW"},
+                              {{204, 50, 31, 17}, "MID"}, {{252, 50, 33, 17}, "HIGH"}, {{161, 69, 32, 18}, "OFF"},
+                              {{204, 69, 32, 17}, "ON"},  {{161, 90, 8, 15}, "1"},     {{187, 90, 10, 15}, "2"},
+                              {{214, 90, 11, 15}, "3"},   {{241, 90, 11, 15}, "4"},    {{161, 109, 8, 15}, "1"},
+                              {{187, 109, 10, 15}, "2"},  {{214, 109, 11, 15}, "3"}};
   Image p(320, 333, mi::kKey);
   Panel(p, {1, 0, 319, 25}, mi::kHueA + 2, mi::kWhite, "OPTIONS", mi::kYellow);
   Rect panel{0, 182, 320, 151};
@@ -197,12 +197,13 @@ struct Cell {
   int x;
   int y;
 };
-constexpr Cell kCells[] = {{0, 74, 125},  {1, 154, 44},  {2, 90, 44},   {3, 138, 71},  {4, 106, 125},
-                           {5, 58, 98},   {6, 90, 98},   {7, 154, 98},  {8, 58, 44},   {9, 122, 44},
+constexpr Cell kCells[] = {{0, 74, 125},  {1, 154, 44},   {2, 90, 44},   {3, 138, 71},  {4, 106, 125},
+                           {5, 58, 98},   {6, 90, 98},    {7, 154, 98},  {8, 58, 44},   {9, 122, 44},
                            {10, 74, 71},  {11, 138, 125}, {12, 89, 152}, {13, 42, 71},  {14, 123, 152},
-                           {15, 170, 71}, {18, 122, 98}, {20, 106, 17}, {21, 138, 17}, {23, 74, 17}};
+                           {15, 170, 71}, {18, 122, 98},  {20, 106, 17}, {21, 138, 17}, {23, 74, 17}};
 // Name plate row by roster index 0..23 (-1 where none).
-constexpr int kNamePlateRow[24] = {1, 7, 9, 13, 4, 2, 0, 3, 11, 10, 8, 5, 20, 12, 19, 14, 18, -1, 6, 21, 16, 17, -1, 15};
+constexpr int kNamePlateRow[24] = {1,  7,  9,  13, 4,  2,  0, 3,  11, 10, 8,  5,
+                                   20, 12, 19, 14, 18, -1, 6, 21, 16, 17, -1, 15};
 
 // chr_sel_ob.dat: 320 x 1600, 174 colours at palette 1. Its first 48
 // entries are those of chr_sel_bg.dat, which the scene loads over them; the
@@ -291,8 +292,8 @@ void Winner(DataWriter& out) {
 // colours at palette 1.
 void StaffRoll(DataWriter& out) {
   Image p(320, 2520, mi::kBlack);
-  const char* lines[] = {"KORVANTIS",        "",          "a fighting game", "", "PLACEHOLDER DATA",
-                         "programmer art",   "tones",     "and tables",      "", "THANK YOU",
+  const char* lines[] = {"KORVANTIS",      "",      "a fighting game", "", "PLACEHOLDER DATA",
+                         "programmer art", "tones", "and tables",      "", "THANK YOU",
                          "FOR PLAYING"};
   int y = 260;
   for (const char* line : lines) {

@@ -80,7 +80,7 @@ void PowerStrips(Image& p) {
   // Rows 117 (below 1000), 128 (level 1), 139 (level 2), 150 + 11k (level 3,
   // five blinking looks); 222 wide (player 1 reads 0..111, player 2 111..222).
   const uint8_t looks[] = {sys::kBlue + 4, sys::kCyan + 4, sys::kGreen + 3, sys::kGold + 5,
-                           sys::kYellow,   sys::kWhite,    sys::kAmber,      sys::kGold + 7};
+                           sys::kYellow,   sys::kWhite,    sys::kAmber,     sys::kGold + 7};
   int row = 117;
   for (uint8_t colour : looks) {
     Strip(p, {0, row, 222, 11}, colour, sys::kGrey + 2);
@@ -99,8 +99,8 @@ void PowerStrips(Image& p) {
 void Icons(Image& p) {
   // Level icons 9x14 at y 227: level 1 at x 0, level 2 at 9, level 3 in four
   // blinking looks at 18, 27, 36, 45.
-  const uint8_t fills[] = {sys::kBlue + 3, sys::kGreen + 1, sys::kGold + 3, sys::kRed + 4, sys::kPurple + 4,
-                           sys::kCyan + 3};
+  const uint8_t fills[] = {sys::kBlue + 3, sys::kGreen + 1,  sys::kGold + 3,
+                           sys::kRed + 4,  sys::kPurple + 4, sys::kCyan + 3};
   const char digits[] = {'1', '2', '3', '3', '3', '3'};
   for (int i = 0; i < 6; ++i) {
     Rect r{9 * i, 227, 9, 14};

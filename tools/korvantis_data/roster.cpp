@@ -50,9 +50,10 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("fendroB", 846, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {280, 0, 1.15, 1.1, false}));
   classes.push_back(entry("welta", 1238, 4, {{0, 1}, {1, 6}, {2, 23}}, {320, 50, 1.15, 1.0, true}));
   classes.push_back(entry("jask", 1071, 5, {{0, 23}, {1, 24}, {10, 20}}, {10, 190, 0.95, 0.95, false}));
-  classes.push_back(
-      entry("trovel", 624, 8, {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}}, {170, 40, 1.0, 1.05, true}));
-  classes.push_back(entry("cubrin", 867, 5, {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}}, {200, 100, 0.85, 1.3, false}));
+  classes.push_back(entry("trovel", 624, 8, {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},
+                          {170, 40, 1.0, 1.05, true}));
+  classes.push_back(entry("cubrin", 867, 5, {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
+                          {200, 100, 0.85, 1.3, false}));
   classes.push_back(entry("fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {260, 10, 1.15, 1.1, true}));
   for (ClassInfo& c : classes) {
     // The two-form classes read a second pattern file on every load.
@@ -64,9 +65,9 @@ std::vector<ClassInfo> MakeClasses() {
 
 // Roster index to data name; 16, 17 and 22 repeat classes.
 constexpr std::array<const char*, 25> kRoster = {
-    "tilbor", "bix",   "dov",   "gorwen",  "verdo", "polv",  "brustelk", "dolvek", "quenda",
-    "plinto", "hoskel", "vut",  "EXtilbor", "yalde", "nuspa", "lunket",  "verdo",  "polv",
-    "fendroB", "welta", "jask", "trovel",  "hoskel", "cubrin", "fendro"};
+    "tilbor",  "bix",    "dov",  "gorwen",   "verdo",  "polv",   "brustelk", "dolvek", "quenda",
+    "plinto",  "hoskel", "vut",  "EXtilbor", "yalde",  "nuspa",  "lunket",   "verdo",  "polv",
+    "fendroB", "welta",  "jask", "trovel",   "hoskel", "cubrin", "fendro"};
 
 }  // namespace
 

@@ -19,10 +19,10 @@ class CharacterBuilder;
 
 // How a class's figure looks, so that classes can be told apart on screen.
 struct ClassLook {
-  double hue = 0;      // main colour (degrees)
-  double hue2 = 0;     // second colour
-  double height = 1;   // body height factor
-  double build = 1;    // limb and torso thickness factor
+  double hue = 0;     // main colour (degrees)
+  double hue2 = 0;    // second colour
+  double height = 1;  // body height factor
+  double build = 1;   // limb and torso thickness factor
   bool squareHead = false;
 };
 

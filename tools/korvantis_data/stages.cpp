@@ -27,7 +27,7 @@ constexpr uint8_t kAccent = 72;  // 72..83
 constexpr uint8_t kBlack = 84;
 constexpr uint8_t kWhite = 85;
 constexpr uint8_t kYellow = 86;
-constexpr uint8_t kGrey = 87;    // 87..93
+constexpr uint8_t kGrey = 87;  // 87..93
 constexpr int kCount = 94;
 }  // namespace st
 
