@@ -1,7 +1,20 @@
 #include "app/shell.h"
+#include "frontend/staff_roll_scene.h"
+#include "frontend/title_scene.h"
+
+namespace {
+
+template <typename S>
+void SceneCreate(Shell& shell, SceneId id) {
+  shell.sceneTable[id] = new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1], shell.gameContext,
+                               &shell.graphics, &shell.input, &shell.sound);
+}
+
+}  // namespace
 
 void ScenesCreate(Shell& shell) {
-  // No scene exists yet: the table stays empty and the main loop only waits
-  // for frames and handles messages.
-  (void)shell;
+  // Scenes not built yet stay empty; the main loop only waits while one of
+  // them is current.
+  SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
 }
