@@ -18,6 +18,8 @@
 
 #include "app/shell.h"
 #include "battle/stage_animation.h"
+#include "frontend/staff_roll_scene.h"
+#include "frontend/title_scene.h"
 #include "context/character_record.h"
 #include "context/game_context.h"
 #include "context/pattern_file.h"
@@ -178,6 +180,7 @@ class DataSet : public ::testing::Test, public HeadlessTest {
   void EveryClass();
   void StartUp();
   void Fight(Shell& shell);
+  void Scenes();
 
  protected:
   datagen::DataSetSummary summary_;
@@ -644,6 +647,34 @@ void DataSet::Fight(Shell& shell) {
   context.BgmStop();
 }
 
+// The game as it starts: its own scenes on the set, the title running for a
+// second.
+void DataSet::Scenes() {
+  Shell shell;
+  const uint64_t frames = 60;
+  hl::FrameWaitHookSet([&shell, frames] {
+    if (hl::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
+  });
+  TitleScene* title = nullptr;
+  StaffRollScene* roll = nullptr;
+  shell.sceneFactory = [&](Shell& s) {
+    ScenesCreate(s);
+    title = dynamic_cast<TitleScene*>(s.sceneTable[kSceneTitle]);
+    roll = dynamic_cast<StaffRollScene*>(s.sceneTable[kSceneStaffRoll]);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(title->backgroundPicture);
+    ASSERT_TRUE(title->overlayPicture);
+    EXPECT_EQ(title->backgroundPicture->width, 320);
+    EXPECT_GE(title->overlayPicture->height, 152);
+    ASSERT_TRUE(roll->backgroundPicture);
+    EXPECT_GE(roll->backgroundPicture->height, 2520);
+  };
+  EXPECT_EQ(shell.Run(), 1000);
+  EXPECT_GE(hl::PresentCount(), frames - 1);
+  hl::FrameWaitHookSet(nullptr);
+}
+
 TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
   const std::pair<const char*, void (DataSet::*)()> checks[] = {
       {"files and folders", &DataSet::Files},
@@ -656,6 +687,7 @@ TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
       {"every class", &DataSet::EveryClass},
       {"bix", &DataSet::Bix},
       {"start-up and a fight's set-up", &DataSet::StartUp},
+      {"the game's scenes", &DataSet::Scenes},
   };
   for (const auto& [what, check] : checks) {
     SCOPED_TRACE(what);
