@@ -21,6 +21,7 @@
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 #include "context/character_record.h"
+#include "context/effect_types.h"
 #include "context/game_context.h"
 #include "context/pattern_file.h"
 #include "host/headless.h"
@@ -585,6 +586,32 @@ void DataSet::Fight(Shell& shell) {
   // The system colours are the object picture's: the darkening colour 176
   // is dark, the colour key's entry is never shown.
   EXPECT_LT(context.palette[176].red + context.palette[176].green + context.palette[176].blue, 100);
+
+  // The round call runs through the announcer's effects to the fight, for
+  // the first round (type 27) and for a later one (type 5), drawn as it goes.
+  context.BattleReset();
+  for (int round : {1, 2}) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    context.roundNumber = static_cast<uint8_t>(round);
+    context.roundPhase = 99;
+    EffectDesc call;
+    call.action = round == 1 ? 27 : 5;
+    call.x = 160;
+    call.y = 120;
+    call.blendMode = 2;
+    call.layer = 2;
+    call.screenFixed = 1;
+    call.spawnSound = round == 1 ? NoSound : static_cast<uint8_t>(11 + round);
+    context.EffectSpawn(call);
+    int frames = 0;
+    while (context.roundPhase != 0 && frames < 1000) {
+      context.EffectUpdateAll();
+      for (uint8_t layer = 0; layer < 4; ++layer) context.EffectDrawLayer(-160, 0, layer);
+      ++frames;
+    }
+    EXPECT_EQ(context.roundPhase, 0) << "the fight never begins";
+    EXPECT_LT(frames, 360);
+  }
 
   // Both fighters bix, as a versus fight loads them: player 2 in colour 1
   // with its alternate palette.
