@@ -34,8 +34,8 @@ int32_t Mirror(int8_t facing) { return facing == -1 ? 1 : 0; }
 
 // The blit of a character's or a sub-object's blend mode. A mode the game
 // does not know draws nothing.
-void BlitByMode(Graphics& graphics, uint8_t mode, const Rect& dst, const Surface* picture, const Rect& src,
-                uint8_t key, int32_t mirror) {
+void BlitByMode(Graphics& graphics, uint8_t mode, const Rect& dst, const Surface* picture, const Rect& src, uint8_t key,
+                int32_t mirror) {
   switch (mode) {
     case 0: graphics.BltMasked(dst, picture, src, key, mirror); break;
     case 1:

@@ -103,8 +103,8 @@ void CharacterBase::ComboScore(int32_t damage) {
   maxComboDamage = std::max(maxComboDamage, static_cast<uint32_t>(comboShownDamage));
   ++scoreMultiplier;
   // The product wraps as the machine's 32-bit arithmetic does.
-  const uint32_t points = static_cast<uint32_t>(static_cast<int32_t>(comboHits)) *
-                          static_cast<uint32_t>(damage / 100) * static_cast<uint32_t>(scoreMultiplier) * maxCombo;
+  const uint32_t points = static_cast<uint32_t>(static_cast<int32_t>(comboHits)) * static_cast<uint32_t>(damage / 100) *
+                          static_cast<uint32_t>(scoreMultiplier) * maxCombo;
   ScoreAdd(points);
 }
 

@@ -26,8 +26,7 @@ struct Area {
   bool operator==(const Area&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Area& a) {
-  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count
-             << " pixels}";
+  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count << " pixels}";
 }
 
 class CharacterDrawTest : public ::testing::Test, public FightRig {
@@ -132,6 +131,7 @@ TEST_F(CharacterDrawTest, PlacementMirroredAndNot) {
     int32_t scrollX, scrollY;
     int left, top;
   } cases[] = {
+      // clang-format off
       {200, 0, -1, 0, 0, 130, 190},  // 200 - (100 - 30)
       {200, 0, 1, 0, 0, 170, 190},
       {200.9, 0, 1, -100, 5, 70, 195},  // truncated; the scroll moves it
@@ -140,6 +140,7 @@ TEST_F(CharacterDrawTest, PlacementMirroredAndNot) {
       {200, -10, 1, 0, 0, 170, 179},
       {200, -10.7, 1, 0, 0, 170, 179},
       {200, -11, 1, 0, 0, 170, 178},
+      // clang-format on
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.x << ", " << k.y << " facing " << int{k.facing});
@@ -151,8 +152,8 @@ TEST_F(CharacterDrawTest, PlacementMirroredAndNot) {
     const bool mirrored = k.facing == -1;
     const int edge = mirrored ? k.left : k.left + 99;
     EXPECT_EQ(Find(11), (Area{edge, k.top, edge + 1, k.top + 20, 20}));
-    EXPECT_EQ(Find(10), (Area{mirrored ? k.left + 1 : k.left, k.top, mirrored ? k.left + 100 : k.left + 99,
-                              k.top + 20, 100 * 20 - 20 - 1}));
+    EXPECT_EQ(Find(10), (Area{mirrored ? k.left + 1 : k.left, k.top, mirrored ? k.left + 100 : k.left + 99, k.top + 20,
+                              100 * 20 - 20 - 1}));
     // The key pixel of the picture's top-left corner is left alone.
     EXPECT_EQ(At(mirrored ? k.left + 99 : k.left, k.top), 0);
   }
@@ -231,7 +232,7 @@ TEST_F(CharacterDrawTest, AfterimageStepZeroDrawsNoGhosts) {
     c->x = 50 + 20 * f;
     c->AfterimageRecord();
   }
-  c->SequenceRestart();  // fading: afterimageFade 6
+  c->SequenceRestart();   // fading: afterimageFade 6
   c->AfterimageStart(0);  // a zero-length start during the fade
   ASSERT_EQ(c->afterimageStep, 0);
   ASSERT_EQ(c->afterimageFade, 6);
@@ -290,7 +291,7 @@ TEST_F(CharacterDrawTest, BlendModes) {
     c->x = 100;
     c->blendMode = k.mode;
     c->Draw(0, 0);
-    const uint8_t expected = k.body == -1 ? static_cast<uint8_t>(150 + (105 - 3) % 50)
+    const uint8_t expected = k.body == -1  ? static_cast<uint8_t>(150 + (105 - 3) % 50)
                              : k.body == 0 ? static_cast<uint8_t>(150 + 105 % 50)  // an unknown mode draws nothing
                                            : static_cast<uint8_t>(k.body);
     EXPECT_EQ(At(105, 205), expected);

@@ -31,7 +31,9 @@ struct RingStep {
 };
 RingStep Spawn(int protect = 0) { return {true, protect}; }
 RingStep Remove(int slot) { return {false, slot}; }
-std::vector<RingStep> Spawns(int n, int protect = 0) { return std::vector<RingStep>(static_cast<size_t>(n), Spawn(protect)); }
+std::vector<RingStep> Spawns(int n, int protect = 0) {
+  return std::vector<RingStep>(static_cast<size_t>(n), Spawn(protect));
+}
 
 struct RingCase {
   const char* name;

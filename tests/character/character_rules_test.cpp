@@ -173,10 +173,7 @@ TEST_F(FightRulesTest, GuardCheckTable) {
        .stickY = 1,
        .attackFlags = kLow,
        .guards = true},
-      {.name = "a human in training guards by the stick",
-       .mode = GameMode::Training,
-       .autoGuard = 1,
-       .stickX = 0},
+      {.name = "a human in training guards by the stick", .mode = GameMode::Training, .autoGuard = 1, .stickX = 0},
   };
   for (const GuardCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -219,9 +216,15 @@ TEST_F(FightRulesTest, TheBackWindowAndJuggleExhaustion) {
     uint16_t action, opponentAction;
     bool exhausted;
   } cases[] = {
-      {0, -10, 0, 50, 0, true},   {-3, -10, 0, 120, 0, true}, {1, -10, 0, 50, 0, false},
-      {0, 0, 0, 50, 0, false},    {0, -10, 1, 50, 0, false},  {0, -10, 0, 150, 0, false},
+      // clang-format off
+      {0, -10, 0, 50, 0, true},
+      {-3, -10, 0, 120, 0, true},
+      {1, -10, 0, 50, 0, false},
+      {0, 0, 0, 50, 0, false},
+      {0, -10, 1, 50, 0, false},
+      {0, -10, 0, 150, 0, false},
       {0, -10, 0, 50, 97, false},  // the opponent lies down: not hit-stun
+      // clang-format on
   };
   for (const Case& k : cases) {
     p1->juggleTime = k.juggleTime;
@@ -406,11 +409,22 @@ TEST_F(FightRulesTest, RandomRanges) {
     int r;
     int32_t result;
   } cases[] = {
-      {0, 1, 32767, 0},   {0, 1, 0, 0},          {5, 5, 32767, 5},     {5, 5, 0, 5},
-      {0, 2, 16383, 0},   {0, 2, 16384, 1},      {0, 100, 32767, 99},  {0, 100, 16384, 50},
-      {10, 20, 0, 10},    {10, 20, 32767, 19},   {-10, -2, 32767, -3}, {-10, -2, 0, -10},
-      {5, 0, 0, 5},       {5, 0, 32767, 1},  // a negative range counts down, truncating toward zero
-      {5, 0, 6553, 5},    {5, 0, 6554, 4},
+      {0, 1, 32767, 0},
+      {0, 1, 0, 0},
+      {5, 5, 32767, 5},
+      {5, 5, 0, 5},
+      {0, 2, 16383, 0},
+      {0, 2, 16384, 1},
+      {0, 100, 32767, 99},
+      {0, 100, 16384, 50},
+      {10, 20, 0, 10},
+      {10, 20, 32767, 19},
+      {-10, -2, 32767, -3},
+      {-10, -2, 0, -10},
+      {5, 0, 0, 5},
+      {5, 0, 32767, 1},  // a negative range counts down, truncating toward zero
+      {5, 0, 6553, 5},
+      {5, 0, 6554, 4},
       // Only the difference is taken in 16 bits; lo is added whole.
       {100000, 100010, 32767, 100009},
   };
