@@ -50,7 +50,10 @@ void BixRig::SetUp() {
 }
 
 void BixRig::Fighters(const SequenceDurations& sequences) {
-  BixData(sequences).Write(dir.path());
+  if (sequences != written_) {
+    BixData(sequences).Write(dir.path());
+    written_ = sequences;
+  }
   for (int side = 0; side < 2; ++side) {
     Clear(side);
     slots[side] = new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound,

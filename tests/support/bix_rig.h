@@ -63,4 +63,7 @@ class BixRig : public ::testing::Test, public FightRig {
   std::vector<int> Objects(uint16_t id);
 
   TickDriver driver{slots, input};
+
+ private:
+  SequenceDurations written_;  // what the data folder holds now
 };
