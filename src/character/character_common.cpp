@@ -68,8 +68,8 @@ struct DebrisPiece {
 
 // The pieces a debris sub-object bursts into, in spawn order.
 constexpr DebrisPiece kDebrisPieces[] = {
-    {kObjectPieceSmall, 23, -4},  {kObjectPieceSmall, -4, -6},  {kObjectPieceSmall, -14, -26},
-    {kObjectPieceSmall, 0, 0},    {kObjectPieceSmall, 30, -40}, {kObjectPieceSmall, -25, -80},
+    {kObjectPieceSmall, 23, -4},   {kObjectPieceSmall, -4, -6},   {kObjectPieceSmall, -14, -26},
+    {kObjectPieceSmall, 0, 0},     {kObjectPieceSmall, 30, -40},  {kObjectPieceSmall, -25, -80},
     {kObjectPieceLarge, -35, -42}, {kObjectPieceLarge, -18, -20}, {kObjectPieceLarge, 2, -65},
     {kObjectPieceLarge, 16, -80},
 };

@@ -313,10 +313,9 @@ TEST_F(CommonGuardDashTest, AirDashesKeepTheirDriftOnScreenWhenTheExitTurnsThem)
     double startX;
     double behindX;  // an opponent the dash leaves behind it
   };
-  for (const Case& c : {Case{kActionAirDashForward, 0, 48, 1.3, 100, 50},
-                        Case{kActionAirDashForward, kInputRight, 120, 1.3, 100, 50},
-                        Case{kActionAirDashBack, 0, 42, -0.9, 300, 20},
-                        Case{kActionAirDashBack, kInputLeft, 120, -0.9, 300, 20}}) {
+  for (const Case& c :
+       {Case{kActionAirDashForward, 0, 48, 1.3, 100, 50}, Case{kActionAirDashForward, kInputRight, 120, 1.3, 100, 50},
+        Case{kActionAirDashBack, 0, 42, -0.9, 300, 20}, Case{kActionAirDashBack, kInputLeft, 120, -0.9, 300, 20}}) {
     for (const bool crossed : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.id << " stick " << int{c.stick} << (crossed ? " crossed" : ""));
       P2().x = crossed ? c.behindX : 400;

@@ -27,8 +27,8 @@ class ProbeCharacter : public CharacterCommon {
     return v;
   }();
 
-  ProbeCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                 Sound* sound, int8_t side)
+  ProbeCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
+                 int8_t side)
       : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kValues) {
     std::strncpy(dataName, CharacterBix::kDataName, sizeof dataName);
     pictureMax = CharacterBix::kPictureMax;
@@ -266,7 +266,7 @@ TEST_F(CommonMachineTest, TheDebrisBurstsIntoTenPiecesAroundItsOwner) {
       int dx;
       int dy;
     };
-    const Piece pieces[] = {{497, 23, -4},  {497, -4, -6},  {497, -14, -26}, {497, 0, 0},   {497, 30, -40},
+    const Piece pieces[] = {{497, 23, -4},   {497, -4, -6},   {497, -14, -26}, {497, 0, 0},   {497, 30, -40},
                             {497, -25, -80}, {498, -35, -42}, {498, -18, -20}, {498, 2, -65}, {498, 16, -80}};
     // Each piece draws its eight coins on its first update, which comes in
     // the same walk that spawned it, in spawn order.
@@ -308,9 +308,9 @@ TEST_F(CommonMachineTest, TheDebrisWaitsWhileItsOwnerCrumples) {
     uint16_t frame;
     bool waits;
   };
-  for (const Case& c : {Case{83, 0, true}, Case{83, 1, true}, Case{83, 2, false}, Case{84, 1, true},
-                        Case{84, 3, false}, Case{85, 3, true}, Case{86, 0, true}, Case{86, 5, true},
-                        Case{0, 0, false}, Case{98, 0, false}}) {
+  for (const Case& c :
+       {Case{83, 0, true}, Case{83, 1, true}, Case{83, 2, false}, Case{84, 1, true}, Case{84, 3, false},
+        Case{85, 3, true}, Case{86, 0, true}, Case{86, 5, true}, Case{0, 0, false}, Case{98, 0, false}}) {
     SCOPED_TRACE(testing::Message() << c.action << " frame " << c.frame);
     P1().ObjectRingClear();
     P1().objectNext = P1().objectOldest = 0;

@@ -56,8 +56,8 @@ void BixRig::Fighters(const SequenceDurations& sequences) {
   }
   for (int side = 0; side < 2; ++side) {
     Clear(side);
-    slots[side] = new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound,
-                                   static_cast<int8_t>(side));
+    slots[side] =
+        new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
   }
   for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
 }

@@ -3,11 +3,11 @@
 // frame counts and durations a test can count on.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "characters/bix/character_bix.h"
 #include "support/fight_rig.h"

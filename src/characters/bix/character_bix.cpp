@@ -14,10 +14,10 @@ CharacterBix::CharacterBix(CharacterBase** opponentSlot, GameContext* gameContex
   GrabPointsWrite();
   // Quote 10 + k after beating the k-th opponent listed; entry 1 names none.
   winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 1;  // bix itself
-  winQuoteOpponents[2] = 2;  // dov
-  winQuoteOpponents[3] = 3;  // gorwen
-  winQuoteOpponents[4] = 4;  // verdo
+  winQuoteOpponents[0] = 1;   // bix itself
+  winQuoteOpponents[2] = 2;   // dov
+  winQuoteOpponents[3] = 3;   // gorwen
+  winQuoteOpponents[4] = 4;   // verdo
   winQuoteOpponents[5] = 10;  // hoskel
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
