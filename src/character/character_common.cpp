@@ -131,7 +131,7 @@ void CharacterCommon::ActionRun() {
 
 void CharacterCommon::ObjectUpdate() {
   if (Opponent().freezeOpponent > 0) return;
-  if (objectOldest < 0 || objectOldest >= kSubObjectCount) return;
+  if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount) return;
   // One descriptor for the whole walk: each object's turn resets the
   // defaults, the rest carries over.
   ObjectDesc desc;

@@ -4,6 +4,7 @@
 // bodies and values before the shared ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -384,6 +385,29 @@ TEST_F(CommonMachineTest, TheMarkerGoesWhenItsOwnerLeavesTheMarkerReaction) {
   Enter(P1(), kActionStand);
   P1().ObjectUpdate();
   EXPECT_EQ(P1().objectActive[marker], 0);
+}
+
+TEST_F(CommonMachineTest, StatesWithMissingOrShortSequencesRunSafely) {
+  // Data the states do not fit: no sequence at all for some, one frame for
+  // others whose end rules step back two or hold. Frames are read through
+  // the checked access; the frame number itself never runs away: the end
+  // rules keep it inside the sequence, and no state jumps beyond frame 7.
+  SequenceDurations s = BixSequences();
+  for (int id : {82, 163, 171}) s.erase(id);
+  for (int id : {59, 81, 162, 164}) s[id] = {1};
+  Fighters(s);
+  for (const uint16_t id : {82, 163, 171, 59, 81, 162, 164}) {
+    SCOPED_TRACE(id);
+    Enter(P1(), id);
+    P1().y = -30;
+    for (int t = 0; t < 150; ++t) {
+      P1().ActionRun();
+      P1().Move();
+      ASSERT_LT(P1().frame, std::max<int>(P1().FrameCount(P1().action), 8)) << "action " << P1().action;
+    }
+    P1().freezeOpponent = 0;
+    P2().freezeOpponent = 0;
+  }
 }
 
 }  // namespace
