@@ -1,6 +1,5 @@
 #include "battle/hit_resolution.h"
 
-#include <algorithm>
 
 #include "context/game_context.h"
 
