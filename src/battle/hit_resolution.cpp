@@ -1,6 +1,5 @@
 #include "battle/hit_resolution.h"
 
-
 #include "context/game_context.h"
 
 namespace {
