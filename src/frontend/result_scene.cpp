@@ -197,7 +197,9 @@ void ResultScene::RecordsUpdate(CharacterBase& winner, CharacterBase& loser) {
       if (!c) continue;
       update(*c, [](CharacterRecord& r, CharacterBase& from) {
         if (int64_t{from.maxCombo} > r.maxCombo) r.maxCombo = static_cast<int32_t>(from.maxCombo);
-        if (int64_t{from.maxComboDamage} > r.maxComboDamage) r.maxComboDamage = static_cast<int32_t>(from.maxComboDamage);
+        if (int64_t{from.maxComboDamage} > r.maxComboDamage) {
+          r.maxComboDamage = static_cast<int32_t>(from.maxComboDamage);
+        }
       });
     }
   }

@@ -259,8 +259,8 @@ TEST_F(Result, RecordsByModeDamageAndPerson) {
       {"against the computer: combos of the person only", GameMode::VersusCpu, 2, false, true, rec(0, 0, 7, 700),
        rec(0, 0, 0, 0), true, false},
       {"ladder: no wins or losses", GameMode::Ladder, 2, true, false, rec(0, 0, 0, 0), rec(0, 0, 5, 500), false, true},
-      {"a computer side in versus is not counted", GameMode::Versus, 2, true, false, rec(0, 0, 0, 0), rec(0, 1, 5, 500), false,
-       true},
+      {"a computer side in versus is not counted", GameMode::Versus, 2, true, false, rec(0, 0, 0, 0),
+       rec(0, 1, 5, 500), false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
