@@ -1,6 +1,7 @@
 #include "app/shell.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
+#include "frontend/result_scene.h"
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 
@@ -18,6 +19,7 @@ void ScenesCreate(Shell& shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
   SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);
