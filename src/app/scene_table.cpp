@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/staff_roll_scene.h"
@@ -18,6 +19,7 @@ void ScenesCreate(Shell& shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
   SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);

@@ -137,6 +137,8 @@ class GameContext {
   int32_t roundOver = 0;
   uint8_t ladderNumber = 0;
   uint32_t defeatedMask = 0;
+  // Bit per stage fought on in this ladder run.
+  uint32_t stagesPlayedMask = 0;
   uint8_t continued = 0;
   uint8_t continueLadderNumber = 0;
 

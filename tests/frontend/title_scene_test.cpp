@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
@@ -457,9 +458,10 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
     if (hl::FrameWaitCount() == 1) {
       tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr &&
                      dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
-                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr;
+                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
+                     dynamic_cast<CharacterSelectScene*>(shell.sceneTable[kSceneCharacterSelect]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built = id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu;
+        const bool built = id == kSceneCharacterSelect || id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu;
         if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
