@@ -316,3 +316,148 @@ TEST_F(Select, LadderLeavesAfterTheColour) {
 }
 
 }  // namespace
+
+// --- Drawing --------------------------------------------------------------
+
+namespace {
+
+// Stored colours of the drawing fixture (before their colour base).
+constexpr uint8_t kBgInk = 7;
+constexpr uint8_t kGridInk = 1, kLowerInk = 2, kMiddleInk = 3, kCursor1Ink = 4, kCursor2Ink = 5, kMarkerInk2 = 6;
+constexpr uint8_t kPlate1Ink = 10, kPlate2Ink = 40, kLockedInk = 70;
+constexpr uint8_t kStripInk = 1;     // + stage, in all.dat
+constexpr uint8_t kPreviewInk = 30;  // + stage, in NN.dat
+
+uint8_t Ob(int ink) { return static_cast<uint8_t>(ink + 1); }
+
+class SelectDraw : public Select {
+ protected:
+  void SetUp() override {
+    Select::SetUp();
+    const datakit::ColourTable colours = datakit::ColourRamp({1, 2, 3}, {200, 100, 50}, 174);
+    PictureWrite("system\\chr_sel_bg.dat", datakit::Image(320, 480, kBgInk), colours);
+    datakit::Image ob(320, 1600, 0);
+    datakit::RectFill(ob, {24, 0, 166, 171}, kGridInk);
+    datakit::RectFill(ob, {0, 212, 320, 136}, kMiddleInk);
+    datakit::RectFill(ob, {0, 348, 320, 95}, kLowerInk);
+    datakit::RectFill(ob, {7, 172, 34, 37}, kCursor1Ink);
+    datakit::RectFill(ob, {42, 172, 41, 36}, kCursor2Ink);
+    datakit::RectFill(ob, {115, 172, 63, 19}, kMarkerInk2);
+    for (int row = 0; row < 22; ++row) {
+      datakit::RectFill(ob, {0, 443 + 34 * row, 160, 34}, static_cast<uint8_t>(kPlate1Ink + row));
+      datakit::RectFill(ob, {160, 443 + 34 * row, 160, 34}, static_cast<uint8_t>(kPlate2Ink + row));
+    }
+    datakit::RectFill(ob, {1, 1531, 296, 69}, kLockedInk);
+    ob.Set(0, 0, 0);
+    PictureWrite("system\\chr_sel_ob.dat", ob, colours);
+    datakit::Image all(297, 69 * 23, 0);
+    for (int n = 0; n < 23; ++n) datakit::RectFill(all, {1, 69 * n, 296, 69}, static_cast<uint8_t>(kStripInk + n));
+    PictureWrite("system\\stage\\all.dat", all, datakit::ColourRamp({9, 9, 9}, {99, 99, 99}, 16));
+    for (int n = 0; n < 23; ++n) {
+      datakit::Image p(297, 69, 0);
+      datakit::RectFill(p, {1, 0, 296, 69}, static_cast<uint8_t>(kPreviewInk + n));
+      std::string name = "system\\stage\\" + std::string(1, static_cast<char>('0' + n / 10)) +
+                         std::string(1, static_cast<char>('0' + n % 10)) + ".dat";
+      PictureWrite(name, p, datakit::ColourRamp({5, 5, 5}, {250, 250, 250}, 64));
+    }
+  }
+  void ToStages() {
+    Decide(0);
+    Tap(*scene, kA, 0);
+    Decide(1);
+    Tap(*scene, kA, 1);
+    Until(0, S::Decided);
+    Until(0, S::StagePanelIn);
+    ASSERT_EQ(scene->sideState[0], S::Stage);
+  }
+};
+
+TEST_F(SelectDraw, GridPanelsCursorsPlatesAndMarker) {
+  Start(GameMode::Versus);
+  ExpectBlock(77, 40, 166, 171, Ob(kGridInk), "grid panel");
+  // Cursors around cells 2 (player 1) and 9 (player 2).
+  ExpectBlock(90 + 36, 44 + 20, 34, 37, Ob(kCursor1Ink), "player 1 cursor");
+  ExpectBlock(122 + 38, 44 + 25, 41, 36, Ob(kCursor2Ink), "player 2 cursor");
+  // The panels at the end of the intro: lower at 161, middle at 111.
+  EXPECT_EQ(Pixel(0, 111), Ob(kMiddleInk));
+  EXPECT_EQ(Pixel(0, 110), Ob(kBgInk));
+  EXPECT_EQ(Pixel(0, 238), Ob(kMiddleInk));
+  Decide(0);
+  Tap(*scene, kD, 0);
+  // Cell 2's plate is row 9; the portrait is in place.
+  // The grid panel covers part of it.
+  EXPECT_EQ(Pixel(0, 190), Ob(kPlate1Ink + 9));
+  EXPECT_EQ(Pixel(76, 223), Ob(kPlate1Ink + 9));
+  EXPECT_EQ(Pixel(159, 223), Ob(kPlate1Ink + 9));
+  EXPECT_NE(Pixel(160, 223), Ob(kPlate1Ink + 9));
+  ExpectBlock(30, 20, 63, 19, Ob(kMarkerInk2), "alternate-colour marker");
+  Tap(*scene, kB, 0);
+  Until(0, S::Cancelling);
+  EXPECT_EQ(Pixel(30, 20), Ob(kBgInk));
+}
+
+TEST_F(SelectDraw, LadderShowsOnlyTheHumanSide) {
+  Start(GameMode::Ladder, 1, 0);
+  // Side 1 is the human: only player 2's cursor, on cell 9.
+  ExpectBlock(122 + 38, 44 + 25, 41, 36, Ob(kCursor2Ink), "the human's cursor");
+  EXPECT_EQ(Pixel(90 + 36 + 5, 44 + 20 + 5), Ob(kGridInk));
+}
+
+TEST_F(SelectDraw, StageListWithPreviewAndLockedStrips) {
+  Start(GameMode::Versus);
+  ctx->stageNumber = 12;
+  ToStages();
+  // The current stage from its preview on top at y 55; the next ones 30
+  // apart below it, 13 and 14 locked without the extra content.
+  EXPECT_EQ(Pixel(0, 55), Ob(kPreviewInk + 12) + 190);
+  EXPECT_EQ(Pixel(295, 123), Ob(kPreviewInk + 12) + 190);
+  EXPECT_EQ(Pixel(10, 140), Ob(kLockedInk));
+  ctx->extraContent = 1;
+  Frame(*scene);
+  EXPECT_EQ(Pixel(10, 140), kStripInk + 13 + 175);
+  // Stepping: the current strip leaves to the left.
+  Frame(*scene, {kUp});
+  Frame(*scene);
+  // At 10 degrees the current strip, now from all.dat, lies 52 pixels left.
+  EXPECT_EQ(Pixel(243, 60), kStripInk + 12 + 175);
+  EXPECT_NE(Pixel(244, 60), kStripInk + 12 + 175);
+  Until(0, S::StepNext);
+  EXPECT_EQ(ctx->stageNumber, 13);
+  Frame(*scene);
+  EXPECT_EQ(Pixel(0, 55), Ob(kPreviewInk + 13) + 190);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Select, FunctionKeysReloadTheBindingsAndThePresetsWhenAllowed) {
+  // key.ini: set 0 with A on Z, preset 1 with A on X, preset 3 with A on C.
+  std::string ini(200, '\0');
+  ini[4 * 2 + 1] = static_cast<char>(DIK_Z);
+  ini[39 + 4 * 2 + 1] = static_cast<char>(DIK_X);
+  ini[3 * 39 + 4 * 2 + 1] = static_cast<char>(DIK_C);
+  dir.Write("key.ini", ini);
+  Start(GameMode::Versus);
+  const auto press = [this](uint8_t key) {
+    host::headless::KeysClear();
+    host::headless::KeySet(key, true);
+    scene->Update();
+    host::headless::KeysClear();
+  };
+  press(DIK_F2);
+  EXPECT_NE(input.binding[0][4], DIK_X);  // byte 152 is 0: no presets
+  press(DIK_F1);
+  EXPECT_EQ(input.binding[0][4], DIK_Z);
+  ini[152] = 1;
+  dir.Write("key.ini", ini);
+  press(DIK_F2);
+  EXPECT_EQ(input.binding[0][4], DIK_X);
+  press(DIK_F4);
+  EXPECT_EQ(input.binding[0][4], DIK_C);
+  EXPECT_EQ(scene->exitRequest, kExitNone);
+  press(DIK_ESCAPE);
+  EXPECT_EQ(scene->exitRequest, kExitBack);
+}
+
+}  // namespace
