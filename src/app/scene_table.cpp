@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/result_scene.h"
@@ -19,6 +20,7 @@ void ScenesCreate(Shell& shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
   SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
