@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "frontend/loading_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/staff_roll_scene.h"
@@ -6,18 +7,19 @@
 
 namespace {
 
-template <typename S>
-void SceneCreate(Shell& shell, SceneId id) {
-  shell.sceneTable[id] = new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1], shell.gameContext,
-                               &shell.graphics, &shell.input, &shell.sound);
+template <typename S> void SceneCreate(Shell &shell, SceneId id) {
+  shell.sceneTable[id] =
+      new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1],
+            shell.gameContext, &shell.graphics, &shell.input, &shell.sound);
 }
 
-}  // namespace
+} // namespace
 
-void ScenesCreate(Shell& shell) {
+void ScenesCreate(Shell &shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<LoadingScene>(shell, kSceneLoading);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
   SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);
