@@ -7,15 +7,15 @@
 
 namespace {
 
-template <typename S> void SceneCreate(Shell &shell, SceneId id) {
-  shell.sceneTable[id] =
-      new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1],
-            shell.gameContext, &shell.graphics, &shell.input, &shell.sound);
+template <typename S>
+void SceneCreate(Shell& shell, SceneId id) {
+  shell.sceneTable[id] = new S(shell.hwnd, &shell.characterSlot[0], &shell.characterSlot[1], shell.gameContext,
+                               &shell.graphics, &shell.input, &shell.sound);
 }
 
-} // namespace
+}  // namespace
 
-void ScenesCreate(Shell &shell) {
+void ScenesCreate(Shell& shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);

@@ -10,19 +10,17 @@
 #include "frontend/front_end_scene.h"
 
 class LoadingScene : public FrontEndScene {
-public:
+ public:
   // How the set-up fills a slot and which roster indices it may draw; the
   // roster factory unless a test puts in its own.
-  using Creator = std::function<bool(GameContext &gameContext,
-                                     uint8_t rosterIndex, CharacterBase **slot,
-                                     CharacterBase **otherSlot, uint8_t side)>;
+  using Creator = std::function<bool(GameContext& gameContext, uint8_t rosterIndex, CharacterBase** slot,
+                                     CharacterBase** otherSlot, uint8_t side)>;
   using BuiltCheck = std::function<bool(uint8_t rosterIndex)>;
 
   static constexpr int kLoadingPictureCount = 174;
 
-  LoadingScene(host::WindowHandle hwnd, CharacterBase **player1Slot,
-               CharacterBase **player2Slot, GameContext *gameContext,
-               Graphics *graphics, Input *input, Sound *sound);
+  LoadingScene(host::WindowHandle hwnd, CharacterBase** player1Slot, CharacterBase** player2Slot,
+               GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound);
 
   void Draw() override;
   // The whole loading sequence in one call: the battle next, or the screen
@@ -40,13 +38,12 @@ public:
   bool FightersSetup();
   // The roster factory for one side; the scene's player1 or player2 follows
   // the slot.
-  bool CharacterCreate(CharacterBase **slot, CharacterBase **otherSlot,
-                       uint8_t side, uint8_t rosterIndex);
+  bool CharacterCreate(CharacterBase** slot, CharacterBase** otherSlot, uint8_t side, uint8_t rosterIndex);
 
   Creator creator;
   BuiltCheck classBuilt;
 
-private:
+ private:
   // Each mode's part of the set-up; false when the fight cannot start.
   bool DemoSetup();
   bool ReplaySetup();
@@ -54,7 +51,7 @@ private:
   // Draws roster indices 0..23 from the generator until one that the mode
   // (a RosterEntry::occurs flag) may show and that is not in the excluded
   // bit set comes up. False, without a draw, when there is none.
-  bool RosterDraw(uint8_t mode, uint32_t excluded, uint8_t &rosterIndex) const;
+  bool RosterDraw(uint8_t mode, uint32_t excluded, uint8_t& rosterIndex) const;
   bool Drawable(int rosterIndex, uint8_t mode, uint32_t excluded) const;
   // An index a replay may name: a class the factory builds.
   bool Producible(uint8_t rosterIndex) const;

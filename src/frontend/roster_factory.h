@@ -18,6 +18,5 @@
 // flag for the side; its colour stays 0 for the caller. False, with the
 // slot left empty, for an index that names no buildable class (outside
 // 0..24, 16, 17, 22, a class not built yet) and when memory runs out.
-bool RosterCharacterCreate(GameContext &gameContext, uint8_t rosterIndex,
-                           CharacterBase **slot, CharacterBase **otherSlot,
-                           uint8_t side);
+bool RosterCharacterCreate(GameContext& gameContext, uint8_t rosterIndex, CharacterBase** slot,
+                           CharacterBase** otherSlot, uint8_t side);

@@ -35,22 +35,20 @@ using datakit::ColourTable;
 
 // A test class whose data loading can be watched.
 class SetupCharacter : public TestCharacter {
-public:
+ public:
   using TestCharacter::TestCharacter;
   void DataLoad() override {
-    if (onDataLoad)
-      onDataLoad(*this);
+    if (onDataLoad) onDataLoad(*this);
     TestCharacter::DataLoad();
   }
-  std::function<void(SetupCharacter &)> onDataLoad;
+  std::function<void(SetupCharacter&)> onDataLoad;
 };
 
 // Every index some mode produces.
 std::set<int> AllProduced() {
   std::set<int> all;
   for (int i = 0; i < kRosterCount; ++i) {
-    if (RosterTable[i].occurs != 0)
-      all.insert(i);
+    if (RosterTable[i].occurs != 0) all.insert(i);
   }
   return all;
 }
@@ -64,32 +62,26 @@ std::string Words(std::initializer_list<uint16_t> words) {
   return bytes;
 }
 
-PaletteEntry Entry(const Colour &c) {
-  return PaletteEntry{c.red, c.green, c.blue, 0};
-}
-bool Same(const PaletteEntry &a, const PaletteEntry &b) {
+PaletteEntry Entry(const Colour& c) { return PaletteEntry{c.red, c.green, c.blue, 0}; }
+bool Same(const PaletteEntry& a, const PaletteEntry& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
 class Loading : public FrontEndTest {
-protected:
+ protected:
   void SetUp() override {
     FrontEndTest::SetUp();
     ContextMake();
-    scene = std::make_unique<LoadingScene>(
-        hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+    scene = std::make_unique<LoadingScene>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
     // Test classes for every index the test says is built; the factory's
     // contract otherwise: the slot emptied first, the index and the side's
     // computer flag set.
-    scene->creator = [this](GameContext &context, uint8_t index,
-                            CharacterBase **slot, CharacterBase **other,
+    scene->creator = [this](GameContext& context, uint8_t index, CharacterBase** slot, CharacterBase** other,
                             uint8_t side) {
       delete *slot;
       *slot = nullptr;
-      if (!built.count(index))
-        return false;
-      auto *made = new SetupCharacter(other, &context, &graphics, &input,
-                                      &sound, static_cast<int8_t>(side));
+      if (!built.count(index)) return false;
+      auto* made = new SetupCharacter(other, &context, &graphics, &input, &sound, static_cast<int8_t>(side));
       made->rosterIndex = index;
       made->cpuControlled = context.cpuControlled[side];
       made->onDataLoad = onDataLoad;
@@ -97,12 +89,10 @@ protected:
       created.push_back({index, side});
       return true;
     };
-    scene->classBuilt = [this](uint8_t index) {
-      return built.count(index) != 0;
-    };
+    scene->classBuilt = [this](uint8_t index) { return built.count(index) != 0; };
   }
   void TearDown() override {
-    for (CharacterBase *&slot : slots) {
+    for (CharacterBase*& slot : slots) {
       delete slot;
       slot = nullptr;
     }
@@ -111,9 +101,8 @@ protected:
   }
 
   // A character already in a slot, as the select screen leaves it.
-  SetupCharacter *Place(int side, uint8_t index, uint8_t colour) {
-    auto *made = new SetupCharacter(&slots[1 - side], ctx.get(), &graphics,
-                                    &input, &sound, static_cast<int8_t>(side));
+  SetupCharacter* Place(int side, uint8_t index, uint8_t colour) {
+    auto* made = new SetupCharacter(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
     made->rosterIndex = index;
     made->colour = colour;
     made->cpuControlled = ctx->cpuControlled[side];
@@ -122,9 +111,7 @@ protected:
     slots[side] = made;
     return made;
   }
-  SetupCharacter &Fighter(int side) {
-    return *static_cast<SetupCharacter *>(slots[side]);
-  }
+  SetupCharacter& Fighter(int side) { return *static_cast<SetupCharacter*>(slots[side]); }
 
   // The ladder with the human on side humanSide and the computer on the
   // other.
@@ -136,7 +123,7 @@ protected:
     Place(humanSide, humanIndex, humanColour);
   }
 
-  void Write(const std::string &name, const std::string &bytes) {
+  void Write(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(datakit::DataFileWrite(dir.path(), name, bytes));
   }
 
@@ -147,7 +134,7 @@ protected:
   std::unique_ptr<LoadingScene> scene;
   std::set<int> built = AllProduced();
   std::vector<Made> created;
-  std::function<void(SetupCharacter &)> onDataLoad;
+  std::function<void(SetupCharacter&)> onDataLoad;
 };
 
 // ---------------------------------------------------------------------------
@@ -156,32 +143,23 @@ protected:
 TEST_F(Loading, AFightIsPreparedInItsOrderBetweenTheFades) {
   const ColourTable loadingColours = ColourRamp({40, 0, 0}, {250, 200, 0}, 254);
   const ColourTable stageColours = ColourRamp({0, 10, 20}, {0, 250, 120}, 94);
-  const ColourTable fighterColours =
-      ColourRamp({200, 0, 200}, {10, 10, 250}, 240);
+  const ColourTable fighterColours = ColourRamp({200, 0, 200}, {10, 10, 250}, 240);
   // The loading picture the generator picks: 300 % 174 = 126.
-  Write("system\\nl\\nl126.dat",
-        datakit::PictureFileBytes(loadingColours, datakit::Image(320, 240, 5)));
-  Write("system\\bg\\bg16.dat",
-        datakit::PictureFileBytes(stageColours, datakit::Image(640, 480, 3)));
-  Write("system\\bg\\bg16b.dat",
-        datakit::PictureFileBytes(ColourRamp({}, {}, 80),
-                                  datakit::Image(64, 48, 2)));
+  Write("system\\nl\\nl126.dat", datakit::PictureFileBytes(loadingColours, datakit::Image(320, 240, 5)));
+  Write("system\\bg\\bg16.dat", datakit::PictureFileBytes(stageColours, datakit::Image(640, 480, 3)));
+  Write("system\\bg\\bg16b.dat", datakit::PictureFileBytes(ColourRamp({}, {}, 80), datakit::Image(64, 48, 2)));
   // Stage 16's animation: four pictures and their patterns.
   for (int k = 0; k < 4; ++k) {
     char name[40];
     std::snprintf(name, sizeof name, "system\\bg\\bg16\\%03d.dat", k);
-    Write(name, datakit::PictureFileBytes(ColourRamp({}, {}, 3),
-                                          datakit::Image(40, 10, 1)));
+    Write(name, datakit::PictureFileBytes(ColourRamp({}, {}, 3), datakit::Image(40, 10, 1)));
   }
   std::vector<datakit::PatternData> patterns(4);
-  for (int k = 0; k < 4; ++k)
-    patterns[k].frames = {datakit::PatternFrame(1, k)};
-  ASSERT_TRUE(datakit::PatternFileWrite(
-      dir.path(), "system\\bg\\bg16\\bg16.pat", patterns));
+  for (int k = 0; k < 4; ++k) patterns[k].frames = {datakit::PatternFrame(1, k)};
+  ASSERT_TRUE(datakit::PatternFileWrite(dir.path(), "system\\bg\\bg16\\bg16.pat", patterns));
   // The test class's four pictures and its six colour variants.
   datakit::PictureFileBuilder fighter(fighterColours);
-  for (int i = 0; i < 4; ++i)
-    fighter.Add(datakit::Image(4, 4, 1), 128);
+  for (int i = 0; i < 4; ++i) fighter.Add(datakit::Image(4, 4, 1), 128);
   Write("testchr\\testchr.dat", fighter.Bytes());
   Write("wave\\bgm\\bgm26.wav", LongSound());
 
@@ -195,7 +173,7 @@ TEST_F(Loading, AFightIsPreparedInItsOrderBetweenTheFades) {
   Place(1, 5, 2);
 
   std::vector<std::string> log;
-  onDataLoad = [&](SetupCharacter &c) {
+  onDataLoad = [&](SetupCharacter& c) {
     const std::string who = c.side == 0 ? "player 1" : "player 2";
     SCOPED_TRACE(who);
     log.push_back(who);
@@ -218,8 +196,7 @@ TEST_F(Loading, AFightIsPreparedInItsOrderBetweenTheFades) {
   Fighter(0).onDataLoad = onDataLoad;
   Fighter(1).onDataLoad = onDataLoad;
   // The tables must come from the finished palette, not be left as they are.
-  std::fill(graphics.blendTable.begin(), graphics.blendTable.end(),
-            uint8_t{0xAB});
+  std::fill(graphics.blendTable.begin(), graphics.blendTable.end(), uint8_t{0xAB});
 
   rand_seed::Next(300);
   EXPECT_EQ(scene->Update(), kSceneBattle);
@@ -228,8 +205,7 @@ TEST_F(Loading, AFightIsPreparedInItsOrderBetweenTheFades) {
   EXPECT_EQ(Fighter(0).Count(TestCharacter::Op::DataLoad), 1);
   EXPECT_EQ(Fighter(1).Count(TestCharacter::Op::DataLoad), 1);
   EXPECT_TRUE(created.empty());
-  for (int side = 0; side < 2; ++side)
-    EXPECT_EQ(Fighter(side).cpuLevel, 3.0f);
+  for (int side = 0; side < 2; ++side) EXPECT_EQ(Fighter(side).cpuLevel, 3.0f);
   EXPECT_EQ(ctx->roundNumber, 1);
   EXPECT_EQ(ctx->flashMode, kFlashOff);
   // Both characters' colours are in the palette the tables were built from.
@@ -241,8 +217,7 @@ TEST_F(Loading, AFightIsPreparedInItsOrderBetweenTheFades) {
   // The loading picture is gone, the screen black, and the stage's music
   // (10 + 16) has started.
   EXPECT_EQ(scene->backgroundPicture, nullptr);
-  for (int e = 0; e < 255; ++e)
-    EXPECT_TRUE(Same(hl::Palette()[e], PaletteEntry{})) << e;
+  for (int e = 0; e < 255; ++e) EXPECT_TRUE(Same(hl::Palette()[e], PaletteEntry{})) << e;
   ASSERT_NE(Buffer(ctx->bgmChannel), nullptr);
   EXPECT_TRUE(sound.IsPlaying(ctx->bgmChannel));
 }
@@ -254,13 +229,11 @@ TEST_F(Loading, TheFadesShowTheLoadingPictureAndTakeTheMusicDown) {
   ctx->stageNumber = 3;
   Place(0, 1, 0);
   Place(1, 2, 0);
-  Observed<LoadingScene> watched(hwnd, &slots[0], &slots[1], ctx.get(),
-                                 &graphics, &input, &sound);
+  Observed<LoadingScene> watched(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
   watched.creator = scene->creator;
   watched.classBuilt = scene->classBuilt;
   const ColourTable colours = ColourRamp({100, 100, 100}, {200, 200, 200}, 254);
-  Write("system\\nl\\nl005.dat",
-        datakit::PictureFileBytes(colours, datakit::Image(320, 240, 9)));
+  Write("system\\nl\\nl005.dat", datakit::PictureFileBytes(colours, datakit::Image(320, 240, 9)));
   rand_seed::Next(174 * 3 + 5);
   const uint16_t music = ctx->bgmChannel;
   EXPECT_EQ(watched.Update(), kSceneBattle);
@@ -268,8 +241,7 @@ TEST_F(Loading, TheFadesShowTheLoadingPictureAndTakeTheMusicDown) {
   ASSERT_EQ(watched.seen.size(), 43u);
   EXPECT_TRUE(Same(watched.seen[1].palette[10], PaletteEntry{}));
   EXPECT_TRUE(Same(watched.seen[22].palette[10], Entry(colours[9])));
-  for (int k = 1; k < 21; ++k)
-    EXPECT_EQ(watched.seen[22 + k].volume, -500 - 100 * (k - 1)) << k;
+  for (int k = 1; k < 21; ++k) EXPECT_EQ(watched.seen[22 + k].volume, -500 - 100 * (k - 1)) << k;
   // The old music was replaced: stage 3 has no music file here.
   EXPECT_NE(ctx->bgmChannel, music);
 }
@@ -283,37 +255,31 @@ struct Draw {
   int index;
   int used;
 };
-Draw LadderModel(const std::vector<int> &values, int from, uint32_t defeated,
-                 bool extra, const std::set<int> &built) {
+Draw LadderModel(const std::vector<int>& values, int from, uint32_t defeated, bool extra, const std::set<int>& built) {
   for (int k = from; k < static_cast<int>(values.size()); ++k) {
     const int r = values[k] % 24;
-    const bool locked =
-        (r >= 16 && r <= 19) || r == 22 || ((defeated >> r) & 1u) ||
-        (!extra && (r == 20 || r == 21 || r == 23)) || !built.count(r);
-    if (!locked)
-      return {r, k - from + 1};
+    const bool locked = (r >= 16 && r <= 19) || r == 22 || ((defeated >> r) & 1u) ||
+                        (!extra && (r == 20 || r == 21 || r == 23)) || !built.count(r);
+    if (!locked) return {r, k - from + 1};
   }
   return {-1, 0};
 }
 
-constexpr uint8_t kStageOf[25] = {4, 7,  0,  6, 10, 11, 3,  5,  22, 2, 8,  9, 4,
-                                  1, 19, 20, 0, 0,  12, 16, 14, 13, 0, 15, 12};
+constexpr uint8_t kStageOf[25] = {4, 7, 0, 6, 10, 11, 3, 5, 22, 2, 8, 9, 4, 1, 19, 20, 0, 0, 12, 16, 14, 13, 0, 15, 12};
 
 TEST_F(Loading, EveryLadderBattleDrawsItsOpponentAndTheLastOneItsBoss) {
   struct Case {
     uint8_t extra;
     uint8_t continueAt;
-    int boss; // the last battle's opponent
+    int boss;  // the last battle's opponent
   };
-  const Case cases[] = {{1, 0, 19}, {1, 8, 19}, {1, 3, 24}, {1, 7, 24},
-                        {0, 0, 24}, {0, 8, 24}, {0, 5, 24}};
+  const Case cases[] = {{1, 0, 19}, {1, 8, 19}, {1, 3, 24}, {1, 7, 24}, {0, 0, 24}, {0, 8, 24}, {0, 5, 24}};
   const uint32_t seed = 4242;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     for (uint8_t battle = 1; battle <= 8; ++battle) {
-      SCOPED_TRACE("extra " + std::to_string(c.extra) + " continue " +
-                   std::to_string(c.continueAt) + " battle " +
+      SCOPED_TRACE("extra " + std::to_string(c.extra) + " continue " + std::to_string(c.continueAt) + " battle " +
                    std::to_string(battle));
-      const uint32_t defeated = 0x00F0F1u; // 0, 4..7, 12..15 beaten already
+      const uint32_t defeated = 0x00F0F1u;  // 0, 4..7, 12..15 beaten already
       LadderStart(1, 6, 0);
       ctx->extraContent = c.extra;
       ctx->ladderNumber = battle;
@@ -345,8 +311,7 @@ TEST_F(Loading, EveryLadderBattleDrawsItsOpponentAndTheLastOneItsBoss) {
 TEST_F(Loading, LadderDrawsNeverShowLockedOrBeatenCharacters) {
   for (uint8_t extra : {uint8_t{0}, uint8_t{1}}) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-      SCOPED_TRACE("extra " + std::to_string(extra) + " seed " +
-                   std::to_string(seed));
+      SCOPED_TRACE("extra " + std::to_string(extra) + " seed " + std::to_string(seed));
       LadderStart(0, 2, 1);
       ctx->extraContent = extra;
       ctx->ladderNumber = static_cast<uint8_t>(1 + seed % 7);
@@ -362,8 +327,7 @@ TEST_F(Loading, LadderDrawsNeverShowLockedOrBeatenCharacters) {
       // Unless everything is beaten, a beaten character is not met again.
       bool freshLeft = false;
       for (int i : built)
-        freshLeft |= (RosterTable[i].occurs & kRosterLadder) &&
-                     !((defeated >> i) & 1u) &&
+        freshLeft |= (RosterTable[i].occurs & kRosterLadder) && !((defeated >> i) & 1u) &&
                      (extra || !(RosterTable[i].occurs & kRosterExtraContent));
       if (freshLeft) {
         EXPECT_FALSE((defeated >> r) & 1u) << r;
@@ -383,12 +347,12 @@ TEST_F(Loading, TheLadderOpponentsColourAndSide) {
   // Only class 9 is drawable: a mirror match whenever the human plays it.
   built = {9};
   const Case cases[] = {{0, 9, 0, 1}, {1, 9, 0, 1}, {0, 9, 3, 0}, {1, 2, 0, 0}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.humanSide);
     LadderStart(c.humanSide, c.humanIndex, c.humanColour);
     ctx->ladderNumber = 1;
     ASSERT_TRUE(scene->FightersSetup());
-    const CharacterBase &cpu = *slots[1 - c.humanSide];
+    const CharacterBase& cpu = *slots[1 - c.humanSide];
     EXPECT_EQ(cpu.rosterIndex, 9);
     EXPECT_EQ(cpu.side, 1 - c.humanSide);
     EXPECT_EQ(cpu.colour, c.opponentColour);
@@ -411,8 +375,7 @@ TEST_F(Loading, AMissingBossLetsTheLastBattleDrawLikeTheOthers) {
     if (continueAt == 0) {
       EXPECT_EQ(slots[0]->rosterIndex, 19);
     } else {
-      EXPECT_TRUE(slots[0]->rosterIndex == 3 || slots[0]->rosterIndex == 11)
-          << int{slots[0]->rosterIndex};
+      EXPECT_TRUE(slots[0]->rosterIndex == 3 || slots[0]->rosterIndex == 11) << int{slots[0]->rosterIndex};
     }
     TearDown();
   }
@@ -434,8 +397,7 @@ TEST_F(Loading, WithNothingToDrawTheFightDoesNotStart) {
     SceneId back;
   };
   built = {};
-  for (const Case &c : {Case{GameMode::Ladder, kSceneCharacterSelect},
-                        Case{GameMode::Demo, kSceneTitle}}) {
+  for (const Case& c : {Case{GameMode::Ladder, kSceneCharacterSelect}, Case{GameMode::Demo, kSceneTitle}}) {
     if (c.mode == GameMode::Ladder) {
       LadderStart(0, 1, 0);
       ctx->ladderNumber = 1;
@@ -465,8 +427,8 @@ TEST_F(Loading, AContinueKeepsBothFightersAndTheStage) {
   ctx->continued = 1;
   ctx->continueLadderNumber = 3;
   ctx->stageNumber = 10;
-  CharacterBase *human = slots[0];
-  CharacterBase *cpu = slots[1];
+  CharacterBase* human = slots[0];
+  CharacterBase* cpu = slots[1];
   for (int pass = 1; pass <= 2; ++pass) {
     host::Srand(9);
     const int next = host::Rand();
@@ -485,8 +447,7 @@ TEST_F(Loading, AContinueKeepsBothFightersAndTheStage) {
 }
 
 TEST_F(Loading, TheModesChosenAtSelectKeepTheirFighters) {
-  for (GameMode mode :
-       {GameMode::VersusCpu, GameMode::Versus, GameMode::Training}) {
+  for (GameMode mode : {GameMode::VersusCpu, GameMode::Versus, GameMode::Training}) {
     ctx->gameMode = mode;
     ctx->stageNumber = 7;
     Place(0, 8, 2);
@@ -509,13 +470,11 @@ TEST_F(Loading, TheModesChosenAtSelectKeepTheirFighters) {
 // The demo
 
 TEST_F(Loading, TheDemoDrawsTwoComputerPlayersAndAStage) {
-  const std::set<int> demo = {0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
-                              10, 11, 12, 13, 14, 15, 20, 21, 23};
+  const std::set<int> demo = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 23};
   int mirrors = 0;
   for (uint8_t extra : {uint8_t{0}, uint8_t{1}}) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
-      SCOPED_TRACE("extra " + std::to_string(extra) + " seed " +
-                   std::to_string(seed));
+      SCOPED_TRACE("extra " + std::to_string(extra) + " seed " + std::to_string(seed));
       ctx->gameMode = GameMode::Demo;
       ctx->extraContent = extra;
       ctx->altPalette[0] = ctx->altPalette[1] = 1;
@@ -540,8 +499,7 @@ TEST_F(Loading, TheDemoDrawsTwoComputerPlayersAndAStage) {
       EXPECT_EQ(slots[1]->colour, mirror ? 1 : 0);
       EXPECT_LE(ctx->stageNumber, 22);
       if (!extra) {
-        EXPECT_TRUE(ctx->stageNumber < 13 || ctx->stageNumber > 16)
-            << int{ctx->stageNumber};
+        EXPECT_TRUE(ctx->stageNumber < 13 || ctx->stageNumber > 16) << int{ctx->stageNumber};
       }
       EXPECT_EQ(ctx->altPalette[0], 0);
       EXPECT_EQ(ctx->altPalette[1], 0);
@@ -555,12 +513,11 @@ TEST_F(Loading, TheDemoTakesItsDrawsInOrder) {
   // Player 1, player 2, then the stage, each drawn again until allowed.
   const uint32_t seed = 31337;
   const std::vector<int> values = rand_seed::Values(seed, 64);
-  auto demoPick = [&](int &k) {
+  auto demoPick = [&](int& k) {
     for (;; ++k) {
       // Without the extra content only 0..15 may show.
       const int r = values[k] % 24;
-      if (r <= 15)
-        return r;
+      if (r <= 15) return r;
     }
   };
   int k = 0;
@@ -571,8 +528,7 @@ TEST_F(Loading, TheDemoTakesItsDrawsInOrder) {
   int stage;
   for (;; ++k) {
     stage = values[k] % 23;
-    if (stage < 13 || stage > 16)
-      break;
+    if (stage < 13 || stage > 16) break;
   }
   ++k;
   ctx->gameMode = GameMode::Demo;
@@ -598,7 +554,7 @@ TEST_F(Loading, ADemoOfTheOnlyBuiltClassIsAMirrorMatch) {
 // Replays
 
 class LoadingReplay : public Loading {
-protected:
+ protected:
   void SetUp() override {
     Loading::SetUp();
     ASSERT_TRUE(datakit::DataFolderMake(dir.path(), "replay"));
@@ -606,12 +562,12 @@ protected:
     ctx->replaySlotPage = 2;
     ctx->replaySlotRow = 6;
   }
-  static constexpr const char *kFile = "replay/data3-7.rep";
+  static constexpr const char* kFile = "replay/data3-7.rep";
 };
 
 TEST_F(LoadingReplay, APlayedReplayMakesItsFightersFromTheHeader) {
   struct Case {
-    const char *what;
+    const char* what;
     std::string bytes;
     uint8_t roster[2];
     uint8_t stage;
@@ -619,22 +575,12 @@ TEST_F(LoadingReplay, APlayedReplayMakesItsFightersFromTheHeader) {
     uint8_t colour[2];
   };
   const Case cases[] = {
-      {"six words",
-       Words({1, 5, 104, 12, 2, 3, 0x77}),
-       {1, 5},
-       12,
-       104,
-       {2, 3}},
+      {"six words", Words({1, 5, 104, 12, 2, 3, 0x77}), {1, 5}, 12, 104, {2, 3}},
       {"old five words", Words({4, 4, 7, 1, 0, 0x55}), {4, 4}, 7, 0, {1, 0}},
-      {"third word 22 is a stage",
-       Words({23, 20, 22, 0, 5, 0x55}),
-       {23, 20},
-       22,
-       0,
-       {0, 5}},
+      {"third word 22 is a stage", Words({23, 20, 22, 0, 5, 0x55}), {23, 20}, 22, 0, {0, 5}},
       {"an empty file reads as zeros", "", {0, 0}, 0, 0, {0, 0}},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Write("replay\\data3-7.rep", c.bytes);
     ctx->replayMode = ReplayMode::Play;
@@ -663,7 +609,7 @@ TEST_F(LoadingReplay, APlayedReplayMakesItsFightersFromTheHeader) {
 
 TEST_F(LoadingReplay, ADamagedHeaderIsReportedOnceAndLeadsBackToTheMenu) {
   struct Case {
-    const char *what;
+    const char* what;
     std::string bytes;
   };
   const Case cases[] = {
@@ -678,7 +624,7 @@ TEST_F(LoadingReplay, ADamagedHeaderIsReportedOnceAndLeadsBackToTheMenu) {
       {"negative colour", Words({1, 2, 104, 3, 0, 0xFFFF})},
   };
   built.erase(7);
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     hl::MessageBoxesClear();
     Write("replay\\data3-7.rep", c.bytes);
@@ -725,21 +671,17 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   // which goes on as before.
   ASSERT_TRUE(datakit::KeyIniBuilder().Resize(200).Write(dir.path()));
   Shell shell;
-  shell.sceneFactory = [](Shell &s) {
+  shell.sceneFactory = [](Shell& s) {
     ScenesCreate(s);
-    static_cast<LoadingScene *>(s.sceneTable[kSceneLoading])->classBuilt =
-        [](uint8_t) { return false; };
+    static_cast<LoadingScene*>(s.sceneTable[kSceneLoading])->classBuilt = [](uint8_t) { return false; };
   };
   std::vector<SceneId> scenes;
   hl::FrameWaitHookSet([&] {
-    if (scenes.empty() || scenes.back() != shell.currentSceneId)
-      scenes.push_back(shell.currentSceneId);
-    if (scenes.size() == 3 || hl::FrameWaitCount() > 5000)
-      host::MessagePost(shell.hwnd, host::kMsgClose);
+    if (scenes.empty() || scenes.back() != shell.currentSceneId) scenes.push_back(shell.currentSceneId);
+    if (scenes.size() == 3 || hl::FrameWaitCount() > 5000) host::MessagePost(shell.hwnd, host::kMsgClose);
   });
   EXPECT_EQ(shell.Run(), 1000);
-  EXPECT_EQ(scenes,
-            (std::vector<SceneId>{kSceneTitle, kSceneLoading, kSceneTitle}));
+  EXPECT_EQ(scenes, (std::vector<SceneId>{kSceneTitle, kSceneLoading, kSceneTitle}));
   EXPECT_EQ(shell.characterSlot[0], nullptr);
   EXPECT_EQ(shell.characterSlot[1], nullptr);
   EXPECT_TRUE(hl::MessageBoxes().empty());
@@ -747,13 +689,11 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
   // The defaults are the game's factory and its list of built classes.
-  CharacterBase *none[2] = {nullptr, nullptr};
-  LoadingScene scene(nullptr, &none[0], &none[1], nullptr, nullptr, nullptr,
-                     nullptr);
+  CharacterBase* none[2] = {nullptr, nullptr};
+  LoadingScene scene(nullptr, &none[0], &none[1], nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(scene.creator);
   ASSERT_TRUE(scene.classBuilt);
-  for (int i = 0; i < kRosterCount; ++i)
-    EXPECT_EQ(scene.classBuilt(static_cast<uint8_t>(i)), RosterClassBuilt(i));
+  for (int i = 0; i < kRosterCount; ++i) EXPECT_EQ(scene.classBuilt(static_cast<uint8_t>(i)), RosterClassBuilt(i));
 }
 
-} // namespace
+}  // namespace

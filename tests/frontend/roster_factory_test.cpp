@@ -19,27 +19,26 @@ namespace {
 const std::set<int> kBuiltIndices = {};
 
 class RosterFactory : public ContextTest {
-protected:
+ protected:
   void SetUp() override {
     ContextTest::SetUp();
     ctx = Make();
   }
   void TearDown() override {
-    for (CharacterBase *&slot : slots) {
+    for (CharacterBase*& slot : slots) {
       delete slot;
       slot = nullptr;
     }
   }
   // A character in the slot that notes its destruction.
-  void Occupy(int side, bool &destroyed) {
-    auto *old = new TestCharacter(&slots[1 - side], ctx.get(), &graphics,
-                                  &input, &sound, static_cast<int8_t>(side));
+  void Occupy(int side, bool& destroyed) {
+    auto* old = new TestCharacter(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
     old->onDestroy = [&destroyed] { destroyed = true; };
     slots[side] = old;
   }
 
   std::unique_ptr<GameContext> ctx;
-  CharacterBase *slots[2] = {nullptr, nullptr};
+  CharacterBase* slots[2] = {nullptr, nullptr};
 };
 
 TEST_F(RosterFactory, OnlyTheIndicesOfBuiltClassesAreBuilt) {
@@ -48,9 +47,7 @@ TEST_F(RosterFactory, OnlyTheIndicesOfBuiltClassesAreBuilt) {
     const bool expected = kBuiltIndices.count(i) != 0;
     EXPECT_EQ(RosterClassBuilt(static_cast<uint8_t>(i)), expected);
     for (uint8_t side : {uint8_t{0}, uint8_t{1}}) {
-      EXPECT_EQ(
-          CharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[side], side),
-          expected);
+      EXPECT_EQ(CharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[side], side), expected);
       EXPECT_EQ(slots[side] != nullptr, expected);
     }
     TearDown();
@@ -63,9 +60,8 @@ TEST_F(RosterFactory, EachBuiltIndexMakesItsClassForEitherSide) {
   for (int i : kBuiltIndices) {
     for (uint8_t side : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(std::to_string(i) + " side " + std::to_string(side));
-      ASSERT_TRUE(
-          CharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[side], side));
-      const CharacterBase &made = *slots[side];
+      ASSERT_TRUE(CharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[side], side));
+      const CharacterBase& made = *slots[side];
       EXPECT_EQ(made.DataName(), RosterTable[i].dataName);
       EXPECT_EQ(made.rosterIndex, i);
       EXPECT_EQ(made.side, side);
@@ -81,10 +77,9 @@ TEST_F(RosterFactory, EachBuiltIndexMakesItsClassForEitherSide) {
 }
 
 TEST_F(RosterFactory, TheExplicitFormTakesTheOpponentsSlotAsGiven) {
-  CharacterBase *elsewhere = nullptr;
+  CharacterBase* elsewhere = nullptr;
   for (int i : kBuiltIndices) {
-    ASSERT_TRUE(RosterCharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[1],
-                                      &elsewhere, 1));
+    ASSERT_TRUE(RosterCharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[1], &elsewhere, 1));
     EXPECT_EQ(slots[1]->opponentSlot, &elsewhere);
     EXPECT_EQ(slots[1]->rosterIndex, i);
   }
@@ -115,7 +110,7 @@ TEST_F(RosterFactory, ASlotIsEmptiedBeforeItIsFilled) {
     bool otherDestroyed = false;
     Occupy(1, oldDestroyed);
     Occupy(0, otherDestroyed);
-    CharacterBase *other = slots[0];
+    CharacterBase* other = slots[0];
     CharacterCreate(*ctx, static_cast<uint8_t>(i), &slots[1], 1);
     EXPECT_TRUE(oldDestroyed);
     EXPECT_FALSE(otherDestroyed);
@@ -127,4 +122,4 @@ TEST_F(RosterFactory, ASlotIsEmptiedBeforeItIsFilled) {
   }
 }
 
-} // namespace
+}  // namespace

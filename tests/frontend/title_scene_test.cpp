@@ -26,18 +26,17 @@ using datakit::Image;
 
 // Picture colours as the files store them; the title picture's land at
 // entry + 1, the overlay's at entry + 193.
-constexpr uint8_t kBackgroundColour = 7; // entry 8
-constexpr uint8_t kBlockColour = 1;      // entry 194
-constexpr uint8_t kStripColour = 10;     // item i: entry 203 + i
-constexpr uint8_t kNeverShown = 40;      // overlay column 0: entry 233
+constexpr uint8_t kBackgroundColour = 7;  // entry 8
+constexpr uint8_t kBlockColour = 1;       // entry 194
+constexpr uint8_t kStripColour = 10;      // item i: entry 203 + i
+constexpr uint8_t kNeverShown = 40;       // overlay column 0: entry 233
 
-void TitlePicturesWrite(const TempDir &dir) {
+void TitlePicturesWrite(const TempDir& dir) {
   Image background(320, 240, kBackgroundColour);
   // Colour 0 of the title picture is drawn like any other (key 0 copies all).
   background.Set(5, 5, 0);
   dir.Write("system/title.dat",
-            datakit::PictureFileBytes(
-                ColourRamp({10, 20, 30}, {200, 210, 220}, 192), background));
+            datakit::PictureFileBytes(ColourRamp({10, 20, 30}, {200, 210, 220}, 192), background));
 
   // Colour 0 at the top-left is the overlay's transparent colour.
   Image overlay(66, 154, 0);
@@ -45,31 +44,27 @@ void TitlePicturesWrite(const TempDir &dir) {
   // A hole in the block between the strips of items 1 and 2.
   overlay.Set(10, 20, 0);
   for (int i = 0; i < 7; ++i) {
-    datakit::RectFill(overlay, {1, 77 + 11 * i, 64, 9},
-                      static_cast<uint8_t>(kStripColour + i));
+    datakit::RectFill(overlay, {1, 77 + 11 * i, 64, 9}, static_cast<uint8_t>(kStripColour + i));
   }
-  for (int y = 1; y < 154; ++y)
-    overlay.Set(0, y, kNeverShown);
+  for (int y = 1; y < 154; ++y) overlay.Set(0, y, kNeverShown);
   dir.Write("system/title_ob.dat",
-            datakit::PictureFileBytes(ColourRamp({250, 0, 0}, {0, 0, 250}, 48),
-                                      overlay));
+            datakit::PictureFileBytes(ColourRamp({250, 0, 0}, {0, 0, 250}, 48), overlay));
 }
 
 using SeenTitle = Observed<TitleScene>;
 
 class Title : public FrontEndTest {
-protected:
+ protected:
   void SetUp() override {
     FrontEndTest::SetUp();
     TitlePicturesWrite(dir);
     dir.Write("wave/bgm/bgm05.wav", LongSound());
     ContextMake();
-    title = std::make_unique<SeenTitle>(hwnd, &slots[0], &slots[1], ctx.get(),
-                                        &graphics, &input, &sound);
+    title = std::make_unique<SeenTitle>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
   }
 
   // One frame with exactly these keys held.
-  SceneId Frame(const std::vector<uint8_t> &keys = {}) {
+  SceneId Frame(const std::vector<uint8_t>& keys = {}) {
     Hold(keys);
     title->seen.clear();
     return title->Update();
@@ -82,17 +77,13 @@ protected:
     bool close = false;
     host::Message m;
     while (host::MessagePeek()) {
-      if (!host::MessageGet(m))
-        break;
+      if (!host::MessageGet(m)) break;
       close = close || (m.id == host::kMsgClose && m.window == hwnd);
     }
     return close;
   }
 
-  uint8_t ScreenAt(int x, int y) {
-    return hl::FramePixels()[static_cast<size_t>(y) * 320 +
-                             static_cast<size_t>(x)];
-  }
+  uint8_t ScreenAt(int x, int y) { return hl::FramePixels()[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)]; }
 
   std::unique_ptr<SeenTitle> title;
 };
@@ -100,7 +91,7 @@ protected:
 // --- Construction and drawing ----------------------------------------------
 
 TEST_F(Title, LoadsBothPalettesIntoTheirRangesAndEntersWithoutAFade) {
-  const PaletteEntry *p = title->scenePalette;
+  const PaletteEntry* p = title->scenePalette;
   EXPECT_EQ(p[1].red, 10);
   EXPECT_EQ(p[1].blue, 30);
   EXPECT_EQ(p[192].red, 200);
@@ -129,32 +120,29 @@ TEST_F(Title, DrawsTheBackgroundTheMenuBlockAndTheHighlightedItem) {
     title->Draw();
     SCOPED_TRACE(cursor);
     EXPECT_EQ(ScreenAt(0, 0), kBackgroundColour + 1);
-    EXPECT_EQ(ScreenAt(5, 5), 1); // colour 0 of the title picture copied
+    EXPECT_EQ(ScreenAt(5, 5), 1);  // colour 0 of the title picture copied
     EXPECT_EQ(ScreenAt(319, 239), kBackgroundColour + 1);
     // The block: 64 x 75 at (18, 134), keyed; column 0 of the overlay unused.
     EXPECT_EQ(ScreenAt(17, 140), kBackgroundColour + 1);
     EXPECT_EQ(ScreenAt(82, 140), kBackgroundColour + 1);
     EXPECT_EQ(ScreenAt(18, 209), kBackgroundColour + 1);
-    EXPECT_EQ(ScreenAt(27, 154), kBackgroundColour + 1); // the block's hole
+    EXPECT_EQ(ScreenAt(27, 154), kBackgroundColour + 1);  // the block's hole
     for (int item = 0; item < 7; ++item) {
       const int y = 134 + 11 * item;
-      const uint8_t expected =
-          item == cursor ? 193 + kStripColour + item : 193 + kBlockColour;
+      const uint8_t expected = item == cursor ? 193 + kStripColour + item : 193 + kBlockColour;
       EXPECT_EQ(ScreenAt(18, y), expected) << item;
       EXPECT_EQ(ScreenAt(81, y + 8), expected) << item;
     }
     // The strip is 9 rows: the row below it is the block again, or the
     // background below the last item.
-    EXPECT_EQ(ScreenAt(18, 134 + 11 * cursor + 9),
-              cursor < 6 ? 193 + kBlockColour : kBackgroundColour + 1);
+    EXPECT_EQ(ScreenAt(18, 134 + 11 * cursor + 9), cursor < 6 ? 193 + kBlockColour : kBackgroundColour + 1);
   }
 }
 
 TEST_F(Title, MissingPicturesDrawNothingAndReportNothing) {
   TempDir empty;
   host::DataRootSet(empty.path());
-  SeenTitle bare(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input,
-                 &sound);
+  SeenTitle bare(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
   EXPECT_EQ(bare.backgroundPicture, nullptr);
   EXPECT_EQ(bare.overlayColourKey, 0);
   Hold({});
@@ -172,14 +160,14 @@ Keys Idle() { return {}; }
 Keys Up(int p) { return {kKeys[p].up}; }
 Keys Down(int p) { return {kKeys[p].down}; }
 Keys A(int p) { return {kKeys[p].a}; }
-Keys Both(Keys a, const Keys &b) {
+Keys Both(Keys a, const Keys& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
 struct MenuPath {
-  const char *name;
-  std::vector<Keys> frames; // the last one confirms
+  const char* name;
+  std::vector<Keys> frames;  // the last one confirms
   uint8_t roundsSetting;
   SceneId next;
   GameMode mode;
@@ -188,7 +176,7 @@ struct MenuPath {
   int8_t cursor;
 };
 
-void PrintTo(const MenuPath &path, std::ostream *os) { *os << path.name; }
+void PrintTo(const MenuPath& path, std::ostream* os) { *os << path.name; }
 
 // Before every path: values no item sets, so that "unchanged" shows.
 constexpr GameMode kModeBefore = GameMode::Demo;
@@ -196,159 +184,39 @@ constexpr uint8_t kHumanBefore = 7;
 constexpr uint8_t kRoundsBefore = 9;
 
 const MenuPath kPaths[] = {
-    {"LadderByPlayer1",
-     {A(0)},
-     2,
-     kSceneCharacterSelect,
-     GameMode::Ladder,
-     0,
-     1,
-     0,
-     2,
-     kSceneEnterFade,
-     0},
-    {"LadderByPlayer2",
-     {A(1)},
-     2,
-     kSceneCharacterSelect,
-     GameMode::Ladder,
-     1,
-     0,
-     1,
-     2,
-     kSceneEnterFade,
-     0},
-    {"VersusCpuByPlayer1MovedAndConfirmedInOneFrame",
-     {Both(Down(0), A(0))},
-     1,
-     kSceneCharacterSelect,
-     GameMode::VersusCpu,
-     0,
-     1,
-     kHumanBefore,
-     1,
-     kSceneEnterFade,
-     1},
-    {"VersusCpuByPlayer2",
-     {Down(1), Idle(), A(1)},
-     3,
-     kSceneCharacterSelect,
-     GameMode::VersusCpu,
-     1,
-     0,
-     kHumanBefore,
-     3,
-     kSceneEnterFade,
-     1},
-    {"VersusByPlayer1",
-     {Down(0), Idle(), Down(0), A(0)},
-     3,
-     kSceneCharacterSelect,
-     GameMode::Versus,
-     0,
-     0,
-     kHumanBefore,
-     3,
-     kSceneEnterFade,
-     2},
-    {"VersusByPlayer2MovedByBoth",
-     {Both(Down(0), Down(1)), A(1)},
-     2,
-     kSceneCharacterSelect,
-     GameMode::Versus,
-     0,
-     0,
-     kHumanBefore,
-     2,
-     kSceneEnterFade,
-     2},
-    {"TrainingByPlayer2UpThroughTheWrap",
-     {Up(1), Idle(), Up(1), Idle(), Up(1), Idle(), Up(1), A(1)},
-     3,
-     kSceneCharacterSelect,
-     GameMode::Training,
-     1,
-     0,
-     1,
-     2,
-     kSceneEnterFade,
-     3},
-    {"TrainingByPlayer1",
-     {Up(0), Idle(), Up(0), Idle(), Up(0), Idle(), Up(0), A(0)},
-     3,
-     kSceneCharacterSelect,
-     GameMode::Training,
-     0,
-     1,
-     0,
-     2,
-     kSceneEnterFade,
-     3},
-    {"ReplayByPlayer1",
-     {Up(0), Idle(), Up(0), Idle(), Up(0), A(0)},
-     3,
-     kSceneReplayMenu,
-     GameMode::Replay,
-     0,
-     0,
-     kHumanBefore,
-     2,
-     kSceneEnterPartialFade,
-     4},
-    {"OptionsByPlayer2ChangesNoField",
-     {Up(1), Idle(), Up(1), A(1)},
-     3,
-     kSceneOptions,
-     kModeBefore,
-     1,
-     1,
-     kHumanBefore,
-     kRoundsBefore,
-     kSceneEnterPartialFade,
-     5},
+    {"LadderByPlayer1", {A(0)}, 2, kSceneCharacterSelect, GameMode::Ladder, 0, 1, 0, 2, kSceneEnterFade, 0},
+    {"LadderByPlayer2", {A(1)}, 2, kSceneCharacterSelect, GameMode::Ladder, 1, 0, 1, 2, kSceneEnterFade, 0},
+    {"VersusCpuByPlayer1MovedAndConfirmedInOneFrame", {Both(Down(0), A(0))}, 1, kSceneCharacterSelect,
+     GameMode::VersusCpu, 0, 1, kHumanBefore, 1, kSceneEnterFade, 1},
+    {"VersusCpuByPlayer2", {Down(1), Idle(), A(1)}, 3, kSceneCharacterSelect, GameMode::VersusCpu, 1, 0,
+     kHumanBefore, 3, kSceneEnterFade, 1},
+    {"VersusByPlayer1", {Down(0), Idle(), Down(0), A(0)}, 3, kSceneCharacterSelect, GameMode::Versus, 0, 0,
+     kHumanBefore, 3, kSceneEnterFade, 2},
+    {"VersusByPlayer2MovedByBoth", {Both(Down(0), Down(1)), A(1)}, 2, kSceneCharacterSelect, GameMode::Versus, 0,
+     0, kHumanBefore, 2, kSceneEnterFade, 2},
+    {"TrainingByPlayer2UpThroughTheWrap", {Up(1), Idle(), Up(1), Idle(), Up(1), Idle(), Up(1), A(1)}, 3,
+     kSceneCharacterSelect, GameMode::Training, 1, 0, 1, 2, kSceneEnterFade, 3},
+    {"TrainingByPlayer1", {Up(0), Idle(), Up(0), Idle(), Up(0), Idle(), Up(0), A(0)}, 3, kSceneCharacterSelect,
+     GameMode::Training, 0, 1, 0, 2, kSceneEnterFade, 3},
+    {"ReplayByPlayer1", {Up(0), Idle(), Up(0), Idle(), Up(0), A(0)}, 3, kSceneReplayMenu, GameMode::Replay, 0, 0,
+     kHumanBefore, 2, kSceneEnterPartialFade, 4},
+    {"OptionsByPlayer2ChangesNoField", {Up(1), Idle(), Up(1), A(1)}, 3, kSceneOptions, kModeBefore, 1, 1,
+     kHumanBefore, kRoundsBefore, kSceneEnterPartialFade, 5},
     // Both confirm in one frame: player 1's choice is performed, player 2's
     // press is never looked at.
-    {"BothConfirmPlayer1Wins",
-     {Down(0), Both(A(0), A(1))},
-     2,
-     kSceneCharacterSelect,
-     GameMode::VersusCpu,
-     0,
-     1,
-     kHumanBefore,
-     2,
-     kSceneEnterFade,
-     1},
+    {"BothConfirmPlayer1Wins", {Down(0), Both(A(0), A(1))}, 2, kSceneCharacterSelect, GameMode::VersusCpu, 0, 1,
+     kHumanBefore, 2, kSceneEnterFade, 1},
     // Stored settings outside 1..3 play as the default.
-    {"VersusWithRoundsSetting0PlaysTheDefault",
-     {Down(0), Idle(), Down(0), A(0)},
-     0,
-     kSceneCharacterSelect,
-     GameMode::Versus,
-     0,
-     0,
-     kHumanBefore,
-     2,
-     kSceneEnterFade,
-     2},
-    {"VersusCpuWithRoundsSetting200PlaysTheDefault",
-     {Down(1), A(1)},
-     200,
-     kSceneCharacterSelect,
-     GameMode::VersusCpu,
-     1,
-     0,
-     kHumanBefore,
-     2,
-     kSceneEnterFade,
-     1},
+    {"VersusWithRoundsSetting0PlaysTheDefault", {Down(0), Idle(), Down(0), A(0)}, 0, kSceneCharacterSelect,
+     GameMode::Versus, 0, 0, kHumanBefore, 2, kSceneEnterFade, 2},
+    {"VersusCpuWithRoundsSetting200PlaysTheDefault", {Down(1), A(1)}, 200, kSceneCharacterSelect,
+     GameMode::VersusCpu, 1, 0, kHumanBefore, 2, kSceneEnterFade, 1},
 };
 
-class TitleMenu : public Title,
-                  public ::testing::WithParamInterface<MenuPath> {};
+class TitleMenu : public Title, public ::testing::WithParamInterface<MenuPath> {};
 
 TEST_P(TitleMenu, SetsTheContextAndHandsOver) {
-  const MenuPath &path = GetParam();
+  const MenuPath& path = GetParam();
   ctx->gameMode = kModeBefore;
   ctx->cpuControlled[0] = ctx->cpuControlled[1] = 1;
   ctx->humanSide = kHumanBefore;
@@ -374,9 +242,7 @@ TEST_P(TitleMenu, SetsTheContextAndHandsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TitleMenu, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<MenuPath> &info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<MenuPath>& info) { return std::string(info.param.name); });
 
 TEST_F(Title, CursorMovesOncePerPressWrapsAndCountsBothPlayers) {
   struct Step {
@@ -385,31 +251,30 @@ TEST_F(Title, CursorMovesOncePerPressWrapsAndCountsBothPlayers) {
     bool sound;
   } steps[] = {
       {Down(0), 1, true},
-      {Down(0), 1, false}, // held: no second move
+      {Down(0), 1, false},  // held: no second move
       {Down(0), 1, false},
       {Idle(), 1, false},
       {Down(0), 2, true},
-      {Both(Down(0), Down(1)), 3,
-       true}, // player 1 still holds: only player 2 moves
+      {Both(Down(0), Down(1)), 3, true},  // player 1 still holds: only player 2 moves
       {Both(Down(0), Down(1)), 3, false},
       {Idle(), 3, false},
-      {Both(Down(0), Down(1)), 5, true}, // both in one frame: two moves
+      {Both(Down(0), Down(1)), 5, true},  // both in one frame: two moves
       {Idle(), 5, false},
-      {Both(Down(0), Up(1)), 5, true}, // down, then up
+      {Both(Down(0), Up(1)), 5, true},  // down, then up
       {Idle(), 5, false},
       {Down(1), 6, true},
       {Idle(), 6, false},
-      {Down(0), 0, true}, // down on quit wraps to the top
+      {Down(0), 0, true},  // down on quit wraps to the top
       {Idle(), 0, false},
-      {Up(1), 6, true}, // up on the top wraps to quit
+      {Up(1), 6, true},  // up on the top wraps to quit
       {Idle(), 6, false},
-      {Both(Down(0), Up(1)), 6, true}, // through both ends in one frame
+      {Both(Down(0), Up(1)), 6, true},  // through both ends in one frame
       {Idle(), 6, false},
-      {{kKeys[0].up, kKeys[0].down}, 5, true}, // up wins over down
+      {{kKeys[0].up, kKeys[0].down}, 5, true},  // up wins over down
   };
   Enter();
   int i = 0;
-  for (const Step &step : steps) {
+  for (const Step& step : steps) {
     SoundsQuiet();
     EXPECT_EQ(Frame(step.keys), kSceneTitle) << i;
     EXPECT_EQ(title->menuCursor, step.cursor) << i;
@@ -457,8 +322,7 @@ TEST_F(Title, IdleFramesCountTwiceAndTheDemoStartsAfterThe901st) {
   ctx->BgmPlay(5);
   Enter();
   ASSERT_EQ(title->idleCount, 2u);
-  for (int frame = 2; frame <= 901; ++frame)
-    ASSERT_EQ(Frame(), kSceneTitle) << frame;
+  for (int frame = 2; frame <= 901; ++frame) ASSERT_EQ(Frame(), kSceneTitle) << frame;
   EXPECT_EQ(title->idleCount, 1802u);
   sound.VolumeSet(ctx->bgmChannel, -1234);
   SoundsQuiet();
@@ -478,16 +342,13 @@ TEST_F(Title, IdleFramesCountTwiceAndTheDemoStartsAfterThe901st) {
   EXPECT_EQ(Buffer(ctx->bgmChannel)->Volume(), 0);
   EXPECT_TRUE(sound.IsPlaying(ctx->bgmChannel));
   EXPECT_EQ(title->seen[1].palette[100].red, title->scenePalette[100].red);
-  EXPECT_EQ(title->seen[20].palette[100].red,
-            title->scenePalette[100].red * 5 / 100);
-  for (int e = 0; e < 255; ++e)
-    ASSERT_EQ(hl::Palette()[e].red, 0) << e;
+  EXPECT_EQ(title->seen[20].palette[100].red, title->scenePalette[100].red * 5 / 100);
+  for (int e = 0; e < 255; ++e) ASSERT_EQ(hl::Palette()[e].red, 0) << e;
 }
 
 TEST_F(Title, VerticalInputRestartsTheCount) {
   Enter();
-  for (int i = 0; i < 10; ++i)
-    Frame();
+  for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(title->idleCount, 22u);
   // Player 1 moves, then idle player 2 counts once.
   Frame(Down(0));
@@ -499,11 +360,9 @@ TEST_F(Title, VerticalInputRestartsTheCount) {
   EXPECT_EQ(title->idleCount, 0u);
   // A direction held by player 2 keeps it at zero although the cursor stays;
   // held by player 1, idle player 2 leaves it at one.
-  for (int i = 0; i < 5; ++i)
-    Frame(Up(1));
+  for (int i = 0; i < 5; ++i) Frame(Up(1));
   EXPECT_EQ(title->idleCount, 0u);
-  for (int i = 0; i < 5; ++i)
-    Frame(Up(0));
+  for (int i = 0; i < 5; ++i) Frame(Up(0));
   EXPECT_EQ(title->idleCount, 1u);
   Frame();
   EXPECT_EQ(title->idleCount, 3u);
@@ -514,8 +373,7 @@ TEST_F(Title, VerticalInputRestartsTheCount) {
 TEST_F(Title, AGameItemFadesToBlackAndTheReturnFadesInFromBlack) {
   ctx->BgmPlay(5);
   Enter();
-  for (const Keys &keys : {Up(0), Idle(), Up(0), Idle(), Up(0), Idle(), Up(0)})
-    Frame(keys);
+  for (const Keys& keys : {Up(0), Idle(), Up(0), Idle(), Up(0), Idle(), Up(0)}) Frame(keys);
   sound.VolumeSet(ctx->bgmChannel, -1234);
   const uint32_t idleBefore = title->idleCount;
   ASSERT_EQ(Frame(A(0)), kSceneCharacterSelect);
@@ -525,15 +383,12 @@ TEST_F(Title, AGameItemFadesToBlackAndTheReturnFadesInFromBlack) {
   for (int k = 0; k < FadeSteps; ++k) {
     // Draw k sees step k - 1: 100 % before the first step, 5 % before the last.
     const int percent = k == 0 ? 100 : 100 - 5 * (k - 1);
-    EXPECT_EQ(title->seen[k].palette[150].green,
-              title->scenePalette[150].green * percent / 100)
-        << k;
+    EXPECT_EQ(title->seen[k].palette[150].green, title->scenePalette[150].green * percent / 100) << k;
     if (k > 0) {
       EXPECT_EQ(title->seen[k].volume, 0) << k;
     }
   }
-  for (int e = 0; e < 255; ++e)
-    ASSERT_EQ(hl::Palette()[e].green, 0) << e;
+  for (int e = 0; e < 255; ++e) ASSERT_EQ(hl::Palette()[e].green, 0) << e;
   EXPECT_EQ(title->state, kSceneEnterFade);
 
   // Back from the fight: a fade in from black, the music held at full
@@ -543,13 +398,10 @@ TEST_F(Title, AGameItemFadesToBlackAndTheReturnFadesInFromBlack) {
   ASSERT_EQ(title->seen.size(), static_cast<size_t>(FadeSteps + 1));
   EXPECT_EQ(title->seen[0].palette[150].green, 0);
   EXPECT_EQ(title->seen[1].palette[150].green, 0);
-  EXPECT_EQ(title->seen[2].palette[150].green,
-            title->scenePalette[150].green * 5 / 100);
+  EXPECT_EQ(title->seen[2].palette[150].green, title->scenePalette[150].green * 5 / 100);
   EXPECT_EQ(title->seen[1].volume, 0);
-  EXPECT_EQ(title->seen[FadeSteps].palette[150].green,
-            title->scenePalette[150].green);
-  for (int e = 0; e < 255; ++e)
-    ASSERT_EQ(hl::Palette()[e].blue, title->scenePalette[e].blue) << e;
+  EXPECT_EQ(title->seen[FadeSteps].palette[150].green, title->scenePalette[150].green);
+  for (int e = 0; e < 255; ++e) ASSERT_EQ(hl::Palette()[e].blue, title->scenePalette[e].blue) << e;
   EXPECT_EQ(title->state, kSceneRunning);
   EXPECT_EQ(title->menuCursor, TitleScene::kItemTraining);
   // A game does not clear the idle count; only the demo and vertical input do.
@@ -563,25 +415,20 @@ TEST_F(Title, OptionsAndReplayDimTheTitleAndTheReturnUndimsIt) {
   ctx->BgmPlay(5);
   for (SceneId next : {kSceneOptions, kSceneReplayMenu}) {
     SCOPED_TRACE(next);
-    if (title->state == kSceneEnter)
-      Enter();
+    if (title->state == kSceneEnter) Enter();
     title->menuCursor = next == kSceneOptions ? 5 : 4;
     Frame();
     sound.VolumeSet(ctx->bgmChannel, -1234);
     ASSERT_EQ(Frame(A(0)), next);
     ASSERT_EQ(title->seen.size(), static_cast<size_t>(FadeSteps));
     for (int k = 1; k < FadeSteps; ++k) {
-      EXPECT_EQ(title->seen[k].palette[100].red,
-                title->scenePalette[100].red * (100 - 3 * (k - 1)) / 100)
-          << k;
+      EXPECT_EQ(title->seen[k].palette[100].red, title->scenePalette[100].red * (100 - 3 * (k - 1)) / 100) << k;
     }
     // The title's colours end at 40 %, the menu's keep their level; the
     // music is left alone.
     const auto hw = hl::Palette();
-    for (int e = 1; e <= 192; ++e)
-      ASSERT_EQ(hw[e].red, title->scenePalette[e].red * 40 / 100) << e;
-    for (int e = 193; e <= 240; ++e)
-      ASSERT_EQ(hw[e].blue, title->scenePalette[e].blue) << e;
+    for (int e = 1; e <= 192; ++e) ASSERT_EQ(hw[e].red, title->scenePalette[e].red * 40 / 100) << e;
+    for (int e = 193; e <= 240; ++e) ASSERT_EQ(hw[e].blue, title->scenePalette[e].blue) << e;
     EXPECT_EQ(Buffer(ctx->bgmChannel)->Volume(), -1234);
     EXPECT_EQ(title->state, kSceneEnterPartialFade);
 
@@ -589,21 +436,18 @@ TEST_F(Title, OptionsAndReplayDimTheTitleAndTheReturnUndimsIt) {
     EXPECT_EQ(Frame(), kSceneTitle);
     ASSERT_EQ(title->seen.size(), static_cast<size_t>(FadeSteps + 1));
     EXPECT_EQ(title->seen[0].palette[100].red, title->scenePalette[100].red);
-    EXPECT_EQ(title->seen[1].palette[100].red,
-              title->scenePalette[100].red * 40 / 100);
+    EXPECT_EQ(title->seen[1].palette[100].red, title->scenePalette[100].red * 40 / 100);
     EXPECT_EQ(title->seen[1].palette[200].red, title->scenePalette[200].red);
-    EXPECT_EQ(title->seen[FadeSteps].palette[100].red,
-              title->scenePalette[100].red);
+    EXPECT_EQ(title->seen[FadeSteps].palette[100].red, title->scenePalette[100].red);
     EXPECT_EQ(Buffer(ctx->bgmChannel)->Volume(), -1234);
     EXPECT_EQ(title->state, kSceneRunning);
   }
 }
 
-// --- In the game
-// ---------------------------------------------------------------
+// --- In the game ---------------------------------------------------------------
 
 class TitleInTheGame : public ::testing::Test, public HeadlessTest {
-protected:
+ protected:
   void SetUp() override { TitlePicturesWrite(dir); }
 };
 
@@ -612,24 +456,17 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
   bool tableChecked = false;
   hl::FrameWaitHookSet([&] {
     if (hl::FrameWaitCount() == 1) {
-      tableChecked =
-          dynamic_cast<TitleScene *>(shell.sceneTable[kSceneTitle]) !=
-              nullptr &&
-          dynamic_cast<OptionsScene *>(shell.sceneTable[kSceneOptions]) !=
-              nullptr &&
-          dynamic_cast<ReplayMenuScene *>(shell.sceneTable[kSceneReplayMenu]) !=
-              nullptr &&
-          dynamic_cast<LoadingScene *>(shell.sceneTable[kSceneLoading]) !=
-              nullptr;
+      tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr &&
+                     dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
+                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
+                     dynamic_cast<LoadingScene*>(shell.sceneTable[kSceneLoading]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built = id == kSceneStaffRoll || id == kSceneOptions ||
-                           id == kSceneReplayMenu || id == kSceneLoading;
-        if (!built && shell.sceneTable[id] != nullptr)
-          tableChecked = false;
+        const bool built =
+            id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu || id == kSceneLoading;
+        if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
-    if (hl::FrameWaitCount() == 4)
-      hl::KeySet(DIK_ESCAPE, true);
+    if (hl::FrameWaitCount() == 4) hl::KeySet(DIK_ESCAPE, true);
   });
   EXPECT_EQ(shell.Run(), 1000);
   EXPECT_TRUE(tableChecked);
@@ -643,15 +480,12 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
 TEST_F(TitleInTheGame, QuitFromTheMenuEndsTheGame) {
   Shell shell;
   hl::FrameWaitHookSet([&] {
-    if (hl::FrameWaitCount() == 2)
-      hl::KeySet(DIK_UP, true);
-    if (hl::FrameWaitCount() == 3)
-      hl::KeySet(DIK_UP, false);
-    if (hl::FrameWaitCount() == 4)
-      hl::KeySet(DIK_P, true);
+    if (hl::FrameWaitCount() == 2) hl::KeySet(DIK_UP, true);
+    if (hl::FrameWaitCount() == 3) hl::KeySet(DIK_UP, false);
+    if (hl::FrameWaitCount() == 4) hl::KeySet(DIK_P, true);
   });
   EXPECT_EQ(shell.Run(), 1000);
   EXPECT_EQ(hl::FrameWaitCount(), 5u);
 }
 
-} // namespace
+}  // namespace
