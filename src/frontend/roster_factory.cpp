@@ -3,6 +3,7 @@
 #include <new>
 
 #include "character/character_base.h"
+#include "characters/bix/character_bix.h"
 #include "context/game_context.h"
 #include "frontend/roster_table.h"
 
@@ -22,6 +23,7 @@ CharacterBase* ClassMake(CharacterBase** opponentSlot, GameContext* gameContext,
 // The constructor of a class; null for a class the game does not have yet.
 ClassMaker ClassMakerOf(CharacterClass characterClass) {
   switch (characterClass) {
+    case CharacterClass::Bix: return ClassMake<CharacterBix>;
     default: return nullptr;
   }
 }

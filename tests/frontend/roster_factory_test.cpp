@@ -16,7 +16,7 @@ namespace {
 
 // The roster indices whose classes the game has so far; every other index
 // is locked like extra content.
-const std::set<int> kBuiltIndices = {};
+const std::set<int> kBuiltIndices = {1};
 
 class RosterFactory : public ContextTest {
  protected:
