@@ -687,6 +687,31 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
+  // Bix is the only class so far: the demo is a mirror match, and the last
+  // ladder battle, whose bosses are not there yet, meets bix too.
+  scene->creator = RosterCharacterCreate;
+  scene->classBuilt = RosterClassBuilt;
+  ctx->gameMode = GameMode::Demo;
+  ASSERT_TRUE(scene->FightersSetup());
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(slots[side]->DataName(), "bix");
+    EXPECT_EQ(slots[side]->colour, side);
+    EXPECT_EQ(slots[side]->cpuControlled, 1);
+  }
+  TearDown();
+  ctx->gameMode = GameMode::Ladder;
+  ctx->cpuControlled[0] = 0;
+  ctx->cpuControlled[1] = 1;
+  ctx->ladderNumber = 8;
+  ctx->extraContent = 1;
+  ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
+  ASSERT_TRUE(scene->FightersSetup());
+  EXPECT_EQ(slots[1]->DataName(), "bix");
+  EXPECT_EQ(slots[1]->colour, 1);
+  EXPECT_EQ(ctx->stageNumber, 7);
+}
+
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
   // The defaults are the game's factory and its list of built classes.
   CharacterBase* none[2] = {nullptr, nullptr};
