@@ -1,5 +1,6 @@
 #include "app/shell.h"
 #include "frontend/character_select_scene.h"
+#include "frontend/loading_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/result_scene.h"
@@ -21,6 +22,7 @@ void ScenesCreate(Shell& shell) {
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
   SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
+  SceneCreate<LoadingScene>(shell, kSceneLoading);
   SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
