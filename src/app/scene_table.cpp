@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "battle/battle_scene.h"
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 
@@ -16,5 +17,6 @@ void ScenesCreate(Shell& shell) {
   // Scenes not built yet stay empty; the main loop only waits while one of
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<BattleScene>(shell, kSceneBattle);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
 }
