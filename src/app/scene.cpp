@@ -14,6 +14,14 @@ int FadeVolumeLeave(int step) { return -50 * step; }
 int FadeVolumeSelect(int step) { return -25 * step; }
 int FadeVolumeHold(int) { return 0; }
 
+void StepWait(uint32_t& t, uint32_t waitMs) {
+  uint32_t now;
+  do {
+    now = host::TimeGetTime();
+  } while (now - t < waitMs);
+  t = now;
+}
+
 Scene::Scene(host::WindowHandle hwnd_, CharacterBase** slot1, CharacterBase** slot2, GameContext* context,
              Graphics* graphics_, Input* input_, Sound* sound_)
     : hwnd(hwnd_),
@@ -41,11 +49,6 @@ void Scene::FadeRun(const PaletteEntry* source, std::initializer_list<FadeRange>
     }
     if (volume) sound->VolumeSet(musicChannel, volume(k));
     // Busy-wait: the pacing thread's signal is ignored during a fade.
-    uint32_t wait = (k % 2 == 0) ? 16u : 15u;
-    uint32_t now;
-    do {
-      now = host::TimeGetTime();
-    } while (now - t < wait);
-    t = now;
+    StepWait(t, (k % 2 == 0) ? 16u : 15u);
   }
 }

@@ -65,6 +65,10 @@ int FadeVolumeLeave(int step);    // -50k
 int FadeVolumeSelect(int step);   // -25k
 int FadeVolumeHold(int step);     // 0
 
+// The pacing of one step of a blocking animation: busy-waits until waitMs
+// have passed since t, then notes the time in t again.
+void StepWait(uint32_t& t, uint32_t waitMs);
+
 class Scene {
  public:
   Scene(host::WindowHandle hwnd, CharacterBase** player1Slot, CharacterBase** player2Slot, GameContext* gameContext,

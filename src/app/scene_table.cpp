@@ -1,5 +1,7 @@
 #include "app/shell.h"
 #include "battle/battle_scene.h"
+#include "frontend/options_scene.h"
+#include "frontend/replay_menu_scene.h"
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 
@@ -18,5 +20,7 @@ void ScenesCreate(Shell& shell) {
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
   SceneCreate<BattleScene>(shell, kSceneBattle);
+  SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
+  SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);
 }

@@ -76,25 +76,19 @@ void BattleScene::Draw() {
   CharacterBase& p1 = *player1;
   CharacterBase& p2 = *player2;
 
-//FW2  p1.AfterimageRecord();
-  (void)0;
-//FW2  p2.AfterimageRecord();
-  (void)0;
+  p1.AfterimageRecord();
+  p2.AfterimageRecord();
   StageDraw();
   LifeGaugesDraw();
   ShadowsDraw();
   ctx.EffectDrawLayer(scrollX, scrollY, 0);
-//FW2  p1.ObjectsDraw(scrollX, scrollY, 0);
-  (void)0;
-//FW2  p2.ObjectsDraw(scrollX, scrollY, 0);
-  (void)0;
+  p1.ObjectsDraw(scrollX, scrollY, 0);
+  p2.ObjectsDraw(scrollX, scrollY, 0);
 
   // A character frozen by a hit shakes by 2 pixels every other tick.
   auto characterDraw = [this](CharacterBase& c) {
     const int32_t d = c.IsInHitStun() && (c.hitStop % 2) != 0 ? 1 : 0;
-//FW2    c.Draw(scrollX + 2 * d, scrollY);
-    (void)d;
-  (void)0;
+    c.Draw(scrollX + 2 * d, scrollY);
   };
   // The attacker is drawn over its opponent.
   if (p2.action >= kActionAttackFirst) {
@@ -105,10 +99,8 @@ void BattleScene::Draw() {
     characterDraw(p1);
   }
 
-//FW2  p1.ObjectsDraw(scrollX, scrollY, 1);
-  (void)0;
-//FW2  p2.ObjectsDraw(scrollX, scrollY, 1);
-  (void)0;
+  p1.ObjectsDraw(scrollX, scrollY, 1);
+  p2.ObjectsDraw(scrollX, scrollY, 1);
   for (uint8_t layer = 1; layer <= 3; ++layer) ctx.EffectDrawLayer(scrollX, scrollY, layer);
   if (ctx.stageAnimation && p1.darkenFrames == 0 && p2.darkenFrames == 0 && ctx.backdropTimer == 0) {
     ctx.stageAnimation->Draw(scrollX, scrollY, 1);

@@ -31,8 +31,9 @@ constexpr uint8_t kJuggleUnderline = 194;
 
 void BattleScene::NumberDraw(int32_t x, int32_t y, uint32_t value, uint8_t strip, uint8_t spacing, bool blend) {
   if (strip >= kDigitStripCount) return;
-  ::NumberDraw(*graphics, gameContext->objectPicture.get(), gameContext->objectColourKey, digitStrips[strip], x, y,
-               value, spacing, blend);
+  const DigitStrip& digits = digitStrips[strip];
+  ::NumberDraw(*graphics, gameContext->objectPicture.get(), gameContext->objectColourKey, digits, x, y, value,
+               digits.width + spacing, blend);
 }
 
 void BattleScene::LifeGaugesDraw() {

@@ -1,19 +1,20 @@
 #include "battle/number_draw.h"
 
-void NumberDraw(Graphics& graphics, const Surface* picture, uint8_t colourKey, const DigitStrip& strip, int32_t right,
-                int32_t top, uint32_t value, int32_t spacing, bool blend) {
-  int32_t x = right - strip.width;
+void NumberDraw(Graphics& graphics, const Surface* picture, uint8_t key, const DigitStrip& strip, int32_t rightX,
+                int32_t topY, uint32_t value, int32_t advance, bool blend) {
+  int32_t x = rightX;
   do {
-    const int32_t digit = static_cast<int32_t>(value % 10);
-    Rect dst, src;
-    RectMake(dst, x, top, strip.width, strip.height);
+    const auto digit = static_cast<int32_t>(value % 10);
+    Rect dst;
+    Rect src;
+    RectMake(dst, x - strip.width, topY, strip.width, strip.height);
     RectMake(src, strip.x + digit * strip.width, strip.y, strip.width, strip.height);
     if (blend) {
-      graphics.BltBlend(dst, picture, src, colourKey, 0, 0);
+      graphics.BltBlend(dst, picture, src, key, 0, 0);
     } else {
-      graphics.BltMasked(dst, picture, src, colourKey, 0);
+      graphics.BltMasked(dst, picture, src, key, 0);
     }
     value /= 10;
-    x -= strip.width + spacing;
+    x -= advance;
   } while (value != 0);
 }

@@ -25,6 +25,14 @@ struct ActorHead {
   int8_t facing = 0;  // +1 faces right, -1 faces left
 };
 
+// The screen row of the ground line when the camera is at rest.
+constexpr int32_t kScreenGroundRow = 210;
+
+// The whole-pixel height of a world y as characters, their ghosts, their
+// shadows and the camera take it: truncated toward zero, and one pixel
+// higher once off the ground (so y -0.5 is a pixel above y 0).
+inline int32_t PixelHeight(double y) { return static_cast<int32_t>(y) - (y < 0 ? 1 : 0); }
+
 // A drawing clip in screen coordinates; none while y1 equals y2.
 struct ClipRect {
   int32_t x1 = 0;

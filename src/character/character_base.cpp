@@ -90,25 +90,3 @@ bool CharacterBase::IsInHitStun() const {
 }
 
 bool CharacterBase::IsDashing() const { return action >= 163 && action <= 166; }
-
-void CharacterBase::ObjectRemove(int16_t index) {
-  if (index < 0 || index >= kSubObjectCount) return;
-  objectActive[index] = 0;
-  objectProtect[index] = 0;
-  if (index == objectOldest && objectOldest != objectNext) {
-    // The oldest moves on past free slots, to the first live one or to next.
-    int oldest = objectOldest;
-    for (int step = 0; step < kSubObjectCount; ++step) {
-      oldest = (oldest + 1) % kSubObjectCount;
-      if (oldest == objectNext || objectActive[oldest]) break;
-    }
-    objectOldest = static_cast<int16_t>(oldest);
-  }
-}
-
-void CharacterBase::ObjectRingClear() {
-  for (int i = 0; i < kSubObjectCount; ++i) {
-    objectActive[i] = 0;
-    objectProtect[i] = 0;
-  }
-}

@@ -170,8 +170,66 @@ class CharacterBase : public ActorHead {
   // In a hit reaction or held, unless the opponent is down or getting up.
   bool IsInHitStun() const;
   bool IsDashing() const;
+  // Out of juggle time while airborne in hit-stun and not juggled freely:
+  // the hit tests leave the character alone.
+  bool JuggleExhausted() const;
+
+  // --- Fight rules ---
+  // Whether this character guards the attack now, showing its own frame.
+  bool GuardCheck(const FrameRecord& attack, const FrameRecord& own);
+  // The stick (or the computer's decision) and the stance against the
+  // attack's guard classes. A computer player also takes its stance here.
+  bool GuardDirectionCheck(const FrameRecord& attack);
+  // The stick direction that points away from the opponent.
+  int8_t BackDirection() const;
+  // Back was freshly pressed within the last 30 counted ticks: guarding in
+  // the air against attacks that are not air-guardable, and just guards,
+  // need it.
+  bool BackWindowOpen() const;
+  // The attacker's heat and the damage setting.
+  double DamageScaleAttacker() const;
+  // The defender's life: 0.99995 at full life, 0.5 at none.
+  double DamageScaleLife() const;
+  // The attacker's proration, at most 1.
+  double DamageScaleCombo() const;
+  // Damage to the opponent outside the hit tests (damage over time, scripted
+  // hits). No knock-out handling: the round judge sees the life next.
+  void DamageDeal(int32_t amount, double prorationFactor);
+  // The combo records, the multiplier and the score after a hit.
+  void ComboScoreAdd(const FrameRecord& attack);
+  void ScoreAdd(uint32_t n);
+  // lo .. hi - 1 (lo when hi - lo is 0 or 1). Every call takes one word of
+  // the replay stream: written while recording, read while playing.
+  int32_t Random(int32_t lo, int32_t hi);
+
+  // --- Screen effects ---
+  void AfterimageStart(uint8_t n);
+  // Once per drawn frame, before the stage, by the battle draw.
+  void AfterimageRecord();
+  void ScreenShake(int32_t amount, int32_t frames);
+  // The camera leans toward this character whichever side it plays.
+  void CameraBiasX(int32_t amount, int32_t frames);
+  void CameraBiasY(int32_t amount, int32_t frames);
+  // Counted in drawn frames. tintVariant is the caller's to set.
+  void TintSet(uint8_t colour, int32_t frames);
+  void ScreenDarkenSet(uint8_t colour, int32_t frames);
+
+  // --- Drawing ---
+  // The afterimage trail and the current sprite (or the off-screen marker).
+  void Draw(int32_t scrollX, int32_t scrollY);
+  // The live sub-objects of one layer.
+  void ObjectsDraw(int32_t scrollX, int32_t scrollY, uint8_t layer);
 
   // --- Sub-object ring ---
+  // The defaults every spawn starts from; action, x, y, facing, mirrored and
+  // layer are the caller's.
+  static void ObjectDescInit(ObjectDesc& desc);
+  // Fills the slot at objectNext (through the class's ObjectRemove first) and
+  // moves the ring on. The new objectNext; the object is at the old one.
+  int16_t ObjectSpawn(const ObjectDesc& desc);
+  // Moves objectNext on past protected slots, at most 59 steps, pushing
+  // objectOldest ahead when it is met.
+  int16_t ObjectRingAdvance();
   // Marks every slot free (the ring positions are reset by FightReset).
   void ObjectRingClear();
   // Calls fn(index) for every live slot from objectOldest up to objectNext.
@@ -340,6 +398,9 @@ class CharacterBase : public ActorHead {
   CharacterRecord record;
 
  private:
+  // Steps 5 and 6 of a hit's bookkeeping: combo records, multiplier, score.
+  void ComboScore(int32_t damage);
+
   // The two tables the base made; spriteTable and frameTable point at them
   // unless a class installs tables of its own.
   std::unique_ptr<SpriteTable> ownSpriteTable_;

@@ -113,10 +113,8 @@ void CharacterBase::InputRead() {
   }
   inputHistoryPos = static_cast<int16_t>((inputHistoryPos + 1) % kInputHistoryLength);
 
-  CharacterBase& opponent = Opponent();
-  const int8_t away = opponent.x > x ? -1 : 1;
-  if (stickX == away && backTimer == 0 && stickHeld == 0) backTimer = kBackWindow;
-  if (opponent.hitStop == 0 && backTimer > 0) --backTimer;
+  if (stickX == BackDirection() && backTimer == 0 && stickHeld == 0) backTimer = kBackWindow;
+  if (Opponent().hitStop == 0 && backTimer > 0) --backTimer;
   stickHeld = stickX != 0 ? 1 : 0;
 
   CommandRead();

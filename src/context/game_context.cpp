@@ -335,7 +335,7 @@ void GameContext::FlashUpdate() {
   }
 }
 
-void GameContext::BackdropTimerSet(int32_t frames) { backdropTimer = drawEveryFrame == 0 ? frames / 2 : frames; }
+void GameContext::BackdropTimerSet(int32_t frames) { backdropTimer = DrawnFrames(frames); }
 
 void GameContext::TicksPerFrameRequest(uint8_t n) {
   ticksPerFrameRequested = 1;

@@ -80,6 +80,10 @@ class GameContext {
   // backdropTimer counts drawn frames: halved when only every second frame
   // is drawn.
   void BackdropTimerSet(int32_t frames);
+  // A duration given in frames of a game that draws every frame, as the
+  // number of frames actually drawn: halved (toward zero) when only every
+  // second frame is drawn. Timers that count drawn frames are set through it.
+  int32_t DrawnFrames(int32_t frames) const { return drawEveryFrame == 0 ? frames / 2 : frames; }
   // The battle applies the request at its next frame.
   void TicksPerFrameRequest(uint8_t n);
 

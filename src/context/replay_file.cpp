@@ -57,3 +57,7 @@ void ReplayFile::ReplaySave(uint16_t word) {
     host::MessageBox(nullptr, kReplayWriteErrorText, kReplayWriteErrorCaption);
   }
 }
+
+std::string ReplaySlotFileName(int page, int row) {
+  return "replay\\data" + std::to_string(page + 1) + "-" + std::to_string(row + 1) + ".rep";
+}

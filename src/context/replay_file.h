@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/host.h"
 
@@ -42,3 +43,9 @@ class ReplayFile {
   // Each failure is reported once per opened file.
   bool writeFailed_ = false;
 };
+
+// The 9 x 9 replay slots: page and row 0 .. 8 name "replay\dataP-R.rep"
+// with P and R counted from 1.
+constexpr int kReplaySlotPages = 9;
+constexpr int kReplaySlotRows = 9;
+std::string ReplaySlotFileName(int page, int row);

@@ -1,6 +1,7 @@
 #include "frontend/title_scene.h"
 
 #include "context/game_context.h"
+#include "context/game_settings.h"
 #include "platform/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -33,13 +34,11 @@ constexpr int kStripSourceY = 77;
 constexpr int kStripHeight = 9;
 constexpr int kItemPitch = 11;
 
-constexpr uint8_t kDefaultRoundsSetting = 2;
-
 // The versus modes play the rounds setting. A key.ini value outside the
 // options' choices 1 to 3 is shown by the options screen as the default,
 // so it is played as the default too (0 would end a match before it began).
-uint8_t VersusRoundsToWin(uint8_t roundsSetting) {
-  return roundsSetting >= 1 && roundsSetting <= 3 ? roundsSetting : kDefaultRoundsSetting;
+uint8_t VersusRoundsToWin(const GameContext& ctx) {
+  return static_cast<uint8_t>(GameSettingValue(ctx, GameSetting::RoundsSetting));
 }
 
 }  // namespace
@@ -134,12 +133,12 @@ SceneId TitleScene::ItemPerform(int side) {
     case kItemVersusCpu:
       ctx.gameMode = GameMode::VersusCpu;
       bySide();
-      ctx.roundsToWin = VersusRoundsToWin(ctx.roundsSetting);
+      ctx.roundsToWin = VersusRoundsToWin(ctx);
       break;
     case kItemVersus:
       ctx.gameMode = GameMode::Versus;
       ctx.cpuControlled[0] = ctx.cpuControlled[1] = 0;
-      ctx.roundsToWin = VersusRoundsToWin(ctx.roundsSetting);
+      ctx.roundsToWin = VersusRoundsToWin(ctx);
       break;
     case kItemReplay:
       ctx.gameMode = GameMode::Replay;

@@ -32,6 +32,20 @@ TEST(Shapes, RectanglesClipToThePicture) {
   RectFrame(frame, {0, 0, 10, 8}, 3, 20);  // thicker than half: filled
   EXPECT_EQ(Count(frame, 3), 80);
 
+  // A span keeps to its row and the picture: nothing wraps into the next
+  // row, nothing is written for rows outside.
+  Image span(10, 3);
+  span.SpanFill(-4, 3, 1, 5);
+  span.SpanFill(8, 40, 1, 6);
+  span.SpanFill(5, 5, 1, 7);
+  span.SpanFill(0, 10, -1, 7);
+  span.SpanFill(0, 10, 3, 7);
+  EXPECT_EQ(Count(span, 5), 3);
+  EXPECT_EQ(Count(span, 6), 2);
+  EXPECT_EQ(Count(span, 7), 0);
+  EXPECT_EQ(span.At(9, 1), 6);
+  EXPECT_EQ(span.At(0, 2), 0);
+
   img.Set(-1, 0, 1);
   img.Set(10, 0, 1);
   EXPECT_EQ(img.At(-1, 0), 0);

@@ -13,6 +13,8 @@
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/options_scene.h"
+#include "frontend/replay_menu_scene.h"
 
 namespace {
 
@@ -453,9 +455,12 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
   bool tableChecked = false;
   hl::FrameWaitHookSet([&] {
     if (hl::FrameWaitCount() == 1) {
-      tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr;
+      tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr &&
+                     dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
+                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        if (id != kSceneStaffRoll && shell.sceneTable[id] != nullptr) tableChecked = false;
+        const bool built = id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu;
+        if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
     if (hl::FrameWaitCount() == 4) hl::KeySet(DIK_ESCAPE, true);

@@ -12,13 +12,23 @@ Image::Image(int width, int height, uint8_t fill)
 
 void Image::Fill(uint8_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 
+void Image::SpanFill(int x0, int x1, int y, uint8_t colour) {
+  if (y < 0 || y >= height_) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, width_);
+  if (x0 >= x1) return;
+  auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
+  std::fill(row + x0, row + x1, colour);
+}
+
 void RectFill(Image& image, const Rect& rect, uint8_t colour) {
   long long x0 = std::max<long long>(rect.x, 0);
   long long y0 = std::max<long long>(rect.y, 0);
   long long x1 = std::min<long long>(static_cast<long long>(rect.x) + rect.width, image.width());
   long long y1 = std::min<long long>(static_cast<long long>(rect.y) + rect.height, image.height());
+  if (x0 >= x1) return;
   for (long long y = y0; y < y1; ++y) {
-    for (long long x = x0; x < x1; ++x) image.Set(static_cast<int>(x), static_cast<int>(y), colour);
+    image.SpanFill(static_cast<int>(x0), static_cast<int>(x1), static_cast<int>(y), colour);
   }
 }
 
@@ -68,9 +78,10 @@ bool InDisc(int dx, int dy, int radius) {
 void CircleFill(Image& image, int cx, int cy, int radius, uint8_t colour) {
   if (radius < 0) return;
   for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (InDisc(dx, dy, radius)) image.Set(cx + dx, cy + dy, colour);
-    }
+    // Each row of the disc is one span, symmetric about the centre.
+    int half = radius;
+    while (half > 0 && !InDisc(half, dy, radius)) --half;
+    image.SpanFill(cx - half, cx + half + 1, cy + dy, colour);
   }
 }
 

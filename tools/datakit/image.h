@@ -36,6 +36,8 @@ class Image {
     if (Inside(x, y)) pixels_[Index(x, y)] = colour;
   }
   void Fill(uint8_t colour);
+  // Pixels x0 .. x1 - 1 of row y, clipped to the picture.
+  void SpanFill(int x0, int x1, int y, uint8_t colour);
 
   bool operator==(const Image& other) const = default;
 

@@ -46,8 +46,11 @@ std::string ColourTableBytes(const ColourTable& colours) {
 std::string PictureRecordRaw(const Image& image) {
   ByteWriter out;
   SizeWrite(out, image);
+  const std::vector<uint8_t>& pixels = image.pixels();
+  const size_t width = static_cast<size_t>(image.width());
   for (int y = image.height() - 1; y >= 0; --y) {
-    for (int x = 0; x < image.width(); ++x) out.U8(image.At(x, y));
+    const char* row = reinterpret_cast<const char*>(pixels.data()) + static_cast<size_t>(y) * width;
+    out.Bytes(std::string_view(row, width));
   }
   return out.bytes();
 }

@@ -1,0 +1,725 @@
+// The checker of the placeholder data set: the set is generated once into a
+// temporary folder and the game's own loaders are run on it. A missing file,
+// a message box, a picture smaller than a rectangle a scene cuts, a colour
+// outside the range a scene loads, or a sequence that a class starts and that
+// is absent or shorter than the frames its code steps to fails here.
+#include "korvantis_data/data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "battle/stage_animation.h"
+#include "frontend/staff_roll_scene.h"
+#include "frontend/title_scene.h"
+#include "context/character_record.h"
+#include "context/effect_types.h"
+#include "context/game_context.h"
+#include "context/pattern_file.h"
+#include "host/headless.h"
+#include "korvantis_data/roster.h"
+#include "platform/config_file.h"
+#include "platform/graphics.h"
+#include "platform/sound.h"
+#include "support/temp_dir.h"
+#include "support/test_character.h"
+
+namespace {
+
+namespace hl = host::headless;
+
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string Three(int n) { return (n < 100 ? "0" : "") + Two(n); }
+
+host::WindowHandle Window() {
+  static int tag;
+  return reinterpret_cast<host::WindowHandle>(&tag);
+}
+
+// The data names of the roster, one per class.
+const std::vector<std::string> kClassNames = {
+    "tilbor", "bix",      "dov",   "gorwen", "verdo",  "polv",    "brustelk", "dolvek", "quenda", "plinto", "hoskel",
+    "vut",    "EXtilbor", "yalde", "nuspa",  "lunket", "fendroB", "welta",    "jask",   "trovel", "cubrin", "fendro"};
+
+// Frame counts the shared action machine needs of every class: the frames it
+// steps to by number, plus one.
+const std::map<int, int> kCommonNeeds = [] {
+  std::map<int, int> needs;
+  for (int id = 0; id <= 16; ++id) needs[id] = 1;
+  for (int id : {4, 5, 6, 14, 15, 16}) needs[id] = 4;  // take-off at frame 2, landing from frame 3
+  needs[1] = needs[2] = 7;                             // footsteps at frames 2 and 6
+  needs[47] = 3;                                       // the result pose lands at frame 2
+  for (int id : {45, 48, 49}) needs[id] = 1;           // the battle display's pictures
+  for (int id = 50; id <= 99; ++id) needs[id] = 1;
+  for (int id = 59; id <= 67; ++id) needs[id] = 3;  // rising at 1, falling at 2
+  needs[70] = needs[71] = 3;
+  needs[81] = 2;
+  needs[82] = 6;  // spin frames 0..3, then 4 and 5
+  needs[83] = needs[84] = 3;
+  needs[97] = needs[98] = 3;                          // a throw's tumble enters 98 at frame 2
+  for (int id = 100; id <= 149; ++id) needs[id] = 1;  // held, by any class's throws
+  for (int id = 150; id <= 158; ++id) needs[id] = 1;
+  needs[161] = 1;
+  needs[162] = 13;              // frames 2, 3 and 12
+  needs[163] = needs[164] = 3;  // the hover starts at frame 1; last two loop
+  needs[165] = needs[166] = 2;
+  needs[167] = 3;
+  needs[168] = needs[169] = needs[170] = 1;
+  needs[171] = 2;
+  needs[180] = 8;  // lands at frame 7
+  for (int id = 495; id <= 499; ++id) needs[id] = 1;
+  needs[496] = 2;
+  return needs;
+}();
+
+// Bix's own moves and sub-objects: what its code starts and the frames it
+// sets or waits for.
+const std::map<int, int> kBixNeeds = {
+    {40, 4},   {200, 4},  {201, 5},  {202, 5},  {203, 6},  {204, 4},  {205, 6},  {206, 7},  {207, 4},
+    {208, 3},  {209, 6},  {210, 7},  {211, 10}, {212, 2},  {213, 1},  {214, 1},  {220, 4},  {221, 5},
+    {240, 2},  {241, 10}, {250, 9},  {251, 9},  {252, 9},  {256, 8},  {257, 8},  {258, 8},  {259, 10},
+    {260, 8},  {261, 8},  {262, 8},  {263, 5},  {300, 5},  {301, 5},  {302, 23}, {303, 4},  {304, 4},
+    {305, 23}, {306, 13}, {307, 13}, {308, 45}, {315, 7},  {316, 7},  {317, 15}, {318, 17}, {400, 4},
+    {401, 1},  {402, 1},  {405, 19}, {406, 8},  {407, 8},  {408, 4},  {409, 4},  {410, 1},  {414, 14},
+    {415, 1},  {416, 15}, {417, 15}, {418, 1},  {419, 19}, {420, 19}, {421, 8}};
+
+// Moves of bix that hit with the body (a live attack box in some frame).
+const std::vector<int> kBixAttacks = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 220, 240, 250,
+                                      251, 252, 256, 257, 258, 260, 261, 262, 263, 306, 307, 308, 315, 316, 317, 318,
+                                      400, 405, 406, 407, 408, 409, 410, 415, 416, 417, 418, 419, 420, 421};
+
+// The built classes: the sequences their own code starts, beyond the shared
+// states. A class joins here when its moves are built.
+const std::map<std::string, const std::map<int, int>*> kClassNeeds = {{"bix", &kBixNeeds}};
+
+// One test generates the set once and runs every check on it: generating
+// is the expensive part, and each test of the suite runs in a process of
+// its own.
+class DataSet : public ::testing::Test, public HeadlessTest {
+ protected:
+  void SetUp() override { summary_ = datagen::DataSetGenerate(dir.path()); }
+  void TearDown() override {
+    for (const auto& box : hl::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+  }
+
+  static std::string Read(const std::string& name) {
+    std::string bytes;
+    EXPECT_TRUE(host::FileReadAll(name.c_str(), bytes)) << name;
+    return bytes;
+  }
+  static bool Exists(const std::string& name) {
+    host::File file;
+    return file.Open(name.c_str(), host::kFileRead, host::FileDisposition::OpenExisting);
+  }
+  static bool IsFolder(const std::string& name) {
+    return std::filesystem::is_directory(host::PathResolve(name.c_str()));
+  }
+
+  // The pictures of a file decoded as the game decodes them, with colour
+  // base 0 so the stored colours can be checked.
+  struct Decoded {
+    int colours = 0;
+    std::vector<std::unique_ptr<Surface>> pictures;
+    bool exact = false;  // the records end where the file ends
+    int maxColour = -1;
+    int minColour = 256;
+  };
+  Decoded Decode(const std::string& name, uint8_t runBase, size_t count, bool character = false) {
+    Decoded d;
+    std::string bytes = Read(name);
+    std::span<const uint8_t> file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (file.empty()) return d;
+    d.colours = file[0];
+    std::span<const uint8_t> records = PictureRecords(file);
+    size_t offset = 0;
+    for (size_t i = 0; i < count; ++i) {
+      std::unique_ptr<Surface> s;
+      size_t used = character ? graphics.SurfaceFromCharacterPicture(s, records.subspan(offset), runBase, 0)
+                              : graphics.SurfaceFromPicture(s, records.subspan(offset), runBase, 0);
+      if (used == 0 || !s) {
+        ADD_FAILURE() << name << ": picture " << i << " does not decode";
+        return d;
+      }
+      offset += used;
+      const Surface& surface = *s;
+      int low = d.minColour;
+      int high = d.maxColour;
+      for (int y = 0; y < surface.height; ++y) {
+        const uint8_t* row = surface.Row(y);
+        for (const uint8_t* p = row; p != row + surface.width; ++p) {
+          if (*p < low) low = *p;
+          if (*p > high) high = *p;
+        }
+      }
+      d.minColour = low;
+      d.maxColour = high;
+      d.pictures.push_back(std::move(s));
+    }
+    d.exact = offset == records.size();
+    return d;
+  }
+
+ public:
+  void Files();
+  void KeyIni();
+  void FrontEndPictures();
+  void EffectPictures();
+  void EffectPatterns();
+  void StageAnimations();
+  void Sounds();
+  void CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
+                      const std::string& patternFile);
+  void Bix();
+  void EveryClass();
+  void StartUp();
+  void Fight(Shell& shell);
+  void Scenes();
+
+ protected:
+  datagen::DataSetSummary summary_;
+  Graphics graphics;
+};
+
+std::vector<int> MusicNumbers() {
+  std::vector<int> n = {2, 3, 4, 5, 8, 9};
+  for (int stage = 0; stage <= 22; ++stage) n.push_back(10 + stage);
+  return n;
+}
+
+void DataSet::Files() {
+  std::vector<std::string> names = {"key.ini",
+                                    "system\\object.dat",
+                                    "system\\effect\\effect.dat",
+                                    "system\\effect\\effect.pat",
+                                    "system\\title.dat",
+                                    "system\\title_ob.dat",
+                                    "system\\config_ob.dat",
+                                    "system\\score.dat",
+                                    "system\\replay.dat",
+                                    "system\\chr_sel_bg.dat",
+                                    "system\\chr_sel_ob.dat",
+                                    "system\\result.dat",
+                                    "system\\winner.dat",
+                                    "system\\stfr.dat",
+                                    "system\\stage\\all.dat"};
+  for (int n = 0; n < 174; ++n) names.push_back("system\\nl\\nl" + Three(n) + ".dat");
+  for (int s = 0; s <= 22; ++s) {
+    names.push_back("system\\bg\\bg" + Two(s) + ".dat");
+    names.push_back("system\\bg\\bg" + Two(s) + "b.dat");
+    names.push_back("system\\stage\\" + Two(s) + ".dat");
+  }
+  const std::map<int, int> animationPictures = {{1, 58}, {10, 5}, {12, 2}, {16, 4}};
+  for (const auto& [stage, pictures] : animationPictures) {
+    names.push_back("system\\bg\\bg" + Two(stage) + "\\bg" + Two(stage) + ".pat");
+    for (int i = 0; i < pictures; ++i) names.push_back("system\\bg\\bg" + Two(stage) + "\\" + Three(i) + ".dat");
+  }
+  for (int id = 0; id < 65; ++id) names.push_back("wave\\se\\" + Two(id) + ".wav");
+  for (int piece : MusicNumbers()) names.push_back("wave\\bgm\\bgm" + Two(piece) + ".wav");
+  for (const std::string& c : kClassNames) {
+    names.push_back(c + "\\" + c + ".dat");
+    names.push_back(c + "\\" + c + ".pat");
+    for (int n = 1; n <= 6; ++n) names.push_back(c + "\\" + c + std::to_string(n) + ".pal");
+    names.push_back("system\\" + c + "\\" + c + ".dat");
+    EXPECT_TRUE(IsFolder("system\\" + c)) << c;
+  }
+  // The second pattern files of the two-form classes; bix's win quotes.
+  names.push_back("tilbor\\tilbor2.pat");
+  names.push_back("nuspa\\nuspa2.pat");
+  for (int q : {0, 1, 2, 3, 10, 12, 13, 14, 15}) names.push_back("system\\bix\\" + Two(q) + ".dat");
+  for (const datagen::ClassInfo& c : datagen::Classes()) {
+    for (int q : c.QuoteNumbers()) names.push_back("system\\" + c.dataName + "\\" + Two(q) + ".dat");
+  }
+  for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
+  EXPECT_TRUE(IsFolder("replay"));
+  EXPECT_EQ(datagen::Classes().size(), kClassNames.size());
+  EXPECT_GT(summary_.files, names.size());
+}
+
+void DataSet::KeyIni() {
+  std::string bytes = Read("key.ini");
+  ASSERT_EQ(bytes.size(), 160u);
+  // CPU level, draw every frame + 1, bursts + 1, damage level, unused,
+  // rounds: the game's defaults; screen mode 0; presets equal to set 0.
+  EXPECT_EQ(ConfigByteRead(32), 0);
+  EXPECT_EQ(ConfigByteRead(33), 2);
+  EXPECT_EQ(ConfigByteRead(34), 2);
+  EXPECT_EQ(ConfigByteRead(35), 2);
+  EXPECT_EQ(ConfigByteRead(36), 2);
+  EXPECT_EQ(ConfigByteRead(38), 2);
+  for (size_t preset : {39u, 78u, 117u}) EXPECT_EQ(bytes.substr(preset, 32), bytes.substr(0, 32));
+  EXPECT_EQ(ConfigByteRead(152), 0);
+  EXPECT_EQ(ConfigByteRead(156), 0);
+}
+
+struct PictureNeed {
+  std::string name;
+  int width;  // the rectangles the scene cuts reach this far
+  int height;
+  int colours;  // colour-table entries the scene loads
+  int first;    // the stored colours lie in first .. last
+  int last;
+};
+
+void DataSet::FrontEndPictures() {
+  std::vector<PictureNeed> needs = {
+      {"system\\title.dat", 320, 240, 192, 0, 191},
+      {"system\\title_ob.dat", 65, 152, 48, 0, 47},    // menu block, highlighted items to 77 + 66 + 9
+      {"system\\config_ob.dat", 320, 333, 62, 0, 61},  // the panel at 182, 151 high
+      {"system\\score.dat", 287, 256, 62, 0, 20},      // 214..253 belong to the record page's portrait
+      {"system\\replay.dat", 320, 920, 62, 0, 61},     // the cursor rule at 918
+      {"system\\chr_sel_bg.dat", 320, 474, 48, 0, 47},
+      {"system\\chr_sel_ob.dat", 320, 1600, 174, 48, 173},  // its first 48 are chr_sel_bg's
+      {"system\\stage\\all.dat", 297, 69 * 23, 16, 0, 15},
+      {"system\\result.dat", 153, 536, 80, 0, 79},
+      {"system\\winner.dat", 560, 480, 80, 0, 79},
+      {"system\\stfr.dat", 320, 2520, 250, 0, 249},
+      {"system\\object.dat", 320, 319, 80, 0, 79},
+  };
+  for (int n = 0; n < 174; ++n) needs.push_back({"system\\nl\\nl" + Three(n) + ".dat", 320, 240, 254, 0, 253});
+  for (int s = 0; s <= 22; ++s) {
+    needs.push_back({"system\\stage\\" + Two(s) + ".dat", 297, 69, 64, 0, 63});
+    needs.push_back({"system\\bg\\bg" + Two(s) + ".dat", 640, 480, 94, 0, 93});
+    needs.push_back({"system\\bg\\bg" + Two(s) + "b.dat", 640, 480, 0, 0, 79});
+  }
+  for (const datagen::ClassInfo& c : datagen::Classes()) {
+    needs.push_back({"system\\" + c.dataName + "\\" + c.dataName + ".dat", 320, 240, 240, 0, 39});
+    for (int q : c.QuoteNumbers())
+      needs.push_back({"system\\" + c.dataName + "\\" + Two(q) + ".dat", 320, 240, 0, 0, 79});
+  }
+  for (const PictureNeed& need : needs) {
+    SCOPED_TRACE(need.name);
+    Decoded d = Decode(need.name, 0, 1);
+    ASSERT_EQ(d.pictures.size(), 1u);
+    EXPECT_TRUE(d.exact);
+    EXPECT_GE(d.pictures[0]->width, need.width);
+    EXPECT_GE(d.pictures[0]->height, need.height);
+    EXPECT_GE(d.colours, need.colours);
+    EXPECT_GE(d.minColour, need.first);
+    EXPECT_LE(d.maxColour, need.last);
+  }
+}
+
+void DataSet::EffectPictures() {
+  // The object picture's top-left colour is the key of every effect, whose
+  // transparent colour is the same stored 0.
+  Decoded object = Decode("system\\object.dat", 0, 1);
+  ASSERT_EQ(object.pictures.size(), 1u);
+  EXPECT_EQ(object.pictures[0]->Row(0)[0], 0);
+  Decoded effects = Decode("system\\effect\\effect.dat", 81, 920);
+  ASSERT_EQ(effects.pictures.size(), 920u);
+  EXPECT_TRUE(effects.exact);
+  EXPECT_LE(effects.maxColour, 79);
+  for (const auto& p : effects.pictures) EXPECT_EQ(p->Row(0)[0], 0);
+}
+
+void DataSet::EffectPatterns() {
+  SpriteTable effects;
+  ASSERT_TRUE(PatternFileLoad("system\\effect\\effect.pat", PatternLayout::SpritesOnly, effects, nullptr));
+  Decoded sheet = Decode("system\\effect\\effect.dat", 81, 920);
+  ASSERT_EQ(sheet.pictures.size(), 920u);
+  // Up to 56 + the last round number, and every type the characters use.
+  ASSERT_GE(effects.Size(), 72u);
+  for (int type = 0; type < static_cast<int>(effects.Size()); ++type) {
+    SCOPED_TRACE(type);
+    ASSERT_GE(effects.FrameCount(type), 1);
+    for (int f = 0; f < effects.FrameCount(type); ++f) {
+      const SpriteFrame* frame = effects.FrameAt(type, f);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_GE(frame->duration, 1);
+      EXPECT_LE(frame->duration, 10);
+      ASSERT_LT(frame->picture, 920);
+      EXPECT_EQ(frame->width, sheet.pictures[frame->picture]->width);
+      EXPECT_EQ(frame->height, sheet.pictures[frame->picture]->height);
+    }
+  }
+  // The announcer steps type 27 to frame 26 and type 5 to frames 10 and 15.
+  EXPECT_GE(effects.FrameCount(27), 27);
+  EXPECT_GE(effects.FrameCount(5), 16);
+  // The chain's length in frames: 27 up to its step to frame 26, 5 up to its
+  // step to frame 10, then 21 .. 25 to their ends.
+  auto frames = [&](int type, int upTo) {
+    int total = 0;
+    int n = upTo < 0 ? effects.FrameCount(type) : upTo;
+    for (int f = 0; f < n; ++f) total += effects.FrameAt(type, f)->duration;
+    return total;
+  };
+  int chain = frames(27, 26) + frames(5, 10);
+  for (int type = 21; type <= 25; ++type) chain += frames(type, -1);
+  EXPECT_GT(chain, 60);
+  EXPECT_LT(chain, 360) << "the round call takes " << chain << " frames";
+}
+
+void DataSet::StageAnimations() {
+  struct Need {
+    int stage;
+    int pictures;
+    int patterns;
+  };
+  for (const Need& need : {Need{1, 58, 2}, Need{10, 5, 1}, Need{12, 2, 2}, Need{16, 4, 4}}) {
+    SCOPED_TRACE(need.stage);
+    std::string folder = "system\\bg\\bg" + Two(need.stage) + "\\";
+    std::vector<std::unique_ptr<Surface>> pictures;
+    for (int i = 0; i < need.pictures; ++i) {
+      Decoded d = Decode(folder + Three(i) + ".dat", 0, 1);
+      ASSERT_EQ(d.pictures.size(), 1u);
+      EXPECT_LE(d.maxColour, 93);  // the stage's colours
+      pictures.push_back(std::move(d.pictures[0]));
+    }
+    SpriteTable sprites;
+    ASSERT_TRUE(PatternFileLoad((folder + "bg" + Two(need.stage) + ".pat").c_str(), PatternLayout::SpritesOnly, sprites,
+                                nullptr));
+    ASSERT_GE(static_cast<int>(sprites.Size()), need.patterns);
+    for (int p = 0; p < need.patterns; ++p) {
+      ASSERT_GE(sprites.FrameCount(p), 1);
+      for (int f = 0; f < sprites.FrameCount(p); ++f) {
+        const SpriteFrame* frame = sprites.FrameAt(p, f);
+        EXPECT_GE(frame->duration, 1);
+        ASSERT_LT(frame->picture, need.pictures);
+        EXPECT_EQ(frame->width, pictures[frame->picture]->width);
+        EXPECT_EQ(frame->height, pictures[frame->picture]->height);
+      }
+    }
+  }
+  // Stage 16's layers wrap at their picture widths, which are drawn twice
+  // side by side.
+  SpriteTable quad;
+  ASSERT_TRUE(PatternFileLoad("system\\bg\\bg16\\bg16.pat", PatternLayout::SpritesOnly, quad, nullptr));
+  const int wraps[] = {850, 806, 789, 947};
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(quad.FrameAt(p, 0)->width, wraps[p]);
+}
+
+void DataSet::Sounds() {
+  Sound sound;
+  sound.Init(Window());
+  ASSERT_TRUE(sound.directSound);
+  std::set<std::string> distinct;
+  for (int id = 0; id < 65; ++id) {
+    std::string name = "wave\\se\\" + Two(id) + ".wav";
+    EXPECT_NE(sound.WaveLoad(name.c_str()), NoChannel) << name;
+    distinct.insert(Read(name));
+  }
+  EXPECT_EQ(distinct.size(), 65u) << "every sound effect sounds different";
+  // Both fighters' voices of any class fit beside the effects and the music.
+  for (const std::string& c : kClassNames) {
+    int voices = 0;
+    for (int v = 0; v < 50; ++v) voices += Exists(c + "\\wave\\" + Two(v) + ".wav") ? 1 : 0;
+    EXPECT_LE(65 + 2 * voices + 1, 150) << c;
+    EXPECT_GE(voices, 2) << c << ": footsteps and jump";
+  }
+  std::vector<uint16_t> bixVoices;
+  for (int side = 0; side < 2; ++side) {
+    for (int v = 0; v < 50; ++v) {
+      std::string name = "bix\\wave\\" + Two(v) + ".wav";
+      if (Exists(name)) bixVoices.push_back(sound.WaveLoad(name.c_str()));
+    }
+  }
+  for (uint16_t channel : bixVoices) EXPECT_NE(channel, NoChannel);
+  for (int piece : MusicNumbers()) {
+    std::string name = "wave\\bgm\\bgm" + Two(piece) + ".wav";
+    SCOPED_TRACE(name);
+    uint16_t channel = sound.WaveLoad(name.c_str());
+    ASSERT_NE(channel, NoChannel);
+    sound.LoopPointsRead(name.c_str());
+    // The loop ends before the data does, so the play position passes it.
+    EXPECT_GT(sound.loopLength, 0);
+    EXPECT_GT(sound.loopEnd, sound.loopLength);
+    EXPECT_LT(static_cast<uint32_t>(sound.loopEnd), sound.pcmSize[channel]);
+    EXPECT_EQ(sound.loopLength % 4, 0);
+    sound.ChannelFree(channel);
+  }
+}
+
+// What every class's data must do for the fight: pictures in the class's
+// colours and as many as its pictureMax says, every sequence the shared
+// states (and, for the built classes, its own moves) start, long enough,
+// with boxes that make hits, guards, throws and pushes happen.
+void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
+                             const std::string& patternFile) {
+  SCOPED_TRACE(name + " " + patternFile);
+  Decoded pictures = Decode(name + "\\" + name + ".dat", 128, static_cast<size_t>(pictureMax) + 1, true);
+  ASSERT_EQ(pictures.pictures.size(), static_cast<size_t>(pictureMax) + 1);
+  EXPECT_TRUE(pictures.exact) << "pictures 0.." << pictureMax << " and nothing after";
+  EXPECT_EQ(pictures.colours, 240) << "six colour variants of 40";
+  EXPECT_LE(pictures.maxColour, 39) << "the character's own 40 colours";
+  for (const auto& p : pictures.pictures) EXPECT_EQ(p->Row(0)[0], 0) << "one colour key for all pictures";
+  for (int n = 1; n <= 6; ++n) {
+    PaletteEntry palette[256] = {};
+    EXPECT_EQ(graphics.PaletteLoad(palette, (name + "\\" + name + std::to_string(n) + ".pal").c_str(), 0, 95, 40), 1);
+  }
+
+  SpriteTable sprites;
+  RecordTable records;
+  ASSERT_TRUE(PatternFileLoad((name + "\\" + patternFile).c_str(), PatternLayout::Character, sprites, &records));
+  for (const auto& [id, count] : needs) {
+    EXPECT_GE(static_cast<int>(sprites.FrameCount(id)), count) << "sequence " << id;
+  }
+  for (int id = 0; id < kSequenceIdCount; ++id) {
+    for (int f = 0; f < sprites.FrameCount(id); ++f) {
+      SCOPED_TRACE("sequence " + std::to_string(id) + " frame " + std::to_string(f));
+      const SpriteFrame* s = sprites.FrameAt(id, f);
+      const FrameRecord* r = records.FrameAt(id, f);
+      ASSERT_NE(s, nullptr);
+      ASSERT_NE(r, nullptr);
+      EXPECT_GE(s->duration, 3);
+      ASSERT_LE(s->picture, pictureMax);
+      const Surface& picture = *pictures.pictures[s->picture];
+      EXPECT_EQ(s->width, picture.width);
+      EXPECT_EQ(s->height, picture.height);
+      bool display = id >= 43 && id <= 49 && id != 47;
+      if (id < 400 && !display) {
+        EXPECT_FALSE(r->pushBox.Empty()) << "pushes need a push box";
+        EXPECT_FALSE(r->hurtBoxes[0].Empty()) << "hits need a hurt box";
+        // The actor's position lies inside the push box's width.
+        EXPECT_LE(r->pushBox.x1, s->anchorX);
+        EXPECT_GE(r->pushBox.x2, s->anchorX);
+      }
+      bool attacking = false;
+      for (const Box& b : r->attackBoxes) attacking = attacking || !b.Empty();
+      if (!attacking) continue;
+      const Box& a = r->attackBoxes[0];
+      // The reach is drawn: the attack box lies in the picture.
+      EXPECT_GE(a.x1, 0);
+      EXPECT_GE(a.y1, 0);
+      EXPECT_LE(a.x2, s->width);
+      EXPECT_LE(a.y2, s->height);
+      bool isThrow = (r->attackFlags & 0x0040) != 0;
+      EXPECT_TRUE(isThrow || (r->attackFlags & 0x0007) != 0) << "a guard class or a throw";
+      EXPECT_GE(r->damage, 0);
+      EXPECT_LE(r->damage, 2000);
+      EXPECT_GE(r->guardDamage, 0);
+      EXPECT_LE(r->guardDamage, r->damage);
+      EXPECT_GE(r->airReaction, 1) << "a knock-out needs a reaction";
+      EXPECT_GE(r->attackerHitStop, 0);
+      EXPECT_LE(r->attackerHitStop, 60);
+      EXPECT_GE(r->defenderHitStop, 0);
+      EXPECT_LE(r->defenderHitStop, 60);
+      EXPECT_GT(r->prorationFactor, 0.0f);
+      EXPECT_LE(r->prorationFactor, 1000.0f);
+      EXPECT_LE(r->knockbackX, 0.0f) << "pushes away";
+      EXPECT_GE(r->powerGainHit, 0);
+      EXPECT_LE(r->powerGainHit, 200);
+      EXPECT_LT(r->sparkType, 72);
+      EXPECT_LT(r->hitSound, 65);
+    }
+  }
+}
+
+void DataSet::Bix() {
+  // Its pictures and sequences are checked with every class; here what its
+  // moves need besides.
+  SpriteTable sprites;
+  RecordTable records;
+  ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
+  // The secret super waits in frame 2 up to its tick 92; lying in 99 past
+  // tick 99 lets a living character get up.
+  EXPECT_GT(sprites.FrameAt(318, 2)->duration, 92);
+  EXPECT_GT(sprites.FrameAt(99, 0)->duration, 99);
+  for (int id : kBixAttacks) {
+    bool hits = false;
+    for (int f = 0; f < sprites.FrameCount(id); ++f) {
+      for (const Box& b : records.FrameAt(id, f)->attackBoxes) hits = hits || !b.Empty();
+    }
+    EXPECT_TRUE(hits) << "sequence " << id << " hits";
+  }
+  // The throws are throws; the normals can be guarded.
+  EXPECT_TRUE(records.FrameAt(220, 1)->attackFlags & 0x0040);
+  EXPECT_TRUE(records.FrameAt(240, 1)->attackFlags & 0x0040);
+  EXPECT_TRUE(records.FrameAt(200, 1)->attackFlags & 0x0001);
+  // Free states can be guarded from and cancelled into moves.
+  for (int id : {0, 1, 2, 3}) {
+    EXPECT_TRUE(records.FrameAt(id, 0)->flags & 0x0010) << id;
+    EXPECT_TRUE(records.FrameAt(id, 0)->flags & 0x0008) << id;
+  }
+  // Ranks let specials cancel normals and supers cancel specials.
+  EXPECT_GE(records.Find(250)->rank, records.Find(200)->cancelLevel);
+  EXPECT_GE(records.Find(300)->rank, records.Find(250)->cancelLevel);
+  EXPECT_LT(records.Find(250)->rank, records.Find(250)->cancelLevel);
+}
+
+void DataSet::EveryClass() {
+  for (const datagen::ClassInfo& c : datagen::Classes()) {
+    std::map<int, int> needs = kCommonNeeds;
+    if (auto own = kClassNeeds.find(c.dataName); own != kClassNeeds.end()) {
+      needs.insert(own->second->begin(), own->second->end());
+    }
+    CharacterCheck(c.dataName, c.pictureMax, needs, c.dataName + ".pat");
+    for (const std::string& extra : c.extraPatternFiles) CharacterCheck(c.dataName, c.pictureMax, needs, extra);
+  }
+  // bix's pictureMax as its class sets it.
+  const datagen::ClassInfo* bix = datagen::ClassOfRoster(1);
+  ASSERT_NE(bix, nullptr);
+  EXPECT_EQ(bix->dataName, "bix");
+  EXPECT_EQ(bix->pictureMax, 701);
+}
+
+// The game's start-up on the set (the context loads its sounds, effect
+// patterns and pictures), then what a battle set-up loads: both fighters'
+// data and every stage with its backdrop, animation and music.
+void DataSet::StartUp() {
+  Shell shell;
+  bool started = false;
+  shell.sceneFactory = [&](Shell& s) {
+    started = true;
+    Fight(s);
+    host::MessagePost(s.hwnd, host::kMsgClose);
+  };
+  EXPECT_EQ(shell.Run(), 1000);
+  EXPECT_TRUE(started);
+}
+
+void DataSet::Fight(Shell& shell) {
+  GameContext& context = *shell.gameContext;
+  for (int id = 0; id < 65; ++id) EXPECT_NE(context.seChannels[id], NoChannel) << "sound effect " << id;
+  EXPECT_GE(context.effectPatterns.Size(), 72u);
+  EXPECT_GE(context.effectPatterns.FrameCount(27), 27);
+  for (int i = 0; i < kEffectPictureCount; ++i) EXPECT_TRUE(context.effectPictures[i]) << "effect picture " << i;
+  ASSERT_TRUE(context.objectPicture);
+  EXPECT_EQ(context.objectColourKey, 175);
+  // The system colours are the object picture's: the darkening colour 176
+  // is dark, the colour key's entry is never shown.
+  EXPECT_LT(context.palette[176].red + context.palette[176].green + context.palette[176].blue, 100);
+
+  // The round call runs through the announcer's effects to the fight, for
+  // the first round (type 27) and for a later one (type 5), drawn as it goes.
+  context.BattleReset();
+  for (int round : {1, 2}) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    context.roundNumber = static_cast<uint8_t>(round);
+    context.roundPhase = 99;
+    EffectDesc call;
+    call.action = round == 1 ? 27 : 5;
+    call.x = 160;
+    call.y = 120;
+    call.blendMode = 2;
+    call.layer = 2;
+    call.screenFixed = 1;
+    call.spawnSound = round == 1 ? NoSound : static_cast<uint8_t>(11 + round);
+    context.EffectSpawn(call);
+    int frames = 0;
+    while (context.roundPhase != 0 && frames < 1000) {
+      context.EffectUpdateAll();
+      for (uint8_t layer = 0; layer < 4; ++layer) context.EffectDrawLayer(-160, 0, layer);
+      ++frames;
+    }
+    EXPECT_EQ(context.roundPhase, 0) << "the fight never begins";
+    EXPECT_LT(frames, 360);
+  }
+
+  // Both fighters bix, as a versus fight loads them: player 2 in colour 1
+  // with its alternate palette.
+  context.gameMode = GameMode::Versus;
+  context.altPalette[1] = 1;
+  TestCharacter* fighters[2];
+  for (int side = 0; side < 2; ++side) {
+    fighters[side] = new TestCharacter(&shell.characterSlot[1 - side], &context, &shell.graphics, &shell.input,
+                                       &shell.sound, static_cast<int8_t>(side), "bix");
+    fighters[side]->pictureMax = 701;
+    fighters[side]->colour = static_cast<uint8_t>(side);
+    shell.characterSlot[side] = fighters[side];
+  }
+  for (TestCharacter* fighter : fighters) fighter->DataLoad();
+  for (TestCharacter* fighter : fighters) {
+    SCOPED_TRACE("side " + std::to_string(fighter->side));
+    ASSERT_EQ(fighter->pictures.size(), 702u);
+    for (const auto& picture : fighter->pictures) EXPECT_TRUE(picture);
+    EXPECT_EQ(fighter->colourKey, 95 + 40 * fighter->side);
+    int voices = 0;
+    for (uint16_t channel : fighter->voices) voices += channel != NoChannel ? 1 : 0;
+    EXPECT_EQ(voices, 7);
+    EXPECT_GE(static_cast<int>(fighter->spriteTable->FrameCount(318)), 17);
+  }
+  // The fight counted in the statistics record, which the game writes into
+  // its system folder but never creates.
+  CharacterRecord record;
+  record.Load("bix");
+  EXPECT_EQ(record.playCount, 2);
+
+  for (int stage = 0; stage <= 22; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    std::string name = "system\\bg\\bg" + Two(stage);
+    context.stagePicture.reset();
+    context.PictureLoad(context.stagePicture, (name + ".dat").c_str(), 0, 1);
+    EXPECT_EQ(shell.graphics.PaletteLoad(context.palette, (name + ".dat").c_str(), 0, 1, 94), 1);
+    context.backdropPicture.reset();
+    context.PictureLoad(context.backdropPicture, (name + "b.dat").c_str(), 0, 175);
+    ASSERT_TRUE(context.stagePicture);
+    ASSERT_TRUE(context.backdropPicture);
+    EXPECT_EQ(context.stagePicture->width, 640);
+    EXPECT_EQ(context.stagePicture->height, 480);
+    std::unique_ptr<StageAnimation> animation = StageAnimationCreate(&shell.graphics, stage);
+    bool animated = stage == 1 || stage == 10 || stage == 12 || stage == 16;
+    EXPECT_EQ(animation != nullptr, animated);
+    if (animation) {
+      EXPECT_TRUE(animation->FilesPresent());
+      for (int frame = 0; frame < 100; ++frame) {
+        animation->Update();
+        animation->Draw(-160, 0, 0);
+        animation->Draw(-160, 0, 1);
+      }
+    }
+    EXPECT_NE(context.BgmPlay(10 + stage), 0);
+  }
+  // The blend tables from the fight's palette: stage, fighters and system
+  // colours all loaded.
+  shell.graphics.BlendTablesBuild(context.palette);
+  for (int piece : {2, 3, 4, 5, 8, 9}) EXPECT_NE(context.BgmPlay(piece), 0) << "music " << piece;
+  context.BgmStop();
+}
+
+// The game as it starts: its own scenes on the set, the title running for a
+// second.
+void DataSet::Scenes() {
+  Shell shell;
+  const uint64_t frames = 60;
+  hl::FrameWaitHookSet([&shell, frames] {
+    if (hl::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
+  });
+  TitleScene* title = nullptr;
+  StaffRollScene* roll = nullptr;
+  shell.sceneFactory = [&](Shell& s) {
+    ScenesCreate(s);
+    title = dynamic_cast<TitleScene*>(s.sceneTable[kSceneTitle]);
+    roll = dynamic_cast<StaffRollScene*>(s.sceneTable[kSceneStaffRoll]);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(title->backgroundPicture);
+    ASSERT_TRUE(title->overlayPicture);
+    EXPECT_EQ(title->backgroundPicture->width, 320);
+    EXPECT_GE(title->overlayPicture->height, 152);
+    ASSERT_TRUE(roll->backgroundPicture);
+    EXPECT_GE(roll->backgroundPicture->height, 2520);
+  };
+  EXPECT_EQ(shell.Run(), 1000);
+  EXPECT_GE(hl::PresentCount(), frames - 1);
+  hl::FrameWaitHookSet(nullptr);
+}
+
+TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
+  const std::pair<const char*, void (DataSet::*)()> checks[] = {
+      {"files and folders", &DataSet::Files},
+      {"key.ini", &DataSet::KeyIni},
+      {"front-end, stage and portrait pictures", &DataSet::FrontEndPictures},
+      {"effect pictures", &DataSet::EffectPictures},
+      {"effect patterns", &DataSet::EffectPatterns},
+      {"stage animations", &DataSet::StageAnimations},
+      {"sounds", &DataSet::Sounds},
+      {"every class", &DataSet::EveryClass},
+      {"bix", &DataSet::Bix},
+      {"start-up and a fight's set-up", &DataSet::StartUp},
+      {"the game's scenes", &DataSet::Scenes},
+  };
+  for (const auto& [what, check] : checks) {
+    SCOPED_TRACE(what);
+    (this->*check)();
+  }
+}
+
+}  // namespace
