@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "battle/battle_scene.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
 #include "frontend/frontend_fixture.h"
@@ -457,9 +458,11 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
     if (hl::FrameWaitCount() == 1) {
       tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr &&
                      dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
-                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr;
+                     dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
+                     dynamic_cast<BattleScene*>(shell.sceneTable[kSceneBattle]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built = id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu;
+        const bool built =
+            id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu || id == kSceneBattle;
         if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
