@@ -212,23 +212,26 @@ TEST_F(BattleReplay, DamagedPresetWordsAreClampedValidOnesKept) {
 }
 
 // A fight of test characters whose A button hits when they stand close:
-// every hit takes a random amount of life, drawn through the replayed random
-// numbers once they exist; the input decides everything else.
+// every hit takes a random amount of life and every tick draws a number for
+// each character; the input decides everything else.
 class BattleReplayFight : public BattleReplay {
  protected:
   using Hashes = std::vector<std::pair<uint64_t, uint64_t>>;
 
-  void Rules() {
+  // With random, every tick draws a number for each character and every hit
+  // another for its damage, all through the replayed random numbers.
+  void Rules(bool random = true) {
     for (int side = 0; side < 2; ++side) {
       TestCharacter& c = Fighter(side);
-      c.onActionRun = [this](TestCharacter& t) {
+      c.onActionRun = [this, random](TestCharacter& t) {
         t.StandardActionRun();
         CharacterBase& other = t.Opponent();
         if (t.pressed[0] && std::abs(t.x - other.x) < 150) {
-          other.life -= 2600;
+          other.life -= random ? t.Random(2000, 3200) : 2600;
           ++hits;
         }
       };
+      if (random) c.onActionPre = [](TestCharacter& t) { t.cpuRoll = t.Random(0, 100); };
       // The state after each tick, noted as the next tick begins.
       if (side == 0) {
         c.onCommandRead = [this](TestCharacter& t) {
@@ -293,6 +296,11 @@ TEST_F(BattleReplayFight, ARecordedFightOfSeveralRoundsPlaysBackToTheSameStates)
   EXPECT_GE(roundNumber, 2);
   const Hashes first = std::move(hashes);
   const int firstHits = hits;
+  // The file holds the header, two preset words a frame (the last frame of
+  // the match too, which runs no tick), and per tick two input words and two
+  // random words, plus one for each hit.
+  const size_t words = dir.Read("replay/data1-1.rep").size() / 2;
+  EXPECT_EQ(words, 6 + 2 * static_cast<size_t>(recorded.second) + 4 * first.size() + static_cast<size_t>(firstHits));
   EXPECT_GE(firstHits, 8);
 
   // The set-up of the playback: new characters, the header read.
@@ -300,6 +308,7 @@ TEST_F(BattleReplayFight, ARecordedFightOfSeveralRoundsPlaysBackToTheSameStates)
   hits = 0;
   ctx->BattleReset();
   ctx->frameParity = 0;
+  host::Srand(987654);  // the generator now says something else too
   Fighters();
   Play();
   EXPECT_EQ(ctx->replayVersion, 104);
@@ -328,7 +337,7 @@ TEST_F(BattleReplayFight, AnOldFilePlaysWithFullHeatAndNeverEndsARound) {
   SceneMake();
   Play();
   ASSERT_EQ(ctx->replayVersion, 0);
-  Rules();
+  Rules(false);
   bool roundEnded = false;
   SceneId next = kSceneBattle;
   int frames = 0;

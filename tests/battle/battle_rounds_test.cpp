@@ -185,11 +185,15 @@ TEST_F(BattleRounds, TheMatchEndsInTheResultOrTheReplayMenuByMode) {
     }
     Frame();
     Fighter(0).life = 0;
+    EXPECT_EQ(Frame(), kSceneBattle);
+    ASSERT_EQ(scene->exitRequest, kExitForward);
+    // The phase's length has its own test: its last frames are enough here.
+    scene->matchOverFade = 195;
     SceneId next = kSceneBattle;
     int frames = 0;
     for (; frames < 300 && next == kSceneBattle; ++frames) next = Frame();
     EXPECT_EQ(next, c.expected);
-    EXPECT_EQ(frames, 201);  // the deciding frame, then 200
+    EXPECT_EQ(frames, 5);
     EXPECT_EQ(ctx->winnerSide, 1);
     EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
     EXPECT_EQ(slots[0] == nullptr, c.expected == kSceneReplayMenu);

@@ -492,7 +492,9 @@ TEST_F(BattleMatchOver, AReplayEndsInTheReplayMenuWithTheFightDeleted) {
       ASSERT_GT(ctx->replayFile.OpenRead("replay\\data1-1.rep"), 0u);
     }
     ctx->stageAnimation = new SpyStage(&log);
-    for (int frame = 0; frame < 199; ++frame) ASSERT_EQ(Frame(), kSceneBattle);
+    // The phase's length has its own test: its last frames are enough here.
+    scene->matchOverFade = 190;
+    for (int frame = 190; frame < 199; ++frame) ASSERT_EQ(Frame(), kSceneBattle);
     EXPECT_EQ(Frame(), kSceneReplayMenu);
     EXPECT_EQ(slots[0], nullptr);
     EXPECT_EQ(slots[1], nullptr);
