@@ -129,8 +129,8 @@ struct Fight {
     ctx->effectBursts = 1;
     ctx->BattleReset();
     for (int side = 0; side < 2; ++side) {
-      slots[side] = new BenchCharacter(&slots[1 - side], ctx.get(), &graphics, &input, &sound,
-                                       static_cast<int8_t>(side));
+      slots[side] =
+          new BenchCharacter(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
     }
     for (CharacterBase* c : slots) c->DataLoad();
     graphics.BlendTablesBuild(ctx->palette);
@@ -188,8 +188,8 @@ void BM_BattleFrame(benchmark::State& state) {
     fight.ctx->frameParity = 1;
     benchmark::DoNotOptimize(fight.scene->Update());
   }
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -205,10 +205,10 @@ void BM_BattleSimulation(benchmark::State& state) {
     fight.ctx->frameParity = 0;
     benchmark::DoNotOptimize(fight.scene->Update());
   }
-  state.counters["ticks_per_second"] = benchmark::Counter(3.0 * static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate);
-  state.counters["times_real_time"] = benchmark::Counter(3.0 * static_cast<double>(state.iterations()) / 187.5,
-                                                         benchmark::Counter::kIsRate);
+  state.counters["ticks_per_second"] =
+      benchmark::Counter(3.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] =
+      benchmark::Counter(3.0 * static_cast<double>(state.iterations()) / 187.5, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleSimulation)->Unit(benchmark::kMicrosecond);
 

@@ -192,8 +192,8 @@ void BattleScene::ShadowsDraw() {
       const SubObject& o = c->objects[i];
       if (!o.shadowOn) return;
       const SpriteFrame& sprite = SpriteFrameGet(c->spriteTable, o.action, o.frame);
-      const int32_t left = static_cast<int32_t>(o.x) + scrollX -
-                           (o.facing == -1 ? sprite.width - sprite.anchorX : sprite.anchorX);
+      const int32_t left =
+          static_cast<int32_t>(o.x) + scrollX - (o.facing == -1 ? sprite.width - sprite.anchorX : sprite.anchorX);
       ShadowDraw(sprite, picture(sprite.picture), c->colourKey, left, static_cast<int32_t>(o.y), o.facing);
     });
   }

@@ -49,9 +49,7 @@ bool TrainingPresetMode(GameMode mode) {
          mode == GameMode::Replay;
 }
 
-int16_t Clamped(uint16_t word, int16_t low, int16_t high) {
-  return std::clamp(static_cast<int16_t>(word), low, high);
-}
+int16_t Clamped(uint16_t word, int16_t low, int16_t high) { return std::clamp(static_cast<int16_t>(word), low, high); }
 
 }  // namespace
 
@@ -220,8 +218,8 @@ void BattleScene::PollSystemKeys() {
   if (exitRequest == kExitNone) {
     if (ctx.gameMode == GameMode::Demo) {
       ctx.MenuInputUpdate();
-      const bool button = ctx.menuPressed[0][0] || ctx.menuPressed[0][1] || ctx.menuPressed[1][0] ||
-                          ctx.menuPressed[1][1];
+      const bool button =
+          ctx.menuPressed[0][0] || ctx.menuPressed[0][1] || ctx.menuPressed[1][0] || ctx.menuPressed[1][1];
       if (button || KeyDown(keys, DIK_ESCAPE)) {
         exitRequest = kExitBack;
         ctx.BgmStop();
@@ -315,8 +313,8 @@ void BattleScene::ReplayRestart() {
   FadeRun(ctx.palette, {FadeRange{0, 255, FadePercentOut}}, FadeVolumeHold, ctx.bgmChannel);
 
   ctx.replayFile.Close();
-  const std::string name = "replay\\data" + std::to_string(ctx.replaySlotPage + 1) + "-" +
-                           std::to_string(ctx.replaySlotRow + 1) + ".rep";
+  const std::string name =
+      "replay\\data" + std::to_string(ctx.replaySlotPage + 1) + "-" + std::to_string(ctx.replaySlotRow + 1) + ".rep";
   ctx.replayFile.OpenWrite(name.c_str());
   ReplayHeader header;
   header.rosterIndex[0] = player1->rosterIndex;

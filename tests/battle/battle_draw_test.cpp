@@ -211,7 +211,7 @@ TEST_F(BattleDraw, PowerGaugesByLevel) {
     int icon;  // colour of the level icon, 0 for none
   };
   const Case cases[] = {
-      {999, 1, 36, kPowerRow[0], 0},  {1000, 1, 37, kPowerRow[1], 50}, {1999, 1, 73, kPowerRow[1], 50},
+      {999, 1, 36, kPowerRow[0], 0},   {1000, 1, 37, kPowerRow[1], 50},  {1999, 1, 73, kPowerRow[1], 50},
       {2000, 1, 74, kPowerRow[2], 51}, {3000, 1, 111, kPowerRow[3], 52}, {3000, 40, 111, kPowerRow[3], 54},
   };
   for (const Case& c : cases) {
@@ -236,8 +236,8 @@ TEST_F(BattleDraw, HeatGaugesStartAgainAtFiveHundredAndShowMaxMode) {
     uint8_t colour;
   };
   const Case cases[] = {
-      {499, 0, 75, kHeatLow}, {500, 0, 0, kHeatHigh}, {600, 0, 15, kHeatHigh}, {999, 0, 75, kHeatHigh},
-      {1000, 1, 76, kHeatMax}, {400, 1, 30, kHeatMax},
+      {499, 0, 75, kHeatLow},  {500, 0, 0, kHeatHigh},  {600, 0, 15, kHeatHigh},
+      {999, 0, 75, kHeatHigh}, {1000, 1, 76, kHeatMax}, {400, 1, 30, kHeatMax},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heat);
@@ -431,7 +431,7 @@ TEST_F(BattleDrawOrder, LayersFromTheStageToTheGauges) {
   EXPECT_EQ(ScreenAt(5, 100), kStage);
   EXPECT_EQ(ScreenAt(60, 20), kBody1);  // over the life bar
   EXPECT_EQ(ScreenAt(100, 20), kLife1);
-  EXPECT_EQ(ScreenAt(57, 35), kBody1);  // the layer-0 effect is under the character
+  EXPECT_EQ(ScreenAt(57, 35), kBody1);   // the layer-0 effect is under the character
   EXPECT_EQ(ScreenAt(66, 35), kEffect);  // the layer-2 effect over it
   EXPECT_EQ(ScreenAt(250, 200), kBody2);
   EXPECT_EQ(ScreenAt(250, 220), kBottomPanel);  // the gauges over the characters
@@ -513,7 +513,7 @@ TEST_F(BattleDrawOrder, TheStageMovesWithTheCameraByItsParallax) {
     int sx, sy;  // the stage point at the screen's top-left corner
   };
   const Case cases[] = {
-      {1.0, -160, 0, 160, 240}, {1.0, 0, 0, 0, 240},       {1.0, -319, 240, 319, 0},
+      {1.0, -160, 0, 160, 240}, {1.0, 0, 0, 0, 240},          {1.0, -319, 240, 319, 0},
       {0.125, 0, 0, 140, 135},  {0.125, -319, 240, 179, 105}, {0.125, -160, 100, 160, 122},
   };
   for (const Case& c : cases) {
@@ -541,7 +541,7 @@ TEST_F(BattleDrawOrder, BlackBandsWhereTheShakeCarriesTheViewPastTheStage) {
       {-160, 245, -1, -1, 0, 4},
   };
   Fighter(0).x = Fighter(1).x = 150;  // out of the way of the checks
-  ctx->hudHideTimer = 100;             // no display
+  ctx->hudHideTimer = 100;            // no display
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scrollX << " " << c.scrollY);
     scene->scrollX = c.scrollX;

@@ -140,8 +140,7 @@ class BattleTest : public ContextTest {
 
   // A quiet sound long enough to be seen playing after a frame.
   static const std::string& LongSound() {
-    static const std::string bytes =
-        datakit::WavBytes(datakit::WavFormat{1, 11025, 8}, std::string(11025 * 4, '\x81'));
+    static const std::string bytes = datakit::WavBytes(datakit::WavFormat{1, 11025, 8}, std::string(11025 * 4, '\x81'));
     return bytes;
   }
   void SoundEffectWrite(int id) {

@@ -42,17 +42,14 @@ TEST_F(BattleKeys, EachKeyActsInTheModesItBelongsTo) {
     std::array<int, 6> expected;  // by mode, in the order above
   };
   const Row rows[] = {
-      {"F4 raises the heat preset", DIK_F4, [this] { return int{scene->heatPreset}; },
-       {0, 5, 5, 5, 5, 0}},
-      {"F5 starts the preset cycle", DIK_F5, [this] { return int{scene->heatPreset}; },
-       {0, 1000, 1000, 1000, 1000, 0}},
-      {"F6 moves the dummy's stance", DIK_F6, [this] { return int{ctx->dummyStance}; },
-       {0, 1, 0, 0, 0, 0}},
-      {"F6 restarts a recording", DIK_F6,
+      {"F4 raises the heat preset", DIK_F4, [this] { return int{scene->heatPreset}; }, {0, 5, 5, 5, 5, 0}},
+      {"F5 starts the preset cycle", DIK_F5, [this] { return int{scene->heatPreset}; }, {0, 1000, 1000, 1000, 1000, 0}},
+      {"F6 moves the dummy's stance", DIK_F6, [this] { return int{ctx->dummyStance}; }, {0, 1, 0, 0, 0, 0}},
+      {"F6 restarts a recording",
+       DIK_F6,
        [this] { return Fighter(0).Count(Op::FightReset) + Fighter(1).Count(Op::FightReset); },
        {0, 0, 0, 0, 2, 0}},
-      {"F7 toggles the dummy's guard", DIK_F7, [this] { return ctx->dummyAutoGuard; },
-       {0, 1, 0, 0, 0, 0}},
+      {"F7 toggles the dummy's guard", DIK_F7, [this] { return ctx->dummyAutoGuard; }, {0, 1, 0, 0, 0, 0}},
       {"F8 pauses", DIK_F8, [this] { return scene->paused; }, {1, 1, 1, 1, 1, 1}},
       {"Escape leaves", DIK_ESCAPE, [this] { return int{scene->exitRequest}; }, {1, 1, 1, 1, 1, 1}},
   };

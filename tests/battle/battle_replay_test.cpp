@@ -146,13 +146,13 @@ TEST_F(BattleReplay, AShortRecordingHoldsTheHeaderThenTheWordsFrameByFrame) {
   Ready();
   Record();
   FrameInput(kInputRight, kInputLeft);         // presets, then three ticks
-  FrameInput(kInputA, 0, {DIK_F5});             // the heat preset set this frame
-  FrameInput(0, 0);                             // F5 released
-  Frame({DIK_F8});                              // paused: nothing
-  Frame();                                      // still paused
-  FrameInput(kInputUp, kInputDown, {DIK_F8});   // going on
-  Frame({DIK_ESCAPE});                          // leaving: this frame still runs
-  EXPECT_EQ(Frame(), kSceneReplayMenu);         // the fade-out writes nothing
+  FrameInput(kInputA, 0, {DIK_F5});            // the heat preset set this frame
+  FrameInput(0, 0);                            // F5 released
+  Frame({DIK_F8});                             // paused: nothing
+  Frame();                                     // still paused
+  FrameInput(kInputUp, kInputDown, {DIK_F8});  // going on
+  Frame({DIK_ESCAPE});                         // leaving: this frame still runs
+  EXPECT_EQ(Frame(), kSceneReplayMenu);        // the fade-out writes nothing
   EXPECT_EQ(ctx->replayMode, ReplayMode::Off);
 
   Words expected = {3, 7, 104, 12, 1, 2};
@@ -182,8 +182,7 @@ TEST_F(BattleReplay, AComputerPlayerWritesNoInputWord) {
   EXPECT_EQ(Fighter(1).Count(Op::CpuThink), 3);
   scene->exitRequest = kExitBack;
   EXPECT_EQ(Frame(), kSceneReplayMenu);
-  EXPECT_EQ(WordsOf(dir.Read("replay/data1-1.rep")),
-            (Words{3, 7, 104, 12, 1, 2, 0, 9999, kInputB, kInputB, kInputB}));
+  EXPECT_EQ(WordsOf(dir.Read("replay/data1-1.rep")), (Words{3, 7, 104, 12, 1, 2, 0, 9999, kInputB, kInputB, kInputB}));
 }
 
 TEST_F(BattleReplay, DamagedPresetWordsAreClampedValidOnesKept) {

@@ -75,9 +75,9 @@ TEST_F(BattleRounds, AMatchOfTwoRoundsFromTheFirstAnnouncerToTheResult) {
     ++frames;
     return ctx->roundPhase == 0;
   }));
-  EXPECT_GT(frames, 30);           // the announcer takes its time
+  EXPECT_GT(frames, 30);                // the announcer takes its time
   EXPECT_TRUE(SoundEffectPlaying(12));  // the voice of round 1, when type 5 began
-  EXPECT_EQ(Effects(18), 1);       // the fight's opening effect
+  EXPECT_EQ(Effects(18), 1);            // the fight's opening effect
 
   // Player 2 is knocked out: the round goes to player 1, not the match.
   Fighter(0).life = 4000;
@@ -169,8 +169,8 @@ TEST_F(BattleRounds, TheMatchEndsInTheResultOrTheReplayMenuByMode) {
     SceneId expected;
   };
   const Case cases[] = {
-      {GameMode::Ladder, ReplayMode::Off, kSceneResult},   {GameMode::VersusCpu, ReplayMode::Off, kSceneResult},
-      {GameMode::Versus, ReplayMode::Off, kSceneResult},   {GameMode::Demo, ReplayMode::Off, kSceneResult},
+      {GameMode::Ladder, ReplayMode::Off, kSceneResult},        {GameMode::VersusCpu, ReplayMode::Off, kSceneResult},
+      {GameMode::Versus, ReplayMode::Off, kSceneResult},        {GameMode::Demo, ReplayMode::Off, kSceneResult},
       {GameMode::Replay, ReplayMode::Record, kSceneReplayMenu},
   };
   for (const Case& c : cases) {
@@ -226,11 +226,9 @@ TEST_F(BattleRounds, ADoubleKnockOutNeverEndsTheMatch) {
     uint8_t after1, after2;
   };
   const Case cases[] = {
-      {1, 0, 0, 0, 0},  // both held at 0
-      {2, 0, 0, 1, 1},
-      {2, 1, 0, 1, 1},  // 2 would win: put back to 1
-      {2, 1, 1, 1, 1},
-      {3, 1, 2, 2, 2},
+      {1, 0, 0, 0, 0},                   // both held at 0
+      {2, 0, 0, 1, 1}, {2, 1, 0, 1, 1},  // 2 would win: put back to 1
+      {2, 1, 1, 1, 1}, {3, 1, 2, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.roundsToWin) << " " << int(c.won1) << " " << int(c.won2));
