@@ -64,12 +64,12 @@ void BattleScene::LifeGaugesDraw() {
   const Surface* object = ctx.objectPicture.get();
   const uint8_t key = ctx.objectColourKey;
   Rect dst, src;
-  auto piece = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
+  auto cut = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
     graphics->BltMasked(RectMake(dst, dx, dy, w, h), object, RectMake(src, sx, sy, w, h), key, 0);
   };
   // Frame 0 of one of the character's own sequences, at x; right-aligned
   // pictures give x as their right edge.
-  auto characterPiece = [&](CharacterBase& c, uint16_t sequence, int32_t x, bool rightAligned, int32_t y,
+  auto characterPicture = [&](CharacterBase& c, uint16_t sequence, int32_t x, bool rightAligned, int32_t y,
                             int32_t mirror) {
     const SpriteFrame& sprite = c.FrameGet(sequence, 0).sprite;
     const Surface* picture = sprite.picture < c.pictures.size() ? c.pictures[sprite.picture].get() : nullptr;
@@ -78,29 +78,29 @@ void BattleScene::LifeGaugesDraw() {
                         RectMake(src, 0, 0, sprite.width, sprite.height), c.colourKey, mirror);
   };
 
-  characterPiece(p1, kSequenceLifeBarPortrait, 0, false, 15, 0);
-  characterPiece(p2, kSequenceLifeBarPortrait, kScreenWidth, true, 15, 1);
-  piece(kScreenWidth, 44, 0, 0, 0, 0);
-  characterPiece(p1, kSequenceLifeBarName, 1, false, 40, 0);
-  characterPiece(p2, kSequenceLifeBarName, 319, true, 40, 0);
+  characterPicture(p1, kSequenceLifeBarPortrait, 0, false, 15, 0);
+  characterPicture(p2, kSequenceLifeBarPortrait, kScreenWidth, true, 15, 1);
+  cut(kScreenWidth, 44, 0, 0, 0, 0);
+  characterPicture(p1, kSequenceLifeBarName, 1, false, 40, 0);
+  characterPicture(p2, kSequenceLifeBarName, 319, true, 40, 0);
 
   for (CharacterBase* c : {&p1, &p2}) {
     const auto r = static_cast<int32_t>(c->redLife * kLifeBarScale);
     const auto s = static_cast<int32_t>(c->lifeShown * kLifeBarScale);
     const int32_t blinkRow = 90 + 8 * ((c->blinkCounter % 36) / 18);
     if (c == &p1) {
-      if (r > 0) piece(r, 8, 240 - r, 74, 138 - r, 16);
+      if (r > 0) cut(r, 8, 240 - r, 74, 138 - r, 16);
       if (s >= kLifeBarBlinkBelow) {
-        piece(s, 8, 120 - s, 74, 138 - s, 16);
+        cut(s, 8, 120 - s, 74, 138 - s, 16);
       } else if (s > 0) {
-        piece(s, 8, 120 - s, blinkRow, 138 - s, 16);
+        cut(s, 8, 120 - s, blinkRow, 138 - s, 16);
       }
     } else {
-      if (r > 0) piece(r, 8, 120, 82, 182, 16);
+      if (r > 0) cut(r, 8, 120, 82, 182, 16);
       if (s >= kLifeBarBlinkBelow) {
-        piece(s, 8, 0, 82, 182, 16);
+        cut(s, 8, 0, 82, 182, 16);
       } else if (s > 0) {
-        piece(s, 8, 120, blinkRow, 182, 16);
+        cut(s, 8, 120, blinkRow, 182, 16);
       }
     }
   }
@@ -108,12 +108,12 @@ void BattleScene::LifeGaugesDraw() {
   static constexpr int32_t kMarkX[2][3] = {{135, 128, 121}, {179, 186, 193}};
   for (int k = 1; k <= 3; ++k) {
     if (ctx.roundsToWin < k) continue;
-    piece(6, 11, 60, 227, kMarkX[0][k - 1], 28);
-    piece(6, 11, 60, 227, kMarkX[1][k - 1], 28);
+    cut(6, 11, 60, 227, kMarkX[0][k - 1], 28);
+    cut(6, 11, 60, 227, kMarkX[1][k - 1], 28);
   }
   for (int k = 1; k <= 3; ++k) {
-    if (p1.roundsWon >= k) piece(6, 11, 54, 227, kMarkX[0][k - 1], 28);
-    if (p2.roundsWon >= k) piece(6, 11, 54, 227, kMarkX[1][k - 1], 28);
+    if (p1.roundsWon >= k) cut(6, 11, 54, 227, kMarkX[0][k - 1], 28);
+    if (p2.roundsWon >= k) cut(6, 11, 54, 227, kMarkX[1][k - 1], 28);
   }
 
   NumberDraw(167, 8, static_cast<uint32_t>(framesPerSecond), 0, 2, false);
@@ -127,11 +127,11 @@ void BattleScene::GaugesDraw() {
   const Surface* object = ctx.objectPicture.get();
   const uint8_t key = ctx.objectColourKey;
   Rect dst, src;
-  auto piece = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
+  auto cut = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
     graphics->BltMasked(RectMake(dst, dx, dy, w, h), object, RectMake(src, sx, sy, w, h), key, 0);
   };
 
-  piece(kScreenWidth, 28, 0, 45, 0, 212);
+  cut(kScreenWidth, 28, 0, 45, 0, 212);
 
   for (CharacterBase* c : {&p1, &p2}) {
     const bool left = c == &p1;
@@ -148,11 +148,11 @@ void BattleScene::GaugesDraw() {
       row = 128;
       iconX = 0;
     }
-    if (iconX >= 0) piece(9, 14, iconX, 227, left ? 4 : 307, 216);
+    if (iconX >= 0) cut(9, 14, iconX, 227, left ? 4 : 307, 216);
     if (left) {
-      piece(w, 11, 111 - w, row, 137 - w, 221);
+      cut(w, 11, 111 - w, row, 137 - w, 221);
     } else {
-      piece(w, 11, 111, row, 183, 221);
+      cut(w, 11, 111, row, 183, 221);
     }
   }
 
@@ -174,9 +174,9 @@ void BattleScene::GaugesDraw() {
       row = 212 + 3 * ((c->blinkCounter % 90) / 18);
     }
     if (left) {
-      piece(w, 3, 76 - w, row, 144 - w, 231);
+      cut(w, 3, 76 - w, row, 144 - w, 231);
     } else {
-      piece(w, 3, 76, row, 176, 231);
+      cut(w, 3, 76, row, 176, 231);
     }
   }
 
@@ -184,10 +184,10 @@ void BattleScene::GaugesDraw() {
   constexpr float kHurtScale = 37.0f / 360.0f;
   if (p1.hurtGauge > 0) {
     const auto w = static_cast<int32_t>(p1.hurtGauge * kHurtScale);
-    piece(w, 2, 37 - w, 106, 160 - w, 227);
+    cut(w, 2, 37 - w, 106, 160 - w, 227);
   } else {
     const auto w = static_cast<int32_t>(p2.hurtGauge * kHurtScale);
-    piece(w, 2, 37, 106, 160, 227);
+    cut(w, 2, 37, 106, 160, 227);
   }
 
   if (ctx.roundOver != 0) return;
@@ -218,7 +218,7 @@ void BattleScene::ComboDraw(CharacterBase& c) {
   const Surface* object = ctx.objectPicture.get();
   const uint8_t key = ctx.objectColourKey;
   Rect dst, src;
-  auto piece = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
+  auto cut = [&](int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
     RectMake(dst, dx, dy, w, h);
     RectMake(src, sx, sy, w, h);
     if (blend) {
@@ -228,7 +228,7 @@ void BattleScene::ComboDraw(CharacterBase& c) {
     }
   };
 
-  piece(59, 39, 0, 241, x, 51);
+  cut(59, 39, 0, 241, x, 51);
   NumberDraw(hits < 10 ? x + 39 : x + 43, 49, hits, 1, 0, blend);
   NumberDraw(x + 52, 74, static_cast<uint32_t>(c.comboShownDamage), 2, 0, blend);
   // The rate as whole percent and one decimal.
@@ -236,6 +236,6 @@ void BattleScene::ComboDraw(CharacterBase& c) {
   const auto tenths = static_cast<int64_t>(c.comboShownRate * 10) % 10;
   NumberDraw(x + 42, 83, static_cast<uint32_t>(rate), 2, 0, blend);
   NumberDraw(x + 52, 83, static_cast<uint32_t>(tenths), 2, 0, blend);
-  piece(5, 7, 50, 301, x + 42, 83);
-  piece(5, 7, 55, 301, x + 52, 83);
+  cut(5, 7, 50, 301, x + 42, 83);
+  cut(5, 7, 55, 301, x + 52, 83);
 }
