@@ -62,7 +62,7 @@ const std::map<int, int> kCommonNeeds = [] {
   for (int id = 59; id <= 67; ++id) needs[id] = 3;  // rising at 1, falling at 2
   needs[70] = needs[71] = 3;
   needs[81] = 2;
-  needs[82] = 6;  // spin frames 0..3, then 4 and 5
+  needs[82] = 7;  // spin frames 0..3, the launch at 4, then two that loop
   needs[83] = needs[84] = 3;
   needs[97] = needs[98] = 3;                          // a throw's tumble enters 98 at frame 2
   for (int id = 100; id <= 149; ++id) needs[id] = 1;  // held, by any class's throws

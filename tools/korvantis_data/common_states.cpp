@@ -163,20 +163,26 @@ void Reactions(CharacterBuilder& b) {
                "HURT");
   }
   b.Sequence(81, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); }));
-  // The spin: frames 0..3 turn (repeated by the class), 4 and 5 fall.
-  b.Sequence(82, 0, 9, Frames(6, 3, 0, [](int i, int) {
+  // The spin: frames 0..3 turn (repeated by the class), 4 launches, 5 and 6
+  // fall; the last two loop, so the launch frame never comes round again.
+  b.Sequence(82, 0, 9, Frames(7, 3, 0, [](int i, int) {
                return i < 4 ? poses::Tumble(90.0 * i) : poses::Tumble(60.0 + 20.0 * (i - 4));
              }));
+  // The crumple hops on frame 0 and comes down (about 75 ticks) before it
+  // ends; then the knees, the skid from frame 2.
   for (int id : {83, 84}) {
-    b.Sequence(id, 0, 9,
-               Frames(4, 4, 0,
-                      [](int i, int) {
-                        return i == 0 ? poses::Tumble(30) : i == 1 ? poses::Crouch() : poses::Hurt(0.5, i == 2);
-                      }),
-               "BURST");
+    std::vector<FrameDef> f = Frames(4, 4, 0, [](int i, int) {
+      return i == 0 ? poses::Tumble(30) : i == 1 ? poses::Crouch() : poses::Hurt(0.5, i == 2);
+    });
+    f[0].duration = 26;
+    b.Sequence(id, 0, 9, f, "BURST");
   }
-  for (int id : {85, 86, 87})
-    b.Sequence(id, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(40.0 + 20 * i); }), "FALL");
+  // 85 flies on its knockback and lands at any frame: its first frame lasts.
+  for (int id : {85, 86, 87}) {
+    std::vector<FrameDef> f = Frames(3, 4, 0, [](int i, int) { return poses::Tumble(40.0 + 20 * i); });
+    if (id == 85) f[0].duration = 30;
+    b.Sequence(id, 0, 9, f, "FALL");
+  }
   // Reactions no class body names: a plain hurt pose, for frame data that
   // names them.
   for (int id : {78, 79, 80, 88, 89, 90, 91, 92, 93, 94, 95}) {
@@ -263,11 +269,22 @@ void Guards(CharacterBuilder& b) {
              Frames(3, 3, ff::kStanding | ff::kCancel | ff::kGuard, [](int, int) { return poses::Guard(); }));
   b.Sequence(169, 0, 0,
              Frames(3, 3, ff::kCrouching | ff::kCancel | ff::kGuard, [](int, int) { return poses::Guard(true); }));
-  b.Sequence(170, 0, 0, Frames(3, 3, ff::kCancel | ff::kGuard, [](int, int) { return poses::AirGuard(); }));
-  // The hop back lands at frame 7.
-  b.Sequence(180, 0, 0, Frames(9, 3, ff::kGuard, [](int i, int) {
-               return i == 0 || i >= 7 ? poses::Crouch() : poses::Turned(poses::Air(0.4), 10.0);
-             }));
+  // The air just guard outlasts the opponent's 60-tick freeze, after which
+  // it takes its velocity back.
+  {
+    std::vector<FrameDef> f = Frames(3, 3, ff::kCancel | ff::kGuard, [](int, int) { return poses::AirGuard(); });
+    f[0].duration = 24;
+    b.Sequence(170, 0, 0, f);
+  }
+  // The hop back: airborne from frame 1 for about 72 ticks, which frames 1
+  // to 6 outlast; the landing jumps to frame 7.
+  {
+    std::vector<FrameDef> f = Frames(9, 3, ff::kGuard, [](int i, int) {
+      return i == 0 || i >= 7 ? poses::Crouch() : poses::Turned(poses::Air(0.4), 10.0);
+    });
+    for (int i = 1; i <= 6; ++i) f[static_cast<size_t>(i)].duration = 5;
+    b.Sequence(180, 0, 0, f);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Collision boxes in the world: a frame's boxes are stored in picture
+// coordinates and placed by the actor's position, facing and sprite anchor.
+// The hit resolution and the body push both work on these.
+#pragma once
+
+#include <cstdint>
+
+#include "character/actor.h"
+#include "character/character_base.h"
+#include "character/frame_types.h"
+
+// A box placed in the world, in whole pixels.
+struct WorldBox {
+  int32_t x1 = 0;
+  int32_t y1 = 0;
+  int32_t x2 = 0;
+  int32_t y2 = 0;
+
+  bool operator==(const WorldBox&) const = default;
+};
+
+// A character's frame as it stood when the hit resolution of a tick began.
+// The body tests read these, so that what one character suffers earlier in
+// the same tick does not change what its own frame does: both characters can
+// hit each other in one tick.
+struct FrameSnapshot {
+  FrameRecord record;
+  SpriteFrame sprite;
+  double x = 0;
+  double y = 0;
+  int8_t facing = 0;
+};
+
+FrameSnapshot FrameSnapshotTake(const CharacterBase& character);
+
+// A world position truncated toward zero; beyond the 32-bit range (an actor
+// flown far off the stage) it stays at the range's end, and NaN gives 0.
+int32_t WorldTrunc(double value);
+
+// The box of a frame with the given sprite, shown by an actor at (x, y)
+// with the given facing: facing +1 draws the picture as stored, any other
+// facing mirrors it about the anchor.
+WorldBox BoxToWorld(double x, double y, int8_t facing, const SpriteFrame& sprite, const Box& box);
+// For a character's or a sub-object's head, with its current sprite frame.
+WorldBox ActorBoxToWorld(const ActorHead& head, const Box& box);
+WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box);
+
+// Whether two world boxes touch: both non-empty, and shared edges count.
+bool RectsOverlap(const WorldBox& a, const WorldBox& b);
+
+// Where a contact shows: the intersection of every box of the touching
+// pairs, starting from a square far larger than the stage.
+class ContactArea {
+ public:
+  void Add(const WorldBox& box);
+  // The centre, halves rounded toward zero.
+  int32_t X() const { return Centre(area_.x1, area_.x2); }
+  int32_t Y() const { return Centre(area_.y1, area_.y2); }
+  const WorldBox& Area() const { return area_; }
+
+ private:
+  static int32_t Centre(int32_t a, int32_t b) {
+    return static_cast<int32_t>((static_cast<int64_t>(a) + static_cast<int64_t>(b)) / 2);
+  }
+
+  WorldBox area_{-10000, -10000, 10000, 10000};
+};
