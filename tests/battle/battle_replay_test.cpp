@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/battle_fixture.h"
 #include "battle/replay_header.h"
+#include "characters/bix/character_bix.h"
+#include "support/bix_rig.h"
 
 namespace {
 
@@ -32,6 +35,17 @@ Words WordsOf(const std::string& bytes) {
     out.push_back(static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8));
   }
   return out;
+}
+
+// The state hash of a fight. The life preset means nothing while no heat
+// preset is set: a recording leaves it as the fight reset left it, a
+// playback copies the recorded 9999 into it; both fight the same.
+uint64_t Hash(CharacterBase& c) {
+  const int16_t life = c.trainingLife;
+  if (c.trainingHeat == 0) c.trainingLife = 0;
+  const uint64_t hash = StateHash(c);
+  c.trainingLife = life;
+  return hash;
 }
 
 // --- The header ---------------------------------------------------------------
@@ -241,17 +255,6 @@ class BattleReplayFight : public BattleReplay {
     }
   }
 
-  // The life preset means nothing while no heat preset is set: a recording
-  // leaves it as the fight reset left it, a playback copies the recorded
-  // 9999 into it. Both fight the same.
-  static uint64_t Hash(CharacterBase& c) {
-    const int16_t life = c.trainingLife;
-    if (c.trainingHeat == 0) c.trainingLife = 0;
-    const uint64_t hash = StateHash(c);
-    c.trainingLife = life;
-    return hash;
-  }
-
   // Per frame: walk in, press A now and then; player 2 mostly backs off.
   static std::pair<uint8_t, uint8_t> Script(int frame) {
     const int p = frame % 24;
@@ -354,6 +357,73 @@ TEST_F(BattleReplayFight, AnOldFilePlaysWithFullHeatAndNeverEndsARound) {
   // after fades out.
   EXPECT_EQ(next, kSceneReplayMenu);
   EXPECT_EQ(frames, 303);
+}
+
+// Two characters of the first class on the shared states: walks, jumps,
+// crouches, dashes and buttons from a fixed generator, recorded and played
+// back through the battle, compared frame by frame.
+TEST_F(BattleReplay, TwoBixFightersPlayBackToTheSameStatesFrameByFrame) {
+  ContextMake();
+  datakit::DataFolderMake(dir.path(), "system\\bix");
+  BixData().Write(dir.path());
+  auto bixFighters = [this] {
+    for (int side = 0; side < 2; ++side) {
+      delete slots[side];
+      slots[side] = new CharacterBix(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+    }
+    for (CharacterBase* c : slots) c->DataLoad();
+  };
+  bixFighters();
+  SceneMake();
+  ctx->drawEveryFrame = 0;
+  ctx->frameParity = 0;
+  Record();
+
+  const uint8_t moves[] = {0,       kInputRight, kInputLeft, kInputDown, kInputUp | kInputRight, kInputUp,
+                           kInputA, kInputB,     kInputC,    kInputD,    kInputDown | kInputB,   kInputRight};
+  uint32_t state = 5;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  std::vector<std::pair<uint8_t, uint8_t>> script;
+  while (script.size() < 600) {
+    const uint8_t a = moves[next() % std::size(moves)];
+    const uint8_t b = moves[next() % std::size(moves)];
+    // Short taps now and then, so that dashes and commands come out.
+    const uint32_t hold = next() % 3 == 0 ? 1 : 1 + next() % 12;
+    for (uint32_t i = 0; i < hold; ++i) script.emplace_back(a, b);
+    if (hold == 1) script.emplace_back(0, 0);
+  }
+  using FrameHashes = std::vector<std::pair<uint64_t, uint64_t>>;
+  FrameHashes recorded;
+  std::set<uint16_t> actions;
+  for (const auto& in : script) {
+    ASSERT_EQ(FrameInput(in.first, in.second), kSceneBattle);
+    recorded.emplace_back(Hash(*slots[0]), Hash(*slots[1]));
+    actions.insert(slots[0]->action);
+    actions.insert(slots[1]->action);
+  }
+  Frame({DIK_ESCAPE});
+  recorded.emplace_back(Hash(*slots[0]), Hash(*slots[1]));
+  ASSERT_EQ(Frame(), kSceneReplayMenu);
+  EXPECT_GE(actions.size(), 8u);  // the fight went through many states
+
+  ctx->BattleReset();
+  ctx->frameParity = 0;
+  bixFighters();
+  Play();
+  FrameHashes played;
+  SceneId result = kSceneBattle;
+  for (int frame = 0; frame < 1000 && result == kSceneBattle; ++frame) {
+    result = Frame();
+    if (slots[0]) played.emplace_back(Hash(*slots[0]), Hash(*slots[1]));
+  }
+  EXPECT_EQ(result, kSceneReplayMenu);
+  // The playback runs on past the recording's end by the frame that reads
+  // past it and the frame that sees it.
+  ASSERT_GE(played.size(), recorded.size());
+  for (size_t f = 0; f < recorded.size(); ++f) ASSERT_EQ(played[f], recorded[f]) << "frame " << f;
 }
 
 TEST_F(BattleReplay, F6RestartsTheRecordingFromTheBeginningOfTheSameSlot) {
