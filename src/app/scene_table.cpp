@@ -2,6 +2,7 @@
 #include "battle/battle_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
+#include "frontend/result_scene.h"
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 
@@ -20,6 +21,7 @@ void ScenesCreate(Shell& shell) {
   // them is current.
   SceneCreate<TitleScene>(shell, kSceneTitle);
   SceneCreate<BattleScene>(shell, kSceneBattle);
+  SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);
   SceneCreate<ReplayMenuScene>(shell, kSceneReplayMenu);

@@ -137,6 +137,8 @@ class GameContext {
   int32_t roundOver = 0;
   uint8_t ladderNumber = 0;
   uint32_t defeatedMask = 0;
+  // Bit n: stage n was fought on since the ladder began.
+  uint32_t stagesPlayedMask = 0;
   uint8_t continued = 0;
   uint8_t continueLadderNumber = 0;
 

@@ -16,6 +16,7 @@
 #include "frontend/frontend_fixture.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
+#include "frontend/result_scene.h"
 
 namespace {
 
@@ -459,10 +460,11 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
       tableChecked = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]) != nullptr &&
                      dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
                      dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
-                     dynamic_cast<BattleScene*>(shell.sceneTable[kSceneBattle]) != nullptr;
+                     dynamic_cast<BattleScene*>(shell.sceneTable[kSceneBattle]) != nullptr &&
+                     dynamic_cast<ResultScene*>(shell.sceneTable[kSceneResult]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built =
-            id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu || id == kSceneBattle;
+        const bool built = id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu ||
+                           id == kSceneBattle || id == kSceneResult;
         if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }

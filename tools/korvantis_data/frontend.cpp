@@ -272,7 +272,7 @@ void Result(DataWriter& out) {
 }
 
 // winner.dat (system colours): tiles of 160x48 in rows 0 and 48, the
-// panorama in rows 320..479 (a window of it from x 40..240 is shown).
+// panorama in rows 320..479 (a window of it from x 240 down to 40 is shown).
 void Winner(DataWriter& out) {
   Image p(640, 480, sys::kBlack);
   for (int x = 0; x < 640; x += 160) {
@@ -285,6 +285,9 @@ void Winner(DataWriter& out) {
   RectFill(p, {0, 440, 640, 40}, sys::kGreen + 2);
   for (int x = 0; x < 640; x += 80) Label(p, {x, 424, 80, 10}, std::to_string(x), sys::kWhite, -1, 1);
   Label(p, {40, 330, 560, 40}, "THE WINNER", sys::kWhite, -1, 4);
+  // The tiles are drawn keyed by the top-left pixel: a colour used nowhere
+  // else keeps them whole.
+  p.Set(0, 0, sys::kKey);
   out.Picture("system\\winner.dat", SystemColours(), p, 0);
 }
 
