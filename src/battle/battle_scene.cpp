@@ -2,6 +2,8 @@
 // the match-over slow motion and the tick loop.
 #include "battle/battle_scene.h"
 
+#include "battle/body_push.h"
+#include "battle/hit_resolution.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
 #include "context/game_context.h"
@@ -139,6 +141,7 @@ void BattleScene::TickRun() {
   // Replays record inputs and random numbers in the order they are used:
   // player 1 before player 2 in every pair, and this order of steps, are
   // part of the replay format.
+  GameContext& ctx = *gameContext;
   CharacterBase& p1 = *player1;
   CharacterBase& p2 = *player2;
   p1.InputRead();
@@ -152,8 +155,8 @@ void BattleScene::TickRun() {
   p2.ActionRun();
   p1.ObjectUpdate();
   p2.ObjectUpdate();
-  // hit resolution: added with it
-  // body push: added with it
+  if (RoundBeingFought()) HitResolve(ctx, p1, p2);
+  BodyPush(p1, p2);
   p1.Move();
   p2.Move();
   p1.TimersTick();

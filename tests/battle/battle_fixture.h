@@ -56,6 +56,38 @@ class SpyStage : public StageAnimation {
   int32_t lastCamY = 0;
 };
 
+// Sequences 0 to 199 with a standing body of hurt and push boxes (40 x 80,
+// anchored at its feet), and attack 200 whose second frame strikes up to 60
+// pixels ahead for 1500, with 59 as its air reaction.
+inline void BodiesAndAnAttack(CharacterData& data) {
+  data.patterns.clear();
+  auto body = [](int32_t duration, int32_t picture) {
+    datakit::PatternFrameData f = datakit::PatternFrame(duration, picture);
+    f.width = 40;
+    f.height = 80;
+    f.anchorX = 20;
+    f.anchorY = 80;
+    f.hurtBoxes[0] = Box{0, 0, 40, 80};
+    f.pushBox = Box{5, 0, 35, 80};
+    f.flags = kFrameStanding;
+    return f;
+  };
+  for (int id = 0; id < 200; ++id) {
+    datakit::PatternData p;
+    p.id = id;
+    p.frames = {body(2, 0), body(3, 1)};
+    data.patterns.push_back(p);
+  }
+  datakit::PatternData attack;
+  attack.id = 200;
+  attack.frames = {body(1, 0), body(2, 1), body(2, 0)};
+  attack.frames[1].attackBoxes[0] = Box{20, 10, 80, 40};
+  attack.frames[1].damage = 1500;
+  attack.frames[1].attackFlags = 0x10;  // medium strength
+  attack.frames[1].airReaction = 59;
+  data.patterns.push_back(attack);
+}
+
 class BattleTest : public ContextTest {
  protected:
   void SetUp() override {

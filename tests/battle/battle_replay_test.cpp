@@ -324,6 +324,73 @@ TEST_F(BattleReplayFight, ARecordedFightOfSeveralRoundsPlaysBackToTheSameStates)
   EXPECT_EQ(ctx->replayFile.endFlag, 0);  // every word used, none missing
 }
 
+// The same with the fight's own hit resolution and body push: button A
+// starts the attack, and a struck character reels for a while.
+TEST_F(BattleReplayFight, AFightDecidedByTheHitResolutionPlaysBackToTheSameStates) {
+  BodiesAndAnAttack(data);
+  Ready();
+  ctx->drawEveryFrame = 0;
+  ctx->frameParity = 0;
+  Record();
+  auto rules = [this] {
+    Rules();
+    for (int side = 0; side < 2; ++side) {
+      TestCharacter& c = Fighter(side);
+      c.onActionSelect = [](TestCharacter& t) {
+        if (t.pressed[0] && t.action < 50 && t.y == 0) {
+          t.SequenceRestart();
+          t.action = 200;
+          t.hitsLeft = 1;
+        }
+      };
+      c.onActionRun = [this](TestCharacter& t) {
+        if (t.action >= 50 && t.action < 200) {
+          if (++t.actionVarA > 24) {
+            t.action = 0;
+            t.SequenceRestart();
+          }
+          return;
+        }
+        t.StandardActionRun();
+      };
+      c.onCommandRead = [this, side](TestCharacter& t) {
+        if (side == 0) hashes.emplace_back(Hash(*slots[0]), Hash(*slots[1]));
+        t.StandardCommandRead();
+      };
+    }
+  };
+  rules();
+  int reeling = 0;
+  SceneId next = kSceneBattle;
+  int frames = 0;
+  for (; frames < 5000 && next == kSceneBattle; ++frames) {
+    const auto in = Script(frames);
+    next = FrameInput(in.first, in.second);
+    if (slots[0]) {
+      reeling += slots[1]->action >= 50 && slots[1]->action < 200;
+      maxRounds = std::max<int>(maxRounds, slots[0]->roundsWon + slots[1]->roundsWon);
+    }
+  }
+  ASSERT_EQ(next, kSceneReplayMenu);
+  EXPECT_GE(maxRounds, 2);
+  EXPECT_GT(reeling, 20);
+  const Hashes first = std::move(hashes);
+
+  hashes.clear();
+  ctx->BattleReset();
+  ctx->frameParity = 0;
+  Fighters();
+  Play();
+  rules();
+  int played = 0;
+  next = kSceneBattle;
+  for (; played < 5000 && next == kSceneBattle; ++played) next = Frame();
+  EXPECT_EQ(next, kSceneReplayMenu);
+  EXPECT_EQ(played, frames);
+  ASSERT_EQ(hashes.size(), first.size());
+  for (size_t t = 0; t < first.size(); ++t) ASSERT_EQ(hashes[t], first[t]) << "tick " << t;
+}
+
 TEST_F(BattleReplayFight, AnOldFilePlaysWithFullHeatAndNeverEndsARound) {
   // Five header words, then per tick the two input words: no preset words.
   Words words = {3, 7, 12, 1, 2};

@@ -332,6 +332,42 @@ TEST_F(BattleRounds, BetweenRoundsThePressedButtonsAreDropped) {
   EXPECT_EQ(Fighter(0).pressed[0], 1);
 }
 
+TEST_F(BattleRounds, HitsAreResolvedOnlyWhileTheRoundIsFought) {
+  BodiesAndAnAttack(data);
+  Ready();
+  Frame();
+  UntilFighting();
+  TestCharacter& p1 = Fighter(0);
+  TestCharacter& p2 = Fighter(1);
+  // Player 1 holds the striking frame of its attack, close to player 2.
+  p1.onActionRun = [](TestCharacter&) {};
+  p1.x = 300;
+  p2.x = 350;
+  auto strike = [&p1] {
+    p1.action = 200;
+    p1.frame = 1;
+    p1.hitsLeft = 1;
+    p1.hitResult = 0;
+  };
+  for (int phase : {1, 99}) {
+    strike();
+    ctx->roundPhase = static_cast<uint8_t>(phase);
+    OneTick();
+    EXPECT_EQ(p2.life, 9999) << phase;
+    EXPECT_EQ(p1.hitResult, 0) << phase;
+  }
+  ctx->roundPhase = 0;
+  ctx->roundOver = 1;  // held by player 1's attack
+  strike();
+  OneTick();
+  EXPECT_EQ(p2.life, 9999);
+  ctx->roundOver = 0;
+  OneTick();
+  EXPECT_LT(p2.life, 9999);
+  EXPECT_EQ(p1.hitResult, 3);
+  EXPECT_EQ(p2.action, 51);
+}
+
 // --- The sound players ------------------------------------------------------
 
 TEST_F(BattleRounds, CharacterAndEffectSoundsPlayOnceAndOnlyInRange) {

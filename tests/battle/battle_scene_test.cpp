@@ -98,6 +98,8 @@ TEST_F(BattleFrame, OneFrameRunsThreeTicksThenTheFrameStepsInOrder) {
     seen[tick].xAtObjects = p1.x;
     seen[tick].noKoAtObjects = p1.noKoTimer;
     seen[tick].requestAtObjects = p1.soundEffectRequest;
+    // The body push clears it before the characters move.
+    p1.pushSpeed = 5;
     // The last tick's knock-out is judged at the end of that tick.
     if (tick == 2) t.life = 0;
   };
