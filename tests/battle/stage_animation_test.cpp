@@ -76,7 +76,8 @@ struct Area {
 };
 
 std::ostream& operator<<(std::ostream& out, const Area& a) {
-  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count << " pixels}";
+  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count
+             << " pixels}";
 }
 
 class StageAnimationTest : public ::testing::Test, public HeadlessTest {
@@ -135,10 +136,9 @@ class StageAnimationTest : public ::testing::Test, public HeadlessTest {
   // with its own anchor; pattern 1 runs pictures 57 and 0 for a frame each.
   void Stage1Write() {
     PicturesWrite(1, 58, 8, 6);
-    PatternsWrite(
-        1,
-        {Sequence(300, {Frame(2, 5, 8, 6, -200, -300), Frame(1, 6, 8, 6, -210, -300), Frame(3, 7, 8, 6, -220, -310)}),
-         Sequence(7, {Frame(1, 57, 8, 6, -220, -250), Frame(1, 0, 8, 6, -220, -250)})});
+    PatternsWrite(1, {Sequence(300, {Frame(2, 5, 8, 6, -200, -300), Frame(1, 6, 8, 6, -210, -300),
+                                     Frame(3, 7, 8, 6, -220, -310)}),
+                      Sequence(7, {Frame(1, 57, 8, 6, -220, -250), Frame(1, 0, 8, 6, -220, -250)})});
   }
   // Stage 10: one pattern, pictures 4 then 3 for 1 and 2 frames.
   void Stage10Write() {
@@ -400,8 +400,9 @@ TEST_F(StageAnimationTest, Stage1PlaysBothSequencesFrameByFrameAndLoops) {
   };
   // With the camera at (-160, 0): left = -160 - anchorX, top = -240 - anchorY.
   const Step steps[] = {
-      {0, 0, 0, 0, 5, 40, 60, 57}, {0, 1, 1, 0, 5, 40, 60, 0}, {1, 0, 0, 0, 6, 50, 60, 57}, {2, 0, 1, 0, 7, 60, 70, 0},
-      {2, 1, 0, 0, 7, 60, 70, 57}, {2, 2, 1, 0, 7, 60, 70, 0}, {0, 0, 0, 0, 5, 40, 60, 57}, {0, 1, 1, 0, 5, 40, 60, 0},
+      {0, 0, 0, 0, 5, 40, 60, 57}, {0, 1, 1, 0, 5, 40, 60, 0}, {1, 0, 0, 0, 6, 50, 60, 57},
+      {2, 0, 1, 0, 7, 60, 70, 0},  {2, 1, 0, 0, 7, 60, 70, 57}, {2, 2, 1, 0, 7, 60, 70, 0},
+      {0, 0, 0, 0, 5, 40, 60, 57}, {0, 1, 1, 0, 5, 40, 60, 0},
   };
   for (size_t n = 0; n < std::size(steps); ++n) {
     SCOPED_TRACE(n);
@@ -450,8 +451,8 @@ TEST_F(StageAnimationTest, EachClassDrawsOnlyItsLayers) {
     int pixels;
   };
   const Case cases[] = {
-      {1, 0, 94},    {1, 1, 0},    {1, 2, 94},   {1, 255, 94}, {10, 0, 0},   {10, 1, 39},  {10, 2, 39},
-      {10, 255, 39}, {12, 0, 959}, {12, 1, 959}, {12, 2, 0},   {16, 0, 998}, {16, 1, 998}, {16, 2, 0},
+      {1, 0, 94}, {1, 1, 0},  {1, 2, 94},  {1, 255, 94}, {10, 0, 0},  {10, 1, 39}, {10, 2, 39}, {10, 255, 39},
+      {12, 0, 959}, {12, 1, 959}, {12, 2, 0}, {16, 0, 998}, {16, 1, 998}, {16, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " layer " << int{c.layer});
@@ -516,7 +517,8 @@ TEST_F(StageAnimationTest, BlendModeChoosesTheBlitter) {
   Stage10Write();
   auto a = StageAnimationCreate(&graphics, 10);
   ASSERT_TRUE(a);
-  const std::pair<uint8_t, uint8_t> cases[] = {{0, Masked(Body(4))}, {1, Mixed(Body(4))}, {2, Added(Body(4))}};
+  const std::pair<uint8_t, uint8_t> cases[] = {
+      {0, Masked(Body(4))}, {1, Mixed(Body(4))}, {2, Added(Body(4))}};
   for (auto [mode, colour] : cases) {
     SCOPED_TRACE(int{mode});
     a->sprites[0].blendMode = mode;
@@ -543,9 +545,9 @@ TEST_F(StageAnimationTest, Stage12ScrollsAndWrapsToExactlyZero) {
   // The front layer passes 640 in the first step of frame 854 and drops the
   // remainder before its second step; the next time round it reaches 640
   // exactly in its second step. The back layer takes 2560 frames.
-  const Check checks[] = {{1, 0.75, 0.25},       {2, 1.5, 0.5},      {852, 639.0, 213.0},   {853, 639.75, 213.25},
-                          {854, 0.25, 213.5},    {855, 1.0, 213.75}, {1706, 639.25, 426.5}, {1707, 0.0, 426.75},
-                          {2559, 639.0, 639.75}, {2560, 639.75, 0.0}};
+  const Check checks[] = {{1, 0.75, 0.25},        {2, 1.5, 0.5},      {852, 639.0, 213.0}, {853, 639.75, 213.25},
+                          {854, 0.25, 213.5},     {855, 1.0, 213.75}, {1706, 639.25, 426.5}, {1707, 0.0, 426.75},
+                          {2559, 639.0, 639.75},  {2560, 639.75, 0.0}};
   int frame = 0;
   for (const Check& c : checks) {
     while (frame < c.frame) {
@@ -586,7 +588,7 @@ TEST_F(StageAnimationTest, Stage12DrawsEachLayerTwiceAStageWidthApart) {
     int left, top;  // of the first copy
   };
   const Case cases[] = {
-      {1, 300.75, -160, 0, 140, 60}, {1, 0.0, -160, 0, -160, 60},      {1, 639.9, 0, 10, 639, 70},
+      {1, 300.75, -160, 0, 140, 60}, {1, 0.0, -160, 0, -160, 60}, {1, 639.9, 0, 10, 639, 70},
       {0, 300.0, -160, 0, 140, 80},  {0, 100.0, -319, 100, -219, 180},
   };
   for (const Case& c : cases) {
@@ -630,7 +632,7 @@ TEST_F(StageAnimationTest, Stage16ScrollsThreeLayersRoundAndStopsTheFourth) {
   ASSERT_TRUE(a);
   struct Wrap {
     int sprite;
-    int lastFrameBefore;   // the last frame before the wrap
+    int lastFrameBefore;  // the last frame before the wrap
     double before, after;  // x then and one frame later
   };
   // Subtraction keeps the remainder; sprite 3 stops at 947 for good.
