@@ -181,19 +181,28 @@ void BattleScene::CharacterSoundsPlay() {
 
 void BattleScene::EffectSoundsPlay() {
   GameContext& ctx = *gameContext;
-  if (ctx.effectOldest < 0 || ctx.effectOldest >= kEffectSlotCount || ctx.effectNext < 0 ||
-      ctx.effectNext >= kEffectSlotCount) {
-    return;
-  }
-  // Every slot of the walk, live or not.
-  for (int i = ctx.effectOldest; i != ctx.effectNext; i = (i + 1) % kEffectSlotCount) {
-    EffectSlot& e = ctx.effects[i];
-    if (exitRequest == kExitForward) {
-      e.pendingSound = NoSound;
-    } else if (e.pendingSound <= kSoundEffectLast) {
-      sound->Play(ctx.seChannels[e.pendingSound], 0);
-      e.pendingSound = NoSound;
+  const int oldest = ctx.effectOldest;
+  const int next = ctx.effectNext;
+  if (oldest < 0 || oldest >= kEffectSlotCount || next < 0 || next >= kEffectSlotCount) return;
+  const bool silent = exitRequest == kExitForward;
+  // Every slot of the walk, live or not, oldest first; the walk runs every
+  // tick over a pool that may be full, so it goes as two plain ranges.
+  auto walk = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      uint8_t& pending = ctx.effects[i].pendingSound;
+      if (silent) {
+        pending = NoSound;
+      } else if (pending <= kSoundEffectLast) {
+        sound->Play(ctx.seChannels[pending], 0);
+        pending = NoSound;
+      }
     }
+  };
+  if (oldest <= next) {
+    walk(oldest, next);
+  } else {
+    walk(oldest, kEffectSlotCount);
+    walk(0, next);
   }
 }
 

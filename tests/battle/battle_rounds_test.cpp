@@ -389,23 +389,28 @@ TEST_F(BattleRounds, CharacterAndEffectSoundsPlayOnceAndOnlyInRange) {
   EXPECT_EQ(p2.soundEffectRequest, 65);
   EXPECT_EQ(p2.voiceRequest, 50);
 
-  // Every slot of the walk, freed ones too.
+  // Every slot of the walk, freed ones too, across the ring's end.
   ctx->EffectSlotsClear();
-  ctx->effectOldest = ctx->effectNext = 630;
-  EffectDesc a, b, c;
+  ctx->effectOldest = ctx->effectNext = 638;
+  EffectDesc a, b, c, d;
   a.spawnSound = 0;
   b.spawnSound = 4;
   c.spawnSound = 200;
-  ctx->EffectSpawn(a);
-  ctx->EffectSpawn(b);
-  ctx->EffectSpawn(c);
-  ctx->effectActive[631] = 0;
+  d.spawnSound = 64;
+  for (const EffectDesc& desc : {a, b, c, d}) ctx->EffectSpawn(desc);
+  ASSERT_EQ(ctx->effectNext, 2);
+  ctx->effectActive[639] = 0;
+  ctx->effects[5].pendingSound = 4;  // outside the walk
+  sound.Stop(ctx->seChannels[64]);
   scene->EffectSoundsPlay();
   EXPECT_TRUE(SoundEffectPlaying(0));
   EXPECT_TRUE(SoundEffectPlaying(4));
-  EXPECT_EQ(ctx->effects[630].pendingSound, NoSound);
-  EXPECT_EQ(ctx->effects[631].pendingSound, NoSound);
-  EXPECT_EQ(ctx->effects[632].pendingSound, 200);
+  EXPECT_TRUE(SoundEffectPlaying(64));
+  EXPECT_EQ(ctx->effects[638].pendingSound, NoSound);
+  EXPECT_EQ(ctx->effects[639].pendingSound, NoSound);
+  EXPECT_EQ(ctx->effects[0].pendingSound, 200);
+  EXPECT_EQ(ctx->effects[1].pendingSound, NoSound);
+  EXPECT_EQ(ctx->effects[5].pendingSound, 4);
 
   // Silent in the match-over phase: everything is dropped.
   for (int id : {0, 4, 64}) sound.Stop(ctx->seChannels[id]);
@@ -413,14 +418,15 @@ TEST_F(BattleRounds, CharacterAndEffectSoundsPlayOnceAndOnlyInRange) {
   scene->exitRequest = kExitForward;
   p1.soundEffectRequest = 4;
   p2.voiceRequest = 0;
-  ctx->effects[632].pendingSound = 0;
+  ctx->effects[0].pendingSound = 0;
   scene->CharacterSoundsPlay();
   scene->EffectSoundsPlay();
   EXPECT_FALSE(SoundEffectPlaying(0));
   EXPECT_FALSE(SoundEffectPlaying(4));
   EXPECT_EQ(p1.soundEffectRequest, kRequestNone);
   EXPECT_EQ(p2.voiceRequest, kRequestNone);
-  EXPECT_EQ(ctx->effects[632].pendingSound, NoSound);
+  EXPECT_EQ(ctx->effects[0].pendingSound, NoSound);
+  EXPECT_EQ(ctx->effects[5].pendingSound, 4);
   scene->exitRequest = kExitNone;
 }
 
