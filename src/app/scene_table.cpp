@@ -1,4 +1,5 @@
 #include "app/shell.h"
+#include "battle/battle_scene.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/loading_scene.h"
 #include "frontend/options_scene.h"
@@ -23,6 +24,7 @@ void ScenesCreate(Shell& shell) {
   SceneCreate<TitleScene>(shell, kSceneTitle);
   SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
   SceneCreate<LoadingScene>(shell, kSceneLoading);
+  SceneCreate<BattleScene>(shell, kSceneBattle);
   SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);
   SceneCreate<StaffRollScene>(shell, kSceneStaffRoll);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "battle/battle_scene.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
 #include "frontend/character_select_scene.h"
@@ -462,11 +463,13 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
                      dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
                      dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
                      dynamic_cast<ResultScene*>(shell.sceneTable[kSceneResult]) != nullptr &&
+                     dynamic_cast<BattleScene*>(shell.sceneTable[kSceneBattle]) != nullptr &&
                      dynamic_cast<LoadingScene*>(shell.sceneTable[kSceneLoading]) != nullptr &&
                      dynamic_cast<CharacterSelectScene*>(shell.sceneTable[kSceneCharacterSelect]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built = id == kSceneCharacterSelect || id == kSceneLoading || id == kSceneStaffRoll ||
-                           id == kSceneOptions || id == kSceneReplayMenu || id == kSceneResult;
+        const bool built = id == kSceneCharacterSelect || id == kSceneLoading || id == kSceneBattle ||
+                           id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu ||
+                           id == kSceneResult;
         if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
