@@ -1,5 +1,7 @@
 #include "app/shell.h"
 #include "battle/battle_scene.h"
+#include "frontend/character_select_scene.h"
+#include "frontend/loading_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/result_scene.h"
@@ -17,9 +19,10 @@ void SceneCreate(Shell& shell, SceneId id) {
 }  // namespace
 
 void ScenesCreate(Shell& shell) {
-  // Scenes not built yet stay empty; the main loop only waits while one of
-  // them is current.
+  // The eight scenes by id; id 4 stays empty.
   SceneCreate<TitleScene>(shell, kSceneTitle);
+  SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
+  SceneCreate<LoadingScene>(shell, kSceneLoading);
   SceneCreate<BattleScene>(shell, kSceneBattle);
   SceneCreate<ResultScene>(shell, kSceneResult);
   SceneCreate<OptionsScene>(shell, kSceneOptions);

@@ -13,7 +13,9 @@
 #include "battle/battle_scene.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/loading_scene.h"
 #include "frontend/options_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/result_scene.h"
@@ -461,10 +463,13 @@ TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {
                      dynamic_cast<OptionsScene*>(shell.sceneTable[kSceneOptions]) != nullptr &&
                      dynamic_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]) != nullptr &&
                      dynamic_cast<BattleScene*>(shell.sceneTable[kSceneBattle]) != nullptr &&
-                     dynamic_cast<ResultScene*>(shell.sceneTable[kSceneResult]) != nullptr;
+                     dynamic_cast<ResultScene*>(shell.sceneTable[kSceneResult]) != nullptr &&
+                     dynamic_cast<LoadingScene*>(shell.sceneTable[kSceneLoading]) != nullptr &&
+                     dynamic_cast<CharacterSelectScene*>(shell.sceneTable[kSceneCharacterSelect]) != nullptr;
       for (SceneId id = 1; id < kSceneCount; ++id) {
-        const bool built = id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu ||
-                           id == kSceneBattle || id == kSceneResult;
+        const bool built = id == kSceneCharacterSelect || id == kSceneLoading || id == kSceneBattle ||
+                           id == kSceneStaffRoll || id == kSceneOptions || id == kSceneReplayMenu ||
+                           id == kSceneResult;
         if (!built && shell.sceneTable[id] != nullptr) tableChecked = false;
       }
     }
