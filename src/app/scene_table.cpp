@@ -19,8 +19,7 @@ void SceneCreate(Shell& shell, SceneId id) {
 }  // namespace
 
 void ScenesCreate(Shell& shell) {
-  // Scenes not built yet stay empty; the main loop only waits while one of
-  // them is current.
+  // The eight scenes by id; id 4 stays empty.
   SceneCreate<TitleScene>(shell, kSceneTitle);
   SceneCreate<CharacterSelectScene>(shell, kSceneCharacterSelect);
   SceneCreate<LoadingScene>(shell, kSceneLoading);

@@ -2,7 +2,6 @@
 // judge, the per-tick sound players, the function keys with the training
 // presets and pause, and the replay stream's per-frame words and restart.
 #include <algorithm>
-#include <string>
 
 #include "battle/battle_scene.h"
 #include "battle/replay_header.h"
@@ -322,9 +321,7 @@ void BattleScene::ReplayRestart() {
   FadeRun(ctx.palette, {FadeRange{0, 255, FadePercentOut}}, FadeVolumeHold, ctx.bgmChannel);
 
   ctx.replayFile.Close();
-  const std::string name =
-      "replay\\data" + std::to_string(ctx.replaySlotPage + 1) + "-" + std::to_string(ctx.replaySlotRow + 1) + ".rep";
-  ctx.replayFile.OpenWrite(name.c_str());
+  ctx.replayFile.OpenWrite(ReplaySlotFileName(ctx.replaySlotPage, ctx.replaySlotRow).c_str());
   ReplayHeader header;
   header.rosterIndex[0] = player1->rosterIndex;
   header.rosterIndex[1] = player2->rosterIndex;
