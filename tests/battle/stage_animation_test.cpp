@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_area.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -69,16 +71,6 @@ datakit::PatternData Sequence(int id, std::vector<datakit::PatternFrameData> fra
 }
 
 // Where pixels of one colour were drawn.
-struct Area {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-  int count = 0;
-  bool operator==(const Area&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Area& a) {
-  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count
-             << " pixels}";
-}
 
 class StageAnimationTest : public ::testing::Test, public HeadlessTest {
  protected:
@@ -100,20 +92,7 @@ class StageAnimationTest : public ::testing::Test, public HeadlessTest {
   void Clear() { std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), uint8_t{0}); }
   uint8_t At(int x, int y) const { return graphics.backBuffer->Row(y)[x]; }
 
-  Area Find(uint8_t value) const {
-    Area a{kScreenWidth, kScreenHeight, 0, 0, 0};
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (At(x, y) != value) continue;
-        ++a.count;
-        a.left = std::min(a.left, x);
-        a.top = std::min(a.top, y);
-        a.right = std::max(a.right, x + 1);
-        a.bottom = std::max(a.bottom, y + 1);
-      }
-    }
-    return a.count ? a : Area{};
-  }
+  Area Find(uint8_t value) const { return AreaFind(*graphics.backBuffer, value); }
   int Drawn() const {
     return static_cast<int>(std::count_if(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(),
                                           [](uint8_t v) { return v != 0; }));

@@ -3,6 +3,8 @@
 // marker, the blend modes and the sub-objects' layers, visibility and clip.
 #include <gtest/gtest.h>
 
+#include "support/screen_area.h"
+
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -20,14 +22,6 @@ constexpr uint8_t kKey = 1;
 uint8_t Mixed(int colour) { return static_cast<uint8_t>(colour + 50); }
 uint8_t Added(int colour) { return static_cast<uint8_t>(colour + 100); }
 
-struct Area {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-  int count = 0;
-  bool operator==(const Area&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Area& a) {
-  return out << "{" << a.left << ", " << a.top << ", " << a.right << ", " << a.bottom << ", " << a.count << " pixels}";
-}
 
 class CharacterDrawTest : public ::testing::Test, public FightRig {
  protected:
@@ -76,20 +70,7 @@ class CharacterDrawTest : public ::testing::Test, public FightRig {
     std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), colour);
   }
   uint8_t At(int x, int y) const { return graphics.backBuffer->Row(y)[x]; }
-  Area Find(uint8_t value) const {
-    Area a{kScreenWidth, kScreenHeight, 0, 0, 0};
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (At(x, y) != value) continue;
-        ++a.count;
-        a.left = std::min(a.left, x);
-        a.top = std::min(a.top, y);
-        a.right = std::max(a.right, x + 1);
-        a.bottom = std::max(a.bottom, y + 1);
-      }
-    }
-    return a.count ? a : Area{};
-  }
+  Area Find(uint8_t value) const { return AreaFind(*graphics.backBuffer, value); }
   int Drawn() const {
     return static_cast<int>(std::count_if(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(),
                                           [](uint8_t v) { return v != 0; }));
