@@ -221,6 +221,9 @@ class CharacterCommon : public CharacterBase {
     int frameCount = 0;
     int duration = 0;
     ObjectDesc* desc = nullptr;
+    // Set by a sub-object's body that turned into another id in place: the
+    // rest of the ring waits for the next tick.
+    bool endWalk = false;
   };
 
   // The class's own bodies; true when the class ran one for the current
@@ -261,6 +264,35 @@ class CharacterCommon : public CharacterBase {
   // A sub-object of the class at (trunc(x) + dx facing, trunc(y) + dy)
   // with the character's facing and the given layer.
   void ObjectAt(Tick& tick, uint16_t id, int dx, int dy, uint8_t layer);
+
+  // --- Pieces the attacks are made of ---
+  // An effect at (trunc(x) + dx facing, trunc(y) + dy) with the character's
+  // facing and the descriptor's other fields as they stand.
+  void EffectOffset(Tick& tick, uint16_t type, int dx, int dy, uint8_t blend, uint8_t layer,
+                    uint8_t sound = kRequestNone);
+  // A sub-object at (trunc(x) + dx facing, trunc(y) + dy) with the
+  // character's facing; protect and the other fields as the descriptor holds
+  // them.
+  void ObjectOffset(Tick& tick, uint16_t id, int dx, int dy, uint8_t blend, uint8_t layer);
+  // Ends of the attacks: stand with FacingUpdate (End 0); stand or crouch by
+  // the stick (End 0/3); the fall (End 9); stand up or crouch (End 7/3).
+  void EndStand();
+  void EndStandOrCrouch();
+  void EndFall();
+  void EndStandUpOrCrouch();
+  // While up is held, from frame 1 on, with the hit result asked for: the
+  // jump by the stick, hitResult 0. True when it jumped.
+  bool JumpCancel(bool cleanOnly);
+  // The same in the air with hitResult >= 2 and no air action used yet.
+  bool AirJumpCancel();
+  // The heat an EX move costs at its first tick: 500, 250 in maxMode.
+  void HeatCost();
+  // heat >= 500 or maxMode: the EX versions may start.
+  bool HeatReady() const { return heat >= 500 || maxMode > 0; }
+  // A super's flash: the opponent frozen for 120 ticks, the screen
+  // darkened, the power taken, the flash effect of the level (1 to 3) at
+  // (0, -40) with its sound (or `sound` when given), and the level 3 roar.
+  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone);
 
  private:
   // Shared bodies.

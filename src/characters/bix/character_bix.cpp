@@ -38,31 +38,16 @@ void CharacterBix::FightReset() {
   CharacterCommon::FightReset();
 }
 
-// No motion of bix's is recognised yet: every tick reads as no command.
-void CharacterBix::CommandRead() { command = CommandNone; }
-
-// Bix starts no move of its own yet; the stick's movement comes from the
-// ground control and everything else from the fight.
-void CharacterBix::ActionSelect() {}
-
-// Without a plan of its own the computer holds still: neutral stick, no
-// buttons, no command.
-void CharacterBix::CpuThink() {
-  stickX = 0;
-  stickY = 0;
-  std::fill(std::begin(pressed), std::end(pressed), uint8_t{0});
-  command = CommandNone;
-}
-
-bool CharacterBix::ActionBody(Tick&) {
+bool CharacterBix::ActionBody(Tick& tick) {
   switch (action) {
     // Held by a throw: the thrower poses bix frame by frame, so nothing
     // moves and the frame stays where it was put.
     case 103:
     case 107:
     case 113: return true;
-    default: return false;
+    default: break;
   }
+  return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick);
 }
 
-bool CharacterBix::ObjectBody(int, Tick&) { return false; }
+bool CharacterBix::ObjectBody(int index, Tick& tick) { return OwnObjectBody(index, tick); }

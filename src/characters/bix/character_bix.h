@@ -1,6 +1,6 @@
 // Bix, roster entry 1: the first character class. Its shared states run on
 // the reference movement values; its moves, its own sub-objects and its
-// computer player come on top of this frame.
+// computer player are spread over the files of this folder by family.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,9 @@ class CharacterBix : public CharacterCommon {
   CharacterBix(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
                int8_t side);
 
-  void CommandRead() override;
-  void ActionSelect() override;
-  void CpuThink() override;
+  void CommandRead() override;   // bix_select.cpp
+  void ActionSelect() override;  // bix_select.cpp
+  void CpuThink() override;      // bix_cpu.cpp
   void FightReset() override;
 
   // The speed a super hands to each sub-object it releases, in tenths of a
@@ -33,4 +33,24 @@ class CharacterBix : public CharacterCommon {
 
  private:
   void GrabPointsWrite();
+
+  // --- Move selection (bix_select.cpp) ---
+
+  // --- The glide and the normals 200..214 (bix_normals.cpp) ---
+  // True when the current action is one of them and its body ran.
+  bool NormalBody(Tick& tick);
+
+  // --- The throws 220, 221, 240, 241 (bix_throws.cpp) ---
+  bool ThrowBody(Tick& tick);
+
+  // --- The specials 250..263 (bix_specials.cpp) ---
+  bool SpecialBody(Tick& tick);
+
+  // --- The supers 300..318 (bix_supers.cpp) ---
+  bool SuperBody(Tick& tick);
+
+  // --- Bix's own sub-objects 400..421 (bix_objects.cpp) ---
+  bool OwnObjectBody(int index, Tick& tick);
+
+  // --- The computer player (bix_cpu.cpp) ---
 };

@@ -1,0 +1,3 @@
+#include "characters/bix/character_bix.h"
+
+bool CharacterBix::NormalBody(Tick&) { return false; }
