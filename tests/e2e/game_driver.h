@@ -1,0 +1,67 @@
+// The whole game on the placeholder data, played by a scripted player
+// frame by frame through the real scenes: it picks a title item, bix on
+// every side it chooses for, the first colour and stage, and leaves each
+// screen with the button a player would press. Fights are shortened by
+// knocking the losing side out once the round is being fought; what the
+// fight itself does is the business of other tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "context/game_context.h"
+#include "support/temp_dir.h"
+
+class GameDriver : public ::testing::Test, public HeadlessTest {
+ protected:
+  // What the scripted player does.
+  struct Plan {
+    int titleItem = 2;    // the title's menu item chosen
+    int titlePlayer = 0;  // the player whose A confirms it
+    // Matches played before leaving for the title from the select screen.
+    int matches = 1;
+    // Training has no knock-out: the fight is left with Escape.
+    bool escapeFromFight = false;
+    // Leave the title idle until the demo has run and come back.
+    bool demo = false;
+  };
+
+  // One fight as the battle scene began it.
+  struct Fight {
+    std::string fighters[2];
+    GameMode mode;
+    int ladderNumber;
+  };
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the game with the plan until it is back on the title for good (or
+  // a frame limit); the shell's exit code.
+  int Play(const Plan& plan, uint64_t frameLimit = 20000);
+
+  // The scenes in the order they ran (each run of the same scene once).
+  std::vector<SceneId> scenes;
+  std::vector<Fight> fights;
+  // Called at every frame after the scripted player, for a test's own look.
+  std::function<void(Shell&)> watch;
+
+ private:
+  void Frame(Shell& shell, const Plan& plan);
+  void Tap(int player, int button);
+
+  uint64_t frames_ = 0;
+  int matches_ = 0;  // fights left, by a knock-out or otherwise
+  int fightFrames_ = 0;
+  bool fightNoted_ = false;
+  bool titleLeft_ = false;  // the title was left by a choice or the demo
+  bool done_ = false;
+};
+
+// The names of scenes for readable failures.
+std::string SceneNames(const std::vector<SceneId>& scenes);
