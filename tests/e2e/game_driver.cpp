@@ -2,6 +2,7 @@
 
 #include "character/character_base.h"
 #include "frontend/character_select_scene.h"
+#include "frontend/replay_menu_scene.h"
 #include "frontend/title_scene.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
@@ -16,7 +17,7 @@ constexpr uint8_t kPlayerKeys[2][8] = {
     {DIK_J, DIK_G, DIK_N, DIK_Y, DIK_Q, DIK_W, DIK_E, DIK_D},
     {DIK_RIGHT, DIK_LEFT, DIK_DOWN, DIK_UP, DIK_P, DIK_AT, DIK_LBRACKET, DIK_RBRACKET},
 };
-enum Button { kRight = 0, kDown = 2, kA = 4, kB = 5 };
+enum Button { kRight = 0, kLeft = 1, kDown = 2, kUp = 3, kA = 4, kB = 5, kC = 6 };
 
 constexpr int kBixCell = 1;
 // Frames of a fight before its loser is knocked out (or it is left).
@@ -65,7 +66,10 @@ int GameDriver::Play(const Plan& plan, uint64_t frameLimit) {
 void GameDriver::Frame(Shell& shell, const Plan& plan) {
   const SceneId scene = shell.currentSceneId;
   if (scenes.empty() || scenes.back() != scene) {
-    if (!scenes.empty() && scenes.back() == kSceneBattle) ++matches_;
+    if (!scenes.empty() && scenes.back() == kSceneBattle) {
+      ++matches_;
+      if (shell.gameContext->gameMode == GameMode::Replay) ++replayFights_;
+    }
     scenes.push_back(scene);
     fightFrames_ = 0;
     fightNoted_ = false;
@@ -83,9 +87,10 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
         return;
       }
       if (plan.demo) return;
+      const int item = plan.replay ? 4 : plan.titleItem;
       auto& title = *static_cast<TitleScene*>(shell.sceneTable[kSceneTitle]);
       if (!press) return;
-      if (title.menuCursor != plan.titleItem) {
+      if (title.menuCursor != item) {
         Tap(plan.titlePlayer, kDown);
       } else {
         Tap(plan.titlePlayer, kA);
@@ -109,7 +114,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
         if (s != SelectSideState::Choosing && s != SelectSideState::Colour && s != SelectSideState::Stage) continue;
         // A person chooses for their own side, and for the computer's side
         // after their own.
-        const int player = ctx.gameMode == GameMode::Versus ? side : first;
+        const int player = ctx.cpuControlled[0] || ctx.cpuControlled[1] ? first : side;
         if (s == SelectSideState::Choosing && select.cursorCell[side] != kBixCell) {
           Tap(player, kRight);
         } else {
@@ -125,11 +130,21 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       CharacterBase* p2 = shell.characterSlot[1];
       if (!p1 || !p2) return;
       if (!fightNoted_) {
-        fights.push_back({{p1->dataName, p2->dataName}, ctx.gameMode, ctx.ladderNumber});
+        fights.push_back({{p1->dataName, p2->dataName}, ctx.gameMode, ctx.ladderNumber, ctx.replayMode, {}});
         fightNoted_ = true;
       }
       if (ctx.roundPhase != 0 || ctx.roundOver != 0) return;
-      if (++fightFrames_ < kFightFrames) return;
+      if (++fightFrames_ < kFightFrames) {
+        FightInput(ctx);
+        return;
+      }
+      if (fightFrames_ == kFightFrames) {
+        std::string& state = fights.back().state;
+        for (const CharacterBase* c : {p1, p2}) {
+          state += std::to_string(c->x) + "," + std::to_string(c->y) + " a" + std::to_string(c->action) + " f" +
+                   std::to_string(c->frame) + " l" + std::to_string(c->life) + " p" + std::to_string(c->power) + "; ";
+        }
+      }
       if (plan.escapeFromFight) {
         hl::KeySet(DIK_ESCAPE, true);
         return;
@@ -143,9 +158,48 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       ++fightFrames_;
       if (press && fightFrames_ > 4 && !plan.demo) Tap(plan.titlePlayer, kA);
       return;
+    case kSceneReplayMenu:
+      titleLeft_ = true;
+      ReplayMenuFrame(shell, press);
+      return;
     case kSceneStaffRoll:
       if (press) Tap(plan.titlePlayer, kA);
       return;
+    default: return;
+  }
+}
+
+// Recorded fights get some play from both sides, so that a replay has
+// more than standing still to reproduce: player 1 walks in and attacks,
+// player 2 backs off and jumps. Nothing is pressed while a replay plays.
+void GameDriver::FightInput(const GameContext& ctx) {
+  if (ctx.replayMode == ReplayMode::Play || ctx.gameMode == GameMode::Demo) return;
+  if (fightFrames_ < 20) {
+    hl::KeySet(kPlayerKeys[0][kRight], true);
+    hl::KeySet(kPlayerKeys[1][kRight], true);
+  }
+  if (fightFrames_ % 6 == 3) hl::KeySet(kPlayerKeys[0][kC], true);
+  if (fightFrames_ == 25) hl::KeySet(kPlayerKeys[1][kUp], true);
+}
+
+void GameDriver::ReplayMenuFrame(Shell& shell, bool press) {
+  if (!press) return;
+  auto& menu = *static_cast<ReplayMenuScene*>(shell.sceneTable[kSceneReplayMenu]);
+  const int player = 0;
+  switch (menu.menuPhase) {
+    case ReplayMenuScene::kPhaseChoosing:
+      if (replayFights_ < 2) {
+        Tap(player, menu.slotRow == 0 ? kA : kUp);
+      } else {
+        Tap(player, menu.slotRow == ReplayMenuScene::kBackRow ? kA : kUp);
+      }
+      return;
+    case ReplayMenuScene::kPhaseActions: {
+      const int8_t wanted = replayFights_ == 0 ? ReplayMenuScene::kActionRecord : ReplayMenuScene::kActionPlay;
+      Tap(player, menu.actionChoice == wanted ? kA : kDown);
+      return;
+    }
+    case ReplayMenuScene::kPhaseOverwrite: Tap(player, kA); return;
     default: return;
   }
 }

@@ -29,6 +29,9 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
     bool escapeFromFight = false;
     // Leave the title idle until the demo has run and come back.
     bool demo = false;
+    // In the replay menu: record a fight into the first slot, play it back,
+    // then leave by the back row.
+    bool replay = false;
   };
 
   // One fight as the battle scene began it.
@@ -36,6 +39,10 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
     std::string fighters[2];
     GameMode mode;
     int ladderNumber;
+    ReplayMode replayMode;
+    // Both characters' positions, actions and gauges at the moment the
+    // loser was knocked out (or the fight left).
+    std::string state;
   };
 
   void SetUp() override;
@@ -54,6 +61,8 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
  private:
   void Frame(Shell& shell, const Plan& plan);
   void Tap(int player, int button);
+  void ReplayMenuFrame(Shell& shell, bool press);
+  void FightInput(const GameContext& ctx);
 
   uint64_t frames_ = 0;
   int matches_ = 0;  // fights left, by a knock-out or otherwise
@@ -61,6 +70,7 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
   bool fightNoted_ = false;
   bool titleLeft_ = false;  // the title was left by a choice or the demo
   bool done_ = false;
+  int replayFights_ = 0;  // fights run from the replay menu
 };
 
 // The names of scenes for readable failures.

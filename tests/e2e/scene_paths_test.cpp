@@ -81,4 +81,23 @@ TEST_F(GamePaths, TheIdleTitleStartsTheDemoAndTheDemoReturnsToTheTitle) {
   EXPECT_EQ(fights[0].mode, GameMode::Demo);
 }
 
+TEST_F(GamePaths, AFightRecordedFromTheReplayMenuPlaysBackFromItAndEndsInIt) {
+  ASSERT_TRUE(dir.Exists("replay"));
+  Plan plan;
+  plan.replay = true;
+  EXPECT_EQ(Play(plan), 1000);
+  EXPECT_EQ(SceneNames(scenes),
+            SceneNames({kSceneTitle, kSceneReplayMenu, kSceneCharacterSelect, kSceneLoading, kSceneBattle,
+                        kSceneReplayMenu, kSceneLoading, kSceneBattle, kSceneReplayMenu, kSceneTitle}));
+  ASSERT_EQ(fights.size(), 2u);
+  EXPECT_EQ(fights[0].replayMode, ReplayMode::Record);
+  EXPECT_EQ(fights[1].replayMode, ReplayMode::Play);
+  EXPECT_EQ(fights[1].fighters[0], "bix");
+  EXPECT_EQ(fights[1].fighters[1], "bix");
+  // The played fight stands where the recorded one stood at the same frame.
+  EXPECT_FALSE(fights[0].state.empty());
+  EXPECT_EQ(fights[1].state, fights[0].state);
+  EXPECT_TRUE(dir.Exists("replay/data1-1.rep"));
+}
+
 }  // namespace
