@@ -1,5 +1,20 @@
 #include "e2e/game_driver.h"
 
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANTIS_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANTIS_ASAN 1
+#endif
+#ifdef KORVANTIS_ASAN
+// The sanitizer runtime's own count; its header is not always installed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "character/character_base.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/replay_menu_scene.h"
@@ -22,6 +37,15 @@ enum Button { kRight = 0, kLeft = 1, kDown = 2, kUp = 3, kA = 4, kB = 5, kC = 6 
 constexpr int kBixCell = 1;
 // Frames of a fight before its loser is knocked out (or it is left).
 constexpr int kFightFrames = 40;
+
+// The heap in use, as the allocator that serves the program counts it.
+size_t AllocatedBytes() {
+#ifdef KORVANTIS_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 }  // namespace
 
@@ -49,7 +73,13 @@ int GameDriver::Play(const Plan& plan, uint64_t frameLimit) {
   Shell shell;
   hl::FrameWaitHookSet([&] {
     if (done_) return;
-    if (++frames_ > frameLimit) {
+    ++frames_;
+    if (plan.soakFrames != 0 && frames_ >= plan.soakFrames) {
+      done_ = true;
+      host::MessagePost(shell.hwnd, host::kMsgClose);
+      return;
+    }
+    if (plan.soakFrames == 0 && frames_ > frameLimit) {
       ADD_FAILURE() << "still playing after " << frameLimit << " frames: " << SceneNames(scenes);
       done_ = true;
       host::MessagePost(shell.hwnd, host::kMsgClose);
@@ -71,6 +101,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       if (shell.gameContext->gameMode == GameMode::Replay) ++replayFights_;
     }
     scenes.push_back(scene);
+    if (scene == kSceneTitle) allocatedAtTitle.push_back(AllocatedBytes());
     fightFrames_ = 0;
     fightNoted_ = false;
   }
@@ -81,7 +112,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
 
   switch (scene) {
     case kSceneTitle: {
-      if (titleLeft_) {
+      if (titleLeft_ && plan.soakFrames == 0) {
         done_ = true;
         host::MessagePost(shell.hwnd, host::kMsgClose);
         return;
@@ -145,6 +176,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
                    std::to_string(c->frame) + " l" + std::to_string(c->life) + " p" + std::to_string(c->power) + "; ";
         }
       }
+      if (plan.soakFrames != 0) return;
       if (plan.escapeFromFight) {
         hl::KeySet(DIK_ESCAPE, true);
         return;

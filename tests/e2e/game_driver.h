@@ -32,6 +32,9 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
     // In the replay menu: record a fight into the first slot, play it back,
     // then leave by the back row.
     bool replay = false;
+    // When non-zero: the demo runs over and over, fought out by the
+    // computer on both sides, for this many frames of game time.
+    uint64_t soakFrames = 0;
   };
 
   // One fight as the battle scene began it.
@@ -55,6 +58,8 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
   // The scenes in the order they ran (each run of the same scene once).
   std::vector<SceneId> scenes;
   std::vector<Fight> fights;
+  // Bytes allocated each time the title came back (the soak's memory check).
+  std::vector<size_t> allocatedAtTitle;
   // Called at every frame after the scripted player, for a test's own look.
   std::function<void(Shell&)> watch;
 
