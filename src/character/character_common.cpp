@@ -297,6 +297,12 @@ void CharacterCommon::SuperFlash(Tick& tick, int level, int32_t cost, uint8_t so
   if (level >= 3) soundEffectRequest = 37;
 }
 
+bool CharacterCommon::AdvanceClearingHits(const Tick& tick, int clearBelow, bool& ended) {
+  const bool changed = Advance(tick, ended);
+  if (changed && frame < clearBelow) hitResult = kHitNone;
+  return changed;
+}
+
 // ---------------------------------------------------------------------------
 // The shared states.
 

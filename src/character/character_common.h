@@ -293,6 +293,11 @@ class CharacterCommon : public CharacterBase {
   // darkened, the power taken, the flash effect of the level (1 to 3) at
   // (0, -40) with its sound (or `sound` when given), and the level 3 roar.
   void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone);
+  // Advance, with the attack's result cleared at each new frame below
+  // `clearBelow` so the attack may connect again there (kClearEveryFrame:
+  // at every new frame). True when the frame changed.
+  static constexpr int kClearEveryFrame = 0x7fff;
+  bool AdvanceClearingHits(const Tick& tick, int clearBelow, bool& ended);
 
  private:
   // Shared bodies.

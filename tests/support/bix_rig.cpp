@@ -1,6 +1,9 @@
 #include "support/bix_rig.h"
 
 #include "datakit/data_folder.h"
+#include "korvantis_data/character.h"
+#include "korvantis_data/roster.h"
+#include "korvantis_data/writer.h"
 
 SequenceDurations BixSequences() {
   SequenceDurations s;
@@ -54,6 +57,24 @@ void BixRig::Fighters(const SequenceDurations& sequences) {
     BixData(sequences).Write(dir.path());
     written_ = sequences;
   }
+  for (int side = 0; side < 2; ++side) {
+    Clear(side);
+    slots[side] =
+        new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+  }
+  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+}
+
+void BixRig::PlaceholderFighters() {
+  const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
+  datagen::DataWriter out(dir.path());
+  datagen::CharacterBuilder builder(info);
+  datagen::CommonStates(builder);
+  datagen::CommonObjects(builder);
+  info.moves(builder);
+  builder.PicturesWrite(out);
+  builder.PatternsWrite(out, "bix.pat");
+  written_.clear();  // the next Fighters writes its own data again
   for (int side = 0; side < 2; ++side) {
     Clear(side);
     slots[side] =

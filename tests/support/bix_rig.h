@@ -36,6 +36,9 @@ class BixRig : public ::testing::Test, public FightRig {
   // Writes the data (again), then puts a loaded bix on both sides: player 1
   // at x 240 facing right, player 2 at 400 facing left.
   void Fighters(const SequenceDurations& sequences = BixSequences());
+  // Bix's files as the placeholder data set writes them (attack boxes and
+  // all), then a loaded bix on both sides as Fighters puts them.
+  void PlaceholderFighters();
   CharacterBix& Bix(int side) { return *static_cast<CharacterBix*>(slots[side]); }
   CharacterBix& P1() { return Bix(0); }
   CharacterBix& P2() { return Bix(1); }

@@ -533,6 +533,16 @@ void DataSet::Bix() {
   EXPECT_TRUE(records.FrameAt(220, 1)->attackFlags & 0x0040);
   EXPECT_TRUE(records.FrameAt(240, 1)->attackFlags & 0x0040);
   EXPECT_TRUE(records.FrameAt(200, 1)->attackFlags & 0x0001);
+  // The throws follow only a grab made at frame 1, and see it on a later
+  // tick of that frame: they reach out at frame 1 alone, and it lasts.
+  for (int id : {220, 240}) {
+    for (int f = 0; f < sprites.FrameCount(id); ++f) {
+      bool reaches = false;
+      for (const Box& b : records.FrameAt(id, f)->attackBoxes) reaches = reaches || !b.Empty();
+      EXPECT_EQ(reaches, f == 1) << id << " frame " << f;
+    }
+    EXPECT_GT(sprites.FrameAt(id, 1)->duration, 1) << id;
+  }
   // Free states can be guarded from and cancelled into moves.
   for (int id : {0, 1, 2, 3}) {
     EXPECT_TRUE(records.FrameAt(id, 0)->flags & 0x0010) << id;

@@ -193,9 +193,11 @@ void Normals(CharacterBuilder& b) {
 
 void Throws(CharacterBuilder& b) {
   const int stand = ff::kStanding;
-  // 220: the grab at frame 1, the miss at frame 3.
+  // 220: the grab at frame 1, the miss at frame 3. Its box is out at frame
+  // 1 only: the code arms frame 2 as well but only follows a grab made at
+  // frame 1, so a grab at frame 2 would leave the opponent held for good.
   Add(b, M(
-             220, kNormalRank, kThrowCancel, 4, 3, 1, 2, stand, -1,
+             220, kNormalRank, kThrowCancel, 4, 3, 1, 1, stand, -1,
              [](int i, int n) { return poses::Grab(Reach(i, 1, 2, n)); }, Throw()));
   // 221: the opponent is carried through frames 0..4.
   Add(b, M(221, kNormalRank, kThrowCancel, 5, 5, -1, -1, stand, -1,

@@ -39,9 +39,24 @@ class CharacterBix : public CharacterCommon {
   // --- The glide and the normals 200..214 (bix_normals.cpp) ---
   // True when the current action is one of them and its body ran.
   bool NormalBody(Tick& tick);
+  // One line of the table most normals are written in.
+  struct NormalRow;
+  static const NormalRow* NormalFind(uint16_t id);
+  void Normal(Tick& tick, const NormalRow& row);
+  void Glide(Tick& tick);
+  void ForwardHop(Tick& tick);
+  void Dive(Tick& tick);
+  void DiveRebound(Tick& tick);
+  void DiveLanding(Tick& tick);
 
   // --- The throws 220, 221, 240, 241 (bix_throws.cpp) ---
   bool ThrowBody(Tick& tick);
+  void GroundThrow(Tick& tick);
+  void ThrowFollowThrough(Tick& tick);
+  void AirThrow(Tick& tick);
+  void AirThrowSlam(Tick& tick);
+  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy).
+  void OpponentPlace(int dx, int dy);
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);
