@@ -108,6 +108,7 @@ void TickDriver::Tick(TickInput in) {
   each([](CharacterBase& c) { c.TickControl(); });
   each([](CharacterBase& c) { c.ActionPre(); });
   each([](CharacterBase& c) { c.ActionRun(); });
+  if (afterActionRun) afterActionRun();
   each([](CharacterBase& c) { c.ObjectUpdate(); });
   if (hitResolve) hitResolve();
   if (bodyPush) bodyPush();

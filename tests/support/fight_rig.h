@@ -93,6 +93,9 @@ class TickDriver {
   std::function<void()> hitResolve;
   std::function<void()> bodyPush;
   std::function<void()> afterTick;  // sounds and the round judge
+  // Between ActionRun and ObjectUpdate: what the moves spawned, before the
+  // sub-objects' own first update has touched it.
+  std::function<void()> afterActionRun;
 
   // The input bytes reach the characters through the keyboard and the
   // default bindings, as a player's keys would.

@@ -63,6 +63,19 @@ class CharacterBix : public CharacterCommon {
 
   // --- The supers 300..318 (bix_supers.cpp) ---
   bool SuperBody(Tick& tick);
+  // The wave supers from the ground (300..302) and from the air (303..305),
+  // the stamps (306..308) and the rushes (315..317), by level 1..3.
+  void GroundWave(Tick& tick, int level);
+  void AirWave(Tick& tick, int level);
+  void Stamp(Tick& tick, int level);
+  void Rush(Tick& tick, int level);
+  // The secret super 318 and the stars it scatters on its last frames.
+  void SecretSuper(Tick& tick);
+  void SecretStar(Tick& tick);
+  // A wave sub-object (protected) released in front at (+15, dy).
+  void WaveRelease(Tick& tick, uint16_t id, int dy);
+  // Two stamp sub-objects back to back, one facing each way.
+  void StampPair(Tick& tick, uint16_t id, bool wide);
 
   // --- Bix's own sub-objects 400..421 (bix_objects.cpp) ---
   bool OwnObjectBody(int index, Tick& tick);
