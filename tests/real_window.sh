@@ -1,43 +1,124 @@
 #!/bin/sh
-# The game on the SDL backend in a real X server: its window appears under
-# its name, a screenshot is taken, and SIGTERM closes it the ordinary way.
+# The game on the SDL backend in a real X server, on the placeholder data:
+# its window appears under its name; keys pressed through the X server take
+# it from the title into a versus fight, where a screenshot must show the
+# fight (not black, both full life bars green where they belong); Escape
+# leaves the fight, button B the select screen, and SIGTERM then closes the
+# game the ordinary way.
+#   real_window.sh GAME DATA_GENERATOR SCREEN_PROBE WORK_FOLDER
 game="$1"
-work="$2"
+generator="$2"
+probe="$3"
+work="$4"
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "SKIP: xdotool is not installed"; exit 77; }
+command -v xwd >/dev/null 2>&1 || { echo "SKIP: xwd is not installed"; exit 77; }
+rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
+"$generator" data >generator.log 2>&1 || { echo "FAIL: the data set was not generated"; cat generator.log; exit 1; }
 
 display=":$(( 90 + $$ % 100 ))"
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >xvfb.log 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  kill $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+}
+trap cleanup EXIT
+x() { DISPLAY="$display" "$@"; }
 i=0
-while ! DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1; do
+while ! x xdotool getdisplaygeometry >/dev/null 2>&1; do
   i=$((i + 1))
   if [ $i -gt 300 ] || ! kill -0 $xvfb 2>/dev/null; then echo "SKIP: Xvfb could not start"; exit 77; fi
   sleep 0.1
 done
 
-DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" >game.log 2>&1 &
+fail() {
+  echo "FAIL: $*"
+  cat "$work/game.log"
+  exit 1
+}
+
+(cd data && DISPLAY="$display" SDL_AUDIODRIVER=dummy exec "$game") >game.log 2>&1 &
 pid=$!
 window=""
 i=0
 while [ -z "$window" ]; do
-  window=$(DISPLAY="$display" xdotool search --name '^KORVANTIS$' 2>/dev/null | head -n 1)
+  window=$(x xdotool search --name '^KORVANTIS$' 2>/dev/null | head -n 1)
   i=$((i + 1))
-  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
-    echo "FAIL: no window named KORVANTIS"; cat game.log; kill $pid 2>/dev/null; exit 1
-  fi
+  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no window named KORVANTIS"; fi
   sleep 0.1
 done
 echo "window $window"
-sleep 0.5
-if command -v xwd >/dev/null 2>&1; then
-  DISPLAY="$display" xwd -root -silent >screen.xwd || { echo "FAIL: no screenshot"; kill $pid; exit 1; }
-  [ -s screen.xwd ] || { echo "FAIL: empty screenshot"; kill $pid; exit 1; }
-  echo "screenshot $(wc -c <screen.xwd) bytes"
-fi
+# Without a window manager the keyboard follows the pointer.
+x xdotool mousemove 400 300
+
+# The 320x240 picture is shown at the largest whole scale, centred: on this
+# 800x600 screen twice as large from (80, 60). A game pixel's centre:
+gx() { echo $((80 + 2 * $1 + 1)); }
+gy() { echo $((60 + 2 * $1 + 1)); }
+
+shot() { x xwd -root -silent >"$1" && [ -s "$1" ]; }
+# One key at a time, held long enough for a frame to see it.
+press() {
+  for k in "$@"; do
+    x xdotool keydown "$k"
+    sleep 0.1
+    x xdotool keyup "$k"
+    sleep 0.25
+  done
+}
+# Green dominates at a game pixel of the screenshot.
+green_at() {
+  "$probe" "$1" "$(gx "$2")" "$(gy "$3")" | awk 'NR == 3 && $4 > $3 + 40 && $4 > $5 + 40 { ok = 1 } END { exit !ok }'
+}
+
+sleep 1.5
+shot title.xwd || fail "no screenshot of the title"
+# Title: down twice to versus, player 1's A.
+press n n q
+sleep 2
+# Select: player 1 right twice to bix, A, then A for the first colour;
+# player 2 right once to bix, A, A; then player 1 confirms the stage.
+press j j q
+sleep 1.2
+press q
+press Right p
+sleep 1.2
+press p
+sleep 1
+press q
+sleep 1
+press q
+
+# The fight: wait for both life bars (full, green) with the fighters in view.
+i=0
+while :; do
+  sleep 1
+  i=$((i + 1))
+  [ $i -gt 60 ] && fail "no fight on the screen after a minute"
+  kill -0 $pid 2>/dev/null || fail "the game ended before the fight"
+  shot fight.xwd || continue
+  green_at fight.xwd 60 20 && green_at fight.xwd 240 20 && break
+done
+"$probe" fight.xwd "$(gx 60)" "$(gy 20)" "$(gx 240)" "$(gy 20)" >fight.txt
+cat fight.txt
+nonblack=$(awk '$1 == "nonblack" { print $2 }' fight.txt)
+# Most of the 640x480 picture is drawn: the stage fills it.
+[ "$nonblack" -gt 200000 ] || fail "the fight is mostly black ($nonblack pixels drawn)"
+echo "fight on the screen"
+
+# Escape leaves the fight for the select screen; B there goes back to the title.
+press Escape
+sleep 3
+kill -0 $pid 2>/dev/null || fail "the game ended on leaving the fight"
+press w
+sleep 2
+shot back.xwd || fail "no screenshot after the fight"
+
 kill -TERM $pid
 i=0
 while kill -0 $pid 2>/dev/null; do
@@ -47,6 +128,7 @@ while kill -0 $pid 2>/dev/null; do
 done
 wait $pid
 status=$?
+pid=""
 cat game.log
 [ $status -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "PASS"
