@@ -345,9 +345,13 @@ class CharacterCommon : public CharacterBase {
   void DebrisObject(int index, Tick& tick);
   void PieceObject(int index, const Tick& tick, bool large);
   void FollowerObject(int index, const Tick& tick);
-  // frameTimer + 1 done by the caller; at the duration the next frame with
-  // the object's hitResult cleared. True when the frame reached the count.
+
+ protected:
+  // The common object step: frameTimer + 1; at the duration the next frame
+  // with the object's hitResult cleared. True when the frame reached the
+  // count.
   bool ObjectAdvance(SubObject& object, const Tick& tick);
 
+ private:
   const MovementValues& movement_;
 };

@@ -261,17 +261,19 @@ TEST_F(CommonGuardDashTest, DashTrailsComeOnEachNewFrameFromTheCLibraryGenerator
   std::vector<Trail> spawned;
   P1().ForEachLiveObject([&](int i) {
     const SubObject& o = P1().objects[i];
-    spawned.push_back({o.action, o.x, o.y});
+    // Each trail took its first update and its first move in the same tick.
+    spawned.push_back({o.action, o.x - o.facing * o.vx, o.y - o.vy});
     EXPECT_EQ(o.facing, 1);
     EXPECT_EQ(o.layer, 0);
   });
   ASSERT_EQ(spawned.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(spawned[i].id, expected[i].id);
-    EXPECT_EQ(spawned[i].x, expected[i].x);
-    EXPECT_EQ(spawned[i].y, expected[i].y);
+    EXPECT_DOUBLE_EQ(spawned[i].x, expected[i].x);
+    EXPECT_DOUBLE_EQ(spawned[i].y, expected[i].y);
   }
-  // Three draws for every new frame and none in between.
+  // No draws between new frames: the dash draws only when a frame starts,
+  // and each trail only on its first update.
   Run(2);
   const int next = host::Rand();
   host::Srand(seed);

@@ -325,7 +325,8 @@ void Objects(CharacterBuilder& b) {
   // 401, 402: the dash trails.
   b.ObjectSequence(401, 0, frames(4, 3, Shape::Puff, 10, false, {}));
   b.ObjectSequence(402, 0, frames(4, 3, Shape::Puff, 14, false, {}));
-  // 405, 419, 420: the super waves, hits cleared after frames 6, 12, 18.
+  // 405, 419, 420: the super waves, hits cleared after frames 6, 12, 18
+  // (so each runs past frame 18).
   b.ObjectSequence(405, 3, frames(20, 2, Shape::Wave, 40, true, wave));
   b.ObjectSequence(419, 3, frames(20, 2, Shape::Wave, 48, true, wave));
   b.ObjectSequence(420, 3, frames(20, 2, Shape::Wave, 36, true, wave));
@@ -333,12 +334,14 @@ void Objects(CharacterBuilder& b) {
   b.ObjectSequence(406, 3, frames(10, 2, Shape::Pillar, 32, true, SuperHit(200)));
   b.ObjectSequence(407, 3, frames(10, 2, Shape::Pillar, 44, true, SuperHit(250)));
   b.ObjectSequence(421, 3, frames(10, 2, Shape::Pillar, 28, true, SuperHit(200)));
-  // 408 -> 409 -> 410: the EX shot up, down and its blast.
+  // 408 -> 409 -> 410: the EX shot up, down and its blast; the up and down
+  // shots loop their last four frames, never back to the first.
   b.ObjectSequence(408, 2, frames(6, 2, Shape::Orb, 30, true, Special(300, af::kMid, 61)));
   b.ObjectSequence(409, 2, frames(6, 2, Shape::Orb, 30, true, Special(300, af::kMid, 61)));
   b.ObjectSequence(410, 2, frames(6, 2, Shape::Star, 56, true, Special(500, af::kMid, 61)));
-  // 414: the secret super's carrier (frame 12 spawns 415, last two loop).
-  b.ObjectSequence(414, 0, frames(14, 3, Shape::Spark, 48, false, {}));
+  // 414: the secret super's carrier; frame 12 spawns 415, and the last two
+  // frames, which loop, lie past it so that it does so once.
+  b.ObjectSequence(414, 0, frames(16, 3, Shape::Spark, 48, false, {}));
   b.ObjectSequence(415, 3, frames(8, 3, Shape::Star, 80, true, SuperHit(800)));
   // 416, 417: frames start anywhere in 0..14.
   b.ObjectSequence(416, 2, frames(15, 2, Shape::Orb, 16, true, SuperHit(150)));

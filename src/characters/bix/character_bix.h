@@ -79,6 +79,17 @@ class CharacterBix : public CharacterCommon {
 
   // --- Bix's own sub-objects 400..421 (bix_objects.cpp) ---
   bool OwnObjectBody(int index, Tick& tick);
+  void ShotObject(int index, const Tick& tick);         // 400
+  void TrailObject(int index, const Tick& tick);        // 401, 402
+  void WaveObject(int index, const Tick& tick);         // 405, 419, 420
+  void PillarObject(int index, const Tick& tick);       // 406, 407, 421
+  void RisingShotObject(int index, Tick& tick);         // 408
+  void FallingShotObject(int index, Tick& tick);        // 409
+  void BlastObject(int index, const Tick& tick);        // 410
+  void CarrierObject(int index, Tick& tick);            // 414
+  void SecretBlastObject(int index, const Tick& tick);  // 415
+  void StarObject(int index, const Tick& tick);         // 416, 417
+  void BeamObject(int index, const Tick& tick);         // 418
 
   // --- The computer player (bix_cpu.cpp) ---
 };
