@@ -220,13 +220,16 @@ void Specials(CharacterBuilder& b) {
   Add(b, M(250, kSpecialRank, kSpecialCancel, 10, 3, 1, 6, stand, 5, rising, Special(900, af::kMid, 61)));
   Add(b, M(251, kSpecialRank, kSpecialCancel, 10, 3, 1, 6, stand, 5, rising, Special(700, af::kMid, 61)));
   Add(b, M(252, kSpecialRank, kSpecialCancel, 10, 3, 1, 6, stand, 5, rising, Special(1000, af::kMid, 61)));
-  // 256..258: the lunge flies from frame 3, lands at 7.
+  // 256..258: the lunge flies from frame 3, lands at 7. Only the top of
+  // the arc leaves frame 4 early and only the landing leaves frame 6, so
+  // both last longer than any arc (the EX lunge holds them itself).
   auto lunge = [](int i, int) {
     return i < 2 ? poses::Crouch() : i < 7 ? poses::AirKick(i < 3 ? 0.4 : 1.0, 0.4) : poses::Crouch();
   };
-  Add(b, M(256, kSpecialRank, kSpecialCancel, 8, 3, 3, 6, stand, 7, lunge, Special(900, af::kMid)));
-  Add(b, M(257, kSpecialRank, kSpecialCancel, 8, 3, 3, 6, stand, 7, lunge, Special(1000, af::kMid)));
-  Add(b, M(258, kSpecialRank, kSpecialCancel, 8, 3, 2, 6, stand, 7, lunge, Special(350, af::kMid)));
+  const std::vector<int> flight = {3, 3, 3, 3, 30, 3, 50, 4};
+  Add(b, M(256, kSpecialRank, kSpecialCancel, 8, 3, 3, 6, stand, 7, lunge, Special(900, af::kMid), flight));
+  Add(b, M(257, kSpecialRank, kSpecialCancel, 8, 3, 3, 6, stand, 7, lunge, Special(1000, af::kMid), flight));
+  Add(b, M(258, kSpecialRank, kSpecialCancel, 8, 3, 2, 6, stand, 7, lunge, Special(350, af::kMid), flight));
   // 259: the rebound lands at frame 9 (back to 7 while airborne).
   Add(b, M(259, kSpecialRank, kSpecialCancel, 10, 3, -1, -1, 0, -1,
            [](int i, int) { return i < 9 ? poses::Tumble(-30.0 * i) : poses::Crouch(); }, {}));

@@ -60,6 +60,16 @@ class CharacterBix : public CharacterCommon {
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);
+  // The rising strike 250, 252 and its EX form 251.
+  void RisingStrike(Tick& tick);
+  // The lunge 256, 257 and its EX form 258; the rebound 259 off a lunge
+  // that touched the opponent.
+  void Lunge(Tick& tick);
+  void LungeRebound(const Tick& tick);
+  // The dash strike 260, 261 and its EX form 262; the finisher 263 they
+  // all end in.
+  void DashStrike(Tick& tick);
+  void DashFinisher(Tick& tick);
 
   // --- The supers 300..318 (bix_supers.cpp) ---
   bool SuperBody(Tick& tick);
