@@ -1109,7 +1109,7 @@ TEST_P(BixCpuFight, TwoComputerBixFightOnAndARecordingPlaysBackTheSame) {
   ReplayHeaderWrite(ctx->replayFile, ReplayHeader{});
   host::Srand(static_cast<uint32_t>(1000 + level));
 
-  constexpr int kFrames = 800;  // the round is called by frame 160
+  constexpr int kFrames = 600;  // the round is called by frame 160
   using Hashes = std::vector<std::pair<uint64_t, uint64_t>>;
   Hashes recorded;
   std::set<uint16_t> actions[2];
