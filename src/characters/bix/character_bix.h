@@ -7,6 +7,10 @@
 
 #include "character/character_common.h"
 
+namespace cpu {
+struct Distances;
+}
+
 class CharacterBix : public CharacterCommon {
  public:
   static constexpr const char* kDataName = "bix";
@@ -102,4 +106,15 @@ class CharacterBix : public CharacterCommon {
   void BeamObject(int index, const Tick& tick);         // 418
 
   // --- The computer player (bix_cpu.cpp) ---
+  // The rules of one pass that are bix's own; each true when it wrote the
+  // input of this tick and the pass ends.
+  bool CpuJustGuardCounter(const cpu::Distances& d);
+  bool CpuJustGuardSpecials(const cpu::Distances& d);
+  bool CpuAirJustGuard(const cpu::Distances& d);
+  bool CpuAnswerJustGuard(const cpu::Distances& d);
+  bool CpuJumpIn();
+  bool CpuFollowUp(const cpu::Distances& d);
+  bool CpuApproach(const cpu::Distances& d);
+  bool CpuDashIn(const cpu::Distances& d);
+  bool CpuMovement(const cpu::Distances& d);
 };

@@ -7,6 +7,7 @@
 
 #include <type_traits>
 
+#include "host/host.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
 
@@ -184,20 +185,19 @@ TEST_F(CharacterBixTest, WithoutItsMovesNoCommandIsReadAndNothingIsSelected) {
   EXPECT_EQ(P1().action, action);
 }
 
-TEST_F(CharacterBixTest, TheComputerHoldsStill) {
-  Fighters();
-  P1().cpuControlled = 1;
-  P1().stickX = 1;
-  P1().stickY = -1;
-  P1().pressed[0] = 1;
-  P1().command = 10;
-  Run(30, kInputRight | kInputA);
-  EXPECT_EQ(P1().stickX, 0);
-  EXPECT_EQ(P1().stickY, 0);
-  EXPECT_EQ(P1().pressed[0], 0);
-  EXPECT_EQ(P1().command, CommandNone);
-  EXPECT_EQ(P1().action, kActionStand);
-  EXPECT_EQ(P1().x, 240);
+TEST_F(CharacterBixTest, TheComputerPlaysWithoutTheDevice) {
+  // The same generator with and without keys held: the same play.
+  auto run = [this](uint8_t keys) {
+    Fighters();
+    P1().cpuControlled = 1;
+    P1().cpuLevel = 2;
+    host::Srand(99);
+    Run(120, keys);
+    return StateHash(P1());
+  };
+  const uint64_t idle = run(0);
+  EXPECT_EQ(run(kInputRight | kInputA), idle);
+  EXPECT_EQ(run(kInputLeft | kInputUp | kInputC), idle);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// Pieces the computer players of every class are made of.
+//
+// A computer player is one pass of rules per tick over the input fields a
+// human's input step would write: it clears them, lets its guard intent
+// hold back, reacts to hits and just guards, runs its plans, answers a
+// connected attack from a table keyed by its own action and otherwise walks
+// about. Many of these rules are the same in every class except for their
+// numbers; they live here, and a class keeps only its own rows.
+//
+// Every draw goes through CharacterBase::Random, which a replay records, so
+// each piece below makes its draws in a fixed order and only when the
+// conditions written before the draw hold.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "character/character_base.h"
+
+namespace cpu {
+
+// Where the opponent stands, as the rules measure it (kept as fractions:
+// the positions are not whole pixels).
+struct Distances {
+  double ahead = 0;   // (opponent x - x) x facing: negative when it is behind
+  double height = 0;  // |y - opponent y|
+  double dy = 0;      // y - opponent y: positive while the opponent is higher
+};
+Distances Measure(const CharacterBase& c);
+
+// The level a chance is scaled by.
+inline double Level(const CharacterBase& c) { return static_cast<double>(c.cpuLevel); }
+// One draw of 0 .. range - 1 compared with a threshold that may be a
+// fraction.
+inline bool Chance(CharacterBase& c, int32_t range, double below) { return c.Random(0, range) < below; }
+
+inline bool Grounded(const CharacterBase& c) { return c.y == 0; }
+inline bool Airborne(const CharacterBase& c) { return c.y < 0; }
+inline bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Button indices of pressed[].
+enum : int8_t { kNoButton = -1, kA = 0, kB = 1, kC = 2, kD = 3 };
+
+// The double tap toward the facing side: a dash on the ground, an air dash
+// in the air.
+inline int16_t ForwardTap(const CharacterBase& c) {
+  return c.facing == 1 ? CommandDoubleTapRight : CommandDoubleTapLeft;
+}
+
+// No command, the timers one tick on, stick, buttons and backTimer cleared.
+void InputReset(CharacterBase& c);
+
+// The three draws that hold back (backTimer 60), so that the guard rules
+// apply; all three are made on every pass that gets here.
+struct GuardIntentValues {
+  // Draw of 0..999 against ground (or airborne) x level, plus the bonuses.
+  int32_t ground = 25;
+  int32_t airborne = 55;
+  int32_t cautiousBonus = 400;      // cpuPlan 3
+  int32_t airJustGuardBonus = 300;  // own action 170
+  // Draw of 0..1999 against throwImmune factor x guarding factor x level x scale.
+  int32_t throwImmuneFactor = 5;
+  int32_t guardingFactor = 3;  // own action 150..156
+  int32_t scale = 8;
+  // Draw of 0..999 against level x attacking, counted while attacking.
+  int32_t attacking = 40;
+};
+void GuardIntent(CharacterBase& c, const GuardIntentValues& values);
+
+// A just guard being held for (cpuPlan 2 with justGuardEnabled): back for
+// 30 ticks, the plan dropped once free. True: the pass ends.
+bool JustGuardHold(CharacterBase& c);
+
+// In a hit reaction, on the first tick of each of its frames: the next
+// plan, a random side and an air recovery press. True: the pass ends.
+bool HitStunReaction(CharacterBase& c);
+
+// Still on the ground in the take-off of a jump: nothing to decide.
+bool JumpTakeOff(const CharacterBase& c);
+
+// The opening of the jump plan: up, and a draw for left or straight up.
+void JumpStick(CharacterBase& c);
+
+// Plan upkeep shared by all: a plan is dropped in a hit or a guard, the
+// follow-up plan once free again, the just guard plan once the just guard
+// is no longer possible (which ends the pass). True: the pass ends.
+bool PlanUpkeep(CharacterBase& c);
+
+// cpuPlan 4: the jump stick, and in the jump itself the air dash toward the
+// facing side instead. Whether the pass goes on after the stick alone is
+// the class's to say.
+enum class JumpPlanStep { None, Stick, AirDash };
+JumpPlanStep JumpPlan(CharacterBase& c);
+
+// Heat release as a cancel of one of `actions` while the opponent guards:
+// command 52. True: the pass ends.
+bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions);
+
+// The walking timers: walk on while one runs (cut short at a wall), or
+// choose new ones.
+struct WalkValues {
+  int32_t awayChance = 40;  // of 100, only while closer than awayWithin
+  double awayWithin = 60;
+  int32_t towardChance = 80;  // of 100, else a walk away
+  int32_t length = 200;       // draw of 0 .. length - 1, plus base
+  int32_t base = 30;
+};
+void Walk(CharacterBase& c, const WalkValues& values, const Distances& d);
+
+// --- Rows of a rule table ---
+//
+// A table is a list of rows tried in order against one roll; the first
+// row whose band and conditions hold writes its input and ends the pass.
+// Conditions make no draws; a row's writes make at most one.
+
+// Conditions of a row.
+enum Need : uint32_t {
+  kOppAirborne = 1u << 0,  // the opponent's y < 0
+  kClean = 1u << 1,        // own hitResult 3
+  kGuarded = 1u << 2,      // own hitResult 2
+  kHeat = 1u << 3,         // heat > 500
+  kHeatOrClean = 1u << 4,  // heat > 500 or hitResult 3
+  kHeatOrMax = 1u << 5,    // heat > 500 or maxMode
+  kHeatReady = 1u << 6,    // heat >= 500 or maxMode
+  kOwnFalling = 1u << 7,   // own vy > 0
+  kOppBelow = 1u << 8,     // the opponent's y > own y
+  kOppAbove = 1u << 9,     // the opponent's y < own y
+};
+
+enum class StickX : uint8_t { Keep, Forward, Back, Zero };
+enum class StickY : uint8_t { Keep, Down, Up };
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr int16_t kNoPower = std::numeric_limits<int16_t>::min();
+
+struct Row {
+  // The roll's band, both ends included; while hiWhen is set and does not
+  // hold, hiElse stands for hi.
+  int16_t lo = 0;
+  int16_t hi = std::numeric_limits<int16_t>::max();
+  uint32_t hiWhen = 0;
+  int16_t hiElse = 0;
+  // Every Need bit must hold.
+  uint32_t need = 0;
+  // Open bounds of the distance ahead and of the height difference.
+  double aheadAbove = -kNoLimit;
+  double aheadBelow = kNoLimit;
+  double heightAbove = -kNoLimit;
+  double heightBelow = kNoLimit;
+  int16_t powerAtLeast = kNoPower;
+  uint16_t onlyAction = 0;  // 0: any of the table's actions
+
+  // Writes.
+  int8_t button = kNoButton;
+  StickX stickX = StickX::Keep;
+  StickY stickY = StickY::Keep;
+  int16_t command = CommandNone;  // CommandNone: no command written
+  int32_t commandDraw = 0;        // > 0: command + Random(0, commandDraw)
+  int32_t plan = -1;              // -1: the plan stays
+  int32_t planDraw = 0;           // > 0: Random(0, planDraw) = 0 makes the plan planOnZero
+  int32_t planOnZero = 0;
+  bool jumpPlan = false;            // cpuPlan 4 and the jump stick
+  bool stickDraw = false;           // stickX = Random(0, 2) - 1
+  int32_t guardedFollowChance = 0;  // > 0: when guarded, Random(0, 100) < it adds C + down
+};
+
+// A table's rows for one or more own actions.
+struct ActionRows {
+  uint16_t actions[2] = {0, 0};  // 0 = unused
+  std::span<const Row> rows;
+};
+
+// Whether the row matches the roll and the situation (no draws).
+bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Distances& d);
+// Writes the row's input (and makes its draw, if it has one).
+void RowWrite(CharacterBase& c, const Row& row);
+// The first matching row writes; true when one did.
+bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d);
+// The rows of the own action, or an empty list.
+std::span<const Row> RowsOf(std::span<const ActionRows> table, uint16_t action);
+
+}  // namespace cpu
