@@ -26,6 +26,13 @@ struct DashTrail {
 
 constexpr int kDashTrailCount = 3;
 
+// How a class's move selection counts its dashes.
+struct DashRules {
+  uint8_t airDashLimit = 2;           // air dashes per jump
+  bool airDashUsesAirAction = true;   // an air dash uses up the air jump
+  bool backStepCountsGround = false;  // groundDashes counts 164 as well as 163
+};
+
 // A class's numbers for the shared states. Speeds are along the facing in
 // pixels per tick, vy is positive downward, gravities are added to vy every
 // tick by the states that use them.
@@ -236,6 +243,46 @@ class CharacterCommon : public CharacterBase {
   void CommonActionBody(Tick& tick);
   // The shared body of a sub-object; false for an id without one.
   bool CommonObjectBody(int index, Tick& tick);
+
+  // --- Pieces a move selection is made of (character_select.cpp) ---
+  // The rules every class's ActionSelect starts its moves by; the class
+  // keeps its own table of moves and the order it tries them in.
+  bool Grounded() const { return y == 0; }
+  bool Airborne() const { return y < 0; }
+  // The frame being shown lets a new move cut the action short.
+  bool Cancelable() const;
+  // Move `id` ranks at least as high as the current action's cancel level.
+  bool RankAllows(int id) const;
+  // Free states give way to any move; an attack only once it has connected,
+  // and never after running into a guard point.
+  bool AttackRuleHolds() const;
+  // The usual condition of a move: all three.
+  bool CanStart(int id) const { return Cancelable() && RankAllows(id) && AttackRuleHolds(); }
+  // Starts a move: restart, empty the input buffers, then the id.
+  void MoveStart(uint16_t id);
+  // MoveStart when CanStart; whether it started.
+  bool MoveTry(uint16_t id);
+  // At the top of every selection: the attack buffer lives only while
+  // attacking, the dash buffer only until its timer runs out.
+  void SelectBuffersUpkeep();
+  // Button b (0 A .. 3 D) pressed now or kept in a buffer.
+  bool ButtonGiven(int b) const;
+  // Down held now or kept in a buffer: the crouching normals.
+  bool DownGiven() const;
+  // The standing normals may start: the stick is level or a buffer lacks
+  // down (a crouch that is only remembered does not keep them out).
+  bool StandingAllowed() const;
+  // The heat release may be called: a connected hit with heat for it, or
+  // any connection in max mode. Cancelable frame and rank are the caller's.
+  bool HeatReleaseReady() const;
+  // The air jump of command 6: airborne with no air action used yet, by the
+  // usual condition of 14; the stick picks up, forward or back.
+  bool AirJumpSelect();
+  // The dashes of a double tap (command 0 left, 1 right): in the air 165
+  // toward the opponent (well off the ground) or 166 away, on the ground 163
+  // toward or 164 away. A dash keeps the frame of the same dash, keeps the
+  // input buffers (only the attack one is dropped) and faces the opponent.
+  bool DashSelect(int16_t code, const DashRules& rules);
 
   // --- Pieces every body is made of ---
   bool FirstTick() const { return frame == 0 && frameTimer == 0; }

@@ -96,3 +96,12 @@ MotionMatch MotionScan(std::span<const uint8_t> history, int pos, int window, in
   }
   return match;
 }
+
+int16_t CommandFind(std::span<const uint8_t> history, int pos, int8_t facing, std::span<const CommandScan> scans) {
+  for (const CommandScan& scan : scans) {
+    if (!scan.open) continue;
+    const MotionMatch match = MotionScan(history, pos, scan.window, facing, scan.steps);
+    if (match) return static_cast<int16_t>(scan.code + (scan.addButton ? match.Button() : 0));
+  }
+  return CommandNone;
+}

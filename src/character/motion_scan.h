@@ -166,6 +166,23 @@ bool EntryDirIs(uint8_t entry, MotionDir dir, int8_t facing);
 MotionMatch MotionScan(std::span<const uint8_t> history, int pos, int window, int8_t facing,
                        std::span<const MotionStep> steps);
 
+// One scan of a command reader: the motion, its window and the code it
+// gives, plus the completing entry's button when `addButton` is set. A class
+// whose scan counts only while its state allows (power at the first step,
+// the action being getting up) says so through `open`: the state cannot
+// change during a read, so a gate on the first step is a gate on the scan.
+struct CommandScan {
+  int16_t code = CommandNone;
+  int window = 0;
+  std::span<const MotionStep> steps;
+  bool addButton = false;
+  bool open = true;
+};
+
+// The code of the first open scan that completes, in the given order;
+// CommandNone when none does.
+int16_t CommandFind(std::span<const uint8_t> history, int pos, int8_t facing, std::span<const CommandScan> scans);
+
 // The motions the classes share. The families that carry a button end with
 // a step that accepts any button on the entry of the last direction or later.
 namespace motion {

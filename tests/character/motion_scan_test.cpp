@@ -2,63 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/fight_rig.h"
+#include "support/motion_entries.h"
 
 namespace {
-
-// One history entry from a token: n u d f b uf ub df db (forward and back by
-// the facing) or R L DR (screen), then optionally + and button letters.
-uint8_t Entry(const std::string& token, int8_t facing) {
-  const uint8_t right = 0x01, left = 0x02, down = 0x04, up = 0x08;
-  const uint8_t fwd = facing < 0 ? left : right;
-  const uint8_t back = facing < 0 ? right : left;
-  std::string dir = token.substr(0, token.find('+'));
-  uint8_t bits = 0;
-  if (dir == "u") bits = up;
-  if (dir == "d") bits = down;
-  if (dir == "f") bits = fwd;
-  if (dir == "b") bits = back;
-  if (dir == "uf") bits = static_cast<uint8_t>(up | fwd);
-  if (dir == "ub") bits = static_cast<uint8_t>(up | back);
-  if (dir == "df") bits = static_cast<uint8_t>(down | fwd);
-  if (dir == "db") bits = static_cast<uint8_t>(down | back);
-  if (dir == "R") bits = right;
-  if (dir == "L") bits = left;
-  if (dir == "DR") bits = static_cast<uint8_t>(down | right);
-  const size_t plus = token.find('+');
-  if (plus != std::string::npos) {
-    for (char b : token.substr(plus + 1)) bits = static_cast<uint8_t>(bits | (0x10 << (b - 'A')));
-  }
-  return bits;
-}
-
-// The entries of a space-separated motion; "n*k" repeats a neutral entry.
-std::vector<uint8_t> Entries(const std::string& motion, int8_t facing) {
-  std::vector<uint8_t> out;
-  std::istringstream in(motion);
-  std::string token;
-  while (in >> token) {
-    if (token.rfind("n*", 0) == 0) {
-      out.insert(out.end(), static_cast<size_t>(std::stoi(token.substr(2))), 0);
-    } else {
-      out.push_back(Entry(token, facing));
-    }
-  }
-  return out;
-}
 
 class CommandReadTest : public ::testing::Test, public FightRig {
  protected:
   // Writes the entries as the newest of the history, ending at `end`.
   void History(TestCharacter& c, const std::vector<uint8_t>& entries, int end = 37) {
-    std::fill(std::begin(c.inputHistory), std::end(c.inputHistory), uint8_t{0});
-    const int n = static_cast<int>(entries.size());
-    for (int i = 0; i < n; ++i) c.inputHistory[((end - n + i) % 180 + 180) % 180] = entries[static_cast<size_t>(i)];
-    c.inputHistoryPos = static_cast<int16_t>(end % 180);
+    HistoryWrite(c.inputHistory, c.inputHistoryPos, entries, end);
   }
 };
 
@@ -162,6 +118,23 @@ TEST(MotionScan, SameEntryAbortAndWindowRules) {
   EXPECT_FALSE(MotionScan(Entries("d+A df+B", 1), 0, 180, 1, cleanDown));
   EXPECT_TRUE(MotionScan(Entries("d df+B", 1), 0, 180, 1, cleanDown));
   EXPECT_FALSE(MotionScan(Entries("d df+D", 1), 0, 180, 1, cleanDown));
+}
+
+TEST(MotionScan, CommandFindTakesTheFirstOpenScanThatCompletes) {
+  const std::vector<uint8_t> history = Entries("f d df f+C", 1);
+  const CommandScan scans[] = {
+      {CommandForwardDownForward, 60, motion::kForwardDownForward, true, false},  // closed
+      {CommandQuarterForward, 45, motion::kQuarterForward, true, true},
+      {CommandQuarterBack, 45, motion::kQuarterBack, true, true},
+  };
+  EXPECT_EQ(CommandFind(history, 0, 1, scans), 12);
+  const CommandScan open[] = {
+      {CommandForwardDownForward, 60, motion::kForwardDownForward, false, true},
+      {CommandQuarterForward, 45, motion::kQuarterForward, true, true},
+  };
+  EXPECT_EQ(CommandFind(history, 0, 1, open), CommandForwardDownForward);  // no button added
+  EXPECT_EQ(CommandFind(history, 0, -1, open), CommandNone);
+  EXPECT_EQ(CommandFind(history, 0, 1, std::span<const CommandScan>{}), CommandNone);
 }
 
 TEST(MotionScan, EntryButtonsAndDirections) {

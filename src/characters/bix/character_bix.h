@@ -39,6 +39,10 @@ class CharacterBix : public CharacterCommon {
   void GrabPointsWrite();
 
   // --- Move selection (bix_select.cpp) ---
+  // Each returns true when the selection is over for this tick (a move
+  // started, or a rule ended it without one).
+  bool CommandMoveSelect();
+  bool NormalSelect();
 
   // --- The glide and the normals 200..214 (bix_normals.cpp) ---
   // True when the current action is one of them and its body ran.

@@ -167,19 +167,31 @@ TEST_F(CharacterBixTest, OverlayAndPreActionDoNothing) {
   EXPECT_EQ(StateHash(P1()), before);
 }
 
-TEST_F(CharacterBixTest, WithoutItsMovesNoCommandIsReadAndNothingIsSelected) {
+TEST_F(CharacterBixTest, CommandsAreReadButNoMoveCutsAFrameWithoutTheCancelFlag) {
   Fighters();
-  // A double tap forward and a quarter circle with a button: no command, no
-  // move; the stick still walks and crouches through the ground control.
-  const uint8_t inputs[] = {
-      0, kInputRight, 0, kInputRight, kInputDown, kInputDown | kInputRight, kInputRight | kInputA};
-  for (uint8_t in : inputs) {
-    Run(1, in);
-    EXPECT_EQ(P1().command, CommandNone);
+  // The rig's frames carry no cancel flag: a double tap forward and a
+  // quarter circle with a button are read, yet no move starts; the stick
+  // still walks and crouches through the ground control. The taps stay in
+  // the window, and the last one is the forward of a dragon motion.
+  const struct {
+    uint8_t in;
+    int16_t command;
+  } steps[] = {{0, CommandNone},
+               {kInputRight, CommandNone},
+               {0, CommandNone},
+               {kInputRight, CommandDoubleTapRight},
+               {kInputDown, CommandDoubleTapRight},
+               {kInputDown | kInputRight, CommandDoubleTapRight},
+               {kInputRight | kInputA, CommandForwardDownForward}};
+  for (const auto& step : steps) {
+    Run(1, step.in);
+    EXPECT_EQ(P1().command, step.command);
   }
   EXPECT_EQ(P1().action, kActionWalkForward);
   P1().pressed[2] = 1;
   P1().command = 52;
+  P1().hitResult = kHitHit;
+  P1().heat = 1000;
   const uint16_t action = P1().action;
   P1().ActionSelect();
   EXPECT_EQ(P1().action, action);

@@ -1,0 +1,106 @@
+// The rules a class's move selection is made of: when the current action
+// may be cut short, how a move starts, the buffered presses, the air jump
+// and the dashes.
+#include "character/character_common.h"
+
+namespace {
+
+constexpr uint8_t kBufferDown = 0x04;
+// An air dash toward the opponent needs this much height.
+constexpr double kAirDashTowardHeight = -40;
+
+}  // namespace
+
+bool CharacterCommon::Cancelable() const { return (CurrentFrame().record.flags & kFrameCancelable) != 0; }
+
+bool CharacterCommon::RankAllows(int id) const { return Rank(id) >= CancelLevel(action); }
+
+bool CharacterCommon::AttackRuleHolds() const {
+  return action < kActionAttackFirst || (hitResult > 1 && hitResult != kHitGuardPoint);
+}
+
+void CharacterCommon::MoveStart(uint16_t id) {
+  SequenceRestart();
+  InputBufferClear();
+  action = id;
+}
+
+bool CharacterCommon::MoveTry(uint16_t id) {
+  if (!CanStart(id)) return false;
+  MoveStart(id);
+  return true;
+}
+
+void CharacterCommon::SelectBuffersUpkeep() {
+  if (action < kActionAttackFirst) bufferedAttack = 0;
+  if (bufferedDashTimer > 0) {
+    --bufferedDashTimer;
+  } else {
+    bufferedDash = 0;
+  }
+  if (bufferedDash == 0) bufferedDashTimer = 0;
+}
+
+bool CharacterCommon::ButtonGiven(int b) const {
+  if (b < 0 || b > 3) return false;
+  const uint8_t bit = static_cast<uint8_t>(kButtonA << b);
+  return pressed[b] != 0 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
+}
+
+bool CharacterCommon::DownGiven() const {
+  return stickY == 1 || (bufferedAttack & kBufferDown) != 0 || (bufferedDash & kBufferDown) != 0;
+}
+
+bool CharacterCommon::StandingAllowed() const {
+  return stickY == 0 || (bufferedAttack & kBufferDown) == 0 || (bufferedDash & kBufferDown) == 0;
+}
+
+bool CharacterCommon::HeatReleaseReady() const {
+  return (heat >= 500 && hitResult > 1 && hitResult != kHitGuardPoint) || (maxMode > 0 && hitResult > 1);
+}
+
+bool CharacterCommon::AirJumpSelect() {
+  if (!Airborne() || airActions != 0 || !CanStart(kActionAirJumpUp)) return false;
+  ++airActions;
+  MoveStart(stickX == facing ? kActionAirJumpForward : stickX == -facing ? kActionAirJumpBack : kActionAirJumpUp);
+  return true;
+}
+
+bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
+  if (code != CommandDoubleTapLeft && code != CommandDoubleTapRight) return false;
+  const int d = code == CommandDoubleTapRight ? 1 : -1;
+  const double gap = Opponent().x - x;
+  // At the same x the facing decides which way is toward.
+  const bool toward = gap != 0 ? d * gap > 0 : d == facing;
+
+  uint16_t dash = 0;
+  if (Airborne() && airDashes < rules.airDashLimit && action != kActionJustGuardAir && Cancelable() &&
+      AttackRuleHolds()) {
+    if (toward && y < kAirDashTowardHeight && RankAllows(kActionAirDashForward)) {
+      dash = kActionAirDashForward;
+    } else if (!toward && RankAllows(kActionAirDashBack)) {
+      dash = kActionAirDashBack;
+    }
+  }
+  if (dash == 0 && Grounded() && Cancelable() && AttackRuleHolds()) {
+    if (toward && RankAllows(kActionForwardDash)) {
+      dash = kActionForwardDash;
+    } else if (!toward && RankAllows(kActionBackStep)) {
+      dash = kActionBackStep;
+    }
+  }
+  if (dash == 0) return false;
+
+  // A dash taken again from itself runs on from the frame it is in.
+  if (action != dash) SequenceRestart();
+  action = dash;
+  FacingUpdate();
+  if (dash == kActionAirDashForward || dash == kActionAirDashBack) {
+    ++airDashes;
+    if (rules.airDashUsesAirAction) ++airActions;
+  } else if (dash == kActionForwardDash || rules.backStepCountsGround) {
+    ++groundDashes;
+  }
+  bufferedAttack = 0;
+  return true;
+}
