@@ -536,7 +536,14 @@ TEST_F(BixCpuTest, TheJumpPlanJumpsUpOrLeftAndAirDashesTowardTheFacingSide) {
   P1().y = -50;
   Think(kQuietGuard + Draws{{0, 2}});
   ExpectInput("", -1, -1, CommandNone);
+  // The landing ends the plan: the pass goes on to the walk.
+  Enter(P1(), kActionLanding);
+  P1().cpuPlan = 4;
+  Think(kQuietGuard + QuietTail(1));
+  EXPECT_EQ(P1().cpuPlan, 0);
+  ExpectInput("", 1, 0, CommandNone);
   // A hit ends the plan.
+  P1().cpuPlan = 4;
   Enter(P1(), 50);
   P1().frameTimer = 1;
   Think(kQuietGuard + QuietTail(1));
