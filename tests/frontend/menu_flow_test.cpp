@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "context/game_context.h"
 #include "datakit/data_folder.h"
 #include "datakit/key_ini.h"
 #include "host/headless.h"
@@ -17,7 +18,7 @@ namespace hl = host::headless;
 
 class MenuFlow : public ::testing::Test, public HeadlessTest {};
 
-TEST_F(MenuFlow, FromTheTitleToTheOptionsAndTheReplayMenuAndBack) {
+TEST_F(MenuFlow, FromTheTitleToTheOptionsAndTheReplayMenuAndBackAndTheSettingLastsIntoTheNextStart) {
   ASSERT_TRUE(datakit::KeyIniBuilder().Resize(200).Write(dir.path()));
   ASSERT_TRUE(datakit::DataFolderMake(dir.path(), "replay"));
   // Player 1's keys, one step per frame, each followed by a frame of rest.
@@ -52,6 +53,18 @@ TEST_F(MenuFlow, FromTheTitleToTheOptionsAndTheReplayMenuAndBack) {
   EXPECT_EQ(dir.Read("key.ini").at(38), 3);
   EXPECT_TRUE(dir.Exists("replay/data1-1.rep"));
   EXPECT_TRUE(hl::MessageBoxes().empty());
+
+  // The next start plays with it: the program reads key.ini again.
+  hl::FrameWaitHookSet(nullptr);
+  Shell again;
+  uint8_t rounds = 0;
+  hl::FrameWaitHookSet([&] {
+    rounds = again.gameContext->roundsSetting;
+    host::MessagePost(again.hwnd, host::kMsgClose);
+  });
+  EXPECT_EQ(again.Run(), 1000);
+  hl::FrameWaitHookSet(nullptr);
+  EXPECT_EQ(rounds, 3);
 }
 
 }  // namespace
