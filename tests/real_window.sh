@@ -66,9 +66,9 @@ shot() { x xwd -root -silent >"$1" && [ -s "$1" ]; }
 press() {
   for k in "$@"; do
     x xdotool keydown "$k"
-    sleep 0.1
+    sleep 0.2
     x xdotool keyup "$k"
-    sleep 0.25
+    sleep 0.3
   done
 }
 # Green dominates at a game pixel of the screenshot.
