@@ -87,6 +87,18 @@ struct Corruption {
   const DataFile* file;
   Damage damage;
   uint32_t seed;  // where the cut falls, which bytes change
+
+  // An emptied sound, or an emptied picture that is decoded on its own, is
+  // read and refused with a message. (A missing file is passed over in
+  // silence, and the effect sheet's walk simply ends with the file.)
+  bool MustReport() const {
+    if (damage != Damage::Emptied) return false;
+    const std::string kind = file->kind;
+    const std::string name = file->name;
+    if (kind == "sound") return true;
+    const bool picture = kind == "picture" || kind == "stage" || kind == "system";
+    return picture && name.ends_with(".dat") && name != "system/effect/effect.dat";
+  }
 };
 
 const DataFile* FileNamed(const char* name) {
@@ -376,6 +388,9 @@ TEST_F(CorruptData, TheGameReportsDamagedFilesAndGoesOn) {
       Corrupt(target, c.damage, random);
     }
     const RunResult run = Check(root, what);
+    if (c.MustReport()) {
+      EXPECT_FALSE(run.boxes.empty()) << what << ": not reported";
+    }
     // Only bindings damaged beyond use may keep player 1 from the fight.
     if (std::string(c.file->kind) != "key.ini") {
       EXPECT_GE(run.fightFrames, kFightFrames) << what << ": the fight was not reached";
