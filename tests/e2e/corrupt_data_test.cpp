@@ -335,8 +335,8 @@ class CorruptData : public ::testing::Test {
     return std::regex_match(name, own);
   }
 
-  // Runs the game on root after the damage and checks what is common to
-  // every run. True when it reached the fight.
+  // Runs the game on root after the damage and checks what holds for every
+  // run, damaged or not.
   RunResult Check(const fs::path& root, const std::string& what) {
     SCOPED_TRACE(what);
     hl::Use();
