@@ -21,3 +21,5 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev"
+# The fuzz targets' compiler and its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES="clang libclang-rt-14-dev"

@@ -59,7 +59,7 @@ void CharacterBase::DataLoad() {
   if (cpuControlled == 0 && FightCounts()) {
     const std::string name = DataName();
     record.Load(name.c_str());
-    record.playCount += 1;
+    record.playCount = RecordCountAdd(record.playCount);
     record.Save(name.c_str());
   }
 }
@@ -85,8 +85,16 @@ void CharacterBase::PicturesLoad() {
         PictureRecords(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
     const uint8_t base = SideColourBase(side);
     size_t position = 0;
+    // An empty record is reported once: a damaged stretch of file reads as a
+    // row of them, and each would be reported again (two message boxes a
+    // picture, hundreds of them).
+    bool emptyReported = false;
     for (size_t i = 0; i < pictures.size(); ++i) {
       const std::span<const uint8_t> rest = records.subspan(std::min(position, records.size()));
+      if (emptyReported && PictureRecordEmpty(rest)) {
+        position += PictureRecordSize(rest, kCharacterRunBase);
+        continue;
+      }
       size_t used = graphics->SurfaceFromCharacterPicture(pictures[i], rest, kCharacterRunBase, base);
       if (used == 0) {
         host::MessageBox(nullptr, std::to_string(i).c_str(), nullptr);
@@ -95,6 +103,7 @@ void CharacterBase::PicturesLoad() {
         // the loading.
         used = PictureRecordSize(rest, kCharacterRunBase);
         if (used == 0) break;
+        if (PictureRecordEmpty(rest)) emptyReported = true;
       }
       position += used;
     }

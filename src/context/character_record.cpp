@@ -1,5 +1,7 @@
 #include "context/character_record.h"
 
+#include <limits>
+
 #include "host/host.h"
 
 namespace {
@@ -17,6 +19,10 @@ void ValuePut(uint8_t* bytes, size_t index, uint32_t value) {
 }
 
 }  // namespace
+
+int32_t RecordCountAdd(int32_t count) {
+  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
+}
 
 std::string CharacterRecord::FileName(const char* dataName) {
   std::string name = dataName ? dataName : "";

@@ -28,3 +28,7 @@ struct CharacterRecord {
 
   static std::string FileName(const char* dataName);
 };
+
+// One more of a count (plays, wins, losses). A count that a damaged file
+// left at its largest stays there rather than wrapping round to a negative.
+int32_t RecordCountAdd(int32_t count);

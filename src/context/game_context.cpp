@@ -231,8 +231,11 @@ void GameContext::SystemPicturesLoad() {
       const size_t used = graphics->SurfaceFromPicture(effectPictures[i], rest, kEffectRunBase, SystemColourBase);
       if (used == 0) {
         // The surface could not be made: say which picture, and try the
-        // same record again for the next index.
+        // same record again for the next index. An empty record would fail
+        // the same way for every index left (a message pair each): the walk
+        // ends there instead, leaving the same pictures null.
         host::MessageBox(nullptr, std::to_string(i).c_str(), nullptr);
+        if (PictureRecordEmpty(rest)) break;
         continue;
       }
       offset += used;

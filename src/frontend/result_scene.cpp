@@ -189,8 +189,8 @@ void ResultScene::RecordsUpdate(CharacterBase& winner, CharacterBase& loser) {
     c.record.Save(name.c_str());
   };
   if (ctx.gameMode == GameMode::Versus) {
-    update(winner, [](CharacterRecord& r, CharacterBase&) { r.wins += 1; });
-    update(loser, [](CharacterRecord& r, CharacterBase&) { r.losses += 1; });
+    update(winner, [](CharacterRecord& r, CharacterBase&) { r.wins = RecordCountAdd(r.wins); });
+    update(loser, [](CharacterRecord& r, CharacterBase&) { r.losses = RecordCountAdd(r.losses); });
   }
   if (ctx.damageLevel == kNormalDamage) {
     for (CharacterBase* c : {*player1Slot, *player2Slot}) {

@@ -78,6 +78,13 @@ std::span<const uint8_t> PictureRecords(std::span<const uint8_t> file);
 // tells a damaged end of file from a picture whose surface cannot be made.
 size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase);
 
+// The record at the start of `bytes` has its size header but is 0 pixels
+// wide or high: no surface can ever be made of it, however often it is
+// tried. Only a damaged file holds one (a zeroed stretch holds a row of
+// them); the walks through a file of records report it once, not again for
+// every picture after it.
+bool PictureRecordEmpty(std::span<const uint8_t> bytes);
+
 class Graphics {
  public:
   Graphics();

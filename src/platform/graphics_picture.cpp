@@ -39,6 +39,10 @@ size_t PictureRecordSize(std::span<const uint8_t> bytes, uint8_t runBase) {
   return 4 + used;
 }
 
+bool PictureRecordEmpty(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 4 && (ReadU16(bytes, 0) == 0 || ReadU16(bytes, 2) == 0);
+}
+
 size_t Graphics::SurfaceFromPicture(std::unique_ptr<Surface>& out, std::span<const uint8_t> record, uint8_t runBase,
                                     uint8_t colourBase) {
   uint8_t map[256];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "character/character_base.h"
@@ -195,6 +196,17 @@ TEST_F(CharacterLoadTest, PlayCountAddsToTheStoredRecordAndKeepsTheRest) {
   EXPECT_EQ(now.maxCombo, 12);
 }
 
+TEST_F(CharacterLoadTest, PlayCountAtTheLargestValueStaysThere) {
+  data.Write(dir.path());
+  CharacterRecord stored;
+  stored.playCount = std::numeric_limits<int32_t>::max();
+  stored.Save("testchr");
+  context->gameMode = GameMode::Training;
+  Make(1);
+  Make(0).DataLoad();
+  EXPECT_EQ(PlayCount(), std::numeric_limits<int32_t>::max());
+}
+
 TEST_F(CharacterLoadTest, MissingFilesLoadNothingAndStaySilent) {
   Make(1);
   TestCharacter& c = Make(0);
@@ -232,6 +244,34 @@ TEST_F(CharacterLoadTest, APictureThatCannotBeMadeDoesNotShiftTheOthers) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, "1");
   EXPECT_FALSE(boxes.back().hasCaption);
+}
+
+// A zeroed stretch of the file reads as a row of empty records: the first is
+// reported, the others are stepped over in silence, and the pictures after
+// the stretch keep their places.
+TEST_F(CharacterLoadTest, AZeroedStretchIsReportedOnce) {
+  datakit::PictureFileBuilder builder(data.colours);
+  builder.Add(data.pictures[0], 128);
+  builder.AddRecordBytes(std::string(8, '\0'));                 // two empty records
+  builder.AddRecordBytes(std::string("\x00\x00\x05\x00", 4));  // and a third, 0 x 5
+  const datakit::Image small(3, 2, 5);
+  builder.Add(small, 128).Add(small, 128);
+  datakit::DataFileWrite(dir.path(), "testchr\\testchr.dat", builder.Bytes());
+  Make(1);
+  TestCharacter& c = Make(0);
+  c.pictureMax = 5;
+  c.PicturesLoad();
+  ASSERT_EQ(c.pictures.size(), 6u);
+  EXPECT_NE(c.pictures[0], nullptr);
+  for (int i : {1, 2, 3}) EXPECT_EQ(c.pictures[static_cast<size_t>(i)], nullptr) << i;
+  for (int i : {4, 5}) {
+    ASSERT_NE(c.pictures[static_cast<size_t>(i)], nullptr) << i;
+    EXPECT_EQ(c.pictures[static_cast<size_t>(i)]->width, 3);
+  }
+  const auto& boxes = hl::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "オフスクリーンサーフェイスの生成に失敗");
+  EXPECT_EQ(boxes[1].text, "1");
 }
 
 TEST_F(CharacterLoadTest, ATruncatedPictureFileStopsAtItsEnd) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "host/headless.h"
@@ -125,6 +126,23 @@ TEST_F(Records, RecordsThatCannotBeWrittenAreLeftAlone) {
   r.Save("bix");
   EXPECT_EQ(dir.Read(kFile), old);
   EXPECT_TRUE(host::headless::MessageBoxes().empty());
+}
+
+// A damaged record can hold a count at the largest value; one more play, win
+// or loss must not wrap it round to a negative (nor overflow at all).
+TEST_F(Records, CountsStopAtTheLargestValue) {
+  const int32_t kMax = std::numeric_limits<int32_t>::max();
+  const int32_t cases[][2] = {{0, 1}, {41, 42}, {-5, -4}, {kMax - 1, kMax}, {kMax, kMax}};
+  for (const auto& c : cases) EXPECT_EQ(RecordCountAdd(c[0]), c[1]) << c[0];
+
+  dir.Write(kFile, std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F\xFE\xFF\xFF\x7F", 12));
+  CharacterRecord r;
+  r.Load("bix");
+  r.playCount = RecordCountAdd(r.playCount);
+  r.wins = RecordCountAdd(r.wins);
+  r.losses = RecordCountAdd(r.losses);
+  r.Save("bix");
+  EXPECT_EQ(dir.Read(kFile), Values({0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Records, FileNameFollowsTheDataName) {

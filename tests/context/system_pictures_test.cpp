@@ -107,9 +107,11 @@ TEST_F(SystemPictures, EffectArchiveIsWalkedUntilItsEnd) {
   }
 }
 
-TEST_F(SystemPictures, APictureWhoseSurfaceCannotBeMadeIsTriedAgainAtTheNextIndex) {
-  // A picture 0 pixels wide cannot have a surface. Its record is decoded
-  // again for every later index, so the pictures after it are never reached.
+TEST_F(SystemPictures, AnEmptyRecordIsReportedOnceAndEndsTheWalk) {
+  // A picture 0 pixels wide cannot have a surface, at this index or any
+  // later one: trying the same record again for each of them would leave
+  // the pictures after it null all the same, with two message boxes for
+  // every index. It is reported once and the walk ends.
   const datakit::Image first = Numbered(4, 3, 0);
   datakit::PictureFileBuilder file(EffectColours());
   file.Add(first, kEffectRunBase)
@@ -121,18 +123,13 @@ TEST_F(SystemPictures, APictureWhoseSurfaceCannotBeMadeIsTriedAgainAtTheNextInde
 
   ExpectPicture(ctx->effectPictures[0].get(), first, 175);
   for (int i = 1; i < kEffectPictureCount; ++i) ASSERT_EQ(ctx->effectPictures[i], nullptr) << i;
-  // For each index the decoder's message, then the index alone: no owner
-  // and no caption.
+  // The decoder's message, then the index alone: no owner and no caption.
   const auto& boxes = hl::MessageBoxes();
-  ASSERT_EQ(boxes.size(), 2u * (kEffectPictureCount - 1));
-  for (int i = 1; i < kEffectPictureCount; ++i) {
-    const auto& decoder = boxes[2 * static_cast<size_t>(i - 1)];
-    const auto& index = boxes[2 * static_cast<size_t>(i - 1) + 1];
-    ASSERT_EQ(decoder.text, "オフスクリーンサーフェイスの生成に失敗");
-    ASSERT_EQ(index.text, std::to_string(i));
-    ASSERT_FALSE(index.owned);
-    ASSERT_FALSE(index.hasCaption);
-  }
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "オフスクリーンサーフェイスの生成に失敗");
+  EXPECT_EQ(boxes[1].text, "1");
+  EXPECT_FALSE(boxes[1].owned);
+  EXPECT_FALSE(boxes[1].hasCaption);
 }
 
 TEST_F(SystemPictures, ObjectPictureGivesThePaletteItsEightyColoursAndTheKey) {

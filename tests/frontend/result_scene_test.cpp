@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,20 @@ TEST_F(Result, MirrorMatchCountsBothSidesInOneFile) {
   EXPECT_EQ(after.maxCombo, 12);
   EXPECT_EQ(after.maxComboDamage, 4500);
   EXPECT_EQ(after.unused, 77);
+}
+
+TEST_F(Result, WinsAndLossesAtTheLargestValueStayThere) {
+  CharacterRecord before;
+  before.wins = std::numeric_limits<int32_t>::max();
+  before.losses = std::numeric_limits<int32_t>::max();
+  before.Save(kNames[0]);
+  Put(0, 4, kNames[0]);
+  Put(1, 4, kNames[0]);
+  ctx->winnerSide = 1;
+  Frame(*scene);
+  const CharacterRecord after = RecordOf(kNames[0]);
+  EXPECT_EQ(after.wins, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(after.losses, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Result, RecordsByModeDamageAndPerson) {

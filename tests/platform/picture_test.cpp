@@ -214,12 +214,16 @@ TEST_F(Picture, RecordSizeMatchesTheDecoderOrIsZeroPastTheEnd) {
       {"a run longer than the picture needs", 81, Record(2, 2, {5, 200, 9, 9}), 6},
       {"runs short of the picture", 81, Record(3, 3, {5, 81 + 4}), 0},
       {"zero-sized", 81, Record(0, 5, {}), 4},
+      {"zero rows", 0, Record(7, 0, {1, 2}), 4},
+      {"zeroed bytes", 0, Bytes(12, 0), 4},
       {"half a size header", 81, Bytes{1, 0, 1}, 0},
       {"nothing", 81, Bytes{}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PictureRecordSize(c.record, c.runBase), c.size);
+    // Empty: whole, but without a pixel.
+    EXPECT_EQ(PictureRecordEmpty(c.record), c.size == 4);
     if (c.size > 4) {
       EXPECT_EQ(graphics.SurfaceFromPicture(out, c.record, c.runBase, 0), c.size);
     }

@@ -34,7 +34,6 @@ struct State {
   int displayWidth = 0;
   int displayHeight = 0;
   uint64_t shows = 0;
-  std::vector<uint32_t> shownArgb;  // the last shown frame as the screen got it
 
   bool inputCreated = false;
   bool keyboardCreated = false;
@@ -142,12 +141,11 @@ class HeadlessBackend final : public detail::Backend {
     S().displayCreated = false;
     S().displayOpen = false;
   }
-  void DisplayShow(const uint8_t* pixels, int width, int height, const PaletteEntry* palette) override {
-    // Converted as a real screen would get it, so what tests read back has
-    // been through the same conversion.
+  void DisplayShow(const uint8_t*, int, int, const PaletteEntry*) override {
+    // What is shown is always the kept frame through the palette now (every
+    // change of either shows it again), so it is converted only when a test
+    // reads it back.
     ++S().shows;
-    S().shownArgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    FrameToArgb(pixels, width, height, width, palette, S().shownArgb.data(), width);
   }
 
   bool InputCreate() override {
@@ -277,8 +275,14 @@ std::vector<PaletteEntry> Palette() {
 }
 
 std::vector<uint32_t> FrameColours() {
-  if (FramePixels().empty() || S().shownArgb.empty()) return {};
-  std::vector<uint32_t> out(S().shownArgb);
+  int w, h;
+  bool presented;
+  const auto& frame = detail::DisplayFrame(w, h, presented);
+  if (!presented || frame.empty()) return {};
+  // Converted as a real screen gets it, so what tests read back has been
+  // through the same conversion.
+  std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+  FrameToArgb(frame.data(), w, h, w, detail::DisplayPalette(), out.data(), w);
   for (uint32_t& pixel : out) pixel &= 0xFFFFFFu;
   return out;
 }
