@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/battle_scene.h"
+#include "bench_memory.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
 #include "context/game_context.h"
@@ -180,7 +181,11 @@ struct Fight {
   std::unique_ptr<BattleScene> scene;
 };
 
+// The counter peak_resident_MiB is the resident peak from the fight's set-up
+// on (the process's size then included).
 void BM_BattleFrame(benchmark::State& state) {
+  DataRoot();
+  ResidentPeakReset();
   Fight fight;
   int n = 0;
   for (auto _ : state) {
@@ -190,6 +195,7 @@ void BM_BattleFrame(benchmark::State& state) {
   }
   state.counters["frames_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_resident_MiB"] = ResidentMiB("VmHWM");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

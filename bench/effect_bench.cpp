@@ -7,14 +7,11 @@
 #include <string>
 
 #include "context/game_context.h"
+#include "bench_bytes.h"
 #include "context/pattern_file.h"
 #include "host/headless.h"
 
 namespace {
-
-void PutI32(std::string& out, int32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
-}
 
 // 60 effect types of `frames` frames of one frame each, every frame a 24x24
 // picture anchored at its centre.

@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "bench_bytes.h"
 #include "context/pattern_file.h"
 
 namespace {
-
-void PutI32(std::string& out, int32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
-}
 
 // sequences patterns of framesEach frames, every frame with a few boxes set.
 std::string CharacterPatternBytes(int sequences, int framesEach) {

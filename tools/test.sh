@@ -3,13 +3,20 @@
 # and runs every test, then the fuzz targets for a bounded number of inputs
 # (tools/fuzz.sh; KORVANTIS_FUZZ=0 leaves them out). Exits non-zero on any
 # failure.
+#
+# The configuration is built clean in CI, so it is made cheap to build:
+# unity translation units (one per run of files of a folder), and line
+# tables only for debug information (-g1), which is what the sanitizers'
+# reports need for file and line.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
 ensure_packages $BUILD_PACKAGES $FUZZ_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
+# The benchmarks are built (so that they keep compiling) but not run.
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"

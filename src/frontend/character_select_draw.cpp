@@ -31,9 +31,9 @@ constexpr int kStripTop = 55;
 constexpr int kStripPitch = 30;
 constexpr int kStripDrop = 190;
 
-int32_t Trunc(double value) { return static_cast<int32_t>(value); }
-double Cos(double degrees) { return std::cos(degrees * kDegreesToRadians); }
-double Sin(double degrees) { return std::sin(degrees * kDegreesToRadians); }
+using menu_math::Cos;
+using menu_math::Sin;
+using menu_math::Trunc;
 
 }  // namespace
 

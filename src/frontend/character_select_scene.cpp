@@ -32,8 +32,6 @@ constexpr int kPortraitColours = 40;
 constexpr uint8_t kStageColourFirst = 175;
 constexpr uint8_t kStageColourCount = 80;
 
-constexpr int kSoundDecision = 6;
-constexpr int kSoundCursor = 8;
 constexpr int kSoundNameCall = 40;
 constexpr int kSelectMusic = 8;
 
@@ -49,8 +47,8 @@ constexpr int kRandomPickForbidden = 15;
 bool ExtraCell(int cell) { return cell == 20 || cell == 21 || cell == 23; }
 bool ExtraStage(int stage) { return stage >= 13 && stage <= 16; }
 
-int32_t Trunc(double value) { return static_cast<int32_t>(value); }
-double Cos(double degrees) { return std::cos(degrees * kDegreesToRadians); }
+using menu_math::Cos;
+using menu_math::Trunc;
 
 // The portrait's distance from its place for a slide angle: 0 at 180
 // degrees, 300 at 90.

@@ -9,6 +9,7 @@
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
 #include "context/game_context.h"
+#include "frontend/menu_common.h"
 #include "frontend/roster_factory.h"
 #include "frontend/roster_table.h"
 #include "host/host.h"
@@ -19,14 +20,11 @@ namespace {
 // The loading picture's 254 colours sit at 1..254.
 constexpr uint8_t kLoadingColourBase = 1;
 constexpr int kLoadingColourCount = 254;
-// Entry 255 is never faded.
-constexpr uint8_t kFadeAllFrom = 0;
-constexpr uint8_t kFadeAllTo = 255;
 
 // The stage takes the fight's colours 1..94; its backdrop uses the system
 // colours from 175 on, which the object picture already put there.
-constexpr uint8_t kStageColourBase = 1;
-constexpr int kStageColourCount = 94;
+constexpr uint8_t kFightStageColourBase = 1;
+constexpr int kFightStageColourCount = 94;
 constexpr uint8_t kBackdropColourBase = 175;
 
 constexpr int kStageCount = 23;
@@ -268,8 +266,8 @@ void LoadingScene::StageLoad() {
 
   const std::string picture = Numbered("system\\bg\\bg%02d.dat", stage);
   ctx.stagePicture.reset();
-  ctx.PictureLoad(ctx.stagePicture, picture.c_str(), 0, kStageColourBase);
-  graphics->PaletteLoad(ctx.palette, picture.c_str(), 0, kStageColourBase, kStageColourCount);
+  ctx.PictureLoad(ctx.stagePicture, picture.c_str(), 0, kFightStageColourBase);
+  graphics->PaletteLoad(ctx.palette, picture.c_str(), 0, kFightStageColourBase, kFightStageColourCount);
 
   const std::string backdrop = Numbered("system\\bg\\bg%02db.dat", stage);
   ctx.backdropPicture.reset();

@@ -12,17 +12,11 @@
 
 namespace {
 
-constexpr const char* kTitlePicture = "system\\title.dat";
-constexpr const char* kOverlayPicture = "system\\config_ob.dat";
+constexpr const char* kOptionsOverlayPicture = "system\\config_ob.dat";
 constexpr const char* kScorePicture = "system\\score.dat";
 
-constexpr uint8_t kPortraitColourBase = 214;
-constexpr int kPortraitColourCount = 40;
-
-constexpr int kSoundMove = 8;
-constexpr int kSoundDecide = 6;
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
+constexpr uint8_t kRecordPortraitColourBase = 214;
+constexpr int kRecordPortraitColourCount = 40;
 
 // The record pages in the order they are shown, as roster indices: the
 // twelve characters of the first rows, the three extra-content characters
@@ -76,10 +70,10 @@ OptionsScene::OptionsScene(host::WindowHandle hwnd_, CharacterBase** slot1, Char
   state = kSceneConstructing;
   exitRequest = kExitNone;
   gameContext->PictureLoad(backgroundPicture, kTitlePicture, 0, kTitleColourFirst);
-  gameContext->PictureLoad(overlayPicture, kOverlayPicture, 0, kMenuColourFirst);
+  gameContext->PictureLoad(overlayPicture, kOptionsOverlayPicture, 0, kMenuColourFirst);
   gameContext->PictureLoad(scorePicture, kScorePicture, 0, kMenuColourFirst);
   graphics->PaletteLoad(scenePalette, kTitlePicture, 0, kTitleColourFirst, kTitleColourCount);
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kOptionsOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
   overlayColourKey = graphics->SurfaceTopLeftPixel(overlayPicture.get());
   scoreColourKey = graphics->SurfaceTopLeftPixel(scorePicture.get());
   menuCursor = 0;
@@ -104,7 +98,7 @@ SceneId OptionsScene::Update() {
     recordPage = 0;
     subScreen = kSubScreenMenu;
     // The title's colours stay dimmed as the title left them.
-    graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+    graphics->PaletteLoad(scenePalette, kOptionsOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
     graphics->PaletteApplyRange(scenePalette, kMenuColourFirst, kMenuColourCount);
     state = kSceneRunning;
   }
@@ -134,17 +128,17 @@ void OptionsScene::MenuInput(int player) {
   const int moveY = context.menuY[player];
   if (moveY != 0 && !verticalLatch[player]) {
     menuCursor = CursorWrap(menuCursor + moveY, 0, kItemCount - 1);
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
     verticalLatch[player] = 1;
   }
   if (menuCursor < kGameSettingCount && moveX != 0 && !verticalLatch[player]) {
     SettingStep(kSettingItems[menuCursor].setting, moveX);
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
     verticalLatch[player] = 1;
   }
-  if (context.menuPressed[kButtonA][player]) {
+  if (context.menuPressed[kMenuButtonA][player]) {
     if (menuCursor == kItemGallery) {
-      context.SoundEffectPlay(kSoundDecide);
+      context.SoundEffectPlay(kSoundDecision);
       GalleryPictureOpen();
     } else if (menuCursor == kItemRecords) {
       RecordsOpen();
@@ -152,7 +146,7 @@ void OptionsScene::MenuInput(int player) {
       exitRequest = kExitBack;
     }
   }
-  if (context.menuPressed[kButtonB][player]) exitRequest = kExitBack;
+  if (context.menuPressed[kMenuButtonB][player]) exitRequest = kExitBack;
   if (moveX == 0 && moveY == 0) verticalLatch[player] = 0;
 }
 
@@ -180,7 +174,7 @@ void OptionsScene::SettingStep(GameSetting setting, int direction) {
 }
 
 void OptionsScene::RecordsOpen() {
-  gameContext->SoundEffectPlay(kSoundDecide);
+  gameContext->SoundEffectPlay(kSoundDecision);
   PageSlide(Slide::Out);
   graphics->PaletteLoad(scenePalette, kScorePicture, 0, kMenuColourFirst, kMenuColourCount);
   subScreen = kSubScreenRecords;
@@ -194,7 +188,7 @@ void OptionsScene::RecordsInput(int player) {
   const int moveX = context.menuX[player];
   const int moveY = context.menuY[player];
   if (moveX != 0 && !verticalLatch[player]) {
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
     int page = recordPage + moveX;
     // Without the extra content its three pages are passed over both ways.
     if (!context.extraContent) {
@@ -208,10 +202,10 @@ void OptionsScene::RecordsInput(int player) {
     RecordPageFlip();
     verticalLatch[player] = 1;
   }
-  if (context.menuPressed[kButtonA][player]) {
-    context.SoundEffectPlay(kSoundDecide);
+  if (context.menuPressed[kMenuButtonA][player]) {
+    context.SoundEffectPlay(kSoundDecision);
     RecordsClose();
-  } else if (context.menuPressed[kButtonB][player]) {
+  } else if (context.menuPressed[kMenuButtonB][player]) {
     RecordsClose();
   }
   if (moveX == 0 && moveY == 0) verticalLatch[player] = 0;
@@ -219,7 +213,7 @@ void OptionsScene::RecordsInput(int player) {
 
 void OptionsScene::RecordsClose() {
   PageSlide(Slide::Out);
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kOptionsOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
   PaletteApplyTitleDimmed(*graphics, scenePalette);
   subScreen = kSubScreenMenu;
   PageSlide(Slide::In);
@@ -231,17 +225,17 @@ void OptionsScene::GalleryInput(int player) {
   const int moveY = context.menuY[player];
   // No latch here: a held direction pages on every frame.
   if (moveX != 0 || moveY != 0) {
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
     galleryIndex += moveX + 10 * moveY;
     // Ten pictures past either end lands on the other end, not ten in.
     if (galleryIndex > kGalleryCount - 1) galleryIndex = 0;
     if (galleryIndex < 0) galleryIndex = kGalleryCount - 1;
     GalleryPictureOpen();
   }
-  if (context.menuPressed[kButtonA][player]) {
-    context.SoundEffectPlay(kSoundDecide);
+  if (context.menuPressed[kMenuButtonA][player]) {
+    context.SoundEffectPlay(kSoundDecision);
     GalleryClose();
-  } else if (context.menuPressed[kButtonB][player]) {
+  } else if (context.menuPressed[kMenuButtonB][player]) {
     GalleryClose();
   }
   if (moveX == 0 && moveY == 0) verticalLatch[player] = 0;
@@ -250,7 +244,7 @@ void OptionsScene::GalleryInput(int player) {
 void OptionsScene::GalleryClose() {
   SubScreenFadeOut(1);
   graphics->PaletteLoad(scenePalette, kTitlePicture, 0, kTitleColourFirst, kTitleColourCount);
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kOptionsOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
   subScreen = kSubScreenMenu;
   SubScreenFadeIn(kMenuColourFirst);
 }
@@ -260,8 +254,8 @@ void OptionsScene::RecordPageLoad() {
   if (name == nullptr) return;
   const std::string file = std::string("system\\") + name + "\\" + name + ".dat";
   portrait.reset();
-  gameContext->PictureLoad(portrait, file.c_str(), 0, kPortraitColourBase);
-  graphics->PaletteLoad(scenePalette, file.c_str(), 0, kPortraitColourBase, kPortraitColourCount);
+  gameContext->PictureLoad(portrait, file.c_str(), 0, kRecordPortraitColourBase);
+  graphics->PaletteLoad(scenePalette, file.c_str(), 0, kRecordPortraitColourBase, kRecordPortraitColourCount);
   portraitColourKey = graphics->SurfaceTopLeftPixel(portrait.get());
   record.Load(name);
 }

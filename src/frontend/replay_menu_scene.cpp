@@ -10,13 +10,7 @@
 
 namespace {
 
-constexpr const char* kTitlePicture = "system\\title.dat";
-constexpr const char* kOverlayPicture = "system\\replay.dat";
-
-constexpr int kSoundMove = 8;
-constexpr int kSoundDecide = 6;
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
+constexpr const char* kReplayOverlayPicture = "system\\replay.dat";
 
 // The panel opens in 90 passes of 2 degrees; the rows shift so that the
 // chosen one ends 17 pixels below row 1's place per row beyond it.
@@ -41,9 +35,9 @@ ReplayMenuScene::ReplayMenuScene(host::WindowHandle hwnd_, CharacterBase** slot1
   state = kSceneConstructing;
   exitRequest = kExitNone;
   gameContext->PictureLoad(backgroundPicture, kTitlePicture, 0, kTitleColourFirst);
-  gameContext->PictureLoad(overlayPicture, kOverlayPicture, 0, kMenuColourFirst);
+  gameContext->PictureLoad(overlayPicture, kReplayOverlayPicture, 0, kMenuColourFirst);
   graphics->PaletteLoad(scenePalette, kTitlePicture, 0, kTitleColourFirst, kTitleColourCount);
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kReplayOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
   overlayColourKey = graphics->SurfaceTopLeftPixel(overlayPicture.get());
   slotExists.fill(0);
   for (auto& roster : slotRoster) roster = {0, 0};
@@ -71,7 +65,7 @@ void ReplayMenuScene::Enter() {
   context.continueLadderNumber = 0;
   context.altPalette[0] = 0;
   context.altPalette[1] = 0;
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kReplayOverlayPicture, 0, kMenuColourFirst, kMenuColourCount);
   SlotsProbe();
   if (state == kSceneEnterFade) {
     Draw();
@@ -163,32 +157,32 @@ void ReplayMenuScene::ChoosingPass(int player) {
   if (!stickHeld[player]) {
     if (context.menuY[player] != 0) {
       slotRow = CursorWrap(slotRow + context.menuY[player], 0, kBackRow);
-      context.SoundEffectPlay(kSoundMove);
+      context.SoundEffectPlay(kSoundCursor);
     }
     if (context.menuX[player] != 0) {
       slotPage = CursorWrap(slotPage + context.menuX[player], 0, kReplaySlotPages - 1);
-      context.SoundEffectPlay(kSoundMove);
+      context.SoundEffectPlay(kSoundCursor);
     }
   }
-  if (context.menuPressed[kButtonA][player]) {
+  if (context.menuPressed[kMenuButtonA][player]) {
     if (slotRow == kBackRow) {
       exitRequest = kExitBack;
     } else {
-      context.SoundEffectPlay(kSoundDecide);
+      context.SoundEffectPlay(kSoundDecision);
       menuPhase = kPhaseOpening;
     }
   }
-  if (menuPhase == kPhaseChoosing && context.menuPressed[kButtonB][player]) exitRequest = kExitBack;
+  if (menuPhase == kPhaseChoosing && context.menuPressed[kMenuButtonB][player]) exitRequest = kExitBack;
 }
 
 bool ReplayMenuScene::ActionsPass(int player) {
   GameContext& context = *gameContext;
   if (!stickHeld[player] && context.menuY[player] != 0) {
     actionChoice = CursorWrap(actionChoice + context.menuY[player], kActionPlay, kActionCancel);
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
   }
-  if (context.menuPressed[kButtonA][player]) {
-    context.SoundEffectPlay(kSoundDecide);
+  if (context.menuPressed[kMenuButtonA][player]) {
+    context.SoundEffectPlay(kSoundDecision);
     const bool exists = SlotExists(slotPage, slotRow);
     if (actionChoice == kActionPlay && exists) {
       context.replaySlotRow = static_cast<uint8_t>(slotRow);
@@ -208,7 +202,7 @@ bool ReplayMenuScene::ActionsPass(int player) {
     }
     return false;
   }
-  if (context.menuPressed[kButtonB][player]) menuPhase = kPhaseClosing;
+  if (context.menuPressed[kMenuButtonB][player]) menuPhase = kPhaseClosing;
   return false;
 }
 
@@ -216,13 +210,13 @@ void ReplayMenuScene::OverwritePass(int player) {
   GameContext& context = *gameContext;
   if (!stickHeld[player] && context.menuX[player] != 0) {
     overwriteChoice = overwriteChoice == kOverwriteYes ? kOverwriteNo : kOverwriteYes;
-    context.SoundEffectPlay(kSoundMove);
+    context.SoundEffectPlay(kSoundCursor);
   }
-  if (context.menuPressed[kButtonA][player]) {
-    context.SoundEffectPlay(kSoundDecide);
+  if (context.menuPressed[kMenuButtonA][player]) {
+    context.SoundEffectPlay(kSoundDecision);
     menuPhase = kPhaseActions;
     if (overwriteChoice == kOverwriteYes) RecordRequest();
-  } else if (context.menuPressed[kButtonB][player]) {
+  } else if (context.menuPressed[kMenuButtonB][player]) {
     menuPhase = kPhaseActions;
   }
 }

@@ -8,6 +8,7 @@
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
 #include "context/game_context.h"
+#include "frontend/menu_common.h"
 #include "platform/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -17,11 +18,7 @@ namespace {
 constexpr const char* kWinnerPicture = "system\\winner.dat";
 constexpr const char* kResultPicture = "system\\result.dat";
 
-constexpr uint8_t kFadeAllFrom = 0;
-constexpr uint8_t kFadeAllTo = 255;  // entry 255 is never faded
 
-constexpr int kSoundDecision = 6;
-constexpr int kSoundCursor = 8;
 
 // The damage setting under which combo records count.
 constexpr uint8_t kNormalDamage = 2;

@@ -1,6 +1,7 @@
 #include "frontend/staff_roll_scene.h"
 
 #include "context/game_context.h"
+#include "frontend/menu_common.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ constexpr uint8_t kRollColourBase = 1;
 constexpr int kRollColourCount = 250;
 constexpr int kStaffRollMusic = 5;
 
-constexpr uint8_t kFadeAllFrom = 0;
-constexpr uint8_t kFadeAllTo = 255;  // entry 255 is never faded
 
 constexpr double kFirstStep = 0.5;
 constexpr double kStep = 0.3;

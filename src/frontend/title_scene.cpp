@@ -2,26 +2,19 @@
 
 #include "context/game_context.h"
 #include "context/game_settings.h"
+#include "frontend/menu_common.h"
 #include "platform/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 
 namespace {
 
-constexpr const char* kTitlePicture = "system\\title.dat";
-constexpr const char* kOverlayPicture = "system\\title_ob.dat";
+constexpr const char* kTitleOverlayPicture = "system\\title_ob.dat";
 
 // The title picture's colours sit at 1..192, the menu's at 193..240.
 constexpr uint8_t kTitleColourBase = 1;
-constexpr int kTitleColourCount = 192;
 constexpr uint8_t kMenuColourBase = 193;
-constexpr int kMenuColourCount = 48;
-
-constexpr uint8_t kFadeAllFrom = 0;
-constexpr uint8_t kFadeAllTo = 255;  // entry 255 is never faded
-
-constexpr int kSoundDecision = 6;
-constexpr int kSoundCursor = 8;
+constexpr int kTitleMenuColourCount = 48;
 
 // Where the menu block and its highlighted strips lie in the overlay
 // picture and on the screen; each item is 11 rows below the one above.
@@ -47,9 +40,9 @@ TitleScene::TitleScene(host::WindowHandle hwnd_, CharacterBase** slot1, Characte
                        Graphics* graphics_, Input* input_, Sound* sound_)
     : FrontEndScene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
   gameContext->PictureLoad(backgroundPicture, kTitlePicture, 0, kTitleColourBase);
-  gameContext->PictureLoad(overlayPicture, kOverlayPicture, 0, kMenuColourBase);
+  gameContext->PictureLoad(overlayPicture, kTitleOverlayPicture, 0, kMenuColourBase);
   graphics->PaletteLoad(scenePalette, kTitlePicture, 0, kTitleColourBase, kTitleColourCount);
-  graphics->PaletteLoad(scenePalette, kOverlayPicture, 0, kMenuColourBase, kMenuColourCount);
+  graphics->PaletteLoad(scenePalette, kTitleOverlayPicture, 0, kMenuColourBase, kTitleMenuColourCount);
   overlayColourKey = graphics->SurfaceTopLeftPixel(overlayPicture.get());
   menuCursor = 0;
   verticalLatch[0] = verticalLatch[1] = 0;

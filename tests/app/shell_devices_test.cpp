@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "app/shell_fixture.h"
 #include "context/game_context.h"
 #include "host/headless.h"
 #include "platform/dik.h"
@@ -37,13 +38,6 @@ class FrameScene : public Scene {
  private:
   std::function<void()> body_;
 };
-
-void CloseAfterFrames(Shell& shell, uint64_t frames, uint32_t msPerFrame = 0) {
-  hl::FrameWaitHookSet([&shell, frames, msPerFrame] {
-    hl::ClockAdvance(msPerFrame);
-    if (hl::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
-  });
-}
 
 std::string BindingSet(uint8_t player2A) {
   std::string set(32, '\0');

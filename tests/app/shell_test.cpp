@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/character_base.h"
+#include "app/shell_fixture.h"
 #include "context/game_context.h"
 #include "host/headless.h"
 #include "support/temp_dir.h"
@@ -14,13 +15,6 @@
 namespace {
 
 class ShellTest : public ::testing::Test, public HeadlessTest {};
-
-// Posts a close request once the main loop has waited for `frames` frames.
-void CloseAfterFrames(Shell& shell, uint64_t frames) {
-  host::headless::FrameWaitHookSet([&shell, frames] {
-    if (host::headless::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
-  });
-}
 
 struct SceneStats {
   int updates = 0;

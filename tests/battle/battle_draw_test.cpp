@@ -547,13 +547,19 @@ TEST_F(BattleDrawOrder, BlackBandsWhereTheShakeCarriesTheViewPastTheStage) {
     scene->scrollX = c.scrollX;
     scene->scrollY = c.scrollY;
     Draw();
+    // The frame read once: every pixel of it is looked at.
+    const std::vector<uint8_t> screen = host::headless::FramePixels();
+    ASSERT_EQ(screen.size(), static_cast<size_t>(kScreenWidth * kScreenHeight));
+    auto at = [&screen](int x, int y) {
+      return screen[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)];
+    };
     for (int y = 0; y < kScreenHeight; y += 1) {
       for (int x = 0; x < kScreenWidth; x += 1) {
         const bool band = (x >= c.bandX0 && x <= c.bandX1) || (y >= c.bandY0 && y <= c.bandY1);
         if (band) {
-          ASSERT_EQ(ScreenAt(x, y), 0) << x << "," << y;
+          ASSERT_EQ(at(x, y), 0) << x << "," << y;
         } else if (x % 7 == 0 && y % 5 == 0 && (x < 100 || x > 200)) {
-          ASSERT_EQ(ScreenAt(x, y), kStage) << x << "," << y;
+          ASSERT_EQ(at(x, y), kStage) << x << "," << y;
         }
       }
     }

@@ -20,7 +20,7 @@ namespace {
 // Colours as the picture files store them; loading moves them up by 1 into
 // the stage range, so the stored key 0 becomes 1.
 constexpr uint8_t kStoredKey = 0;
-constexpr uint8_t kKey = 1;
+constexpr uint8_t kAnimationKey = 1;
 // The body colour picture i is filled with, as loaded.
 uint8_t Body(int picture) { return static_cast<uint8_t>(11 + picture % 40); }
 // What each way of drawing turns a source colour into on a black screen:
@@ -187,7 +187,7 @@ TEST_F(StageAnimationTest, EachStageLoadsItsPicturesAndPatternsInFileOrder) {
     ASSERT_EQ(a->pictures.size(), static_cast<size_t>(c.lastPicture + 1));
     for (const auto& p : a->pictures) EXPECT_TRUE(p);
     EXPECT_EQ(a->patterns.Size(), c.patterns);
-    EXPECT_EQ(a->colourKey, kKey);
+    EXPECT_EQ(a->colourKey, kAnimationKey);
     ASSERT_EQ(a->sprites.size(), c.sprites.size());
     for (size_t i = 0; i < c.sprites.size(); ++i) {
       const StageSprite& s = a->sprites[i];
@@ -223,7 +223,7 @@ TEST_F(StageAnimationTest, PatternsKeepTheSpriteValuesWithDurationsInFrames) {
   const Surface& p = *a->pictures[7];
   EXPECT_EQ(p.width, 8);
   EXPECT_EQ(p.height, 6);
-  EXPECT_EQ(p.Row(0)[0], kKey);
+  EXPECT_EQ(p.Row(0)[0], kAnimationKey);
   EXPECT_EQ(p.Row(5)[7], Body(7));
 }
 

@@ -48,6 +48,16 @@ class Observed : public S {
   std::vector<Seen> seen;
 };
 
+// Little-endian 16-bit words, as a replay file stores them.
+inline std::string Words(std::initializer_list<uint16_t> words) {
+  std::string bytes;
+  for (uint16_t w : words) {
+    bytes.push_back(static_cast<char>(w & 0xFF));
+    bytes.push_back(static_cast<char>(w >> 8));
+  }
+  return bytes;
+}
+
 class FrontEndTest : public ContextTest {
  protected:
   // Holds exactly these keys from now on.

@@ -53,15 +53,6 @@ std::set<int> AllProduced() {
   return all;
 }
 
-std::string Words(std::initializer_list<uint16_t> words) {
-  std::string bytes;
-  for (uint16_t w : words) {
-    bytes.push_back(static_cast<char>(w & 0xFF));
-    bytes.push_back(static_cast<char>(w >> 8));
-  }
-  return bytes;
-}
-
 PaletteEntry Entry(const Colour& c) { return PaletteEntry{c.red, c.green, c.blue, 0}; }
 bool Same(const PaletteEntry& a, const PaletteEntry& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;

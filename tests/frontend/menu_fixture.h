@@ -49,6 +49,8 @@ constexpr uint8_t kRuleInk = 53;
 constexpr uint8_t kTitleBase = 1;
 constexpr uint8_t kMenuBase = 193;
 constexpr uint8_t kPortraitBase = 214;
+// The title picture's colour as the menu screens show it behind them.
+constexpr uint8_t kBackground = kTitleInk + kTitleBase;
 
 enum Pad { kRight, kLeft, kDown, kUp, kA, kB, kC, kD };
 

@@ -19,7 +19,6 @@ using namespace menutest;
 
 uint8_t Overlay(uint8_t ink) { return static_cast<uint8_t>(ink + kMenuBase); }
 uint8_t Digit(int d) { return static_cast<uint8_t>(kDigitInk + d + kMenuBase); }
-constexpr uint8_t kBackground = kTitleInk + kTitleBase;
 constexpr uint8_t kScorePanel = kScorePanelInk + kMenuBase;
 
 uint8_t PortraitInk(int page) { return static_cast<uint8_t>(1 + page); }

@@ -16,19 +16,9 @@ namespace {
 using namespace menutest;
 
 uint8_t Overlay(int ink) { return static_cast<uint8_t>(ink + kMenuBase); }
-constexpr uint8_t kBackground = kTitleInk + kTitleBase;
 
 std::string SlotPath(int page, int row) {
   return "replay/data" + std::to_string(page + 1) + "-" + std::to_string(row + 1) + ".rep";
-}
-
-std::string Words(std::initializer_list<uint16_t> words) {
-  std::string bytes;
-  for (uint16_t w : words) {
-    bytes.push_back(static_cast<char>(w & 0xFF));
-    bytes.push_back(static_cast<char>(w >> 8));
-  }
-  return bytes;
 }
 
 class ReplayMenu : public MenuTest {

@@ -14,7 +14,7 @@ namespace {
 
 namespace hl = host::headless;
 
-host::WindowHandle Window() {
+host::WindowHandle AudioWindow() {
   static int tag;
   return reinterpret_cast<host::WindowHandle>(&tag);
 }
@@ -22,7 +22,7 @@ host::WindowHandle Window() {
 class SoundTest : public ::testing::Test, public HeadlessTest {
  protected:
   void SetUp() override {
-    sound.Init(Window());
+    sound.Init(AudioWindow());
     ASSERT_TRUE(sound.directSound);
     ASSERT_TRUE(hl::MessageBoxes().empty());
   }
@@ -153,7 +153,7 @@ TEST_F(SoundTest, GameNamesReachFilesBelowTheDataRoot) {
 TEST_F(SoundTest, WithoutTheDeviceNothingLoadsAndNothingIsReported) {
   Sound silent;
   hl::FailSet(hl::Fail::AudioCreate);
-  silent.Init(Window());
+  silent.Init(AudioWindow());
   EXPECT_EQ(TakeMessage(), "DirectSoundオブジェクトが生成できません");
   EXPECT_FALSE(silent.directSound);
   dir.Write("good.wav", wav::Wav(1, 22050, 16, Tone(32)));
@@ -167,7 +167,7 @@ TEST_F(SoundTest, WithoutTheDeviceNothingLoadsAndNothingIsReported) {
 TEST_F(SoundTest, CooperationFailureIsReportedAndSoundsStillLoad) {
   Sound other;
   hl::FailSet(hl::Fail::AudioCooperate);
-  other.Init(Window());
+  other.Init(AudioWindow());
   EXPECT_EQ(TakeMessage(), "協調レベルを設定できません");
   EXPECT_TRUE(other.directSound);
   dir.Write("a.wav", wav::Wav(1, 22050, 16, Tone(32)));

@@ -1,9 +1,15 @@
 #include "korvantis_data/art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace datagen {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 void RampAppend(ColourTable& table, Colour a, Colour b, int count) {
   for (const Colour& c : datakit::ColourRamp(a, b, count)) table.push_back(c);

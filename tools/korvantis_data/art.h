@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,5 +68,9 @@ void ThickLine(Image& image, double x0, double y0, double x1, double y1, int rad
 void Bands(Image& image, const Rect& rect, const std::vector<uint8_t>& colours);
 // Every count-th row and column of the rectangle in the colour (a grid).
 void Grid(Image& image, const Rect& rect, int step, uint8_t colour);
+
+constexpr double kPi = 3.14159265358979323846;
+// A data name as the labels show it: in capitals.
+std::string Upper(std::string text);
 
 }  // namespace datagen

@@ -11,7 +11,6 @@ namespace {
 
 using namespace datakit;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint8_t kRunBase = 128;
 constexpr int kHeadRadius = 8;
 

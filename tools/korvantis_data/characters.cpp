@@ -14,11 +14,6 @@ namespace {
 
 using namespace datakit;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // 320x240 in the class's 40 colours (six variants in the table): the bust
 // of the figure and the name.
 void PortraitWrite(DataWriter& out, const ClassInfo& info) {

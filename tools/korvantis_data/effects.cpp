@@ -20,7 +20,6 @@ constexpr int kEffectTypes = 128;
 constexpr int kPicturesPerType = 7;
 constexpr int kEffectPictures = 920;
 constexpr uint8_t kEffectRunBase = 81;
-constexpr double kPi = 3.14159265358979323846;
 
 enum class Fx { Spark, Guard, Impact, Ring, Particle, Debris, Announce, Digit, Flash, Knockout, Super, Dust, Generic };
 

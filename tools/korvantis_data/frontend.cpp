@@ -16,11 +16,6 @@ namespace {
 
 using namespace datakit;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The colours of a menu picture, by slot; a table of count colours whose
 // slots past the named ones are a long ramp for backgrounds.
 namespace mi {
