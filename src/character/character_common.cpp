@@ -23,7 +23,6 @@ constexpr int16_t kCarriedPower = 3;  // every tick of 68 and 69
 
 // Sound effects of the shared states.
 constexpr uint8_t kSoundLanding = 9;
-constexpr uint8_t kSoundGroundHit = 7;
 constexpr uint8_t kSoundDash = 17;
 constexpr uint8_t kSoundRelease = 18;
 constexpr uint8_t kSoundSpin = 30;
@@ -35,7 +34,6 @@ constexpr uint8_t kSoundBurst = 62;
 // Effect types of the shared states.
 constexpr uint16_t kEffectWallBounce = 0;
 constexpr uint16_t kEffectRelease = 1;
-constexpr uint16_t kEffectGroundHit = 3;
 constexpr uint16_t kEffectReleaseWave = 4;
 constexpr uint16_t kEffectGuardFlash = 8;
 constexpr uint16_t kEffectBurst = 9;

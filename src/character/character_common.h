@@ -159,6 +159,10 @@ struct MovementValues {
 // The reference values.
 inline constexpr MovementValues kReferenceMovement{};
 
+// A body hitting the ground: its sound and its dust, in every class.
+constexpr uint8_t kSoundGroundHit = 7;
+constexpr uint16_t kEffectGroundHit = 3;
+
 // Sequence ids of the shared states and sub-objects used by name.
 enum : uint16_t {
   kActionHitStandFirst = 50,

@@ -28,15 +28,15 @@ namespace {
 namespace hl = host::headless;
 
 // Default bindings: right, left, down, up, then buttons A to D.
-constexpr uint8_t kPlayerKeys[2][8] = {
+constexpr uint8_t kDriverKeys[2][8] = {
     {DIK_J, DIK_G, DIK_N, DIK_Y, DIK_Q, DIK_W, DIK_E, DIK_D},
     {DIK_RIGHT, DIK_LEFT, DIK_DOWN, DIK_UP, DIK_P, DIK_AT, DIK_LBRACKET, DIK_RBRACKET},
 };
-enum Button { kRight = 0, kLeft = 1, kDown = 2, kUp = 3, kA = 4, kB = 5, kC = 6 };
+enum DriverButton { kPadRight = 0, kPadLeft = 1, kPadDown = 2, kPadUp = 3, kPadA = 4, kPadB = 5, kPadC = 6 };
 
-constexpr int kBixCell = 1;
+constexpr int kDriverBixCell = 1;
 // Frames of a fight before its loser is knocked out (or it is left).
-constexpr int kFightFrames = 40;
+constexpr int kDriverFightFrames = 40;
 
 // The heap in use, as the allocator that serves the program counts it.
 size_t AllocatedBytes() {
@@ -67,7 +67,7 @@ void GameDriver::TearDown() {
   for (const auto& box : hl::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
 }
 
-void GameDriver::Tap(int player, int button) { hl::KeySet(kPlayerKeys[player][button], true); }
+void GameDriver::Tap(int player, int button) { hl::KeySet(kDriverKeys[player][button], true); }
 
 int GameDriver::Play(const Plan& plan, uint64_t frameLimit) {
   Shell shell;
@@ -122,9 +122,9 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       auto& title = *static_cast<TitleScene*>(shell.sceneTable[kSceneTitle]);
       if (!press) return;
       if (title.menuCursor != item) {
-        Tap(plan.titlePlayer, kDown);
+        Tap(plan.titlePlayer, kPadDown);
       } else {
-        Tap(plan.titlePlayer, kA);
+        Tap(plan.titlePlayer, kPadA);
         titleLeft_ = true;
       }
       return;
@@ -134,7 +134,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       if (!press) return;
       if (matches_ >= plan.matches) {
         // Back to the title.
-        Tap(plan.titlePlayer, kB);
+        Tap(plan.titlePlayer, kPadB);
         return;
       }
       auto& select = *static_cast<CharacterSelectScene*>(shell.sceneTable[kSceneCharacterSelect]);
@@ -146,10 +146,10 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
         // A person chooses for their own side, and for the computer's side
         // after their own.
         const int player = ctx.cpuControlled[0] || ctx.cpuControlled[1] ? first : side;
-        if (s == SelectSideState::Choosing && select.cursorCell[side] != kBixCell) {
-          Tap(player, kRight);
+        if (s == SelectSideState::Choosing && select.cursorCell[side] != kDriverBixCell) {
+          Tap(player, kPadRight);
         } else {
-          Tap(player, kA);
+          Tap(player, kPadA);
         }
         return;
       }
@@ -165,11 +165,11 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
         fightNoted_ = true;
       }
       if (ctx.roundPhase != 0 || ctx.roundOver != 0) return;
-      if (++fightFrames_ < kFightFrames) {
+      if (++fightFrames_ < kDriverFightFrames) {
         FightInput(ctx);
         return;
       }
-      if (fightFrames_ == kFightFrames) {
+      if (fightFrames_ == kDriverFightFrames) {
         std::string& state = fights.back().state;
         for (const CharacterBase* c : {p1, p2}) {
           state += std::to_string(c->x) + "," + std::to_string(c->y) + " a" + std::to_string(c->action) + " f" +
@@ -188,14 +188,14 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
     }
     case kSceneResult:
       ++fightFrames_;
-      if (press && fightFrames_ > 4 && !plan.demo) Tap(plan.titlePlayer, kA);
+      if (press && fightFrames_ > 4 && !plan.demo) Tap(plan.titlePlayer, kPadA);
       return;
     case kSceneReplayMenu:
       titleLeft_ = true;
       ReplayMenuFrame(shell, press);
       return;
     case kSceneStaffRoll:
-      if (press) Tap(plan.titlePlayer, kA);
+      if (press) Tap(plan.titlePlayer, kPadA);
       return;
     default: return;
   }
@@ -207,11 +207,11 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
 void GameDriver::FightInput(const GameContext& ctx) {
   if (ctx.replayMode == ReplayMode::Play || ctx.gameMode == GameMode::Demo) return;
   if (fightFrames_ < 20) {
-    hl::KeySet(kPlayerKeys[0][kRight], true);
-    hl::KeySet(kPlayerKeys[1][kRight], true);
+    hl::KeySet(kDriverKeys[0][kPadRight], true);
+    hl::KeySet(kDriverKeys[1][kPadRight], true);
   }
-  if (fightFrames_ % 6 == 3) hl::KeySet(kPlayerKeys[0][kC], true);
-  if (fightFrames_ == 25) hl::KeySet(kPlayerKeys[1][kUp], true);
+  if (fightFrames_ % 6 == 3) hl::KeySet(kDriverKeys[0][kPadC], true);
+  if (fightFrames_ == 25) hl::KeySet(kDriverKeys[1][kPadUp], true);
 }
 
 void GameDriver::ReplayMenuFrame(Shell& shell, bool press) {
@@ -221,17 +221,17 @@ void GameDriver::ReplayMenuFrame(Shell& shell, bool press) {
   switch (menu.menuPhase) {
     case ReplayMenuScene::kPhaseChoosing:
       if (replayFights_ < 2) {
-        Tap(player, menu.slotRow == 0 ? kA : kUp);
+        Tap(player, menu.slotRow == 0 ? kPadA : kPadUp);
       } else {
-        Tap(player, menu.slotRow == ReplayMenuScene::kBackRow ? kA : kUp);
+        Tap(player, menu.slotRow == ReplayMenuScene::kBackRow ? kPadA : kPadUp);
       }
       return;
     case ReplayMenuScene::kPhaseActions: {
       const int8_t wanted = replayFights_ == 0 ? ReplayMenuScene::kActionRecord : ReplayMenuScene::kActionPlay;
-      Tap(player, menu.actionChoice == wanted ? kA : kDown);
+      Tap(player, menu.actionChoice == wanted ? kPadA : kPadDown);
       return;
     }
-    case ReplayMenuScene::kPhaseOverwrite: Tap(player, kA); return;
+    case ReplayMenuScene::kPhaseOverwrite: Tap(player, kPadA); return;
     default: return;
   }
 }

@@ -16,6 +16,9 @@
 // as many.
 using SequenceDurations = std::map<int, std::vector<int32_t>>;
 
+// n frames of one file frame each.
+inline std::vector<int32_t> UnitFrames(int n) { return std::vector<int32_t>(static_cast<size_t>(n), 1); }
+
 // The sequences of the shared states: four frames of one file frame (three
 // ticks) each unless `overrides` says otherwise.
 SequenceDurations BixSequences();

@@ -20,9 +20,6 @@ constexpr uint16_t kActionDiveLanding = 214;
 constexpr uint8_t kSoundLightSwing = 21;
 constexpr uint8_t kSoundSwing = 20;
 constexpr uint8_t kSoundGlide = 17;
-constexpr uint8_t kSoundGroundHit = 7;
-
-constexpr uint16_t kEffectGroundHit = 3;
 
 // The glide: what taking off costs, what each tick of it costs, how the
 // stick steers it and the bounds of its speeds.
@@ -35,6 +32,12 @@ constexpr double kGlideSteerY = 0.015;
 constexpr double kGlideVyMin = -3;
 constexpr double kGlideVyMax = 1;
 constexpr double kGlideVxLimit = 1;
+
+}  // namespace
+
+// The row's kinds name types of a class member, so they need a name of
+// their own outside the file.
+namespace bix {
 
 enum class Footing : uint8_t {
   Ground,       // still on its first tick only
@@ -52,7 +55,11 @@ enum class JumpOut : uint8_t {
 
 enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
 
-}  // namespace
+}  // namespace bix
+
+using bix::Footing;
+using bix::JumpOut;
+using bix::NormalEnd;
 
 struct CharacterBix::NormalRow {
   uint16_t id = 0;

@@ -21,9 +21,7 @@ constexpr uint16_t kHeldCaught = 110;
 constexpr uint16_t kHeldOverhead = 103;
 constexpr uint16_t kHeldSlammed = 117;
 
-constexpr uint8_t kSoundGroundHit = 7;
 constexpr uint16_t kEffectGrab = 0;
-constexpr uint16_t kEffectGroundHit = 3;
 
 // Where the follow-through carries the opponent as a frame starts: x along
 // bix's facing, y absolute, and the sequence it shows from then on (0: the

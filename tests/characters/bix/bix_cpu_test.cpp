@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle_fixture.h"
+#include "characters/bix/bix_battle_fixture.h"
 #include "battle/replay_header.h"
 #include "character/cpu_player.h"
 #include "characters/bix/character_bix.h"
@@ -1065,43 +1065,7 @@ uint64_t FightHash(CharacterBase& c) {
   return hash;
 }
 
-class BixCpuFight : public BattleTest, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    datagen::DataWriter out(dir.path());
-    datagen::ObjectPictureWrite(out);
-    datagen::EffectsWrite(out);
-    datagen::SoundsWrite(out);
-    const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
-    datakit::DataFolderMake(dir.path(), "system\\bix");
-    datagen::CharacterBuilder builder(info);
-    datagen::CommonStates(builder);
-    datagen::CommonObjects(builder);
-    info.moves(builder);
-    builder.PicturesWrite(out);
-    builder.PatternsWrite(out, "bix.pat");
-    ContextMake();
-    ctx->SystemPicturesLoad();
-    ctx->drawEveryFrame = 0;
-    host::headless::MessageBoxesClear();
-  }
-  void TearDown() override {
-    for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
-    BattleTest::TearDown();
-  }
-
-  void BixFighters(int level) {
-    for (int side = 0; side < 2; ++side) {
-      delete slots[side];
-      auto* c = new CharacterBix(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      c->cpuControlled = 1;
-      c->cpuLevel = static_cast<float>(level);
-      slots[side] = c;
-    }
-    for (CharacterBase* c : slots) c->DataLoad();
-  }
-};
+class BixCpuFight : public BixBattleTest, public ::testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BixCpuFight, ::testing::Values(1, 2, 3, 4));
 

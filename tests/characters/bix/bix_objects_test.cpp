@@ -20,7 +20,6 @@
 
 namespace {
 
-std::vector<int32_t> Frames(int n) { return std::vector<int32_t>(static_cast<size_t>(n), 1); }
 
 class BixObjectsTest : public BixRig {
  protected:
@@ -28,15 +27,15 @@ class BixObjectsTest : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     SequenceDurations s = BixSequences();
-    s[400] = Frames(6);
-    s[405] = s[419] = s[420] = Frames(20);
-    s[406] = s[407] = s[421] = Frames(10);
-    s[408] = s[409] = Frames(6);
-    s[410] = Frames(3);
-    s[414] = Frames(16);
-    s[415] = Frames(3);
-    s[416] = s[417] = Frames(15);
-    s[418] = Frames(4);
+    s[400] = UnitFrames(6);
+    s[405] = s[419] = s[420] = UnitFrames(20);
+    s[406] = s[407] = s[421] = UnitFrames(10);
+    s[408] = s[409] = UnitFrames(6);
+    s[410] = UnitFrames(3);
+    s[414] = UnitFrames(16);
+    s[415] = UnitFrames(3);
+    s[416] = s[417] = UnitFrames(15);
+    s[418] = UnitFrames(4);
     Fighters(s);
   }
 

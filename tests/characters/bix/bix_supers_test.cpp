@@ -39,26 +39,25 @@ struct Spawn {
   int32_t speed = 0;  // superObjectSpeed at the spawn
 };
 
-std::vector<int32_t> Frames(int n) { return std::vector<int32_t>(static_cast<size_t>(n), 1); }
 
 // Every frame lasts three ticks, except the secret super's frame 2 (102).
 SequenceDurations SuperSequences() {
   SequenceDurations s = BixSequences();
-  s[300] = s[301] = Frames(6);
-  s[302] = Frames(24);
-  s[303] = s[304] = Frames(15);  // long enough for the drift to reach its bound
-  s[305] = Frames(24);
-  s[306] = s[307] = Frames(14);
-  s[308] = Frames(46);
-  s[315] = s[316] = Frames(8);
-  s[317] = Frames(16);
-  s[318] = Frames(17);
+  s[300] = s[301] = UnitFrames(6);
+  s[302] = UnitFrames(24);
+  s[303] = s[304] = UnitFrames(15);  // long enough for the drift to reach its bound
+  s[305] = UnitFrames(24);
+  s[306] = s[307] = UnitFrames(14);
+  s[308] = UnitFrames(46);
+  s[315] = s[316] = UnitFrames(8);
+  s[317] = UnitFrames(16);
+  s[318] = UnitFrames(17);
   s[318][2] = 34;
-  for (int id : {405, 419, 420}) s[id] = Frames(20);
-  for (int id : {406, 407, 421}) s[id] = Frames(10);
-  s[414] = Frames(14);
-  s[415] = s[418] = Frames(8);
-  s[416] = s[417] = Frames(15);
+  for (int id : {405, 419, 420}) s[id] = UnitFrames(20);
+  for (int id : {406, 407, 421}) s[id] = UnitFrames(10);
+  s[414] = UnitFrames(14);
+  s[415] = s[418] = UnitFrames(8);
+  s[416] = s[417] = UnitFrames(15);
   return s;
 }
 

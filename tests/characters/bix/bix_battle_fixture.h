@@ -1,0 +1,54 @@
+// The battle scene with two bix on bix's placeholder data (its moves, the
+// battle display, the effects and the sounds), for fights through the real
+// input step.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "battle/battle_fixture.h"
+#include "characters/bix/character_bix.h"
+#include "datakit/data_folder.h"
+#include "host/headless.h"
+#include "korvantis_data/character.h"
+#include "korvantis_data/parts.h"
+#include "korvantis_data/roster.h"
+#include "korvantis_data/writer.h"
+
+class BixBattleTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    datagen::DataWriter out(dir.path());
+    datagen::ObjectPictureWrite(out);
+    datagen::EffectsWrite(out);
+    datagen::SoundsWrite(out);
+    const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
+    datakit::DataFolderMake(dir.path(), "system\\bix");
+    datagen::CharacterBuilder builder(info);
+    datagen::CommonStates(builder);
+    datagen::CommonObjects(builder);
+    info.moves(builder);
+    builder.PicturesWrite(out);
+    builder.PatternsWrite(out, "bix.pat");
+    ContextMake();
+    ctx->SystemPicturesLoad();
+    ctx->drawEveryFrame = 0;
+    host::headless::MessageBoxesClear();
+  }
+  void TearDown() override {
+    for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
+    BattleTest::TearDown();
+  }
+
+  // Two loaded bix, computer-held at `level` when it is not 0.
+  void BixFighters(int level = 0) {
+    for (int side = 0; side < 2; ++side) {
+      delete slots[side];
+      auto* c = new CharacterBix(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+      c->cpuControlled = level != 0 ? 1 : 0;
+      c->cpuLevel = static_cast<float>(level);
+      slots[side] = c;
+    }
+    for (CharacterBase* c : slots) c->DataLoad();
+  }
+};
