@@ -1,0 +1,399 @@
+// Bix against bix on the placeholder data set, fought on the battle scene
+// the way the game fights it: keys go down on the headless keyboard and
+// travel through the input step, the command reader and the move
+// selection. Every move the selection can start is reached by its input; two
+// scripted players fight a match to its end; and the computer fights a
+// match out on both sides at each of its levels. No message box comes up
+// on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/battle_scene.h"
+#include "characters/bix/character_bix.h"
+#include "context/context_fixture.h"
+#include "host/headless.h"
+#include "korvantis_data/data_set.h"
+#include "platform/dik.h"
+
+namespace {
+
+namespace hl = host::headless;
+
+// The default bindings: right, left, down, up, then A to D.
+constexpr uint8_t kKeys[2][8] = {
+    {DIK_J, DIK_G, DIK_N, DIK_Y, DIK_Q, DIK_W, DIK_E, DIK_D},
+    {DIK_RIGHT, DIK_LEFT, DIK_DOWN, DIK_UP, DIK_P, DIK_AT, DIK_LBRACKET, DIK_RBRACKET},
+};
+enum KeyIndex { kRight = 0, kLeft, kDown, kUp, kA, kB, kC, kD };
+
+// One frame of a script: a direction in numpad notation as the player sees
+// it (6 toward the way the character faces, 4 away, 2 down, 8 up, 5
+// neutral) and the buttons held.
+struct Hold {
+  int dir = 5;
+  std::string buttons;  // letters a..d
+};
+
+// "5 2 3 6a 5*10": one token per frame, a repeat after '*'.
+std::vector<Hold> ScriptParse(const std::string& script) {
+  std::vector<Hold> frames;
+  size_t i = 0;
+  while (i < script.size()) {
+    while (i < script.size() && script[i] == ' ') ++i;
+    if (i >= script.size()) break;
+    Hold h;
+    if (std::isdigit(static_cast<unsigned char>(script[i]))) h.dir = script[i++] - '0';
+    while (i < script.size() && script[i] >= 'a' && script[i] <= 'd') h.buttons.push_back(script[i++]);
+    int repeat = 1;
+    if (i < script.size() && script[i] == '*') {
+      ++i;
+      repeat = 0;
+      while (i < script.size() && std::isdigit(static_cast<unsigned char>(script[i])))
+        repeat = repeat * 10 + (script[i++] - '0');
+    }
+    for (int r = 0; r < repeat; ++r) frames.push_back(h);
+  }
+  return frames;
+}
+
+// The keys of a hold for a player facing `facing`.
+void HoldPress(int side, const Hold& h, int8_t facing) {
+  const int horizontal = (h.dir - 1) % 3;  // 0 back, 1 none, 2 forward
+  const int vertical = (h.dir - 1) / 3;    // 0 down, 1 none, 2 up
+  if (horizontal != 1) {
+    const bool right = (horizontal == 2) == (facing == 1);
+    hl::KeySet(kKeys[side][right ? kRight : kLeft], true);
+  }
+  if (vertical == 0) hl::KeySet(kKeys[side][kDown], true);
+  if (vertical == 2) hl::KeySet(kKeys[side][kUp], true);
+  for (char b : h.buttons) hl::KeySet(kKeys[side][kA + (b - 'a')], true);
+}
+
+class BixFight : public ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    datagen::DataSetGenerate(dir.path());
+    ctx = Make();
+    ctx->SoundEffectsLoad();
+    ctx->EffectPatternsLoad();
+    ctx->SystemPicturesLoad();
+    ctx->gameMode = GameMode::Versus;
+    ctx->roundsToWin = 2;
+    ctx->drawEveryFrame = 0;
+    ctx->BattleReset();
+    hl::MessageBoxesClear();
+  }
+  void TearDown() override {
+    for (const auto& box : hl::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+    scene.reset();
+    for (CharacterBase*& slot : slots) {
+      delete slot;
+      slot = nullptr;
+    }
+    ctx.reset();
+  }
+
+  // Two bix made and loaded as the select screen and the battle set-up
+  // leave them, and the scene over them.
+  void Fighters(bool cpu, int level = 1) {
+    for (int side = 0; side < 2; ++side) {
+      ctx->cpuControlled[side] = cpu ? 1 : 0;
+      auto* c = new CharacterBix(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+      c->cpuControlled = cpu ? 1 : 0;
+      c->cpuLevel = static_cast<float>(level);
+      slots[side] = c;
+    }
+    for (CharacterBase* c : slots) c->DataLoad();
+    scene = std::make_unique<BattleScene>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+  }
+
+  CharacterBix& P(int side) { return *static_cast<CharacterBix*>(slots[side]); }
+
+  // One main-loop pass with these holds; drawn when asked (the drawing is
+  // the slow part under the sanitizers, and the fight does not depend on
+  // it).
+  SceneId Frame(const Hold& p1 = {}, const Hold& p2 = {}, bool draw = false) {
+    hl::KeysClear();
+    HoldPress(0, p1, P(0).facing);
+    HoldPress(1, p2, P(1).facing);
+    ctx->frameParity = draw ? 1 : 0;
+    return scene->Update();
+  }
+
+  // Frames without keys until the round is being fought.
+  void UntilFighting() {
+    for (int i = 0; i < 400 && !Fighting(); ++i) Frame({}, {}, i % 16 == 0);
+    ASSERT_TRUE(Fighting());
+  }
+  bool Fighting() const { return ctx->roundPhase == 0 && ctx->roundOver == 0; }
+
+  // Both standing on the ground with nothing of theirs on the screen.
+  bool Settled() {
+    for (CharacterBase* c : slots) {
+      if (c->action != kActionStand || c->y != 0 || c->hitStop != 0 || c->freezeOpponent != 0) return false;
+      bool live = false;
+      c->ForEachLiveObject([&](int) { live = true; });
+      if (live) return false;
+    }
+    return true;
+  }
+
+  // The frames of both characters stay inside their sequences, the
+  // characters on the stage.
+  void ExpectInside(int f) {
+    for (CharacterBase* c : slots) {
+      ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " at frame " << f;
+      // The body push of a tick in hit-stop may leave a character a few
+      // pixels past a wall until its next step; it stays on the stage.
+      ASSERT_GE(c->x, 0) << "action " << c->action;
+      ASSERT_LE(c->x, 639) << "action " << c->action;
+    }
+  }
+
+  std::unique_ptr<GameContext> ctx;
+  CharacterBase* slots[2] = {nullptr, nullptr};
+  std::unique_ptr<BattleScene> scene;
+};
+
+// --- Every move by its input ---
+
+// A move, the situation it is tried in, the keys that call it, and the
+// moves that must come of it: the moves player 1 goes through (the glide,
+// dashes and everything from the heat release on) begin with `moves`.
+struct MoveCase {
+  const char* p1;  // player 1's script, frame by frame
+  std::vector<uint16_t> moves;
+  double gap = 200;  // player 2 this far ahead of player 1
+  int16_t power = 0;
+  double heat = 0;
+  int32_t life = 9999;
+  const char* p2 = "";  // player 2's script alongside
+};
+
+bool IsMove(uint16_t action) { return action == 40 || action >= 163; }
+
+// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
+// takes a few frames to leave the ground, so air moves wait after the 8.
+const MoveCase kMoveCases[] = {
+    // The glide and the dashes; the air ones away from the opponent and
+    // toward it well off the ground.
+    {"8 5*6 d", {40}},
+    {"5 6 5 6", {163}},
+    {"5 4 5 4", {164}},
+    {"8 5*6 6 5 6", {165}},
+    {"8 5*6 4 5 4", {166}},
+    // The heat release once a hit has connected, on the ground and in the
+    // air (both jump, so that the air A meets an airborne opponent).
+    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+    {"8 5*5 a 2 5 2 c", {207, 171}, 40, 0, 1000, 9999, "8"},
+    // The normals; B picks 201 close by and 202 further off.
+    {"a", {200}},
+    {"b", {201}, 50},
+    {"b", {202}},
+    {"c", {203}},
+    {"2a", {204}},
+    {"2b", {205}},
+    {"2c", {206}},
+    {"8 5*4 a", {207}},
+    {"8 5*4 b", {208}},
+    {"8 5*4 c", {209}},
+    {"6b", {210}},
+    {"6c", {211}},
+    // The dive lands on its own, or bounces off the opponent.
+    {"8 5*4 2c", {212, 214}},
+    {"8 5*4 2c", {212, 213}, 40},
+    // The throws: close to a standing opponent; in the air beside an
+    // opponent that jumped first (the grab reaches above bix's head), and
+    // a miss beside one at its own height, which goes on as the jump C.
+    {"6c", {220, 221}, 20},
+    {"5*4 8 5*4 6c", {240, 241}, 30, 0, 0, 9999, "8"},
+    {"8 5*4 6c", {240, 209}, 40, 0, 0, 9999, "8"},
+    // The specials, the C forms with heat; the lunges that reach the
+    // opponent rebound, the dash strikes end in their finisher.
+    {"6 2 3a", {250}},
+    {"6 2 3c", {251}, 200, 0, 1000},
+    {"6 2 3b", {252}},
+    {"2 1 4a", {256, 259}},
+    {"2 1 4b", {257, 259}},
+    {"2 1 4c", {258}, 200, 0, 1000},
+    {"2 3 6a", {260, 263}},
+    {"2 3 6b", {261, 263}},
+    {"2 3 6c", {262, 263}, 200, 0, 1000},
+    // The supers by level, each with just the power it needs.
+    {"2 1 4 2 1 4a", {300}, 200, 1000},
+    {"2 1 4 2 1 4b", {301}, 200, 2000},
+    {"2 1 4 2 1 4c", {302}, 200, 3000},
+    {"8 5*5 2 1 4 2 1 4a", {303}, 200, 1000},
+    {"8 5*5 2 1 4 2 1 4b", {304}, 200, 2000},
+    {"8 5*5 2 1 4 2 1 4c", {305}, 200, 3000},
+    {"6 4 1 3a", {306}, 200, 1000},
+    {"6 4 1 3b", {307}, 200, 2000},
+    {"6 4 1 3c", {308}, 200, 3000},
+    {"2 3 6 2 3 6a", {315}, 200, 1000},
+    {"2 3 6 2 3 6b", {316}, 200, 2000},
+    {"2 3 6 2 3 6c", {317}, 200, 3000},
+    // The secret motion, A, nothing, A, back, B, C, at full power and low
+    // life: it cuts short the standing A its first press started.
+    {"a 5 a 4 b c", {200, 318}, 200, 3000, 0, 3000},
+};
+
+class BixMoveInput : public BixFight {
+ protected:
+  void SetUp() override {
+    BixFight::SetUp();
+    Fighters(false);
+    UntilFighting();
+  }
+
+  // Keys off until both stand settled, then the situation of the case.
+  void Prepare(const MoveCase& c) {
+    for (int i = 0; i < 900 && !Settled(); ++i) Frame();
+    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
+    for (int side = 0; side < 2; ++side) {
+      CharacterBix& b = P(side);
+      b.x = side == 0 ? 200 : 200 + c.gap;
+      b.vx = b.vy = 0;
+      b.life = 9999;
+      b.power = 0;
+      b.heat = 0;
+      b.maxMode = 0;
+      b.InputHistoryClear();
+      b.InputBufferClear();
+      b.FacingUpdate();
+    }
+    P(0).power = c.power;
+    P(0).heat = c.heat;
+    P(0).life = c.life;
+    // A frame of nothing for the camera to take the new places.
+    Frame();
+  }
+
+  // The moves player 1 went through while the scripts ran and in the
+  // frames after them.
+  std::vector<uint16_t> Run(const MoveCase& c) {
+    const std::vector<Hold> p1 = ScriptParse(c.p1);
+    const std::vector<Hold> p2 = ScriptParse(c.p2);
+    std::vector<uint16_t> moves;
+    uint16_t last = P(0).action;
+    const size_t frames = std::max(p1.size(), p2.size()) + 90;
+    for (size_t f = 0; f < frames; ++f) {
+      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
+      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
+      EXPECT_EQ(Frame(h1, h2, f % 4 == 0), kSceneBattle);
+      ExpectInside(static_cast<int>(f));
+      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
+      last = P(0).action;
+    }
+    return moves;
+  }
+};
+
+std::string Ids(const std::vector<uint16_t>& ids) {
+  std::string s;
+  for (uint16_t a : ids) s += std::to_string(a) + " ";
+  return s;
+}
+
+TEST_F(BixMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  std::set<uint16_t> reached;
+  for (const MoveCase& c : kMoveCases) {
+    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
+    Prepare(c);
+    if (HasFatalFailure()) return;
+    const std::vector<uint16_t> moves = Run(c);
+    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
+    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
+        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
+    reached.insert(moves.begin(), moves.end());
+  }
+  // Every id the selection can start, and the followers above.
+  std::set<uint16_t> wanted = {40, 163, 164, 165, 166, 167, 171, 213, 214, 220, 221, 240, 241, 250, 251, 252,
+                               256, 257, 258, 259, 260, 261, 262, 263, 318};
+  for (uint16_t id = 200; id <= 212; ++id) wanted.insert(id);
+  for (uint16_t id = 300; id <= 308; ++id) wanted.insert(id);
+  for (uint16_t id = 315; id <= 317; ++id) wanted.insert(id);
+  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+}
+
+// --- Two scripted players ---
+
+// Player 1 walks in and, once close, plays a crouching combo into the dash
+// strike over and over; player 2 stands still. The match goes to player 1
+// by two knock-outs and the scene moves on to the result.
+TEST_F(BixFight, TwoScriptedPlayersFightAMatchToItsKnockOut) {
+  Fighters(false);
+  const std::vector<Hold> combo = ScriptParse("2a 5*3 2b 5*4 2 3 6a 5*30");
+  size_t step = combo.size();  // no combo running
+  int knockOuts = 0;
+  bool wasOver = false;
+  SceneId next = kSceneBattle;
+  int f = 0;
+  for (; f < 8000 && next == kSceneBattle; ++f) {
+    Hold h1;
+    if (step < combo.size()) {
+      h1 = combo[step++];
+    } else if (Fighting() && std::abs(P(0).x - P(1).x) > 60) {
+      h1.dir = 6;
+    } else if (Fighting() && P(0).action == kActionStand && P(1).action < 50) {
+      step = 0;
+      h1 = combo[step++];
+    }
+    next = Frame(h1, {}, f % 8 == 0);
+    if (next != kSceneBattle) break;
+    ExpectInside(f);
+    if (ctx->roundOver != 0 && !wasOver) ++knockOuts;
+    wasOver = ctx->roundOver != 0;
+  }
+  EXPECT_EQ(next, kSceneResult) << "after " << f << " frames: life " << P(0).life << " / " << P(1).life;
+  EXPECT_EQ(knockOuts, 2);
+  EXPECT_EQ(ctx->winnerSide, 0);
+  EXPECT_EQ(P(0).roundsWon, 2);
+  EXPECT_EQ(P(1).roundsWon, 0);
+  EXPECT_LE(P(1).life, 0);
+}
+
+// --- The computer on both sides ---
+
+class BixCpuMatch : public BixFight, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, BixCpuMatch, ::testing::Values(1, 2, 3, 4));
+
+TEST_P(BixCpuMatch, TheComputerFightsAMatchToItsKnockOut) {
+  const int level = GetParam();
+  Fighters(true, level);
+  host::Srand(static_cast<uint32_t>(7000 + level));
+  constexpr int kFrameLimit = 20000;
+  std::set<uint16_t> moves[2];
+  int knockOuts = 0;
+  bool wasOver = false;
+  SceneId next = kSceneBattle;
+  int f = 0;
+  for (; f < kFrameLimit; ++f) {
+    next = Frame({}, {}, f % 16 == 0);
+    if (next != kSceneBattle) break;
+    ExpectInside(f);
+    if (HasFatalFailure()) return;
+    for (int side = 0; side < 2; ++side)
+      if (IsMove(P(side).action)) moves[side].insert(P(side).action);
+    if (ctx->roundOver != 0 && !wasOver) ++knockOuts;
+    wasOver = ctx->roundOver != 0;
+  }
+  EXPECT_EQ(next, kSceneResult) << "no end after " << f << " frames: life " << P(0).life << " / " << P(1).life
+                                << ", actions " << P(0).action << " / " << P(1).action;
+  EXPECT_GE(knockOuts, 2);
+  EXPECT_EQ(std::max(P(0).roundsWon, P(1).roundsWon), 2);
+  // The computer fought with its moves, not only its walk.
+  for (int side = 0; side < 2; ++side) EXPECT_GE(moves[side].size(), 10u) << Ids({moves[side].begin(), moves[side].end()});
+}
+
+}  // namespace
