@@ -13,9 +13,21 @@
 #include "korvantis_data/parts.h"
 #include "korvantis_data/roster.h"
 #include "korvantis_data/writer.h"
+#include "support/fight_rig.h"
 
 class BixBattleTest : public BattleTest {
  protected:
+  // The state hash of a fight. The life preset means nothing while no heat
+  // preset is set: a recording leaves it as the fight reset left it, a
+  // playback copies the recorded one into it; both fight the same.
+  static uint64_t FightHash(CharacterBase& c) {
+    const int16_t life = c.trainingLife;
+    if (c.trainingHeat == 0) c.trainingLife = 0;
+    const uint64_t hash = StateHash(c);
+    c.trainingLife = life;
+    return hash;
+  }
+
   void SetUp() override {
     BattleTest::SetUp();
     datagen::DataWriter out(dir.path());

@@ -1054,17 +1054,6 @@ TEST_F(BixCpuTest, RowsTakeTheFirstMatchAndTheirBandsIncludeBothEnds) {
 
 // --- A long fight, computer against computer ---
 
-// The state hash of a fight. The life preset means nothing while no heat
-// preset is set: a recording leaves it as the fight reset left it, a
-// playback copies the recorded one into it; both fight the same.
-uint64_t FightHash(CharacterBase& c) {
-  const int16_t life = c.trainingLife;
-  if (c.trainingHeat == 0) c.trainingLife = 0;
-  const uint64_t hash = StateHash(c);
-  c.trainingLife = life;
-  return hash;
-}
-
 class BixCpuFight : public BixBattleTest, public ::testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, BixCpuFight, ::testing::Values(1, 2, 3, 4));

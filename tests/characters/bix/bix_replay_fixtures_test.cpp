@@ -1,0 +1,174 @@
+// Recorded fights kept as regression fixtures: each was recorded by this
+// file on the placeholder data and stored in tests/data/replays with the
+// state both fighters stood in after its last recorded frame. Playing it
+// back must reach that state again, so any change of the engine or of
+// bix's placeholder data that alters a fight shows here. A commit that
+// records them again says which deliberate change made it necessary:
+//
+//   KORVANTIS_RECORD_REPLAYS=1 korvantis_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Record*'
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/replay_header.h"
+#include "characters/bix/bix_battle_fixture.h"
+#include "platform/dik.h"
+#include "support/fight_rig.h"
+
+#ifndef KORVANTIS_TEST_DATA
+#error "KORVANTIS_TEST_DATA names the folder of the stored fixtures"
+#endif
+
+namespace {
+
+const std::string kFixtureFolder = std::string(KORVANTIS_TEST_DATA) + "/replays/";
+
+// One fixture: what each player does, a step per frame. Player 1's keys
+// first (J G N Y = right left down up, Q W E D = A B C D), then player 2's
+// (arrows, P @ [ ]); a step holds its keys for `frames` frames.
+struct Step {
+  std::vector<uint8_t> keys;
+  int frames;
+};
+struct Fixture {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+// The round is called in the first 160 frames; the scripts start after it.
+const Fixture kFixtures[] = {
+    {"walk_and_normals",
+     {{{}, 170},
+      {{DIK_J}, 40},
+      {{DIK_Q}, 2},
+      {{}, 10},
+      {{DIK_N, DIK_W}, 2},
+      {{}, 12},
+      {{DIK_E, DIK_LEFT}, 2},
+      {{DIK_LEFT}, 30},
+      {{DIK_UP}, 3},
+      {{}, 40},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 60}}},
+    {"specials_and_jumps",
+     {{{}, 170},
+      {{DIK_J}, 30},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 40},
+      {{DIK_DOWN}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 80}}},
+};
+
+class BixReplayFixtures : public BixBattleTest {
+ protected:
+  // The state of both fighters, written out so a difference can be read.
+  std::string State() {
+    std::ostringstream out;
+    for (CharacterBase* c : slots) {
+      out << "hash " << FightHash(*c) << " life " << c->life << " rounds " << static_cast<int>(c->roundsWon) << " action " << c->action
+          << " x " << c->x << "\n";
+    }
+    return out.str();
+  }
+
+  void Start(ReplayMode mode) {
+    host::Srand(1);
+    BixFighters();
+    SceneMake();
+    ctx->frameParity = 0;
+    ctx->gameMode = GameMode::Replay;
+    ctx->replayMode = mode;
+  }
+
+  // Records a fixture; the file's bytes and the state after its last frame.
+  std::pair<std::string, std::string> Record(const Fixture& f) {
+    Start(ReplayMode::Record);
+    EXPECT_EQ(ctx->replayFile.OpenWrite("replay\\fixture.rep"), 1);
+    ReplayHeader header;
+    header.rosterIndex[0] = header.rosterIndex[1] = CharacterBix::kRosterIndex;
+    ReplayHeaderWrite(ctx->replayFile, header);
+    for (const Step& step : f.steps) {
+      for (int i = 0; i < step.frames; ++i) EXPECT_EQ(Frame(step.keys), kSceneBattle);
+    }
+    const std::string state = State();
+    ctx->replayFile.Close();
+    return {dir.Read("replay/fixture.rep"), state};
+  }
+
+  // Plays stored bytes back for the recorded number of frames; the state.
+  std::string Play(const std::string& bytes, int frames) {
+    dir.Write("replay/fixture.rep", bytes);
+    Start(ReplayMode::Play);
+    EXPECT_GT(ctx->replayFile.OpenRead("replay\\fixture.rep"), 0u);
+    ctx->replayVersion = ReplayHeaderRead(ctx->replayFile).version;
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(Frame(), kSceneBattle) << "frame " << i;
+    EXPECT_EQ(ctx->replayFile.endFlag, 0);
+    return State();
+  }
+
+  static int Frames(const Fixture& f) {
+    int n = 0;
+    for (const Step& s : f.steps) n += s.frames;
+    return n;
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+};
+
+TEST_F(BixReplayFixtures, EveryStoredFightPlaysBackToItsStoredState) {
+  for (const Fixture& f : kFixtures) {
+    SCOPED_TRACE(f.name);
+    const std::string bytes = ReadFile(kFixtureFolder + f.name + ".rep");
+    const std::string expected = ReadFile(kFixtureFolder + f.name + ".state");
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Play(bytes, Frames(f)), expected);
+  }
+}
+
+TEST_F(BixReplayFixtures, AnAlteredFightFailsTheComparison) {
+  const Fixture& f = kFixtures[0];
+  std::string bytes = ReadFile(kFixtureFolder + f.name + ".rep");
+  const std::string expected = ReadFile(kFixtureFolder + f.name + ".state");
+  ASSERT_GT(bytes.size(), 400u);
+  // A word of the walk forward (frames 170 to 210, after the six header
+  // words): its low direction bits turned round.
+  constexpr size_t kHeader = 12;
+  const size_t word = (kHeader + (bytes.size() - kHeader) * 190 / static_cast<size_t>(Frames(f))) & ~size_t{1};
+  bytes[word] = static_cast<char>(bytes[word] ^ 0x03);
+  EXPECT_NE(Play(bytes, Frames(f)), expected);
+}
+
+TEST_F(BixReplayFixtures, DISABLED_RecordTheFixtures) {
+  const char* write = std::getenv("KORVANTIS_RECORD_REPLAYS");
+  if (write == nullptr || std::string(write) != "1") GTEST_SKIP() << "KORVANTIS_RECORD_REPLAYS=1 records them";
+  for (const Fixture& f : kFixtures) {
+    const auto [bytes, state] = Record(f);
+    std::ofstream(kFixtureFolder + f.name + ".rep", std::ios::binary) << bytes;
+    std::ofstream(kFixtureFolder + f.name + ".state", std::ios::binary) << state;
+    // What was stored plays back to what was stored.
+    EXPECT_EQ(Play(bytes, Frames(f)), state) << f.name;
+  }
+}
+
+}  // namespace
