@@ -5,8 +5,8 @@
 
 #include "character/character_base.h"
 #include "context/game_context.h"
-#include "frontend/character_create.h"
 #include "frontend/menu_common.h"
+#include "frontend/roster_factory.h"
 #include "frontend/roster_table.h"
 #include "platform/config_file.h"
 #include "platform/dik.h"
@@ -74,7 +74,10 @@ CharacterSelectScene::CharacterSelectScene(host::WindowHandle hwnd_, CharacterBa
                                            GameContext* context, Graphics* graphics_, Input* input_, Sound* sound_)
     : FrontEndScene(hwnd_, slot1, slot2, context, graphics_, input_, sound_) {
   characterCreate = [this](uint8_t rosterIndex, CharacterBase** slot, uint8_t side) {
-    return CharacterCreate(*gameContext, rosterIndex, slot, side);
+    // The opponent is whichever of this scene's two slots is not being
+    // filled; the slots need not lie side by side.
+    CharacterBase** otherSlot = slot == player1Slot ? player2Slot : player1Slot;
+    return RosterCharacterCreate(*gameContext, rosterIndex, slot, otherSlot, side);
   };
   classBuilt = [](uint8_t rosterIndex) { return RosterClassBuilt(rosterIndex); };
 

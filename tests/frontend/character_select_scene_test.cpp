@@ -460,4 +460,36 @@ TEST_F(Select, FunctionKeysReloadTheBindingsAndThePresetsWhenAllowed) {
   EXPECT_EQ(scene->exitRequest, kExitBack);
 }
 
+
+// The scene's own factory faces a new character toward the scene's other
+// slot, wherever the two slots lie.
+class SelectFactory : public MenuTest {};
+
+TEST_F(SelectFactory, FacesTheOtherSlotOfTheSceneWhereverItLies) {
+  ContextMake();
+  ctx->gameMode = GameMode::Versus;
+  CharacterBase* first = nullptr;
+  CharacterBase* apart[3] = {nullptr, nullptr, nullptr};
+  CharacterBase** second = &apart[2];
+  CharacterSelectScene select(hwnd, &first, second, ctx.get(), &graphics, &input, &sound);
+  for (int i = 0; i < 70 && select.sideState[0] != S::Choosing; ++i) Frame(select);
+  ASSERT_EQ(select.sideState[0], S::Choosing);
+  // Both cursors onto bix (roster index 1): player 1 from 2, player 2 from 9.
+  Tap(select, kRight);
+  Tap(select, kRight);
+  Tap(select, kRight, 1);
+  ASSERT_EQ(select.cursorCell[0], 1);
+  ASSERT_EQ(select.cursorCell[1], 1);
+  Tap(select, kA, 0);
+  Tap(select, kA, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(*second, nullptr);
+  EXPECT_EQ(first->opponentSlot, second);
+  EXPECT_EQ((*second)->opponentSlot, &first);
+  EXPECT_EQ(apart[0], nullptr);
+  EXPECT_EQ(apart[1], nullptr);
+  delete first;
+  delete *second;
+}
+
 }  // namespace
