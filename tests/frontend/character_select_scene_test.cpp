@@ -463,6 +463,36 @@ TEST_F(Select, FunctionKeysReloadTheBindingsAndThePresetsWhenAllowed) {
 
 // The scene's own factory faces a new character toward the scene's other
 // slot, wherever the two slots lie.
+TEST_F(Select, ThePortraitSlidesInForNineteenFramesWithTheNameCallAndSlidesOutOnCancel) {
+  // Cell 2's name call is sound effect 42.
+  dir.Write("wave/se/42.wav", LongSound());
+  Start(GameMode::Versus);
+  ASSERT_EQ(scene->cursorCell[0], 2);
+  Frame(*scene, {kA});
+  ASSERT_EQ(scene->sideState[0], S::SlidingIn);
+  EXPECT_EQ(scene->slideAngle[0], 90);
+  int frames = 0;
+  while (scene->sideState[0] == S::SlidingIn && frames < 40) {
+    EXPECT_FALSE(SoundPlaying(42));
+    Frame(*scene);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 19);
+  EXPECT_EQ(scene->sideState[0], S::Colour);
+  EXPECT_EQ(scene->portraitOffset[0], 0);
+  EXPECT_TRUE(SoundPlaying(42));
+
+  // Button B on the colour slides the portrait back out; the character
+  // stays in its slot.
+  Frame(*scene, {kB});
+  ASSERT_EQ(scene->sideState[0], S::Cancelling);
+  EXPECT_EQ(Until(0, S::Cancelling), 20);
+  EXPECT_EQ(scene->sideState[0], S::Choosing);
+  EXPECT_EQ(scene->portraitOffset[0], 300);
+  EXPECT_NE(slots[0], nullptr);
+  EXPECT_EQ(scene->exitRequest, kExitNone);
+}
+
 class SelectFactory : public MenuTest {};
 
 TEST_F(SelectFactory, FacesTheOtherSlotOfTheSceneWhereverItLies) {
