@@ -337,6 +337,12 @@ void BattleScene::ReplayRestart() {
   player2->trainingHeat = heatPreset;
 
   ctx.roundPhase = kPhaseFirstRound;
+  // A restart during the match-over slow motion starts a new fight: left in
+  // that phase, the new recording would run one tick per frame and end after
+  // the phase's remaining frames, and its playback, which runs the fight at
+  // full pace, would read input words where it expects the presets. A leave
+  // asked for this frame still leaves.
+  if (exitRequest == kExitForward) exitRequest = kExitNone;
   CameraReset();
   ticksPerFrame = kTicksPerFrame;
   CameraUpdate();

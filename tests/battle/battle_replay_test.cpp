@@ -539,6 +539,37 @@ TEST_F(BattleReplay, F6RestartsTheRecordingFromTheBeginningOfTheSameSlot) {
   EXPECT_EQ(Fighter(1).Count(Op::FightReset), 3);
 }
 
+TEST_F(BattleReplay, F6InTheMatchOverPhaseStartsAFightThatPlaysBack) {
+  Ready();
+  ctx->stageNumber = 12;
+  Record();
+  Fighter(0).rosterIndex = 3;
+  Fighter(1).rosterIndex = 7;
+  Fighter(0).colour = 1;
+  Fighter(1).colour = 2;
+  FrameInput(kInputRight, kInputLeft);
+  // The match has just been decided: the slow motion runs one tick a frame.
+  scene->exitRequest = kExitForward;
+  scene->matchOverFade = 0;
+  FrameInput(kInputA, 0);
+  EXPECT_EQ(scene->ticksPerFrame, 1);
+
+  FrameInput(kInputB, kInputA, {DIK_F6});
+  // A new fight at full pace, no longer on its way to the replay menu.
+  EXPECT_EQ(scene->exitRequest, kExitNone);
+  EXPECT_EQ(scene->ticksPerFrame, 3);
+  for (int i = 0; i < 250; ++i) ASSERT_EQ(FrameInput(0, 0), kSceneBattle) << "frame " << i;
+  EXPECT_EQ(ctx->replayMode, ReplayMode::Record);
+
+  // The new file is laid out as a playback reads it: presets, three ticks.
+  ctx->replayFile.Close();
+  const Words words = WordsOf(dir.Read("replay/data1-1.rep"));
+  Words expected = {3, 7, 104, 12, 1, 2, 0, 9999, kInputB, kInputA, kInputB, kInputA, kInputB, kInputA};
+  ASSERT_GE(words.size(), expected.size());
+  EXPECT_EQ(Words(words.begin(), words.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_EQ(words.size(), expected.size() + 250 * 8);
+}
+
 TEST_F(BattleReplay, F6DoesNotRestartAPlayback) {
   Ready();
   dir.Write("replay/data1-1.rep", Bytes(Words{0, 0, 104, 0, 0, 0}) + std::string(400, '\0'));
