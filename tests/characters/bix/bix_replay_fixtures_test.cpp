@@ -56,7 +56,7 @@ const Fixture kFixtures[] = {
       {{}, 40},
       {{DIK_J, DIK_E}, 2},
       {{}, 60}}},
-    {"specials_and_jumps",
+    {"strikes_and_jumps",
      {{{}, 170},
       {{DIK_J}, 30},
       {{DIK_N}, 2},
