@@ -65,15 +65,19 @@ void BixRig::Fighters(const SequenceDurations& sequences) {
   for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
 }
 
-void BixRig::PlaceholderFighters() {
+void BixPlaceholderWrite(const std::string& folder) {
   const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
-  datagen::DataWriter out(dir.path());
+  datagen::DataWriter out(folder);
   datagen::CharacterBuilder builder(info);
   datagen::CommonStates(builder);
   datagen::CommonObjects(builder);
   info.moves(builder);
   builder.PicturesWrite(out);
   builder.PatternsWrite(out, "bix.pat");
+}
+
+void BixRig::PlaceholderFighters() {
+  BixPlaceholderWrite(dir.path());
   written_.clear();  // the next Fighters writes its own data again
   for (int side = 0; side < 2; ++side) {
     Clear(side);

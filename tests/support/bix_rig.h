@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "characters/bix/character_bix.h"
@@ -23,6 +24,10 @@ inline std::vector<int32_t> UnitFrames(int n) { return std::vector<int32_t>(stat
 // ticks) each unless `overrides` says otherwise.
 SequenceDurations BixSequences();
 CharacterData BixData(const SequenceDurations& sequences = BixSequences());
+
+// Bix's pictures and patterns exactly as the placeholder data set writes
+// them, into `folder`.
+void BixPlaceholderWrite(const std::string& folder);
 
 class BixRig : public ::testing::Test, public FightRig {
  public:

@@ -13,6 +13,7 @@
 #include "korvantis_data/parts.h"
 #include "korvantis_data/roster.h"
 #include "korvantis_data/writer.h"
+#include "support/bix_rig.h"
 #include "support/fight_rig.h"
 
 class BixBattleTest : public BattleTest {
@@ -34,14 +35,8 @@ class BixBattleTest : public BattleTest {
     datagen::ObjectPictureWrite(out);
     datagen::EffectsWrite(out);
     datagen::SoundsWrite(out);
-    const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
     datakit::DataFolderMake(dir.path(), "system\\bix");
-    datagen::CharacterBuilder builder(info);
-    datagen::CommonStates(builder);
-    datagen::CommonObjects(builder);
-    info.moves(builder);
-    builder.PicturesWrite(out);
-    builder.PatternsWrite(out, "bix.pat");
+    BixPlaceholderWrite(dir.path());
     ContextMake();
     ctx->SystemPicturesLoad();
     ctx->drawEveryFrame = 0;

@@ -21,15 +21,7 @@ class BixPlaceholderTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    // Bix's files exactly as the data set writes them.
-    const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
-    datagen::DataWriter out(dir.path());
-    datagen::CharacterBuilder builder(info);
-    datagen::CommonStates(builder);
-    datagen::CommonObjects(builder);
-    info.moves(builder);
-    builder.PicturesWrite(out);
-    builder.PatternsWrite(out, "bix.pat");
+    BixPlaceholderWrite(dir.path());
     host::headless::MessageBoxesClear();
     Fresh();
   }

@@ -923,21 +923,8 @@ class BixSupersPlaceholderTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
-    datagen::DataWriter out(dir.path());
-    datagen::CharacterBuilder builder(info);
-    datagen::CommonStates(builder);
-    datagen::CommonObjects(builder);
-    info.moves(builder);
-    builder.PicturesWrite(out);
-    builder.PatternsWrite(out, "bix.pat");
     host::headless::MessageBoxesClear();
-    for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      slots[side] =
-          new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-    }
-    for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+    PlaceholderFighters();
   }
   void TearDown() override {
     for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
