@@ -1,0 +1,133 @@
+#include "characters/polv/character_polv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "context/game_context.h"
+
+namespace {
+
+// Polv's numbers for the shared states: a slow, even walk without steps.
+constexpr MovementValues kPolvMovement = [] {
+  MovementValues m;
+  m.walkForwardVx = 0.9;
+  m.walkBackVx = -0.9;
+  m.walkVoice = kRequestNone;
+  return m;
+}();
+
+constexpr uint16_t kEffectHeatFlash = 33;
+constexpr uint8_t kSoundHeatFlash = 11;
+
+}  // namespace
+
+CharacterPolv::CharacterPolv(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
+                             Sound* sound, int8_t side)
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kPolvMovement) {
+  std::strncpy(dataName, kDataName, sizeof dataName);
+  pictureMax = kPictureMax;
+  actionVarA = actionVarB = actionVarC = 0;
+  debrisActive = 0;
+  GrabPointsWrite();
+  // Quote 10 + k after beating the k-th opponent listed.
+  winQuoteCount = kWinQuoteCount;
+  winQuoteOpponents[0] = 0;    // tilbor
+  winQuoteOpponents[1] = 6;    // brustelk
+  winQuoteOpponents[2] = 3;    // gorwen
+  winQuoteOpponents[3] = 4;    // verdo
+  winQuoteOpponents[10] = 5;   // polv itself
+  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
+  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
+  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+}
+
+void CharacterPolv::GrabPointsWrite() {
+  for (int i = 0; i < kGrabPointCount; ++i) {
+    grabPointX[i] = kGrabPoints[i][0];
+    grabPointY[i] = kGrabPoints[i][1];
+  }
+}
+
+void CharacterPolv::FightReset() {
+  GrabPointsWrite();
+  // The scratch, the burst flag and the per-object arrays, then the base.
+  CharacterCommon::FightReset();
+}
+
+bool CharacterPolv::ActionBody(Tick& tick) {
+  return NormalBody(tick) || SpecialBody(tick) || GrabBody(tick) || SuperBody(tick);
+}
+
+bool CharacterPolv::ObjectBody(int index, Tick& tick) { return OwnObjectBody(index, tick); }
+
+// ---------------------------------------------------------------------------
+// Pieces the moves share.
+
+void CharacterPolv::VxDecay(double step) {
+  if (vx > 0) {
+    vx = std::max(0.0, vx - step);
+  } else if (vx < 0) {
+    vx = std::min(0.0, vx + step);
+  }
+}
+
+bool CharacterPolv::AdvanceClearingWhileHits(const Tick& tick, bool& ended) {
+  const bool changed = Advance(tick, ended);
+  if (changed && hitsLeft > 0) hitResult = kHitNone;
+  return changed;
+}
+
+void CharacterPolv::EndCrouch() {
+  action = kActionCrouch;
+  FacingUpdate();
+  SequenceRestart();
+}
+
+bool CharacterPolv::FollowOnTen(uint16_t next) {
+  if (command != CommandQuarterForward) return false;
+  SequenceRestart();
+  action = next;
+  return true;
+}
+
+void CharacterPolv::HeatFlash(Tick& tick) {
+  HeatCost();
+  EffectOffset(tick, kEffectHeatFlash, 20, -50, 2, 1, kSoundHeatFlash);
+}
+
+void CharacterPolv::OpponentOffset(int dx, int dy) {
+  CharacterBase& opponent = Opponent();
+  opponent.x = x + facing * (vx + dx);
+  opponent.y = y + vy + dy;
+}
+
+void CharacterPolv::OpponentAbs(int dx, int dy) {
+  CharacterBase& opponent = Opponent();
+  opponent.x = x + facing * dx;
+  opponent.y = y + dy;
+}
+
+void CharacterPolv::OpponentGround() {
+  CharacterBase& opponent = Opponent();
+  opponent.VelocityClear();
+  opponent.SequenceRestart();
+  opponent.action = kActionGroundHit;
+  opponent.y = 0;
+}
+
+void CharacterPolv::HoldApply(std::span<const polv::HoldPose> table) {
+  CharacterBase& opponent = Opponent();
+  for (const polv::HoldPose& pose : table) {
+    if (pose.frame != frame) continue;
+    opponent.action = pose.pose;
+    if (pose.fromPosition) {
+      OpponentAbs(pose.dx, pose.dy);
+    } else {
+      OpponentOffset(pose.dx, pose.dy);
+    }
+    if (pose.facing == polv::HoldFacing::Same) opponent.facing = facing;
+    if (pose.facing == polv::HoldFacing::Turned) opponent.facing = static_cast<int8_t>(-facing);
+    return;
+  }
+}
