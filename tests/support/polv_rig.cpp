@@ -1,0 +1,136 @@
+#include "support/polv_rig.h"
+
+#include "datakit/data_folder.h"
+
+SequenceDurations PolvSequences() {
+  SequenceDurations s = BixSequences();
+  auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
+  for (int id : {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211}) frames(id, 8);
+  // The hop of the forward dash reaches frame 6 and beyond.
+  frames(163, 9);
+  frames(220, 4);
+  frames(221, 6);
+  for (int id : {230, 231, 232}) frames(id, 6);
+  frames(233, 4);
+  frames(248, 4);
+  frames(249, 17);
+  for (int id : {250, 251, 252}) frames(id, 11);
+  frames(253, 6);
+  frames(254, 6);
+  for (int id : {256, 257, 258}) frames(id, 6);
+  frames(259, 16);
+  frames(260, 16);
+  frames(261, 13);
+  frames(262, 17);
+  frames(263, 10);
+  frames(264, 4);
+  frames(265, 4);
+  for (int id : {266, 267}) frames(id, 10);
+  frames(268, 15);
+  for (int id : {269, 270}) frames(id, 6);
+  frames(271, 17);
+  for (int id : {272, 273, 274, 289}) frames(id, 22);
+  frames(275, 20);
+  for (int id : {280, 281, 282}) frames(id, 15);
+  frames(283, 4);
+  frames(284, 6);
+  for (int id : {285, 286, 287}) frames(id, 6);
+  frames(288, 10);
+  frames(290, 17);
+  frames(303, 9);
+  frames(304, 6);
+  frames(305, 11);
+  frames(306, 5);
+  frames(307, 32);
+  for (int id : {308, 309, 310}) frames(id, 14);
+  frames(311, 20);
+  frames(312, 32);
+  frames(313, 32);
+  for (int id : {314, 315, 316}) frames(id, 18);
+  for (int id : {317, 319, 321}) frames(id, 20);
+  frames(318, 33);
+  frames(320, 40);
+  frames(322, 69);
+  // The figures: a long stomp frame that waits for the landing.
+  s[401] = s[402] = {10, 10, 10, 300, 2, 2, 2, 2, 2, 100, 2, 2};
+  s[403] = UnitFrames(4);
+  s[404] = UnitFrames(4);
+  s[405] = UnitFrames(3);
+  return s;
+}
+
+CharacterData PolvData(const SequenceDurations& sequences) {
+  CharacterData data = CharacterData::Small();
+  data.name = CharacterPolv::kDataName;
+  while (data.pictures.size() < CharacterPolv::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
+  data.patterns.clear();
+  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
+  return data;
+}
+
+void PolvRig::SetUp() {
+  datakit::DataFolderMake(dir.path(), "system\\polv");
+  datakit::DataFolderMake(dir.path(), "replay");
+  context->gameMode = GameMode::Versus;
+  driver.afterTick = [this] {
+    CharacterBase& c = *slots[0];
+    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
+    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+  };
+}
+
+void PolvRig::Fighters(const SequenceDurations& sequences) {
+  if (sequences != written_) {
+    PolvData(sequences).Write(dir.path());
+    written_ = sequences;
+  }
+  for (int side = 0; side < 2; ++side) {
+    Clear(side);
+    slots[side] =
+        new CharacterPolv(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+  }
+  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+}
+
+void PolvRig::TablesOpen() {
+  for (CharacterBase* c : slots) {
+    for (int id = 0; id < kSequenceIdCount; ++id) {
+      FrameList<FrameRecord>* list = c->frameTable->Find(id);
+      list->rank = 1;
+      list->cancelLevel = 0;
+      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
+    }
+  }
+}
+
+int PolvRig::RunWhile(uint16_t id, int limit, uint8_t player1) {
+  int ticks = 0;
+  while (P1().action == id && ticks < limit) {
+    driver.Tick(TickInput{player1, 0});
+    ++ticks;
+  }
+  return ticks;
+}
+
+bool PolvRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
+  for (int i = 0; i < limit; ++i) {
+    if (P1().frame == frame) return true;
+    driver.Tick(TickInput{player1, 0});
+  }
+  return P1().frame == frame;
+}
+
+std::vector<EffectSlot> PolvRig::Effects(uint16_t type) const {
+  std::vector<EffectSlot> found;
+  for (int i = 0; i < kEffectSlotCount; ++i)
+    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
+  return found;
+}
+
+std::vector<int> PolvRig::Objects(uint16_t id) {
+  std::vector<int> found;
+  P1().ForEachLiveObject([&](int i) {
+    if (P1().objects[i].action == id) found.push_back(i);
+  });
+  return found;
+}
