@@ -15,8 +15,8 @@ SequenceDurations PolvSequences() {
   frames(248, 4);
   frames(249, 17);
   for (int id : {250, 251, 252}) frames(id, 11);
-  frames(253, 6);
-  frames(254, 6);
+  // The throws out of the run hold their last frame until polv lands.
+  s[253] = s[254] = {1, 1, 1, 1, 1, 60};
   for (int id : {256, 257, 258}) frames(id, 6);
   frames(259, 16);
   frames(260, 16);

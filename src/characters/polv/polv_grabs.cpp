@@ -242,13 +242,10 @@ void CharacterPolv::RunGrab(Tick& tick) {
     EffectOffset(tick, kEffectGrabFlash, 7, -44, 2, 1);
     return;
   }
-  hitsLeft = window && opponent.y == 0 ? 1 : 0;
   if (frame > 7) VxDecay(0.035);
   bool ended;
   const bool changed = AdvanceClearingHits(tick, kClearEveryFrame, ended);
-  if (changed && frame == 1) {
-    hitsLeft = 0;
-  } else if (changed && frame == 3) {
+  if (changed && frame == 3) {
     vx = fast ? 2.4 : 1.8;
   } else if (changed && frame == 8) {
     frame = 3;
@@ -256,6 +253,9 @@ void CharacterPolv::RunGrab(Tick& tick) {
   } else if (changed && frame == 6 && actionVarA > (fast ? 2 : 1)) {
     frame = 8;
   }
+  // Armed on the window's frames, as the hit test will see them.
+  const bool reaching = frame >= 3 && frame <= 7 && (!fast || actionVarC == 1);
+  hitsLeft = reaching && opponent.y == 0 ? 1 : 0;
   if (ended) ActionChange(kActionCrouch);
 }
 
@@ -333,19 +333,21 @@ void CharacterPolv::WallJumpGrab(Tick& tick) {
     EffectOffset(tick, kEffectGrabFlash, 7, -44, 2, 1);
     return;
   }
-  hitsLeft = frame == 18 && opponent.y == 0 ? 1 : 0;
-  if (WallFlight()) return;
-  bool ended;
-  const bool changed = Advance(tick, ended);
-  if (changed && frame == 12) {
-    frame = 8;
-  } else if (changed && frame == 16) {
-    vx = 2.2;
-    vy = -0.5;
-    ay = 0.035;
-  } else if (changed && frame == 19) {
-    frame = 18;
+  bool ended = false;
+  if (!WallFlight()) {
+    const bool changed = Advance(tick, ended);
+    if (changed && frame == 12) {
+      frame = 8;
+    } else if (changed && frame == 16) {
+      vx = 2.2;
+      vy = -0.5;
+      ay = 0.035;
+    } else if (changed && frame == 19) {
+      frame = 18;
+    }
   }
+  // Armed on frame 18, as the hit test will see it.
+  hitsLeft = !ended && frame == 18 && opponent.y == 0 ? 1 : 0;
   if (ended) EndCrouch();
 }
 

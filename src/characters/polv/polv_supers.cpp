@@ -157,13 +157,13 @@ void CharacterPolv::SecretFar(Tick& tick) {
     gameContext->EffectSpawn(desc);
     return;
   }
-  hitsLeft = frame == 6 && opponent.y == 0 ? 1 : 0;
   if (frame >= 3 && frame <= 6) Gravity();
   if (frame == 6 && Slams()) {
     y = 0;
     VelocityClear();
     frame = 7;
     frameTimer = 0;
+    hitsLeft = 0;
     return;
   }
   bool ended;
@@ -173,6 +173,8 @@ void CharacterPolv::SecretFar(Tick& tick) {
     vy = -2.0;
     ay = 0.045;
   }
+  // Armed on frame 6, as the hit test will see it.
+  hitsLeft = frame == 6 && opponent.y == 0 ? 1 : 0;
   if (ended) ActionChange(kActionStand);
 }
 
@@ -392,7 +394,6 @@ void CharacterPolv::RisingGrab(Tick& tick) {
     EffectOffset(tick, kEffectSuperGrab, 44, -44, 2, 1);
     return;
   }
-  hitsLeft = window && opponent.y < 0 ? 1 : 0;
   if (frame >= 5 && frame < 112) Gravity();
   if (frame > 6) VxDecay(0.025);
   if (frame < 12 && Slams()) {
@@ -400,6 +401,7 @@ void CharacterPolv::RisingGrab(Tick& tick) {
     VelocityClear();
     frame = 12;
     frameTimer = 0;
+    hitsLeft = 0;
     return;
   }
   bool ended;
@@ -418,6 +420,8 @@ void CharacterPolv::RisingGrab(Tick& tick) {
   } else if (changed && frame == 12) {
     frame = 8;
   }
+  // Armed on the window's frames, as the hit test will see them.
+  hitsLeft = (frame == 3 || frame == 4) && opponent.y < 0 ? 1 : 0;
   if (ended) ActionChange(kActionCrouch);
 }
 
