@@ -37,11 +37,15 @@ SequenceDurations PolvSequences() {
   for (int id : {285, 286, 287}) frames(id, 6);
   frames(288, 10);
   frames(290, 17);
-  frames(303, 9);
+  // The far secret's leap comes down in frame 6.
+  s[303] = UnitFrames(9);
+  s[303][6] = 60;
   frames(304, 6);
   frames(305, 11);
   frames(306, 5);
-  frames(307, 32);
+  // The stomps wait in their landing frames until polv comes down.
+  s[307] = UnitFrames(32);
+  s[307][9] = s[307][15] = s[307][20] = 60;
   for (int id : {308, 309, 310}) frames(id, 14);
   frames(311, 20);
   frames(312, 32);
@@ -52,7 +56,8 @@ SequenceDurations PolvSequences() {
   frames(320, 40);
   frames(322, 69);
   // The figures: a long stomp frame that waits for the landing.
-  s[401] = s[402] = {10, 10, 10, 300, 2, 2, 2, 2, 2, 100, 2, 2};
+  // Each hop lands in the stomp frame, the jump off in frame 9.
+  s[401] = s[402] = {6, 6, 6, 300, 2, 2, 2, 2, 2, 100, 2, 2};
   s[403] = UnitFrames(4);
   s[404] = UnitFrames(4);
   s[405] = UnitFrames(3);
