@@ -58,7 +58,8 @@ SequenceDurations PolvSequences() {
   // The figures: a long stomp frame that waits for the landing.
   // Each hop lands in the stomp frame, the jump off in frame 9.
   s[401] = s[402] = {6, 6, 6, 300, 2, 2, 2, 2, 2, 100, 2, 2};
-  s[403] = UnitFrames(4);
+  // The walker waits in its first frame until the hopper is gone.
+  s[403] = {400, 1, 1, 1};
   s[404] = UnitFrames(4);
   s[405] = UnitFrames(3);
   return s;
