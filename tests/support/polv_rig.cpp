@@ -25,7 +25,14 @@ SequenceDurations PolvSequences() {
   frames(263, 10);
   frames(264, 4);
   frames(265, 4);
-  for (int id : {266, 267}) frames(id, 10);
+  // The leaping strikes come down in frame 7, the forward hop in frame 4.
+  for (int id : {266, 267}) {
+    s[id] = UnitFrames(10);
+    s[id][7] = 30;
+  }
+  s[210][4] = 30;
+  // The slide outlasts its speed.
+  s[206][4] = 20;
   frames(268, 15);
   for (int id : {269, 270}) frames(id, 6);
   frames(271, 17);
