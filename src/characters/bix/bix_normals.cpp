@@ -16,11 +16,6 @@ constexpr uint16_t kActionDive = 212;
 constexpr uint16_t kActionDiveRebound = 213;
 constexpr uint16_t kActionDiveLanding = 214;
 
-// Sound effects.
-constexpr uint8_t kSoundLightSwing = 21;
-constexpr uint8_t kSoundSwing = 20;
-constexpr uint8_t kSoundGlide = 17;
-
 // The glide: what taking off costs, what each tick of it costs, how the
 // stick steers it and the bounds of its speeds.
 constexpr double kGlideStartHeat = 100;
@@ -99,28 +94,28 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Contact,
        .strikeFrame = 1,
        .power = 5,
-       .sound = kSoundLightSwing,
+       .sound = sfx::kLightSwing,
        .clearBelow = 3},
       // Close B: a short step in.
       {.id = 201,
        .jumpOut = JumpOut::Contact,
        .strikeFrame = 2,
        .power = 15,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 4,
        .slideFrame = 1,
        .slideVx = 0.5,
        .slideDecay = 0.02},
       // Far B.
-      {.id = 202, .jumpOut = JumpOut::Clean, .strikeFrame = 1, .power = 15, .sound = kSoundSwing, .clearBelow = 4},
+      {.id = 202, .jumpOut = JumpOut::Clean, .strikeFrame = 1, .power = 15, .sound = sfx::kSwing, .clearBelow = 4},
       // Stand C, with its shock wave.
       {.id = 203,
        .strikeFrame = 1,
        .power = 35,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 5,
        .effectFrame = 3,
-       .effectType = 3,
+       .effectType = sfx::kGroundImpact,
        .effectDx = 55,
        .effectDy = 0,
        .effectBlend = 2,
@@ -132,7 +127,7 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Contact,
        .strikeFrame = 1,
        .power = 5,
-       .sound = kSoundLightSwing,
+       .sound = sfx::kLightSwing,
        .clearBelow = 3,
        .end = NormalEnd::StandOrCrouch},
       {.id = 205,
@@ -140,14 +135,14 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Clean,
        .strikeFrame = 2,
        .power = 13,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 5,
        .end = NormalEnd::StandOrCrouch},
       {.id = 206,
        .footing = Footing::GroundStill,
        .strikeFrame = 3,
        .power = 25,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 6,
        .end = NormalEnd::StandOrCrouch,
        .effectFrame = 4,
@@ -163,7 +158,7 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Air,
        .strikeFrame = 1,
        .power = 5,
-       .sound = kSoundLightSwing,
+       .sound = sfx::kLightSwing,
        .clearBelow = 3,
        .end = NormalEnd::Fall},
       {.id = 208,
@@ -171,7 +166,7 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Air,
        .strikeFrame = 2,
        .power = 13,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 2,
        .end = NormalEnd::Fall},
       {.id = 209,
@@ -179,11 +174,11 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
        .jumpOut = JumpOut::Air,
        .strikeFrame = 3,
        .power = 30,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 5,
        .end = NormalEnd::Fall},
       // Forward C.
-      {.id = 211, .jumpOut = JumpOut::Clean, .strikeFrame = 3, .power = 30, .sound = kSoundSwing, .clearBelow = 9},
+      {.id = 211, .jumpOut = JumpOut::Clean, .strikeFrame = 3, .power = 30, .sound = sfx::kSwing, .clearBelow = 9},
   };
   for (const Row& row : kNormals) {
     if (row.id == id) return &row;
@@ -267,7 +262,7 @@ void CharacterBix::Glide(Tick& tick) {
   }
   // Empty heat does not end the glide; the timers keep the gauge at 0.
   heat -= kGlideHeatPerTick;
-  if (FrameStarts(2)) soundEffectRequest = kSoundGlide;
+  if (FrameStarts(2)) soundEffectRequest = sfx::kWhoosh;
   vy += kGlideGravity;
   vx += stickX * facing * kGlideSteerX;
   vy += stickY * kGlideSteerY;
@@ -296,7 +291,7 @@ void CharacterBix::ForwardHop(Tick& tick) {
   }
   if (FrameStarts(2)) {
     power = static_cast<int16_t>(power + 15);
-    soundEffectRequest = kSoundSwing;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
   }
   if (frame >= 1) vy += ay;
@@ -322,7 +317,7 @@ void CharacterBix::Dive(Tick& tick) {
   vy += ay;
   if (FirstTick()) {
     power = static_cast<int16_t>(power + 30);
-    soundEffectRequest = kSoundSwing;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
     vx *= 0.5;
     ay = 0.07;
@@ -337,8 +332,8 @@ void CharacterBix::Dive(Tick& tick) {
     y = 0;
     VelocityClear();
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0, kSoundGroundHit);
-    soundEffectRequest = kSoundGroundHit;
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0, sfx::kImpact);
+    soundEffectRequest = sfx::kImpact;
     ActionChange(kActionDiveLanding);
     return;
   }
@@ -365,7 +360,7 @@ void CharacterBix::DiveLanding(Tick& tick) {
   vy = 0;
   if (FirstTick()) {
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0, kSoundGroundHit);
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0, sfx::kImpact);
   }
   bool ended;
   AdvanceClearingHits(tick, kClearEveryFrame, ended);
