@@ -7,9 +7,12 @@
 
 #include "character/character_common.h"
 
-namespace cpu {
-struct Distances;
-}
+namespace bix {
+// Bix's computer player (bix_cpu.cpp): one pass over the character's own
+// fields, installable in any class.
+void CpuPass(CharacterCommon& self, const CpuPlayer& player);
+inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
+}  // namespace bix
 
 class CharacterBix : public CharacterCommon {
  public:
@@ -24,7 +27,6 @@ class CharacterBix : public CharacterCommon {
 
   void CommandRead() override;   // bix_select.cpp
   void ActionSelect() override;  // bix_select.cpp
-  void CpuThink() override;      // bix_cpu.cpp
   void FightReset() override;
 
   // The speed a super hands to each sub-object it releases, in tenths of a
@@ -108,17 +110,4 @@ class CharacterBix : public CharacterCommon {
   void SecretBlastObject(int index, const Tick& tick);  // 415
   void StarObject(int index, const Tick& tick);         // 416, 417
   void BeamObject(int index, const Tick& tick);         // 418
-
-  // --- The computer player (bix_cpu.cpp) ---
-  // The rules of one pass that are bix's own; each true when it wrote the
-  // input of this tick and the pass ends.
-  bool CpuJustGuardCounter(const cpu::Distances& d);
-  bool CpuJustGuardSpecials(const cpu::Distances& d);
-  bool CpuAirJustGuard(const cpu::Distances& d);
-  bool CpuAnswerJustGuard(const cpu::Distances& d);
-  bool CpuJumpIn();
-  bool CpuFollowUp(const cpu::Distances& d);
-  bool CpuApproach(const cpu::Distances& d);
-  bool CpuDashIn(const cpu::Distances& d);
-  bool CpuMovement(const cpu::Distances& d);
 };
