@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "character/character_base.h"
+#include "character/move_rows.h"
 #include "character/sound_ids.h"
 
 // One trail sub-object of a dash: spawned at (x + dx facing, y + dy) when a
@@ -485,6 +486,12 @@ class CharacterCommon : public CharacterBase {
   void MoveStart(uint16_t id);
   // MoveStart when CanStart; whether it started.
   bool MoveTry(uint16_t id);
+  // MoveStart, then the move shown from `startFrame` on.
+  void MoveStartAt(uint16_t id, uint16_t startFrame);
+  // The first of a class's command rows that the current command, power,
+  // heat, footing and stance allow and whose move may start, started; true
+  // when one did.
+  bool CommandRowsTry(std::span<const CommandRow> rows, int stance = 0);
   // At the top of every selection: the attack buffer lives only while
   // attacking, the dash buffer only until its timer runs out.
   void SelectBuffersUpkeep();
@@ -568,6 +575,11 @@ class CharacterCommon : public CharacterBase {
   // at every new frame). True when the frame changed.
   static constexpr int kClearEveryFrame = 0x7fff;
   bool AdvanceClearingHits(const Tick& tick, int clearBelow, bool& ended);
+  // One tick of a normal written as a row (move_rows.h).
+  void NormalRun(Tick& tick, const NormalRow& row);
+  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
+  // carry it so, frame by frame.
+  void OpponentPlace(int dx, int dy);
 
  protected:
   // --- The shared bodies (common_*.cpp) ---

@@ -82,3 +82,61 @@ bool CharacterCommon::AdvanceClearingHits(const Tick& tick, int clearBelow, bool
   if (changed && frame < clearBelow) hitResult = kHitNone;
   return changed;
 }
+
+void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
+  switch (row.footing) {
+    case Footing::GroundStill:
+      vx = 0;
+      vy = 0;
+      break;
+    case Footing::Ground:
+      if (FirstTick()) {
+        vx = 0;
+        vy = 0;
+      }
+      break;
+    case Footing::Air: vy += ay; break;
+  }
+  switch (row.jumpOut) {
+    case JumpOut::None: break;
+    case JumpOut::Contact:
+      if (JumpCancel(false)) return;
+      break;
+    case JumpOut::Clean:
+      if (JumpCancel(true)) return;
+      break;
+    case JumpOut::Air:
+      if (AirJumpCancel()) return;
+      break;
+  }
+  if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
+  if (FrameStarts(row.strikeFrame)) {
+    power = static_cast<int16_t>(power + row.power);
+    soundEffectRequest = row.sound;
+    hitsLeft = 1;
+  }
+  if (row.slideDecay > 0 && frame >= row.strikeFrame) vx = std::max(0.0, vx - row.slideDecay);
+  if (row.effectFrame >= 0 && FrameStarts(row.effectFrame)) {
+    EffectOffset(tick, row.effectType, row.effectDx, row.effectDy, row.effectBlend, row.effectLayer, row.effectSound);
+    if (row.voice != kRequestNone) voiceRequest = row.voice;
+  }
+  if (row.footing == Footing::Air && y + vy >= 0) {
+    y = 0;
+    ActionChange(kActionLanding);
+    return;
+  }
+  bool ended;
+  AdvanceClearingHits(tick, row.clearBelow, ended);
+  if (!ended) return;
+  switch (row.end) {
+    case NormalEnd::Stand: EndStand(); break;
+    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
+    case NormalEnd::Fall: EndFall(); break;
+  }
+}
+
+void CharacterCommon::OpponentPlace(int dx, int dy) {
+  CharacterBase& opponent = Opponent();
+  opponent.x = Whole(x) + dx * facing;
+  opponent.y = Whole(y) + dy;
+}

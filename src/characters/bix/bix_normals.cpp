@@ -30,64 +30,9 @@ constexpr double kGlideVxLimit = 1;
 
 }  // namespace
 
-// The row's kinds name types of a class member, so they need a name of
-// their own outside the file.
-namespace bix {
-
-enum class Footing : uint8_t {
-  Ground,       // still on its first tick only
-  GroundStill,  // held still on every tick
-  Air,          // keeps the jump's speed and falls on
-};
-
-// What hit result lets the move be left by jumping.
-enum class JumpOut : uint8_t {
-  None,
-  Contact,  // guarded or hit
-  Clean,    // hit only
-  Air,      // an air jump, once per jump, guarded or hit
-};
-
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
-
-}  // namespace bix
-
-using bix::Footing;
-using bix::JumpOut;
-using bix::NormalEnd;
-
-struct CharacterBix::NormalRow {
-  uint16_t id = 0;
-  Footing footing = Footing::Ground;
-  JumpOut jumpOut = JumpOut::None;
-  // On the first tick of this frame the move strikes: power gained, the
-  // swing's sound, one hit armed.
-  uint16_t strikeFrame = 0;
-  int16_t power = 0;
-  uint8_t sound = kRequestNone;
-  // A new frame below this one may connect again.
-  int clearBelow = 0;
-  NormalEnd end = NormalEnd::Stand;
-  // A step forward on the first tick of a frame, worn off by `slideDecay` a
-  // tick from the strike on.
-  int slideFrame = -1;
-  double slideVx = 0;
-  double slideDecay = 0;
-  // An effect on the first tick of a frame (-1: none) at an offset, with its
-  // sound, and a voice with it.
-  int effectFrame = -1;
-  uint16_t effectType = 0;
-  int effectDx = 0;
-  int effectDy = 0;
-  uint8_t effectBlend = 0;
-  uint8_t effectLayer = 0;
-  uint8_t effectSound = kRequestNone;
-  uint8_t voice = kRequestNone;
-};
-
-const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
+const NormalRow* CharacterBix::NormalFind(uint16_t id) {
   using Row = NormalRow;
-  static const Row kNormals[] = {
+  static constexpr Row kNormals[] = {
       // Stand A.
       {.id = 200,
        .footing = Footing::GroundStill,
@@ -180,10 +125,7 @@ const CharacterBix::NormalRow* CharacterBix::NormalFind(uint16_t id) {
       // Forward C.
       {.id = 211, .jumpOut = JumpOut::Clean, .strikeFrame = 3, .power = 30, .sound = sfx::kSwing, .clearBelow = 9},
   };
-  for (const Row& row : kNormals) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
+  return ::NormalFind(kNormals, id);
 }
 
 bool CharacterBix::NormalBody(Tick& tick) {
@@ -197,60 +139,8 @@ bool CharacterBix::NormalBody(Tick& tick) {
   }
   const NormalRow* row = NormalFind(action);
   if (row == nullptr) return false;
-  Normal(tick, *row);
+  NormalRun(tick, *row);
   return true;
-}
-
-void CharacterBix::Normal(Tick& tick, const NormalRow& row) {
-  switch (row.footing) {
-    case Footing::GroundStill:
-      vx = 0;
-      vy = 0;
-      break;
-    case Footing::Ground:
-      if (FirstTick()) {
-        vx = 0;
-        vy = 0;
-      }
-      break;
-    case Footing::Air: vy += ay; break;
-  }
-  switch (row.jumpOut) {
-    case JumpOut::None: break;
-    case JumpOut::Contact:
-      if (JumpCancel(false)) return;
-      break;
-    case JumpOut::Clean:
-      if (JumpCancel(true)) return;
-      break;
-    case JumpOut::Air:
-      if (AirJumpCancel()) return;
-      break;
-  }
-  if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
-  if (FrameStarts(row.strikeFrame)) {
-    power = static_cast<int16_t>(power + row.power);
-    soundEffectRequest = row.sound;
-    hitsLeft = 1;
-  }
-  if (row.slideDecay > 0 && frame >= row.strikeFrame) vx = std::max(0.0, vx - row.slideDecay);
-  if (row.effectFrame >= 0 && FrameStarts(row.effectFrame)) {
-    EffectOffset(tick, row.effectType, row.effectDx, row.effectDy, row.effectBlend, row.effectLayer, row.effectSound);
-    if (row.voice != kRequestNone) voiceRequest = row.voice;
-  }
-  if (row.footing == Footing::Air && y + vy >= 0) {
-    y = 0;
-    ActionChange(kActionLanding);
-    return;
-  }
-  bool ended;
-  AdvanceClearingHits(tick, row.clearBelow, ended);
-  if (!ended) return;
-  switch (row.end) {
-    case NormalEnd::Stand: EndStand(); break;
-    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
-    case NormalEnd::Fall: EndFall(); break;
-  }
 }
 
 void CharacterBix::Glide(Tick& tick) {

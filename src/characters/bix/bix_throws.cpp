@@ -54,12 +54,6 @@ bool CharacterBix::ThrowBody(Tick& tick) {
   }
 }
 
-void CharacterBix::OpponentPlace(int dx, int dy) {
-  CharacterBase& opponent = Opponent();
-  opponent.x = std::trunc(x) + dx * facing;
-  opponent.y = std::trunc(y) + dy;
-}
-
 void CharacterBix::GroundThrow(Tick& tick) {
   CharacterBase& opponent = Opponent();
   vx = 0;

@@ -43,16 +43,13 @@ class CharacterBix : public CharacterCommon {
   // --- Move selection (bix_select.cpp) ---
   // Each returns true when the selection is over for this tick (a move
   // started, or a rule ended it without one).
-  bool CommandMoveSelect();
   bool NormalSelect();
 
   // --- The glide and the normals 200..214 (bix_normals.cpp) ---
   // True when the current action is one of them and its body ran.
   bool NormalBody(Tick& tick);
-  // One line of the table most normals are written in.
-  struct NormalRow;
+  // The row of a normal written in the table most normals are written in.
   static const NormalRow* NormalFind(uint16_t id);
-  void Normal(Tick& tick, const NormalRow& row);
   void Glide(Tick& tick);
   void ForwardHop(Tick& tick);
   void Dive(Tick& tick);
@@ -65,8 +62,6 @@ class CharacterBix : public CharacterCommon {
   void ThrowFollowThrough(Tick& tick);
   void AirThrow(Tick& tick);
   void AirThrowSlam(Tick& tick);
-  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy).
-  void OpponentPlace(int dx, int dy);
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);
