@@ -3,12 +3,39 @@
 // ObjectUpdate) and the shared states below action 200 with the shared
 // sub-objects 495..499.
 //
-// The shared states are the same in every class except for their numbers.
-// A class hands its numbers over as a MovementValues table whose defaults
-// are the reference values (bix's); a class that differs states only the
-// keys it changes. A class runs its own moves, and any shared state it plays
-// differently, through ActionBody / ObjectBody, which the skeletons ask
-// first; everything it leaves alone falls through to the shared bodies.
+// Adding a class, with bix as the example (src/characters/bix/):
+// - Values. The shared states run on a MovementValues set whose defaults
+//   are bix's; a class writes its set as bix's plus the keys it changes
+//   (a later class as its preset plus its differences), hands it to the
+//   constructor and switches whole sets with MovementSet for a stance, mode
+//   or form. The switches in the set pick the variants: the dash families
+//   (hover, run with its brake 178, hop), the jump take-off, gravity and
+//   landing frames, the run's momentum, the fall's and landing's ends, the
+//   launch and spin frame plans, the get-up hop, the lying wake-up, the air
+//   heat release's plan, the states that spend groundDashes.
+// - Bodies. ActionBody and ObjectBody come first; return false for what
+//   the class leaves to the shared bodies. A class that plays a shared id
+//   its own way (or claims an id below 200) handles it in ActionBody,
+//   calling the shared bodies and pieces (Jump, Run, Hop, Launch, ...) with
+//   its own numbers; it copies none. CommonStateEnter / Step / Left hook a
+//   side effect onto the shared states (a per-tick blend, a level lowered
+//   on get-up); FrameDuration shortens frames for a mode.
+// - Moves. Normals that strike on one frame are NormalRow lines run by
+//   NormalRun (bix_normals.cpp); commands are CommandRow lines tried by
+//   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
+//   the selection order stays the class's own (Grounded, CanStart, MoveTry,
+//   DashSelect, ...). Throws place the opponent with OpponentPlace.
+// - Sounds and effects shared between classes are named in sound_ids.h.
+// - Computer player: a CpuPlayer pass over the character's fields
+//   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
+//   may install another class's. A class with per-object arrays of its own
+//   shares ObjectRemoveClearing, and resets its own fields with
+//   FieldsClear, naming its fields: never by layout.
+//
+// Files: character_common.cpp (skeletons, pieces, dispatch),
+// common_movement.cpp, common_reactions.cpp, common_guards.cpp,
+// common_dashes.cpp, common_objects.cpp, common_attacks.cpp (attack
+// pieces and the row runner), character_select.cpp (selection pieces).
 #pragma once
 
 #include <algorithm>
