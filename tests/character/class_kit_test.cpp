@@ -99,6 +99,15 @@ class ClassKitTest : public BixRig {
     kit->facing = 1;
     return *kit;
   }
+  // Ticks until the kit character leaves `id`; the ticks taken.
+  int Until(KitCharacter& k, uint16_t id, int limit = 2000) {
+    int t = 0;
+    while (k.action == id && t < limit) {
+      Run(1);
+      ++t;
+    }
+    return t;
+  }
   void Start(KitCharacter& k, uint16_t id) {
     Enter(k, id);
     k.y = 0;
@@ -166,8 +175,8 @@ TEST_F(ClassKitTest, AJumpOutOfTheRunCarriesItsMomentumAndItsFacing) {
     EXPECT_EQ(k.facing, -1);
     EXPECT_EQ(k.vx, c.vx);
     EXPECT_EQ(k.groundDashes, c.momentumAfter);
-    RunWhile(c.jump);
-    RunWhile(kActionFall);
+    Until(k, c.jump);
+    Until(k, kActionFall);
     k.facing = 1;
     k.groundDashes = 0;
   }
@@ -194,7 +203,7 @@ TEST_F(ClassKitTest, TheHopBackStepTouchesDownOnceOnItsOwnFrame) {
   EXPECT_EQ(soundEffects[0].id, sfx::kLanding);
   // The touch-down tick counts into frame 11; frames 11 to 13 play out on
   // the ground.
-  EXPECT_EQ(RunWhile(kActionBackStep), 3 * frameTicks - 1);
+  EXPECT_EQ(Until(k, kActionBackStep), 3 * frameTicks - 1);
   EXPECT_EQ(k.action, kActionStand);
 }
 
@@ -219,7 +228,7 @@ TEST_F(ClassKitTest, HooksSeeTheSharedStatesEnteredAndLeft) {
   Run(3);
   EXPECT_EQ(k.enters, 1) << "once, on the first tick";
   EXPECT_EQ(k.leaves, 0);
-  RunWhile(72);
+  Until(k, 72);
   EXPECT_EQ(k.leaves, 1);
   EXPECT_EQ(k.lastLeft, 72);
 }
