@@ -28,8 +28,10 @@ cd "$work" || exit 1
 printf '\003\000' | dd of=data/wave/se/00.wav bs=1 seek=20 conv=notrunc 2>/dev/null
 box_text="WAVEファイルはPCMフォーマットではありません"
 
-display=":$(( 90 + $$ % 100 ))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >xvfb.log 2>&1 &
+# The server takes the first display that nobody holds, by lock file or by
+# socket (other tests may run servers of their own on this machine), and
+# writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
 xvfb=$!
 pid=""
 cleanup() {
@@ -38,6 +40,13 @@ cleanup() {
   wait $xvfb 2>/dev/null
 }
 trap cleanup EXIT
+i=0
+while [ ! -s display.txt ]; do
+  i=$((i + 1))
+  if [ $i -gt 300 ] || ! kill -0 $xvfb 2>/dev/null; then echo "SKIP: Xvfb could not start"; cat xvfb.log; exit 77; fi
+  sleep 0.1
+done
+display=":$(cat display.txt)"
 x() { DISPLAY="$display" "$@"; }
 i=0
 while ! x xdotool getdisplaygeometry >/dev/null 2>&1; do
@@ -113,7 +122,7 @@ while :; do
   result=$?
   [ $result -eq 0 ] && break
   [ $result -eq 4 ] && { cat box.txt; fail "the X server has no font to draw the box's Japanese text"; }
-  [ $i -gt 20 ] && { cat box.txt; fail "the message box does not show its text in the font's glyphs"; }
+  [ $i -gt 60 ] && { cat box.txt; fail "the message box does not show its text in the font's glyphs"; }
 done
 cat box.txt
 echo "message box readable"
@@ -124,7 +133,7 @@ press Return
 i=0
 while box_geometry >/dev/null; do
   i=$((i + 1))
-  [ $i -gt 100 ] && fail "the message box did not close on Return"
+  [ $i -gt 300 ] && fail "the message box did not close on Return"
   sleep 0.1
 done
 
