@@ -197,9 +197,8 @@ class CharacterPolv : public CharacterCommon {
 
   // --- The normals 200..211 and the dash attacks 230..233 (polv_normals.cpp) ---
   bool NormalBody(Tick& tick);
-  struct NormalRow;
-  static const NormalRow* NormalFind(uint16_t id);
-  void Normal(Tick& tick, const NormalRow& row);
+  void StandC(Tick& tick);
+  void DownBackB(Tick& tick);
   void CrouchB(Tick& tick);
   void CrouchC(Tick& tick);
   void ForwardB(Tick& tick);

@@ -13,197 +13,119 @@ namespace {
 
 using namespace polv;
 
-constexpr uint8_t kSoundSwingLight = 21;
-constexpr uint8_t kSoundSwingHeavy = 20;
-
 // The dash attacks keep their trail for as long as they fly.
 constexpr uint8_t kDashAttackAfterimage = 3;
 // A dash attack lands in the second half of its landing.
 constexpr uint16_t kDashLandingFrame = 2;
 
+// The normals the shared row runner plays: a strike on one frame, a jump
+// out once connected, hits renewed below a frame.
+constexpr NormalRow kPolvNormals[] = {
+    {.id = kStandA,
+     .footing = Footing::GroundStill,
+     .jumpOut = JumpOut::Contact,
+     .strikeFrame = 1,
+     .power = 5,
+     .sound = sfx::kLightSwing,
+     .clearBelow = 3},
+    {.id = kCloseB,
+     .jumpOut = JumpOut::Contact,
+     .strikeFrame = 2,
+     .power = 15,
+     .sound = sfx::kSwing,
+     .clearBelow = 4},
+    // Far B steps in as it strikes.
+    {.id = kFarB,
+     .strikeFrame = 2,
+     .power = 15,
+     .sound = sfx::kSwing,
+     .clearBelow = 4,
+     .slideFrame = 2,
+     .slideVx = 1.2,
+     .slideDecay = 0.02},
+    {.id = kCrouchA,
+     .footing = Footing::GroundStill,
+     .jumpOut = JumpOut::Contact,
+     .strikeFrame = 1,
+     .power = 5,
+     .sound = sfx::kLightSwing,
+     .clearBelow = 3,
+     .end = NormalEnd::StandOrCrouch},
+    {.id = kJumpA,
+     .footing = Footing::Air,
+     .jumpOut = JumpOut::Air,
+     .strikeFrame = 1,
+     .power = 5,
+     .sound = sfx::kLightSwing,
+     .clearBelow = 3,
+     .end = NormalEnd::Fall},
+    {.id = kJumpB,
+     .footing = Footing::Air,
+     .jumpOut = JumpOut::Air,
+     .strikeFrame = 3,
+     .power = 13,
+     .sound = sfx::kSwing,
+     .clearBelow = 2,
+     .end = NormalEnd::Fall},
+    {.id = kJumpC,
+     .footing = Footing::Air,
+     .jumpOut = JumpOut::Air,
+     .strikeFrame = 4,
+     .power = 30,
+     .sound = sfx::kSwing,
+     .clearBelow = 4,
+     .end = NormalEnd::Fall},
+};
+
 }  // namespace
-
-namespace polvnormal {
-
-enum class Footing : uint8_t {
-  Still,       // vx = vy = 0 on every tick
-  StillFirst,  // vx = vy = 0 on the first tick
-  ClearFirst,  // VelocityClear on the first tick
-  Air,         // keeps the jump's speed, falls on and lands
-};
-
-enum class JumpOut : uint8_t { None, Ground, Air };
-
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
-
-}  // namespace polvnormal
-
-using polvnormal::Footing;
-using polvnormal::JumpOut;
-using polvnormal::NormalEnd;
-
-struct CharacterPolv::NormalRow {
-  uint16_t id = 0;
-  Footing footing = Footing::StillFirst;
-  JumpOut jumpOut = JumpOut::None;
-  // On the first tick of this frame the move strikes: power, the swing's
-  // sound and its hits.
-  uint16_t strikeFrame = 0;
-  int16_t power = 0;
-  uint8_t sound = kRequestNone;
-  int16_t hits = 1;  // 0: the strike arms nothing
-  // Armed already on the first tick (0: not).
-  int16_t firstTickHits = 0;
-  // A step in as it strikes (0: none), worn off by `decay` a tick.
-  double strikeVx = 0;
-  double decay = 0;
-  // A new frame below this one may connect again.
-  int clearBelow = 0;
-  NormalEnd end = NormalEnd::Stand;
-};
-
-const CharacterPolv::NormalRow* CharacterPolv::NormalFind(uint16_t id) {
-  using Row = NormalRow;
-  static const Row kNormals[] = {
-      {.id = kStandA,
-       .footing = Footing::Still,
-       .jumpOut = JumpOut::Ground,
-       .strikeFrame = 1,
-       .power = 5,
-       .sound = kSoundSwingLight,
-       .clearBelow = 3},
-      {.id = kCloseB,
-       .jumpOut = JumpOut::Ground,
-       .strikeFrame = 2,
-       .power = 15,
-       .sound = kSoundSwingHeavy,
-       .clearBelow = 4},
-      {.id = kFarB,
-       .strikeFrame = 2,
-       .power = 15,
-       .sound = kSoundSwingHeavy,
-       .strikeVx = 1.2,
-       .decay = 0.02,
-       .clearBelow = 4},
-      // Stand C is armed for two hits before it swings.
-      {.id = kStandC,
-       .strikeFrame = 1,
-       .power = 35,
-       .sound = kSoundSwingHeavy,
-       .hits = 0,
-       .firstTickHits = 2,
-       .clearBelow = 6},
-      {.id = kCrouchA,
-       .footing = Footing::Still,
-       .jumpOut = JumpOut::Ground,
-       .strikeFrame = 1,
-       .power = 5,
-       .sound = kSoundSwingLight,
-       .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
-      {.id = kJumpA,
-       .footing = Footing::Air,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 1,
-       .power = 5,
-       .sound = kSoundSwingLight,
-       .clearBelow = 3,
-       .end = NormalEnd::Fall},
-      {.id = kJumpB,
-       .footing = Footing::Air,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 3,
-       .power = 13,
-       .sound = kSoundSwingHeavy,
-       .clearBelow = 2,
-       .end = NormalEnd::Fall},
-      {.id = kJumpC,
-       .footing = Footing::Air,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 4,
-       .power = 30,
-       .sound = kSoundSwingHeavy,
-       .clearBelow = 4,
-       .end = NormalEnd::Fall},
-      {.id = kDownBackB,
-       .footing = Footing::ClearFirst,
-       .jumpOut = JumpOut::Ground,
-       .strikeFrame = 2,
-       .power = 13,
-       .sound = kSoundSwingHeavy,
-       .clearBelow = 2,
-       .end = NormalEnd::StandOrCrouch},
-  };
-  for (const Row& row : kNormals) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
 
 bool CharacterPolv::NormalBody(Tick& tick) {
   switch (action) {
     case kCrouchB: CrouchB(tick); return true;
     case kCrouchC: CrouchC(tick); return true;
+    case kStandC: StandC(tick); return true;
     case kForwardB: ForwardB(tick); return true;
+    case kDownBackB: DownBackB(tick); return true;
     case kDashA:
     case kDashB:
     case kDashC: DashAttack(tick); return true;
     case kDashLanding: DashLanding(tick); return true;
     default: break;
   }
-  const NormalRow* row = NormalFind(action);
+  const NormalRow* row = NormalFind(kPolvNormals, action);
   if (row == nullptr) return false;
-  Normal(tick, *row);
+  NormalRun(tick, *row);
   return true;
 }
 
-void CharacterPolv::Normal(Tick& tick, const NormalRow& row) {
-  switch (row.footing) {
-    case Footing::Still:
-      vx = 0;
-      vy = 0;
-      break;
-    case Footing::StillFirst:
-      if (FirstTick()) {
-        vx = 0;
-        vy = 0;
-        if (row.firstTickHits > 0) hitsLeft = row.firstTickHits;
-      }
-      break;
-    case Footing::ClearFirst:
-      if (FirstTick()) VelocityClear();
-      break;
-    case Footing::Air: Gravity(); break;
+// Stand C: armed for two hits before it swings.
+void CharacterPolv::StandC(Tick& tick) {
+  if (FirstTick()) {
+    vx = 0;
+    vy = 0;
+    hitsLeft = 2;
   }
-  switch (row.jumpOut) {
-    case JumpOut::None: break;
-    case JumpOut::Ground:
-      if (JumpCancel(false)) return;
-      break;
-    case JumpOut::Air:
-      if (AirJumpCancel()) return;
-      break;
-  }
-  if (FrameStarts(row.strikeFrame)) {
-    power = static_cast<int16_t>(power + row.power);
-    soundEffectRequest = row.sound;
-    if (row.hits > 0) hitsLeft = row.hits;
-    if (row.strikeVx != 0) vx = row.strikeVx;
-  }
-  if (row.decay > 0) VxDecay(row.decay);
-  if (row.footing == Footing::Air && Lands()) {
-    y = 0;
-    ActionChange(kActionLanding);
-    return;
+  if (FrameStarts(1)) {
+    power = static_cast<int16_t>(power + 35);
+    soundEffectRequest = sfx::kSwing;
   }
   bool ended;
-  AdvanceClearingHits(tick, row.clearBelow, ended);
-  if (!ended) return;
-  switch (row.end) {
-    case NormalEnd::Stand: EndStand(); break;
-    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
-    case NormalEnd::Fall: EndFall(); break;
+  AdvanceClearingHits(tick, 6, ended);
+  if (ended) EndStand();
+}
+
+// Down-back B: stopped dead, it may be jumped out of once it connects.
+void CharacterPolv::DownBackB(Tick& tick) {
+  if (FirstTick()) VelocityClear();
+  if (JumpCancel(false)) return;
+  if (FrameStarts(2)) {
+    power = static_cast<int16_t>(power + 13);
+    soundEffectRequest = sfx::kSwing;
+    hitsLeft = 1;
   }
+  bool ended;
+  AdvanceClearingHits(tick, 2, ended);
+  if (ended) EndStandOrCrouch();
 }
 
 // Crouch B: a low kick that slides in and kicks twice.
@@ -212,7 +134,7 @@ void CharacterPolv::CrouchB(Tick& tick) {
   if (JumpCancel(false)) return;
   if (FrameStarts(2)) {
     power = static_cast<int16_t>(power + 13);
-    soundEffectRequest = kSoundSwingHeavy;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
   }
   VxDecay(0.025);
@@ -241,7 +163,7 @@ void CharacterPolv::CrouchC(Tick& tick) {
   bool ended;
   const bool changed = AdvanceClearingHits(tick, kClearEveryFrame, ended);
   if (changed && frame == 3) {
-    soundEffectRequest = kSoundSwingHeavy;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
   }
   if (ended) EndStandOrCrouch();
@@ -256,7 +178,7 @@ void CharacterPolv::ForwardB(Tick& tick) {
   }
   if (FrameStarts(2)) {
     power = static_cast<int16_t>(power + 15);
-    soundEffectRequest = kSoundSwingHeavy;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
   }
   if (frame > 4) VxDecay(0.036);
@@ -288,7 +210,7 @@ void CharacterPolv::DashAttack(Tick& tick) {
     int clearBelow;
   };
   static constexpr DashStrike kStrikes[3] = {
-      {5, kSoundSwingLight, 1, 3}, {13, kSoundSwingHeavy, 2, 5}, {10, kSoundSwingHeavy, 1, 4}};
+      {5, sfx::kLightSwing, 1, 3}, {13, sfx::kSwing, 2, 5}, {10, sfx::kSwing, 1, 4}};
   const DashStrike& strike = kStrikes[action - kDashA];
   Gravity();
   AfterimageStart(kDashAttackAfterimage);
