@@ -30,6 +30,7 @@ CharacterPolv::CharacterPolv(CharacterBase** opponentSlot, GameContext* gameCont
   actionVarA = actionVarB = actionVarC = 0;
   debrisActive = 0;
   GrabPointsWrite();
+  CpuInstall(polv::kCpuPlayer);
   // Quote 10 + k after beating the k-th opponent listed.
   winQuoteCount = kWinQuoteCount;
   winQuoteOpponents[0] = 0;    // tilbor
@@ -53,6 +54,10 @@ void CharacterPolv::FightReset() {
   GrabPointsWrite();
   // The scratch, the burst flag and the per-object arrays, then the base.
   CharacterCommon::FightReset();
+}
+
+void CharacterPolv::ObjectRemove(int16_t index) {
+  ObjectRemoveClearing(*this, index, objectVarA, objectVarB, objectVarC);
 }
 
 bool CharacterPolv::ActionBody(Tick& tick) {

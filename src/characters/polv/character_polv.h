@@ -13,10 +13,6 @@
 
 #include "character/character_common.h"
 
-namespace cpu {
-struct Distances;
-}
-
 // Polv's action and sub-object ids, shared by the files of the class.
 namespace polv {
 
@@ -121,6 +117,11 @@ enum : uint16_t {
 // The secret super's own command code.
 constexpr int16_t kCommandSecret = 98;
 
+// Polv's computer player (polv_cpu.cpp): one pass over the character's
+// fields, installable in any class.
+void CpuPass(CharacterCommon& self, const CpuPlayer& player);
+inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
+
 // How a hold turns the opponent: left as it is, facing the way polv faces,
 // or facing polv.
 enum class HoldFacing : uint8_t { Keep, Same, Turned };
@@ -152,7 +153,9 @@ class CharacterPolv : public CharacterCommon {
 
   void CommandRead() override;   // polv_select.cpp
   void ActionSelect() override;  // polv_select.cpp
-  void CpuThink() override;      // polv_cpu.cpp
+  // Frees a slot with its entries of the three per-object arrays: the
+  // body the classes with polv's arrays share.
+  void ObjectRemove(int16_t index) override;
   void FightReset() override;
 
  protected:
@@ -270,15 +273,4 @@ class CharacterPolv : public CharacterCommon {
   // The stomp counter the figures keep time by; once polv has left the
   // stomps it reads as run out, so the figures jump off.
   int32_t StompCounter() const;
-
-  // --- The computer player (polv_cpu.cpp) ---
-  bool CpuJustGuardCounter(const cpu::Distances& d);
-  bool CpuJustGuardSpecials(const cpu::Distances& d);
-  bool CpuAirJustGuard(const cpu::Distances& d);
-  bool CpuAnswerJustGuard(const cpu::Distances& d);
-  bool CpuPlans();
-  bool CpuFollowUp(const cpu::Distances& d);
-  bool CpuApproach(const cpu::Distances& d);
-  bool CpuDashIn(const cpu::Distances& d);
-  bool CpuMovement(const cpu::Distances& d);
 };

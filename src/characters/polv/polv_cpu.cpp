@@ -239,52 +239,26 @@ std::span<const FollowRow> FollowRowsOf(uint16_t id) {
   }
 }
 
-}  // namespace
-
-void CharacterPolv::CpuThink() {
-  cpu::InputReset(*this);
-  cpu::GuardIntent(*this, kPolvGuardIntent);
-  if (cpu::JustGuardHold(*this)) return;
-  // Nothing at all while the opponent gets up.
-  if (Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(*this)) return;
-  if (cpu::JumpTakeOff(*this)) return;
-  // A wall dive still striking a reeling opponent: let it run.
-  if (action == kWallDropLanding && hitsLeft > 1 && Between(Opponent().action, 50, 149)) return;
-
-  const cpu::Distances d = cpu::Measure(*this);
-  if (CpuJustGuardCounter(d)) return;
-  if (CpuJustGuardSpecials(d)) return;
-  if (CpuAirJustGuard(d)) return;
-  if (CpuAnswerJustGuard(d)) return;
-  if (cpu::HeatReleaseCancel(*this, kPolvReleaseCancels)) return;
-  if (CpuPlans()) return;
-  if (CpuFollowUp(d)) return;
-  if (CpuApproach(d)) return;
-  if (CpuDashIn(d)) return;
-  if (CpuMovement(d)) return;
-  cpu::Walk(*this, kPolvWalk, d);
-}
 
 // Counters out of a standing just guard, in its first six ticks.
-bool CharacterPolv::CpuJustGuardCounter(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand && frameTimer < 6)) return false;
-  const CharacterBase& o = Opponent();
-  const double level = cpu::Level(*this);
+bool CpuJustGuardCounter(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand && c.frameTimer < 6)) return false;
+  const CharacterBase& o = c.Opponent();
+  const double level = cpu::Level(c);
   if (o.y == 0 && o.hitsLeft == 0 && o.action < 250 && o.action != kStandA && o.action != kCrouchA) {
-    if (d.ahead < 40 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
-      stickY = 1;
+    if (d.ahead < 40 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
+      c.stickY = 1;
       return true;
     }
-    if (d.ahead < 60 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
+    if (d.ahead < 60 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
       return true;
     }
   }
   if ((o.action == kCloseB || o.action == kFarB || o.action == kCrouchB) && o.y == 0 && o.hitsLeft == 0) {
-    if (d.ahead > 60 && d.ahead < 70 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kB] = 1;
+    if (d.ahead > 60 && d.ahead < 70 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kB] = 1;
       return true;
     }
   }
@@ -294,44 +268,44 @@ bool CharacterPolv::CpuJustGuardCounter(const cpu::Distances& d) {
 // Specials and supers out of a standing or crouching just guard; the three
 // distance groups are tried in turn, so a close opponent passes the first
 // two.
-bool CharacterPolv::CpuJustGuardSpecials(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand || action == kActionJustGuardCrouch)) return false;
-  const CharacterBase& o = Opponent();
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
+bool CpuJustGuardSpecials(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand || c.action == kActionJustGuardCrouch)) return false;
+  const CharacterBase& o = c.Opponent();
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
   if (d.ahead < 80) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 22;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 22;
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level + (hot ? 2 : 0))) {
-      command = 12;
+    if (cpu::Chance(c, 100, 3 * level + (hot ? 2 : 0))) {
+      c.command = 12;
       return true;
     }
-    if (cpu::Chance(*this, 100, 4 * level) && power >= 1000 && o.y == 0) {
+    if (cpu::Chance(c, 100, 4 * level) && c.power >= 1000 && o.y == 0) {
       // Codes 100..102 start nothing: the tick passes without a move.
-      command = static_cast<int16_t>(100 + Random(0, 3));
+      c.command = static_cast<int16_t>(100 + c.Random(0, 3));
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level) && power == 3000 && o.y < -30) {
-      command = 122;
+    if (cpu::Chance(c, 100, 3 * level) && c.power == 3000 && o.y < -30) {
+      c.command = 122;
       return true;
     }
   }
   if (d.ahead < 120) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 12;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 12;
       return true;
     }
   }
   if (d.ahead > 120) {
-    if (cpu::Chance(*this, 100, level) && hot) {
-      command = 12;
+    if (cpu::Chance(c, 100, level) && hot) {
+      c.command = 12;
       return true;
     }
-    if (cpu::Chance(*this, 100, level)) {
+    if (cpu::Chance(c, 100, level)) {
       // A draw of one value, still taken from the stream.
-      command = static_cast<int16_t>(30 + 2 * Random(0, 0));
+      c.command = static_cast<int16_t>(30 + 2 * c.Random(0, 0));
       return true;
     }
   }
@@ -339,23 +313,23 @@ bool CharacterPolv::CpuJustGuardSpecials(const cpu::Distances& d) {
 }
 
 // Out of an air just guard, on the first tick of its second frame.
-bool CharacterPolv::CpuAirJustGuard(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardAir && frame == 1 && frameTimer == 0)) return false;
-  const double level = cpu::Level(*this);
-  if (cpu::Chance(*this, 100, 5 * level)) {
-    cpuPlan = kPolvPlanCautious;
+bool CpuAirJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardAir && c.frame == 1 && c.frameTimer == 0)) return false;
+  const double level = cpu::Level(c);
+  if (cpu::Chance(c, 100, 5 * level)) {
+    c.cpuPlan = kPolvPlanCautious;
     return true;
   }
-  if (d.dy > -40 && d.dy < 0 && d.ahead < 60 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kA] = 1;
+  if (d.dy > -40 && d.dy < 0 && d.ahead < 60 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kA] = 1;
     return true;
   }
-  if (d.dy > -40 && d.dy < 0 && d.ahead < 70 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kB] = 1;
+  if (d.dy > -40 && d.dy < 0 && d.ahead < 70 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kB] = 1;
     return true;
   }
-  if (d.height < 50 && d.ahead < 100 && cpu::Chance(*this, 100, level)) {
-    command = 30;
+  if (d.height < 50 && d.ahead < 100 && cpu::Chance(c, 100, level)) {
+    c.command = 30;
     return true;
   }
   return false;
@@ -363,47 +337,47 @@ bool CharacterPolv::CpuAirJustGuard(const cpu::Distances& d) {
 
 // The opponent just guarded: punish it while it stands frozen, or in the
 // air get ready to just guard its answer.
-bool CharacterPolv::CpuAnswerJustGuard(const cpu::Distances& d) {
-  const CharacterBase& o = Opponent();
+bool CpuAnswerJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  const CharacterBase& o = c.Opponent();
   if (!Between(o.action, kActionJustGuardStand, kActionJustGuardAir)) return false;
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
-  if (y == 0 && cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPolvPlanJustGuard && o.freezeOpponent == 0) {
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
+  if (c.y == 0 && cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPolvPlanJustGuard && o.freezeOpponent == 0) {
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
     if (u < 4 && hot) {
-      command = 22;
+      c.command = 22;
       return true;
     }
     if (u < 10 && hot) {
-      command = 12;
+      c.command = 12;
       return true;
     }
     if (u < 13) {
       if (d.ahead > 100) {
-        command = 30;
+        c.command = 30;
         return true;
       }
       if (d.ahead < 90) {
-        command = 32;
+        c.command = 32;
         return true;
       }
     }
-    if (u >= 13 && u < 17 && power >= 1000 && d.ahead < 80) {
+    if (u >= 13 && u < 17 && c.power >= 1000 && d.ahead < 80) {
       // 0 (a double tap to the left) or 100, which starts nothing.
-      command = static_cast<int16_t>(100 * Random(0, 2));
+      c.command = static_cast<int16_t>(100 * c.Random(0, 2));
       return true;
     }
   }
-  if (y < 0 && cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPolvPlanJustGuard && o.freezeOpponent == 0) {
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
+  if (c.y < 0 && cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPolvPlanJustGuard && o.freezeOpponent == 0) {
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
     if (u < 20) {
-      cpuPlan = kPolvPlanJustGuard;
+      c.cpuPlan = kPolvPlanJustGuard;
       return true;
     }
     if (d.ahead < 100 && u < 22) {
-      command = 30;
+      c.command = 30;
       return true;
     }
   }
@@ -412,47 +386,47 @@ bool CharacterPolv::CpuAnswerJustGuard(const cpu::Distances& d) {
 
 // The plans: their upkeep, the jump plan, and the dash plans that go on
 // into a move in the hop of the forward dash.
-bool CharacterPolv::CpuPlans() {
-  if (cpu::PlanUpkeep(*this)) return true;
-  if (cpuPlan == kPolvPlanJump) {
+bool CpuPlans(CharacterBase& c) {
+  if (cpu::PlanUpkeep(c)) return true;
+  if (c.cpuPlan == kPolvPlanJump) {
     // Up on every tick of the plan, and an air dash in each jump; outside a
     // jump the later rules still have their say.
-    cpu::JumpStick(*this);
-    if (Between(action, kActionJumpUp, kActionJumpBack)) {
-      command = cpu::ForwardTap(*this);
-      stickX = 0;
-      stickY = 0;
+    cpu::JumpStick(c);
+    if (Between(c.action, kActionJumpUp, kActionJumpBack)) {
+      c.command = cpu::ForwardTap(c);
+      c.stickX = 0;
+      c.stickY = 0;
       return true;
     }
   }
-  const bool free = action < 50;
-  if (cpuPlan == kPolvPlanDash && free) {
-    cpuPlan = kPolvPlanNone;
-    command = cpu::ForwardTap(*this);
+  const bool free = c.action < 50;
+  if (c.cpuPlan == kPolvPlanDash && free) {
+    c.cpuPlan = kPolvPlanNone;
+    c.command = cpu::ForwardTap(c);
     return true;
   }
-  if (cpuPlan == kPolvPlanDashB && free) {
-    cpuPlan = kPolvPlanHopB;
-    command = cpu::ForwardTap(*this);
+  if (c.cpuPlan == kPolvPlanDashB && free) {
+    c.cpuPlan = kPolvPlanHopB;
+    c.command = cpu::ForwardTap(c);
     return true;
   }
-  if (cpuPlan == kPolvPlanHopB && action == kActionForwardDash) {
-    pressed[kB] = 1;
-    stickX = static_cast<int8_t>(-facing);
+  if (c.cpuPlan == kPolvPlanHopB && c.action == kActionForwardDash) {
+    c.pressed[kB] = 1;
+    c.stickX = static_cast<int8_t>(-c.facing);
     return true;
   }
-  if (cpuPlan == kPolvPlanDashA && free) {
-    cpuPlan = kPolvPlanHopA;
-    command = cpu::ForwardTap(*this);
+  if (c.cpuPlan == kPolvPlanDashA && free) {
+    c.cpuPlan = kPolvPlanHopA;
+    c.command = cpu::ForwardTap(c);
     return true;
   }
-  if (cpuPlan == kPolvPlanHopA && action == kActionForwardDash) {
-    pressed[kA] = 1;
-    stickX = static_cast<int8_t>(-facing);
+  if (c.cpuPlan == kPolvPlanHopA && c.action == kActionForwardDash) {
+    c.pressed[kA] = 1;
+    c.stickX = static_cast<int8_t>(-c.facing);
     return true;
   }
-  if (cpuPlan == kPolvPlanKeepA && free) {
-    pressed[kA] = 1;
+  if (c.cpuPlan == kPolvPlanKeepA && free) {
+    c.pressed[kA] = 1;
     return true;
   }
   return false;
@@ -460,22 +434,22 @@ bool CharacterPolv::CpuPlans() {
 
 // What to do after an own attack connected; only while a plan other than
 // none or the just guard is in force.
-bool CharacterPolv::CpuFollowUp(const cpu::Distances& d) {
-  if (!(hitResult >= 2 && hitStop == 0)) return false;
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  if (cpuPlan == kPolvPlanNone || cpuPlan == kPolvPlanJustGuard) return false;
-  const int32_t h = Random(0, 1000);
-  cpuRoll = h;
+bool CpuFollowUp(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.hitResult >= 2 && c.hitStop == 0)) return false;
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  if (c.cpuPlan == kPolvPlanNone || c.cpuPlan == kPolvPlanJustGuard) return false;
+  const int32_t h = c.Random(0, 1000);
+  c.cpuRoll = h;
   // A row that fires ends the pass, even one that only sets a plan.
-  return FollowApply(*this, FollowRowsOf(action), h, d);
+  return FollowApply(c, FollowRowsOf(c.action), h, d);
 }
 
-bool CharacterPolv::CpuApproach(const cpu::Distances& d) {
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  const int32_t f = Random(0, 1000);
-  cpuRoll = f;
-  const CharacterBase& o = Opponent();
-  if (y == 0) {
+bool CpuApproach(CharacterBase& c, const cpu::Distances& d) {
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  const int32_t f = c.Random(0, 1000);
+  c.cpuRoll = f;
+  const CharacterBase& o = c.Opponent();
+  if (c.y == 0) {
     if (o.y == 0 && o.action != kActionLying) {
       // Free or reeling opponents are pressed harder.
       const int16_t s = o.action < 49 ? 20 : 0;
@@ -493,7 +467,7 @@ bool CharacterPolv::CpuApproach(const cpu::Distances& d) {
           {.lo = 451, .hi = static_cast<int16_t>(479 + plans + s), .aheadBelow = 100, .plan = kPolvPlanDashB},
           {.lo = 601, .hi = static_cast<int16_t>(629 + plans + s), .aheadBelow = 100, .plan = kPolvPlanDashB},
       };
-      return cpu::RowsApply(*this, rows, f, d);
+      return cpu::RowsApply(c, rows, f, d);
     }
     // Against a jump: close enough under it, the rising grab.
     const double underneath = d.height / 2;
@@ -509,7 +483,7 @@ bool CharacterPolv::CpuApproach(const cpu::Distances& d) {
            .command = 120,
            .commandDraw = 3},
       };
-      return cpu::RowsApply(*this, rows, f, d);
+      return cpu::RowsApply(c, rows, f, d);
     }
     if (o.y < 0 && o.vy > 0) {
       const Row rows[] = {
@@ -524,11 +498,11 @@ bool CharacterPolv::CpuApproach(const cpu::Distances& d) {
            .commandDraw = 3},
           {.lo = 71, .hi = 79, .aheadBelow = 80, .heightAbove = 130, .heightBelow = 160, .command = 20, .commandDraw = 3},
       };
-      return cpu::RowsApply(*this, rows, f, d);
+      return cpu::RowsApply(c, rows, f, d);
     }
     return false;
   }
-  if (y < 0 && cpuPlan != kPolvPlanCautious) {
+  if (c.y < 0 && c.cpuPlan != kPolvPlanCautious) {
     static constexpr Row kFromTheAir[] = {
         {.hi = 199, .need = kOppBelow, .aheadBelow = 70, .heightBelow = 60, .button = kA},
         {.hi = 399, .aheadBelow = 50, .heightBelow = 100, .button = kB},
@@ -536,41 +510,68 @@ bool CharacterPolv::CpuApproach(const cpu::Distances& d) {
         // The wall jump: a wider band against an opponent in the air.
         {.lo = 651, .hi = 699, .hiWhen = kOppAirborne, .hiElse = 659, .command = 30, .commandDraw = 3},
     };
-    return cpu::RowsApply(*this, kFromTheAir, f, d);
+    return cpu::RowsApply(c, kFromTheAir, f, d);
   }
   return false;
 }
 
 // Dash in on an opponent that is guarding or reeling.
-bool CharacterPolv::CpuDashIn(const cpu::Distances& d) {
-  const CharacterBase& o = Opponent();
-  if (!(action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && y == 0)) return false;
-  if (!cpu::Chance(*this, 100, cpu::Level(*this))) return false;
-  if (d.ahead < 100) command = cpu::ForwardTap(*this);
+bool CpuDashIn(CharacterBase& c, const cpu::Distances& d) {
+  const CharacterBase& o = c.Opponent();
+  if (!(c.action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && c.y == 0)) return false;
+  if (!cpu::Chance(c, 100, cpu::Level(c))) return false;
+  if (d.ahead < 100) c.command = cpu::ForwardTap(c);
   return true;
 }
 
 // The rare jump plan, and the hops.
-bool CharacterPolv::CpuMovement(const cpu::Distances& d) {
-  if (cpu::Chance(*this, 1000, 2)) {
-    cpuPlan = kPolvPlanJump;
+bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
+  if (cpu::Chance(c, 1000, 2)) {
+    c.cpuPlan = kPolvPlanJump;
     return true;
   }
-  if (!cpu::Chance(*this, 100, 2)) return false;
-  cpuPlan = cpu::Chance(*this, 100, 8 * cpu::Level(*this)) ? kPolvPlanCautious : kPolvPlanNone;
-  if (y == 0 && d.ahead > 240 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
-    stickX = 0;
+  if (!cpu::Chance(c, 100, 2)) return false;
+  c.cpuPlan = cpu::Chance(c, 100, 8 * cpu::Level(c)) ? kPolvPlanCautious : kPolvPlanNone;
+  if (c.y == 0 && d.ahead > 240 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
+    c.stickX = 0;
     return true;
   }
-  if (y == 0 && d.ahead < 80 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
+  if (c.y == 0 && d.ahead < 80 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
     return true;
   }
-  if (y == 0 && d.ahead < 140) {
-    stickY = -1;
-    stickX = facing;
+  if (c.y == 0 && d.ahead < 140) {
+    c.stickY = -1;
+    c.stickX = c.facing;
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void polv::CpuPass(CharacterCommon& c, const CpuPlayer&) {
+  cpu::InputReset(c);
+  cpu::GuardIntent(c, kPolvGuardIntent);
+  if (cpu::JustGuardHold(c)) return;
+  // Nothing at all while the opponent gets up.
+  if (c.Opponent().action == kActionGetUp) return;
+  if (cpu::HitStunReaction(c)) return;
+  if (cpu::JumpTakeOff(c)) return;
+  // A wall dive still striking a reeling opponent: let it run.
+  if (c.action == kWallDropLanding && c.hitsLeft > 1 && Between(c.Opponent().action, 50, 149)) return;
+
+  const cpu::Distances d = cpu::Measure(c);
+  if (CpuJustGuardCounter(c, d)) return;
+  if (CpuJustGuardSpecials(c, d)) return;
+  if (CpuAirJustGuard(c, d)) return;
+  if (CpuAnswerJustGuard(c, d)) return;
+  if (cpu::HeatReleaseCancel(c, kPolvReleaseCancels)) return;
+  if (CpuPlans(c)) return;
+  if (CpuFollowUp(c, d)) return;
+  if (CpuApproach(c, d)) return;
+  if (CpuDashIn(c, d)) return;
+  if (CpuMovement(c, d)) return;
+  cpu::Walk(c, kPolvWalk, d);
 }
