@@ -185,6 +185,9 @@ struct MovementValues {
   double jumpForwardVx = 0.9;
   double jumpBackVx = -0.9;
   uint8_t jumpVoice = 1;
+  // At the end of its sequence a jump falls on in 9, or (jumpLoopLast > 0)
+  // plays its last jumpLoopLast frames again until it lands.
+  uint16_t jumpLoopLast = 0;
 
   // Air jumps 14..16.
   double airJumpVy = -3.2;
@@ -194,6 +197,8 @@ struct MovementValues {
   uint8_t airJumpVoice = 1;
   // The air jumps set ay again on every tick (else once, at the take-off).
   bool airJumpGravityEveryTick = false;
+  // As jumpLoopLast, for the air jumps.
+  uint16_t airJumpLoopLast = 0;
 
   // Standing and crouching reactions 50..58 by strength: the push factor
   // (times 2 - the opponent's proration / 10000), its decay, the power
@@ -230,11 +235,16 @@ struct MovementValues {
   // optional hop (getUpHopVy 0: none) launched at getUpHopFrame that lands
   // on getUpHopLandFrame.
   LyingWake lyingWake = LyingWake::AfterCount;
+  // The ticks lying on a frame that wake the character early.
+  int32_t lyingWakeTicks = 100;
   uint16_t getUpEnd = kActionStand;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
   uint16_t getUpHopFrame = 1;
   uint16_t getUpHopLandFrame = 7;
+  // Reached by the advance while still in the air, the landing frame goes
+  // back to getUpHopLoopFirst (-1: it does not).
+  int16_t getUpHopLoopFirst = -1;
 
   // Wall bounce 70.
   double wallBounceVx = 0.5;
@@ -265,6 +275,8 @@ struct MovementValues {
   uint16_t powerBurstRiseFrame = 2;
   uint16_t powerBurstFrame = 3;
   uint16_t powerBurstFallFrame = 12;
+  // The power burst's last frames that loop until it lands.
+  uint16_t powerBurstLoopLast = 2;
   int16_t burstEffectRise = 60;
 
   // The families of the ground dashes and their values.
@@ -553,6 +565,8 @@ class CharacterCommon : public CharacterBase {
   void StandOrCrouch();
   // End rules applied to a frame that reached the count.
   void FrameLoopLastTwo(const Tick& tick);
+  // The last n frames (all, for a shorter sequence) play again.
+  void FrameLoopLast(const Tick& tick, int n);
   void FrameHold(const Tick& tick);
   // vx = vy = 0, advance, loop.
   void DefaultBody(const Tick& tick);

@@ -6,8 +6,9 @@ SequenceDurations PolvSequences() {
   SequenceDurations s = BixSequences();
   auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
   for (int id : {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211}) frames(id, 8);
-  // The hop of the forward dash reaches frame 6 and beyond.
+  // The hop of the forward dash comes down in its frame 6.
   frames(163, 9);
+  s[163][6] = 30;
   frames(220, 4);
   frames(221, 6);
   for (int id : {230, 231, 232}) frames(id, 6);

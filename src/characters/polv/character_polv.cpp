@@ -8,15 +8,6 @@
 
 namespace {
 
-// Polv's numbers for the shared states: a slow, even walk without steps.
-constexpr MovementValues kPolvMovement = [] {
-  MovementValues m;
-  m.walkForwardVx = 0.9;
-  m.walkBackVx = -0.9;
-  m.walkVoice = kRequestNone;
-  return m;
-}();
-
 constexpr uint16_t kEffectHeatFlash = 33;
 constexpr uint8_t kSoundHeatFlash = 11;
 
@@ -24,7 +15,7 @@ constexpr uint8_t kSoundHeatFlash = 11;
 
 CharacterPolv::CharacterPolv(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                              Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kPolvMovement) {
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, polv::kMovement) {
   std::strncpy(dataName, kDataName, sizeof dataName);
   pictureMax = kPictureMax;
   actionVarA = actionVarB = actionVarC = 0;
@@ -61,7 +52,7 @@ void CharacterPolv::ObjectRemove(int16_t index) {
 }
 
 bool CharacterPolv::ActionBody(Tick& tick) {
-  return NormalBody(tick) || SpecialBody(tick) || GrabBody(tick) || SuperBody(tick);
+  return StateBody(tick) || NormalBody(tick) || SpecialBody(tick) || GrabBody(tick) || SuperBody(tick);
 }
 
 bool CharacterPolv::ObjectBody(int index, Tick& tick) { return OwnObjectBody(index, tick); }

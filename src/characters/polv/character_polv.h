@@ -117,6 +117,9 @@ enum : uint16_t {
 // The secret super's own command code.
 constexpr int16_t kCommandSecret = 98;
 
+// Polv's numbers for the shared states (polv_states.cpp).
+extern const MovementValues kMovement;
+
 // Polv's computer player (polv_cpu.cpp): one pass over the character's
 // fields, installable in any class.
 void CpuPass(CharacterCommon& self, const CpuPlayer& player);
@@ -197,6 +200,12 @@ class CharacterPolv : public CharacterCommon {
   // The row of a hold table for polv's current frame, if it has one, put
   // into effect.
   void HoldApply(std::span<const polv::HoldPose> table);
+
+  // --- The shared states polv plays its own way (polv_states.cpp) ---
+  bool StateBody(Tick& tick);
+  void ForwardHop(Tick& tick);
+  void BackHop(Tick& tick);
+  void DashBrake(Tick& tick);
 
   // --- The normals 200..211 and the dash attacks 230..233 (polv_normals.cpp) ---
   bool NormalBody(Tick& tick);
