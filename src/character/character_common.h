@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "character/character_base.h"
+#include "character/class_profile.h"
 
 // One trail sub-object of a dash: spawned at (x + dx facing, y + dy) when a
 // fresh C-library draw is above `threshold`.
@@ -190,7 +191,7 @@ enum : uint16_t {
 class CharacterCommon : public CharacterBase {
  public:
   CharacterCommon(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                  Sound* sound, int8_t side, const MovementValues& movement);
+                  Sound* sound, int8_t side, const ClassProfile& profile, const MovementValues& movement);
 
   // Clears the three scratch fields, then restarts the sequence.
   void SequenceRestart() override;
@@ -205,9 +206,11 @@ class CharacterCommon : public CharacterBase {
   // Clears the slot's three scratch entries, then frees it.
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
-  // then resets the base.
+  // writes the grab points again, then resets the base.
   void FightReset() override;
 
+  // The class's identity and what its data must hold.
+  const ClassProfile& Profile() const { return profile_; }
   const MovementValues& Movement() const { return movement_; }
 
   // Per-action scratch, cleared at every action change.
@@ -404,5 +407,6 @@ class CharacterCommon : public CharacterBase {
   bool ObjectAdvance(SubObject& object, const Tick& tick);
 
  private:
+  const ClassProfile& profile_;
   const MovementValues& movement_;
 };

@@ -32,9 +32,9 @@ SequenceDurations BixSequences() {
 
 CharacterData BixData(const SequenceDurations& sequences) {
   CharacterData data = CharacterData::Small();
-  data.name = CharacterBix::kDataName;
+  data.name = kBixProfile.dataName;
   // Every picture of the class, so that loading finds all it looks for.
-  while (data.pictures.size() < CharacterBix::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
+  while (data.pictures.size() < kBixProfile.pictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
   data.patterns.clear();
   for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
   return data;
@@ -66,7 +66,7 @@ void BixRig::Fighters(const SequenceDurations& sequences) {
 }
 
 void BixPlaceholderWrite(const std::string& folder) {
-  const datagen::ClassInfo& info = *datagen::ClassOfRoster(CharacterBix::kRosterIndex);
+  const datagen::ClassInfo& info = *datagen::ClassOfRoster(kBixProfile.rosterIndices[0]);
   datagen::DataWriter out(folder);
   datagen::CharacterBuilder builder(info);
   datagen::CommonStates(builder);

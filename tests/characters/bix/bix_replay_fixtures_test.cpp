@@ -100,7 +100,7 @@ class BixReplayFixtures : public BixBattleTest {
     Start(ReplayMode::Record);
     EXPECT_EQ(ctx->replayFile.OpenWrite("replay\\fixture.rep"), 1);
     ReplayHeader header;
-    header.rosterIndex[0] = header.rosterIndex[1] = CharacterBix::kRosterIndex;
+    header.rosterIndex[0] = header.rosterIndex[1] = kBixProfile.rosterIndices[0];
     ReplayHeaderWrite(ctx->replayFile, header);
     for (const Step& step : f.steps) {
       for (int i = 0; i < step.frames; ++i) EXPECT_EQ(Frame(step.keys), kSceneBattle);
