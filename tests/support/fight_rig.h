@@ -77,11 +77,11 @@ struct TickInput {
   uint8_t player2 = 0;
 };
 
-// Runs characters through the per-tick order of the battle: the input step
-// of player 1 then player 2, the round call, both control steps, ActionPre,
-// ActionRun, ObjectUpdate, the hit resolution and the body push, Move, the
-// timers, then the sounds and the round judge. The battle's own steps are
-// stand-ins a test may fill.
+// Runs characters through the battle's own tick (FightTickRun): the input
+// step of player 1 then player 2, the round call, both control steps,
+// ActionPre, ActionRun, ObjectUpdate, the hit resolution and the body push,
+// Move, the timers, then the sounds and the round judge. The battle's own
+// steps are stand-ins a test may fill.
 class TickDriver {
  public:
   TickDriver(CharacterBase** slots, Input& input) : slots_(slots), input_(input) {}
