@@ -209,6 +209,10 @@ class CharacterCommon : public CharacterBase {
   // writes the grab points again, then resets the base.
   void FightReset() override;
 
+  // The scratch fields, the burst flag and the per-object arrays; a class
+  // with fields of its own adds them after these.
+  void FightStateAdd(FightStateHasher& hasher) const override;
+
   // The class's identity and what its data must hold.
   const ClassProfile& Profile() const { return profile_; }
   const MovementValues& Movement() const { return movement_; }

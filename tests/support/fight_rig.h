@@ -110,6 +110,7 @@ class TickDriver {
   Input& input_;
 };
 
-// FNV-1a over every field of the character that decides the fight (not its
-// links, loaded data or records).
+// FNV-1a over every field of the base character that decides the fight
+// (not its links, loaded data or records); the stored replay fixtures hold
+// it. FightStateHash (character/fight_state.h) adds the class's own fields.
 uint64_t StateHash(const CharacterBase& character);

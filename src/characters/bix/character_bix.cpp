@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "character/fight_state.h"
+
 CharacterBix::CharacterBix(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                            Sound* sound, int8_t side)
     : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, kReferenceMovement) {
@@ -18,6 +20,11 @@ void CharacterBix::FightReset() {
   // The shared scratch, the burst flag, the per-object arrays and the grab
   // points, then the base.
   CharacterCommon::FightReset();
+}
+
+void CharacterBix::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(superObjectSpeed);
 }
 
 bool CharacterBix::ActionBody(Tick& tick) {

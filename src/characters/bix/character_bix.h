@@ -21,6 +21,7 @@ class CharacterBix : public CharacterCommon {
   void ActionSelect() override;  // bix_select.cpp
   void CpuThink() override;      // bix_cpu.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // The speed a super hands to each sub-object it releases, in tenths of a
   // pixel per tick.
