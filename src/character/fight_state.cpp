@@ -42,9 +42,6 @@ uint64_t FightStateHash(const CharacterBase& character) {
 
 void FightStateAddBase(FightStateHasher& h, const CharacterBase& c) {
   AddHead(h, c);
-  h.Add(c.colourKey);
-  h.Add(c.blendMode);
-  h.Add(c.shadowOn);
   h.Add(c.side);
   h.Add(c.cpuControlled);
   h.Add(c.cpuLevel);
@@ -54,13 +51,8 @@ void FightStateAddBase(FightStateHasher& h, const CharacterBase& c) {
   h.Add(c.knockbackX);
   h.Add(c.knockbackY);
   h.Add(c.hitLatch);
-  h.Add(c.comboShownHits);
-  h.Add(c.comboShownRate);
-  h.Add(c.comboShownDamage);
-  h.Add(c.comboShownTimer);
   h.Add(c.life);
   h.Add(c.redLife);
-  h.Add(c.lifeShown);
   h.Add(c.heat);
   h.Add(c.maxMode);
   h.Add(c.power);
@@ -109,38 +101,14 @@ void FightStateAddBase(FightStateHasher& h, const CharacterBase& c) {
     if (!c.objectActive[i]) continue;
     const SubObject& o = c.objects[i];
     AddHead(h, o);
-    h.Add(o.mirrored);
-    h.Add(o.blendMode);
-    h.Add(o.layer);
     h.Add(o.screenFixed);
-    h.Add(o.shadowOn);
-    h.Add(o.clipRect.x1);
-    h.Add(o.clipRect.y1);
-    h.Add(o.clipRect.x2);
-    h.Add(o.clipRect.y2);
-    h.Add(o.pendingSound);
     h.Add(o.hitResult);
     h.Add(o.hitsLeft);
     h.Add(o.hitStop);
     h.Add(o.movesInFreeze);
-    h.Add(o.alwaysVisible);
   }
   h.Add(c.grabPointX);
   h.Add(c.grabPointY);
-  h.Add(c.afterimageLength);
-  h.Add(c.afterimageStep);
-  h.Add(c.afterimageFade);
-  h.Add(c.trailX);
-  h.Add(c.trailY);
-  h.Add(c.trailFacing);
-  h.Add(c.trailAction);
-  h.Add(c.trailFrame);
-  h.Add(c.trailPos);
-  h.Add(c.tintVariant);
-  h.Add(c.tintColour);
-  h.Add(c.tintFrames);
-  h.Add(c.darkenColour);
-  h.Add(c.darkenFrames);
   h.Add(c.score);
   h.Add(c.scoreHigh);
   h.Add(c.scoreMultiplier);
@@ -150,8 +118,10 @@ void FightStateAddBase(FightStateHasher& h, const CharacterBase& c) {
   h.Add(c.multiplierDecayStep);
   h.Add(c.multiplierDecayTimer);
   h.Add(c.trainingHeat);
-  h.Add(c.trainingLife);
-  h.Add(c.blinkCounter);
+  // The life preset means nothing while no heat preset is set: a recording
+  // leaves it as the fight reset left it, a playback copies the recorded
+  // one into it, and both fight the same.
+  h.Add(c.trainingHeat != 0 ? c.trainingLife : int16_t{0});
   h.Add(c.cpuRoll);
   h.Add(c.cpuPlan);
 }

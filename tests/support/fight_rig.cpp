@@ -1,8 +1,9 @@
 #include "support/fight_rig.h"
 
+#include <cstring>
+#include <type_traits>
 
 #include "battle/fight_tick.h"
-#include "character/fight_state.h"
 #include "datakit/data_folder.h"
 #include "datakit/wav_writer.h"
 #include "host/headless.h"
@@ -125,8 +126,158 @@ void TickDriver::Hold(uint8_t player1, int count, uint8_t player2) {
   for (int i = 0; i < count; ++i) Tick(TickInput{player1, player2});
 }
 
+namespace {
+
+class Hasher {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_arithmetic_v<T>);
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes) {
+      hash_ ^= b;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  template <class T, size_t N>
+  void Add(const T (&values)[N]) {
+    for (const T& v : values) Add(v);
+  }
+  void AddHead(const ActorHead& h) {
+    Add(h.action);
+    Add(h.frame);
+    Add(h.frameTimer);
+    Add(h.x);
+    Add(h.y);
+    Add(h.vx);
+    Add(h.vy);
+    Add(h.ax);
+    Add(h.ay);
+    Add(h.facing);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
 uint64_t StateHash(const CharacterBase& c) {
-  FightStateHasher h;
-  FightStateAddBase(h, c);
+  Hasher h;
+  h.AddHead(c);
+  h.Add(c.colourKey);
+  h.Add(c.blendMode);
+  h.Add(c.shadowOn);
+  h.Add(c.side);
+  h.Add(c.cpuControlled);
+  h.Add(c.cpuLevel);
+  h.Add(c.roundsWon);
+  h.Add(c.pushSpeed);
+  h.Add(c.cornerPush);
+  h.Add(c.knockbackX);
+  h.Add(c.knockbackY);
+  h.Add(c.hitLatch);
+  h.Add(c.comboShownHits);
+  h.Add(c.comboShownRate);
+  h.Add(c.comboShownDamage);
+  h.Add(c.comboShownTimer);
+  h.Add(c.life);
+  h.Add(c.redLife);
+  h.Add(c.lifeShown);
+  h.Add(c.heat);
+  h.Add(c.maxMode);
+  h.Add(c.power);
+  h.Add(c.hurtGauge);
+  h.Add(c.juggleTime);
+  h.Add(c.juggleFree);
+  h.Add(c.landingVariant);
+  h.Add(c.throwImmune);
+  h.Add(c.armorTimer);
+  h.Add(c.noGuardTimer);
+  h.Add(c.invulnTimer);
+  h.Add(c.markerHideTimer);
+  h.Add(c.noKoTimer);
+  h.Add(c.specialContact);
+  h.Add(c.hitStop);
+  h.Add(c.freezeOpponent);
+  h.Add(c.backTimer);
+  h.Add(c.stickHeld);
+  h.Add(c.stickX);
+  h.Add(c.stickY);
+  h.Add(c.pressed);
+  h.Add(c.held);
+  h.Add(c.cpuTimerA);
+  h.Add(c.cpuTimerB);
+  h.Add(c.bufferedAttack);
+  h.Add(c.bufferedDash);
+  h.Add(c.bufferedDashTimer);
+  h.Add(c.inputHistory);
+  h.Add(c.inputHistoryPos);
+  h.Add(c.command);
+  h.Add(c.groundDashes);
+  h.Add(c.airDashes);
+  h.Add(c.airActions);
+  h.Add(c.hitResult);
+  h.Add(c.hitsLeft);
+  h.Add(c.justGuardEnabled);
+  h.Add(c.comboHits);
+  h.Add(c.proration);
+  h.Add(c.voiceRequest);
+  h.Add(c.soundEffectRequest);
+  h.Add(c.objectNext);
+  h.Add(c.objectOldest);
+  h.Add(c.objectActive);
+  h.Add(c.objectProtect);
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    if (!c.objectActive[i]) continue;
+    const SubObject& o = c.objects[i];
+    h.AddHead(o);
+    h.Add(o.mirrored);
+    h.Add(o.blendMode);
+    h.Add(o.layer);
+    h.Add(o.screenFixed);
+    h.Add(o.shadowOn);
+    h.Add(o.clipRect.x1);
+    h.Add(o.clipRect.y1);
+    h.Add(o.clipRect.x2);
+    h.Add(o.clipRect.y2);
+    h.Add(o.pendingSound);
+    h.Add(o.hitResult);
+    h.Add(o.hitsLeft);
+    h.Add(o.hitStop);
+    h.Add(o.movesInFreeze);
+    h.Add(o.alwaysVisible);
+  }
+  h.Add(c.grabPointX);
+  h.Add(c.grabPointY);
+  h.Add(c.afterimageLength);
+  h.Add(c.afterimageStep);
+  h.Add(c.afterimageFade);
+  h.Add(c.trailX);
+  h.Add(c.trailY);
+  h.Add(c.trailFacing);
+  h.Add(c.trailAction);
+  h.Add(c.trailFrame);
+  h.Add(c.trailPos);
+  h.Add(c.tintVariant);
+  h.Add(c.tintColour);
+  h.Add(c.tintFrames);
+  h.Add(c.darkenColour);
+  h.Add(c.darkenFrames);
+  h.Add(c.score);
+  h.Add(c.scoreHigh);
+  h.Add(c.scoreMultiplier);
+  h.Add(c.maxCombo);
+  h.Add(c.maxComboDamage);
+  h.Add(c.lifeBonus);
+  h.Add(c.multiplierDecayStep);
+  h.Add(c.multiplierDecayTimer);
+  h.Add(c.trainingHeat);
+  h.Add(c.trainingLife);
+  h.Add(c.blinkCounter);
+  h.Add(c.cpuRoll);
+  h.Add(c.cpuPlan);
   return h.Value();
 }

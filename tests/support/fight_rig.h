@@ -110,7 +110,9 @@ class TickDriver {
   Input& input_;
 };
 
-// FNV-1a over every field of the base character that decides the fight
-// (not its links, loaded data or records); the stored replay fixtures hold
-// it. FightStateHash (character/fight_state.h) adds the class's own fields.
+// FNV-1a over every field of the base character that decides the fight or
+// shows (not its links, loaded data or records), byte by byte: the stored
+// replay fixtures hold it. The game's own digest, FightStateHash
+// (character/fight_state.h), leaves the drawing out and adds the class's
+// fields.
 uint64_t StateHash(const CharacterBase& character);
