@@ -17,42 +17,14 @@
 #include "battle/replay_header.h"
 #include "character/cpu_player.h"
 #include "characters/bix/character_bix.h"
-#include "host/headless.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/parts.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
+#include "host/host.h"
+#include "platform/dik.h"
 #include "support/bix_rig.h"
 
 namespace {
 
-// One draw Random(0, range) that gives value.
-struct Draw {
-  int value;
-  int range;
-};
-using Draws = std::vector<Draw>;
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The guard intent's three draws, none holding back.
 const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The replay stream's bytes that make the draws: for each the smallest word
-// whose draw gives the value.
-std::string StreamBytes(const Draws& draws) {
-  std::string bytes;
-  for (const Draw& d : draws) {
-    const uint32_t word =
-        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  return bytes;
-}
 
 // A pass that found nothing before the approach rules, with a walk running
 // and no dash-in: the approach's chance (and, when it passes at level 4, a
@@ -68,29 +40,16 @@ Draws QuietTail(int level) {
 // Two bix characters made as the roster makes them, without their data:
 // the computer player reads and writes fields only. Player 1 stands at
 // x 240 facing right, player 2 at 400 facing left.
-class BixCpuTest : public ::testing::Test, public FightRig {
+class BixCpuTest : public BixRig {
  protected:
   void SetUp() override {
-    datakit::DataFolderMake(dir.path(), "replay");
-    context->gameMode = GameMode::Versus;
+    BixRig::SetUp();
+    FightersUnloaded();
     for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      auto* bix =
-          new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      bix->cpuControlled = 1;
-      bix->cpuLevel = 1;
-      slots[side] = bix;
+      Fighter(side).cpuControlled = 1;
+      Fighter(side).cpuLevel = 1;
     }
     Place(160);
-  }
-  void TearDown() override { context->replayFile.Close(); }
-
-  CharacterBix& P1() { return *static_cast<CharacterBix*>(slots[0]); }
-  CharacterBix& P2() { return *static_cast<CharacterBix*>(slots[1]); }
-  // The id first, then the restart, as a move or the hit resolution does.
-  static void Enter(CharacterBase& c, uint16_t id) {
-    c.action = id;
-    c.SequenceRestart();
   }
 
   void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
@@ -112,24 +71,11 @@ class BixCpuTest : public ::testing::Test, public FightRig {
     P1().y = P2().y = 0;
   }
 
-  // The words that make the draws, played back from the replay stream.
-  void Script(const Draws& draws) {
-    context->replayFile.Close();
-    const std::string bytes = StreamBytes(draws);
-    dir.Write("replay/cpu.rep", bytes);
-    context->replayMode = ReplayMode::Play;
-    context->replayFile.OpenRead("replay\\cpu.rep");
-    ASSERT_EQ(context->replayFile.remaining, bytes.size());
-  }
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
-    Script(draws);
+    RandomScript(draws);
     P1().CpuThink();
     ExpectAllDrawn();
-  }
-  void ExpectAllDrawn() {
-    EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
-    EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
   }
 
   // The buttons pressed, as letters.
@@ -561,12 +507,9 @@ TEST_F(BixCpuTickTest, TheJumpPlansStickJumpsThroughTheGroundControl) {
     P1().cpuControlled = 1;
     P1().cpuLevel = 1;
     P1().cpuPlan = 4;
-    dir.Write("replay/tick.rep", StreamBytes(kQuietGuard + Draws{{value, 2}}));
-    context->replayMode = ReplayMode::Play;
-    ASSERT_EQ(context->replayFile.OpenRead("replay\\tick.rep"), 8u);
+    RandomScript(kQuietGuard + Draws{{value, 2}});
     Run(1);
-    EXPECT_EQ(context->replayFile.remaining, 0u);
-    EXPECT_EQ(context->replayFile.endFlag, 0);
+    ExpectAllDrawn();
     EXPECT_EQ(P1().action, jump);
     EXPECT_EQ(P1().stickY, -1);
     context->replayFile.Close();
