@@ -10,6 +10,7 @@ CharacterBix::CharacterBix(CharacterBase** opponentSlot, GameContext* gameContex
   actionVarA = actionVarB = actionVarC = 0;
   debrisActive = 0;
   superObjectSpeed = 0;
+  CpuInstall(bix::kCpuPlayer);
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
