@@ -571,4 +571,24 @@ TEST_F(BixSelectTest, AQuarterCircleWithCOnTheLastDirectionStartsByHeat) {
   }
 }
 
+// A scripted player's motion is read along the way the character faces.
+TEST_F(BixSelectTest, AScriptedMotionStartsItsMoveFacingEitherWay) {
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    ASSERT_EQ(P1().facing, left ? -1 : 1);
+    Play("2 3 6a");
+    EXPECT_EQ(P1().action, 260);
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    Play("2 1 4b");
+    EXPECT_EQ(P1().action, 257);
+  }
+}
+
 }  // namespace
