@@ -222,6 +222,12 @@ void DataSet::Files() {
   for (int q : {0, 1, 2, 3, 10, 12, 13, 14, 15}) names.push_back("system\\bix\\" + Two(q) + ".dat");
   for (const datagen::ClassInfo& c : datagen::Classes()) {
     for (int q : c.QuoteNumbers()) names.push_back("system\\" + c.dataName + "\\" + Two(q) + ".dat");
+    for (const std::string& extra : c.extraPatternFiles) names.push_back(c.dataName + "\\" + extra);
+  }
+  // A built class's voices, as its profile lists them.
+  for (const ClassProfile* profile : kClassProfiles) {
+    for (uint8_t voice : profile->voices)
+      names.push_back(std::string(profile->dataName) + "\\wave\\" + Two(voice) + ".wav");
   }
   for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
   EXPECT_TRUE(IsFolder("replay"));
