@@ -280,7 +280,8 @@ TEST_F(Result, RecordsByModeDamageAndPerson) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n);
+    const std::string number = std::to_string(n);
+    const std::string a = std::string("a") + number, b = std::string("b") + number;
     ++n;
     // The record folders exist; the files do not yet.
     dir.Write("system/" + a + "/x", "");
