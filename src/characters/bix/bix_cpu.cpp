@@ -213,7 +213,8 @@ void CharacterBix::CpuThink() {
   if (cpu::HitStunReaction(*this)) return;
   if (cpu::JumpTakeOff(*this)) return;
 
-  // Ruling: f, h and d are kept as doubles, never truncated.
+  // The distances keep their fractions: positions are not whole pixels, and
+  // a rounded distance would shift the edges of every band below.
   const cpu::Distances d = cpu::Measure(*this);
   if (CpuJustGuardCounter(d)) return;
   if (CpuJustGuardSpecials(d)) return;
@@ -222,9 +223,10 @@ void CharacterBix::CpuThink() {
   if (cpu::HeatReleaseCancel(*this, kReleaseCancels)) return;
 
   if (cpu::PlanUpkeep(*this)) return;
-  // Ruling: plan 4 always draws its stick first; in a jump the air dash overwrites it.
-  // Decision: the jump stick alone ends the pass too, so nothing later turns the jump.
-  if (cpu::JumpPlan(*this) != cpu::JumpPlanStep::None) return;
+  // After the jump stick alone the pass goes on: the walk may turn the jump
+  // forward or back, and the hop check ends the plan, so that two computer
+  // players do not hop at each other for ever.
+  if (cpu::JumpPlan(*this) == cpu::JumpPlanStep::AirDash) return;
   if (CpuJumpIn()) return;
 
   if (CpuFollowUp(d)) return;
@@ -366,7 +368,9 @@ bool CharacterBix::CpuAnswerJustGuard(const cpu::Distances& d) {
   if (y < 0 && cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
     const int32_t u = Random(0, 100);
     cpuRoll = u;
-    // Decision: as in every list of rows, the first that holds ends the pass (plan 2 included).
+    // As in every list of rows, the first that holds ends the pass, the plan
+    // to just guard included: nothing later in the pass may press a button or
+    // move the stick while the computer waits for the answer.
     if (u < 20) {
       cpuPlan = kPlanJustGuard;
       return true;
@@ -400,7 +404,9 @@ bool CharacterBix::CpuFollowUp(const cpu::Distances& d) {
   if (cpuPlan == kPlanFollowUp || cpuPlan == kPlanJustGuard) return false;
   const int32_t h = Random(0, 1000);
   cpuRoll = h;
-  // Decision: a matching row ends the pass even when it only sets a plan; no row lets the pass go on.
+  // A matching row ends the pass, even one that only sets a plan, so the plan
+  // starts on the next tick as it was set; when no row holds, the approach
+  // and the walk follow.
   return cpu::RowsApply(*this, cpu::RowsOf(kFollowUps, action), h, d);
 }
 
@@ -427,7 +433,9 @@ bool CharacterBix::CpuDashIn(const cpu::Distances& d) {
   const CharacterBase& o = Opponent();
   if (!(action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && y == 0)) return false;
   if (!cpu::Chance(*this, 100, cpu::Level(*this))) return false;
-  // Ruling: "when f < 100" governs the whole write; the pass ends either way.
+  // Only a close opponent is dashed at; farther off the computer stands its
+  // ground for the tick (the pass ends either way) instead of walking off
+  // while the opponent is open.
   if (d.ahead < 100) command = cpu::ForwardTap(*this);
   return true;
 }
