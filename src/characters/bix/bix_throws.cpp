@@ -15,6 +15,8 @@ constexpr uint16_t kActionAirThrowSlam = 241;
 constexpr uint16_t kActionJumpC = 209;
 
 // The opponent's held sequences while it is thrown.
+constexpr uint16_t kHeldFirst = 100;
+constexpr uint16_t kHeldLast = 149;
 constexpr uint16_t kHeldGrabbed = 100;
 constexpr uint16_t kHeldLifted = 104;
 constexpr uint16_t kHeldCaught = 110;
@@ -54,6 +56,20 @@ bool CharacterBix::ThrowBody(Tick& tick) {
     case kActionAirThrowSlam: AirThrowSlam(tick); return true;
     default: return false;
   }
+}
+
+// A throw left before it lets go (bix knocked out of it, say) drops the
+// opponent: nothing else would ever free it from its held pose, and a round
+// cannot end while a character is held.
+void CharacterBix::ThrowLost() {
+  CharacterBase& opponent = Opponent();
+  if (opponent.action < kHeldFirst || opponent.action > kHeldLast) return;
+  if (action == kActionThrowFollowThrough || action == kActionAirThrowSlam) return;
+  opponent.action = kActionKnockDown;
+  opponent.SequenceRestart();
+  opponent.knockbackX = 0;
+  opponent.knockbackY = 0;
+  opponent.juggleFree = 1;
 }
 
 void CharacterBix::OpponentPlace(int dx, int dy) {

@@ -39,6 +39,7 @@ void CharacterBix::FightReset() {
 }
 
 bool CharacterBix::ActionBody(Tick& tick) {
+  ThrowLost();
   switch (action) {
     // Held by a throw: the thrower poses bix frame by frame, so nothing
     // moves and the frame stays where it was put.

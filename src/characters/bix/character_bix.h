@@ -65,6 +65,7 @@ class CharacterBix : public CharacterCommon {
   void AirThrowSlam(Tick& tick);
   // The opponent put at (trunc(x) + dx facing, trunc(y) + dy).
   void OpponentPlace(int dx, int dy);
+  void ThrowLost();
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);
