@@ -134,6 +134,7 @@ TEST_F(ShellDevicesTest, StartUpMakesTheContextAndLoadsThroughWorkingDevicesOnly
     datakit::PictureFileBuilder effects(datakit::ColourRamp({0, 0, 0}, {255, 255, 255}, 80));
     effects.Add(datakit::Image(2, 2, 3), 81);
     dir.Write("system/effect/effect.dat", effects.Bytes());
+    StartUpPatternsWrite();
     dir.Write("system/object.dat", datakit::PictureFileBytes(datakit::ColourRamp({9, 9, 9}, {90, 90, 90}, 80),
                                                              datakit::Image(3, 3, 4)));
     for (hl::Fail f : c.failures) hl::FailSet(f);

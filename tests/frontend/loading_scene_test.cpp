@@ -661,6 +661,7 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   // The demo starts, finds nobody to draw and hands back to the title,
   // which goes on as before.
   ASSERT_TRUE(datakit::KeyIniBuilder().Resize(200).Write(dir.path()));
+  StartUpPatternsWrite();
   Shell shell;
   shell.sceneFactory = [](Shell& s) {
     ScenesCreate(s);
