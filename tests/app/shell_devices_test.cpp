@@ -9,12 +9,12 @@
 #include "app/shell.h"
 #include "app/shell_fixture.h"
 #include "context/game_context.h"
-#include "host/headless.h"
-#include "platform/dik.h"
-#include "support/temp_dir.h"
-#include "support/wav_builder.h"
 #include "datakit/picture_writer.h"
 #include "datakit/wav_writer.h"
+#include "host/dik.h"
+#include "host/headless.h"
+#include "support/temp_dir.h"
+#include "support/wav_builder.h"
 
 namespace {
 

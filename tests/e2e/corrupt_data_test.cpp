@@ -25,9 +25,9 @@
 #include "context/pattern_file.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/title_scene.h"
+#include "host/dik.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
-#include "platform/dik.h"
 #include "platform/input.h"
 #include "support/temp_dir.h"
 

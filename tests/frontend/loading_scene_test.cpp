@@ -87,8 +87,7 @@ class Loading : public FrontEndTest {
       delete slot;
       slot = nullptr;
     }
-    delete ctx->stageAnimation;
-    ctx->stageAnimation = nullptr;
+    ctx->stageAnimation.reset();
   }
 
   // A character already in a slot, as the select screen leaves it.

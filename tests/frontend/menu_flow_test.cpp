@@ -8,8 +8,8 @@
 #include "context/game_context.h"
 #include "datakit/data_folder.h"
 #include "datakit/key_ini.h"
+#include "host/dik.h"
 #include "host/headless.h"
-#include "platform/dik.h"
 #include "support/temp_dir.h"
 
 namespace {

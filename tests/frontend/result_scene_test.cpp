@@ -70,8 +70,7 @@ class Result : public MenuTest {
       delete slot;
       slot = nullptr;
     }
-    delete ctx->stageAnimation;
-    ctx->stageAnimation = nullptr;
+    ctx->stageAnimation.reset();
   }
 
   void PicturesWrite() {
@@ -412,7 +411,7 @@ class LadderResult : public Result {
     ctx->defeatedMask = 1u << 2;
     ctx->continued = 0;
     ctx->stageNumber = 9;
-    ctx->stageAnimation = new NotedAnimation(&animationDeleted);
+    ctx->stageAnimation.reset(new NotedAnimation(&animationDeleted));
     Put(0, humanRoster, kNames[0]);
     Put(1, opponentRoster, kNames[1], true);
     ctx->winnerSide = humanWins ? 0 : 1;
