@@ -15,15 +15,11 @@ constexpr uint16_t kActionAirThrowSlam = 241;
 constexpr uint16_t kActionJumpC = 209;
 
 // The opponent's held sequences while it is thrown.
-constexpr uint16_t kHeldFirst = 100;
-constexpr uint16_t kHeldLast = 149;
 constexpr uint16_t kHeldGrabbed = 100;
 constexpr uint16_t kHeldLifted = 104;
 constexpr uint16_t kHeldCaught = 110;
 constexpr uint16_t kHeldOverhead = 103;
 constexpr uint16_t kHeldSlammed = 117;
-
-constexpr uint16_t kEffectGrab = 0;
 
 // Where the follow-through carries the opponent as a frame starts: x along
 // bix's facing, y absolute, and the sequence it shows from then on (0: the
@@ -46,7 +42,12 @@ struct Hold {
 constexpr Hold kSlamHolds[] = {
     {38, -86, kHeldOverhead}, {25, -15, kHeldSlammed}, {15, 0, kHeldSlammed}, {13, 1, kHeldSlammed}};
 
+// The actions in which bix holds the opponent.
+constexpr uint16_t kHoldingActions[] = {kActionThrowFollowThrough, kActionAirThrowSlam};
+
 }  // namespace
+
+void CharacterBix::ThrowHoldCheck() { HoldLostCheck(kHoldingActions); }
 
 bool CharacterBix::ThrowBody(Tick& tick) {
   switch (action) {
@@ -56,26 +57,6 @@ bool CharacterBix::ThrowBody(Tick& tick) {
     case kActionAirThrowSlam: AirThrowSlam(tick); return true;
     default: return false;
   }
-}
-
-// A throw left before it lets go (bix knocked out of it, say) drops the
-// opponent: nothing else would ever free it from its held pose, and a round
-// cannot end while a character is held.
-void CharacterBix::ThrowLost() {
-  CharacterBase& opponent = Opponent();
-  if (opponent.action < kHeldFirst || opponent.action > kHeldLast) return;
-  if (action == kActionThrowFollowThrough || action == kActionAirThrowSlam) return;
-  opponent.action = kActionKnockDown;
-  opponent.SequenceRestart();
-  opponent.knockbackX = 0;
-  opponent.knockbackY = 0;
-  opponent.juggleFree = 1;
-}
-
-void CharacterBix::OpponentPlace(int dx, int dy) {
-  CharacterBase& opponent = Opponent();
-  opponent.x = std::trunc(x) + dx * facing;
-  opponent.y = std::trunc(y) + dy;
 }
 
 void CharacterBix::GroundThrow(Tick& tick) {
@@ -96,10 +77,10 @@ void CharacterBix::GroundThrow(Tick& tick) {
     action = kActionThrowFollowThrough;
     opponent.action = kHeldCaught;
     opponent.juggleFree = 1;
-    EffectOffset(tick, kEffectGrab, 41, -44, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 41, -44, 2, 1);
     return;
   }
-  if (FrameStarts(3)) EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0, kSoundGroundHit);
+  if (FrameStarts(3)) EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0, sfx::kImpact);
   bool ended;
   AdvanceClearingHits(tick, kClearEveryFrame, ended);
   if (ended) EndStandUpOrCrouch();
@@ -158,7 +139,7 @@ void CharacterBix::AirThrow(Tick& tick) {
     VelocityClear();
     action = kActionAirThrowSlam;
     opponent.action = kHeldGrabbed;
-    EffectOffset(tick, kEffectGrab, 19, 0, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 19, 0, 2, 1);
     opponent.x = x + 19 * facing;
     opponent.y = y - 50;
     return;

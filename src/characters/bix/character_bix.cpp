@@ -12,6 +12,7 @@ CharacterBix::CharacterBix(CharacterBase** opponentSlot, GameContext* gameContex
   debrisActive = 0;
   superObjectSpeed = 0;
   GrabPointsWrite();
+  CpuInstall(bix::kCpuPlayer);
   // Quote 10 + k after beating the k-th opponent listed; entry 1 names none.
   winQuoteCount = kWinQuoteCount;
   winQuoteOpponents[0] = 1;   // bix itself
@@ -39,7 +40,7 @@ void CharacterBix::FightReset() {
 }
 
 bool CharacterBix::ActionBody(Tick& tick) {
-  ThrowLost();
+  ThrowHoldCheck();
   switch (action) {
     // Held by a throw: the thrower poses bix frame by frame, so nothing
     // moves and the frame stays where it was put.
