@@ -19,7 +19,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
 

@@ -29,6 +29,7 @@ void CharacterBix::FightStateAdd(FightStateHasher& hasher) const {
 }
 
 bool CharacterBix::ActionBody(Tick& tick) {
+  ThrowHoldCheck();
   switch (action) {
     // Held by a throw: the thrower poses bix frame by frame, so nothing
     // moves and the frame stays where it was put.
