@@ -1,9 +1,7 @@
 #include "support/polv_rig.h"
 
-#include "datakit/data_folder.h"
-
 SequenceDurations PolvSequences() {
-  SequenceDurations s = BixSequences();
+  SequenceDurations s = SharedSequences();
   auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
   for (int id : {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211}) frames(id, 8);
   // The hop of the forward dash comes down in its frame 6.
@@ -73,78 +71,10 @@ SequenceDurations PolvSequences() {
   return s;
 }
 
-CharacterData PolvData(const SequenceDurations& sequences) {
-  CharacterData data = CharacterData::Small();
-  data.name = CharacterPolv::kDataName;
-  while (data.pictures.size() < CharacterPolv::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
-  data.patterns.clear();
-  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
-  return data;
-}
-
-void PolvRig::SetUp() {
-  datakit::DataFolderMake(dir.path(), "system\\polv");
-  datakit::DataFolderMake(dir.path(), "replay");
-  context->gameMode = GameMode::Versus;
-  driver.afterTick = [this] {
-    CharacterBase& c = *slots[0];
-    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
-    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
-  };
-}
-
-void PolvRig::Fighters(const SequenceDurations& sequences) {
-  if (sequences != written_) {
-    PolvData(sequences).Write(dir.path());
-    written_ = sequences;
-  }
-  for (int side = 0; side < 2; ++side) {
-    Clear(side);
-    slots[side] =
-        new CharacterPolv(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-  }
-  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
-}
-
-void PolvRig::TablesOpen() {
-  for (CharacterBase* c : slots) {
-    for (int id = 0; id < kSequenceIdCount; ++id) {
-      FrameList<FrameRecord>* list = c->frameTable->Find(id);
-      list->rank = 1;
-      list->cancelLevel = 0;
-      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
-    }
-  }
-}
-
-int PolvRig::RunWhile(uint16_t id, int limit, uint8_t player1) {
-  int ticks = 0;
-  while (P1().action == id && ticks < limit) {
-    driver.Tick(TickInput{player1, 0});
-    ++ticks;
-  }
-  return ticks;
-}
-
 bool PolvRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
   for (int i = 0; i < limit; ++i) {
     if (P1().frame == frame) return true;
     driver.Tick(TickInput{player1, 0});
   }
   return P1().frame == frame;
-}
-
-std::vector<EffectSlot> PolvRig::Effects(uint16_t type) const {
-  std::vector<EffectSlot> found;
-  for (int i = 0; i < kEffectSlotCount; ++i)
-    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
-  return found;
-}
-
-std::vector<int> PolvRig::Objects(uint16_t id) {
-  std::vector<int> found;
-  P1().ForEachLiveObject([&](int i) {
-    if (P1().objects[i].action == id) found.push_back(i);
-  });
-  return found;
 }

@@ -150,12 +150,32 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
+// A shared state the class plays with more frames, or waits longer in,
+// keeps the shared data's pictures and frame data (its invulnerable get-up,
+// its guard and cancel flags): only its length grows.
+bool SharedStateLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
+  if (id >= 200 || !b.Has(id)) return false;
+  for (const SequenceNeed& need : profile.sequences) {
+    if (need.id == id && need.strike != StrikeKind::None) return false;
+  }
+  for (const SequenceNeed& need : profile.sequences) {
+    if (need.id == id) b.FramesAtLeast(id, need.frames);
+  }
+  for (const FrameHold& hold : profile.holds) {
+    if (hold.id != id) continue;
+    b.FramesAtLeast(id, hold.frame + 1);
+    b.FrameDurationAtLeast(id, hold.frame, hold.ticks / 3 + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 void ProfileMoves(CharacterBuilder& b) {
   const ClassProfile& profile = *b.info().profile;
   std::map<int, Plan> plans;
   for (const SequenceNeed& need : profile.sequences) {
+    if (SharedStateLengthened(b, profile, need.id)) continue;
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
     if (need.strike != StrikeKind::None) {
@@ -163,9 +183,13 @@ void ProfileMoves(CharacterBuilder& b) {
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  for (const FrameHold& hold : profile.holds) {
+    if (SharedStateLengthened(b, profile, hold.id)) continue;
+    plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  }
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
   for (const FrameHold& hold : profile.holds) {
+    if (plans.count(hold.id) == 0) continue;
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }

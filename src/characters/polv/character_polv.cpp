@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "context/game_context.h"
 
@@ -15,36 +14,8 @@ constexpr uint8_t kSoundHeatFlash = 11;
 
 CharacterPolv::CharacterPolv(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                              Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, polv::kMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  pictureMax = kPictureMax;
-  actionVarA = actionVarB = actionVarC = 0;
-  debrisActive = 0;
-  GrabPointsWrite();
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kPolvProfile, polv::kMovement) {
   CpuInstall(polv::kCpuPlayer);
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 0;    // tilbor
-  winQuoteOpponents[1] = 6;    // brustelk
-  winQuoteOpponents[2] = 3;    // gorwen
-  winQuoteOpponents[3] = 4;    // verdo
-  winQuoteOpponents[10] = 5;   // polv itself
-  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
-  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
-  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
-}
-
-void CharacterPolv::GrabPointsWrite() {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
-}
-
-void CharacterPolv::FightReset() {
-  GrabPointsWrite();
-  // The scratch, the burst flag and the per-object arrays, then the base.
-  CharacterCommon::FightReset();
 }
 
 void CharacterPolv::ObjectRemove(int16_t index) {
@@ -52,6 +23,7 @@ void CharacterPolv::ObjectRemove(int16_t index) {
 }
 
 bool CharacterPolv::ActionBody(Tick& tick) {
+  HoldsLostCheck();
   return StateBody(tick) || NormalBody(tick) || SpecialBody(tick) || GrabBody(tick) || SuperBody(tick);
 }
 

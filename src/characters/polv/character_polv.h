@@ -12,6 +12,7 @@
 #include <span>
 
 #include "character/character_common.h"
+#include "characters/polv/polv_profile.h"
 
 // Polv's action and sub-object ids, shared by the files of the class.
 namespace polv {
@@ -145,12 +146,6 @@ struct HoldPose {
 
 class CharacterPolv : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "polv";
-  static constexpr uint8_t kRosterIndex = 5;
-  static constexpr uint16_t kPictureMax = 381;
-  static constexpr uint8_t kWinQuoteCount = 5;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-8, -46}, {-16, 0}, {14, -5}, {25, -19}, {28, -35}};
-
   CharacterPolv(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                 Sound* sound, int8_t side);
 
@@ -159,14 +154,15 @@ class CharacterPolv : public CharacterCommon {
   // Frees a slot with its entries of the three per-object arrays: the
   // body the classes with polv's arrays share.
   void ObjectRemove(int16_t index) override;
-  void FightReset() override;
 
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
+  // A hold left before it lets go drops the opponent, and a knock-out held
+  // off for the last slam is allowed again once polv is out of the slams.
+  void HoldsLostCheck();
 
   // --- Move selection (polv_select.cpp) ---
   // Each true when the selection is over for this tick.

@@ -54,7 +54,25 @@ constexpr HoldPose kWallGrabHold[] = {
     {8, kPoseUpside, -6, -3, HoldFacing::Turned},     {9, kPoseUpside, -4, -2, HoldFacing::Turned},
 };
 
+// The actions in which polv holds the opponent, or is taking hold of it (a
+// grab's hit puts the opponent into a held pose the tick before the catch).
+constexpr uint16_t kHolding[] = {
+    kGroundThrow,      kGroundThrowHold,  kAirThrow,         kAirThrowHold,    kRunGrabA,         kRunGrabB,
+    kRunGrabC,         kRunGrabHold,      kRunGrabHoldEx,    kWallJumpGrab,    kWallJumpGrabHold, kQuickGrab,
+    kQuickGrabHold,    kSecretFar,        kSecretClose,      kSecretLift,      kSecretCloseHold,  kSecretStomps,
+    kRisingGrab1,      kRisingGrab2,      kRisingGrab3,      kRisingGrabHold1, kRisingGrabHold2,  kRisingGrabHold3,
+    kDashGrab1,        kDashGrabHold1,    kDashGrab2,        kDashGrabHold2,   kDashGrab3,        kDashGrabHold3,
+};
+
+// The slams that keep the opponent up until the last of them.
+constexpr uint16_t kSlamming[] = {kSecretLift, kSecretStomps, kRisingGrabHold2, kRisingGrabHold3};
+
 }  // namespace
+
+void CharacterPolv::HoldsLostCheck() {
+  HoldLostCheck(kHolding);
+  KnockOutHoldLostCheck(kSlamming);
+}
 
 bool CharacterPolv::GrabBody(Tick& tick) {
   switch (action) {

@@ -25,8 +25,8 @@ TEST_F(CharacterPolvTest, ASecondFightWithTheSameObjectStartsClean) {
     ASSERT_EQ(c.objectVarA[i] + c.objectVarB[i] + c.objectVarC[i], 0) << i;
   }
   for (int i = 0; i < kGrabPointCount; ++i) {
-    EXPECT_EQ(c.grabPointX[i], CharacterPolv::kGrabPoints[i][0]) << i;
-    EXPECT_EQ(c.grabPointY[i], CharacterPolv::kGrabPoints[i][1]) << i;
+    EXPECT_EQ(c.grabPointX[i], kPolvProfile.grabPoints[i].x) << i;
+    EXPECT_EQ(c.grabPointY[i], kPolvProfile.grabPoints[i].y) << i;
   }
 }
 

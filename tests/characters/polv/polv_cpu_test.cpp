@@ -9,41 +9,14 @@
 #include <vector>
 
 #include "characters/polv/character_polv.h"
-#include "datakit/data_folder.h"
-#include "support/fight_rig.h"
+#include "support/polv_rig.h"
 
 namespace {
 
 using namespace polv;
 
-// One draw Random(0, range) that gives value.
-struct Draw {
-  int value;
-  int range;
-};
-using Draws = std::vector<Draw>;
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The guard intent's three draws, none holding back.
 const Draws kNoGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The smallest word whose draw gives the value (any word for a draw of a
-// single value).
-std::string WordsFor(const Draws& draws) {
-  std::string bytes;
-  for (const Draw& d : draws) {
-    const uint32_t word = d.range <= 1 ? 0
-                                       : (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) /
-                                             static_cast<uint32_t>(d.range);
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  return bytes;
-}
 
 // The approach's chance failing (or, at level 4, a roll no row takes), then
 // neither the jump plan nor a hop; the walk is running.
@@ -58,31 +31,20 @@ Draws NothingMore(int level) {
 // Two polv characters as the roster makes them, without data: the computer
 // player reads and writes fields only. Player 1 faces right at x 240, the
 // opponent in front of it facing left.
-class PolvCpuTest : public ::testing::Test, public FightRig {
+class PolvCpuTest : public PolvRig {
  protected:
   void SetUp() override {
-    datakit::DataFolderMake(dir.path(), "replay");
-    context->gameMode = GameMode::Versus;
-    for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      auto* polv =
-          new CharacterPolv(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      polv->cpuControlled = 1;
-      polv->cpuLevel = 1;
-      slots[side] = polv;
+    PolvRig::SetUp();
+    FightersUnloaded();
+    for (CharacterBase* c : slots) {
+      c->cpuControlled = 1;
+      c->cpuLevel = 1;
     }
     Place(160);
     // A walk under way: the last rule draws nothing.
     P1().cpuTimerA = 100;
   }
-  void TearDown() override { context->replayFile.Close(); }
 
-  CharacterPolv& P1() { return *static_cast<CharacterPolv*>(slots[0]); }
-  CharacterPolv& P2() { return *static_cast<CharacterPolv*>(slots[1]); }
-  static void Enter(CharacterBase& c, uint16_t id) {
-    c.action = id;
-    c.SequenceRestart();
-  }
   void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
   void Place(double ahead) {
     P1().x = 240;
@@ -93,15 +55,9 @@ class PolvCpuTest : public ::testing::Test, public FightRig {
   }
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
-    context->replayFile.Close();
-    const std::string bytes = WordsFor(draws);
-    dir.Write("replay/cpu.rep", bytes);
-    context->replayMode = ReplayMode::Play;
-    context->replayFile.OpenRead("replay\\cpu.rep");
-    ASSERT_EQ(context->replayFile.remaining, bytes.size());
+    RandomScript(draws);
     P1().CpuThink();
-    EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
-    EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
+    ExpectAllDrawn();
   }
   std::string Buttons() const {
     std::string s;

@@ -24,7 +24,7 @@ class PolvObjectsTest : public PolvRig {
     P2().life = 9999;
   }
   // A sub-object of player 1 at (x, y); its slot.
-  int Spawn(uint16_t id, double x, double y) {
+  int FigurePut(uint16_t id, double x, double y) {
     ObjectDesc desc;
     CharacterBase::ObjectDescInit(desc);
     desc.action = id;
@@ -56,7 +56,7 @@ TEST_F(PolvObjectsTest, EachFigureAndTheDebrisFromSpawnToRemoval) {
 
   // 401 drops in, stomps while the counter runs, waits, jumps off, lands and
   // turns into 403 in place; 402 follows 40 ticks later into 404.
-  const int front = Spawn(kFigureFront, 330, -320);
+  const int front = FigurePut(kFigureFront, 330, -320);
   int back = -1;
   int stomps = 0;
   bool waited = false;
@@ -65,7 +65,7 @@ TEST_F(PolvObjectsTest, EachFigureAndTheDebrisFromSpawnToRemoval) {
     const uint16_t before = Object(front).frame;
     const int32_t life = P2().life;
     Step();
-    if (c.actionVarA == 120) back = Spawn(kFigureBack, 280, -320);
+    if (c.actionVarA == 120) back = FigurePut(kFigureBack, 280, -320);
     if (Object(front).frame == 4 && before == 3) {
       ++stomps;
       EXPECT_LT(P2().life, life);
@@ -101,7 +101,7 @@ TEST_F(PolvObjectsTest, EachFigureAndTheDebrisFromSpawnToRemoval) {
   EXPECT_GT(Object(front).x, 740);
 
   // 405: plays once.
-  const int debris = Spawn(kDebris, 300, -20);
+  const int debris = FigurePut(kDebris, 300, -20);
   int debrisTicks = 0;
   for (; debrisTicks < 100 && Live(debris); ++debrisTicks) Step();
   EXPECT_EQ(debrisTicks, 3 * 3);
@@ -111,7 +111,7 @@ TEST_F(PolvObjectsTest, AFigureStompNeverKnocksOut) {
   P1().action = kSecretStomps;
   P1().actionVarA = 200;
   P2().life = 5;
-  const int figure = Spawn(kFigureFront, 250, -1);
+  const int figure = FigurePut(kFigureFront, 250, -1);
   P1().objects[figure].frame = 3;
   P1().objects[figure].vy = 2;
   Step();
@@ -131,7 +131,7 @@ TEST_F(PolvObjectsTest, TheFiguresJumpOffOncePolvHasLeftTheStomps) {
   CharacterPolv& c = P1();
   c.action = kSecretStomps;
   c.actionVarA = 300;
-  const int figure = Spawn(kFigureFront, 330, -320);
+  const int figure = FigurePut(kFigureFront, 330, -320);
   int stomps = 0;
   for (int i = 0; i < 400; ++i) {
     const uint16_t before = Object(figure).frame;
