@@ -404,7 +404,10 @@ void DataSet::Sounds() {
     int voices = 0;
     for (int v = 0; v < 50; ++v) voices += Exists(c + "\\wave\\" + Two(v) + ".wav") ? 1 : 0;
     EXPECT_LE(65 + 2 * voices + 1, 150) << c;
-    EXPECT_GE(voices, 2) << c << ": footsteps and jump";
+    // A class not built yet has the footsteps and the jump; a built one
+    // the voices its profile lists (polv walks without a sound).
+    const ClassProfile* profile = ClassProfileFind(c.c_str());
+    EXPECT_GE(voices, profile != nullptr ? static_cast<int>(profile->voices.size()) : 2) << c;
   }
   std::vector<uint16_t> bixVoices;
   for (int side = 0; side < 2; ++side) {
