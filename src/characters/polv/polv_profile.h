@@ -34,6 +34,7 @@ inline constexpr SequenceNeed kSequences[] = {
     {6, 8},
     {96, 10},
     {163, 7},
+    {164, 8},  // the leap on entering 3 stays out of the looping last four
     {178, 4},
     {180, 13},
     // The normals.

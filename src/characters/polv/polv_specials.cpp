@@ -224,7 +224,8 @@ void CharacterPolv::AirDive(Tick& tick) {
     hitsLeft = 99;
     return;
   }
-  if (frame > 4 && Lands()) {
+  // Only the dive and its strikes come down; from frame 12 on polv stands.
+  if (frame > 4 && frame < 12 && Lands()) {
     frame = 12;
     frameTimer = 0;
     y = 0;
