@@ -73,7 +73,7 @@ inline constexpr SequenceNeed kSequences[] = {
     {258, 2},
     {259, 16, StrikeKind::Mid, 7, 11},   // 12 goes back to 8; A or B held on 9..14
     {260, 15, StrikeKind::Overhead, 3, 9},  // lands in 6..13 onto 14
-    {261, 11, StrikeKind::Mid, 2, 5},
+    {261, 11, StrikeKind::Overhead, 2, 5},  // a flying charge, a body off the ground
     {262, 16, StrikeKind::Mid, 4, 10},  // 15 goes back to 11
     {263, 10, StrikeKind::Overhead, 3, 6},
     {264, 2},

@@ -83,4 +83,27 @@ TEST_F(PolvPlaceholderTest, EveryMoveRunsInsideItsSequencesAndLetsGo) {
   }
 }
 
+// Every move that strikes reaches an opponent standing in front of it (or,
+// for the grabs in the air, jumping in front of it) at a distance it is
+// meant for: its boxes connect. The wall grab needs a wall and is left to
+// the fights.
+TEST_F(PolvPlaceholderTest, EveryStrikeConnects) {
+  for (const SequenceNeed& need : kPolvProfile.sequences) {
+    if (need.strike == StrikeKind::None || need.id >= 400 || need.id == kWallJumpGrab) continue;
+    SCOPED_TRACE(need.id);
+    const bool air = (need.id >= 207 && need.id <= 209) || (need.id >= 230 && need.id <= 232) ||
+                     need.id == kAirThrow || (need.id >= 280 && need.id <= 282) || need.id == kWallDive ||
+                     (need.id >= 269 && need.id <= 271) || (need.id >= 285 && need.id <= 287);
+    const bool airOpponent = need.strike == StrikeKind::AirThrow;
+    bool connected = false;
+    for (const double gap : {40.0, 90.0}) {
+      Start(need.id, air ? -60.0 : 0.0, airOpponent ? -60.0 : 0.0);
+      P2().x = P1().x + gap;
+      for (int t = 0; t < 300 && P1().action == need.id && P1().hitResult == 0; ++t) Run(1);
+      if (P1().hitResult > 0 || P2().action >= 50) connected = true;
+    }
+    EXPECT_TRUE(connected);
+  }
+}
+
 }  // namespace
