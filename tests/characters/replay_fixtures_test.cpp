@@ -19,6 +19,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/polv/polv_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -80,6 +81,24 @@ const Fixture kFixtures[] = {
       {{DIK_N, DIK_G}, 2},
       {{DIK_G, DIK_Q}, 2},
       {{}, 80}}},
+    // Polv walks in and throws, lunges, jumps, and leaps for the wall.
+    {"polv_grabs_and_lunges",
+     &kPolvProfile,
+     &kPolvProfile,
+     {{{}, 170},
+      {{DIK_J}, 50},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 70},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_D}, 2},
+      {{}, 120}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
