@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "characters/polv/character_polv.h"
+#include "host/host.h"
 #include "support/polv_rig.h"
 
 namespace {
@@ -444,6 +446,31 @@ TEST_F(PolvCpuTest, NewWalksTowardOrAway) {
   Think(kNoGuard + NothingMore(1) + Draws{{39, 100}, {9, 200}, {79, 100}, {19, 200}});
   EXPECT_EQ(P1().cpuTimerB, 39) << "a walk away";
   EXPECT_EQ(P1().cpuTimerA, 49) << "and one toward, walked first";
+}
+
+// Over a computer fight on the placeholder data the computer gives only the
+// codes its rules write: never the secret super's, nor a code no rule has.
+TEST_F(PolvCpuTest, TheCommandsItGivesInAComputerFight) {
+  PlaceholderFighters();
+  for (CharacterBase* c : slots) {
+    c->cpuControlled = 1;
+    c->cpuLevel = 4;
+  }
+  P1().x = 240;
+  P2().x = 400;
+  HitsResolved();
+  host::Srand(7);
+  std::set<int> given;
+  for (int t = 0; t < 6000; ++t) {
+    Run(1);
+    given.insert(P1().command);
+    given.insert(P2().command);
+  }
+  const std::set<int> allowed = {CommandNone, 0,   1,   10,  11,  12,  20,  21,  22,  30,  31,  32, 52,
+                                 70,          71,  72,  100, 101, 102, 120, 121, 122, 170, 171, 172};
+  for (const int code : given) EXPECT_TRUE(allowed.count(code)) << "code " << code;
+  EXPECT_EQ(given.count(kCommandSecret), 0u);
+  EXPECT_GE(given.size(), 6u);
 }
 
 }  // namespace
