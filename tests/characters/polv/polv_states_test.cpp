@@ -78,7 +78,6 @@ TEST_F(PolvStatesTest, TheJumpsHangThenLoopTheirLastFramesUntilTheyLand) {
   }
   // The air jumps likewise, without a voice.
   Start(kActionAirJumpForward, -100);
-  std::vector<int> voices;
   RunWhile(kActionAirJumpForward, 1000);
   EXPECT_EQ(P1().action, kActionLanding);
 }
