@@ -93,7 +93,10 @@ constexpr NormalVoice kNormalVoices[] = {{CharacterDov::kFarB, 9},
 // The forward normals: the object thrown behind, where, the frames below
 // which a new frame clears the contact, and the contact that lets them be
 // jumped out of.
-struct ForwardNormal {
+// A new frame clears the contact on every frame of the super mode's ones.
+constexpr int kEveryFrame = 0x7fff;
+
+struct ForwardNormalRow {
   uint16_t id;
   uint16_t object;
   int dx;
@@ -101,15 +104,15 @@ struct ForwardNormal {
   int clearBelow;
   JumpOut jumpOut;
 };
-constexpr ForwardNormal kForwardNormals[] = {
+constexpr ForwardNormalRow kForwardNormals[] = {
     {CharacterDov::kForwardA, CharacterDov::kForwardAObject, -28, -44, 3, JumpOut::Clean},
     {CharacterDov::kForwardB, CharacterDov::kForwardBObject, -21, -63, 3, JumpOut::None},
     {CharacterDov::kForwardC, CharacterDov::kForwardCObject, -5, -61, 2, JumpOut::None},
-    {CharacterDov::kSuperForwardA, CharacterDov::kForwardAObject, -28, -44, CharacterCommon::kClearEveryFrame,
+    {CharacterDov::kSuperForwardA, CharacterDov::kForwardAObject, -28, -44, kEveryFrame,
      JumpOut::Contact},
-    {CharacterDov::kSuperForwardB, CharacterDov::kForwardBObject, -21, -63, CharacterCommon::kClearEveryFrame,
+    {CharacterDov::kSuperForwardB, CharacterDov::kForwardBObject, -21, -63, kEveryFrame,
      JumpOut::Contact},
-    {CharacterDov::kSuperForwardC, CharacterDov::kForwardCObject, -5, -61, CharacterCommon::kClearEveryFrame,
+    {CharacterDov::kSuperForwardC, CharacterDov::kForwardCObject, -5, -61, kEveryFrame,
      JumpOut::Contact},
 };
 
@@ -149,8 +152,8 @@ bool CharacterDov::NormalBody(Tick& tick) {
 }
 
 void CharacterDov::ForwardNormal(Tick& tick) {
-  const ForwardNormal* row = nullptr;
-  for (const ForwardNormal& r : kForwardNormals) {
+  const ForwardNormalRow* row = &kForwardNormals[0];
+  for (const ForwardNormalRow& r : kForwardNormals) {
     if (r.id == action) row = &r;
   }
   if (FirstTick()) {
