@@ -30,8 +30,9 @@ Sequences DovSequences() {
   s[241] = Frames(8);
   for (int id = 250; id <= 252; ++id) s[id] = Frames(10);
   s[253] = Frames(4);
-  // The charged strikes' frame 5 outlasts its 21st tick.
-  for (int id : {254, 255, 256}) s[id] = {1, 1, 1, 1, 1, 10, 1, 1};
+  // The charged strikes leave 45 ticks to charge before frame 5, which
+  // outlasts its 21st tick.
+  for (int id : {254, 255, 256}) s[id] = {3, 3, 3, 3, 3, 10, 1, 1};
   for (int id = 257; id <= 269; ++id) s[id] = Frames(8);
   s[261] = s[262] = Frames(14);
   for (int id = 303; id <= 305; ++id) s[id] = Frames(20);
