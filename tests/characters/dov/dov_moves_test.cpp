@@ -159,6 +159,31 @@ TEST_F(DovMovesTest, TheFreeModeSecretLoopsWhileTheOpponentIsFrozenAndItsObjectS
   EXPECT_TRUE(Objects(CharacterDov::kModeStarter).empty());
 }
 
+TEST_F(DovMovesTest, SpawnsOfOneTickCarryTheFieldsOfTheOneBefore) {
+  // Placed facing left, the object keeps the dust's mirroring; the
+  // launcher of a super keeps the flash's sound; a placement is kept on the
+  // stage.
+  Start(CharacterDov::kPlace, 600, 0, -1);
+  CharacterDov& c = P1();
+  c.actionVarC = 2;  // behind: 60 pixels to the right
+  c.ActionRun();
+  std::vector<int> placed = Objects(CharacterDov::kPlaced);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(Object(placed[0]).mirrored, 1);
+  EXPECT_EQ(Object(placed[0]).x, 620);
+  EXPECT_EQ(Object(placed[0]).y, -17);
+  Start(CharacterDov::kLauncherSuper2);
+  c.power = 2000;
+  RunTo(3);
+  c.ActionRun();
+  const std::vector<int> launcher = Objects(CharacterDov::kLauncher2);
+  ASSERT_EQ(launcher.size(), 1u);
+  EXPECT_EQ(Object(launcher[0]).pendingSound, sfx::kSuperFlash2);
+  EXPECT_EQ(Object(launcher[0]).movesInFreeze, 300);
+  EXPECT_EQ(c.mode, CharacterDov::kModeAtWork);
+  EXPECT_EQ(c.power, 0);
+}
+
 TEST_F(DovMovesTest, TheGroundThrowCarriesTheOpponentOverAndDropsIt97PixelsBehind) {
   Start(CharacterDov::kGroundThrow);
   CharacterDov& c = P1();
