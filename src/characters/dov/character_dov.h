@@ -203,6 +203,8 @@ class CharacterDov : public CharacterCommon {
 
  private:
   void GrabPointsWrite(int16_t firstX);
+  // A hold left before it lets go drops the opponent.
+  void HoldsCheck();
 
   // --- Move selection (dov_select.cpp) ---
   // True when the selection is over for this tick.

@@ -218,7 +218,7 @@ bool CharacterDov::NormalSelect() {
     }
   }
 
-  if (pressed[3] != 0 && stickY == 0) {
+  if (pressed[3] == 1 && stickY == 0) {
     if (mode == kModeFree && Grounded() && MoveTry(kPlace)) {
       // Where the object goes: ahead, behind or right here.
       actionVarC = forward ? 1 : back ? 2 : 0;

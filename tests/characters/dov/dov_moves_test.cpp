@@ -54,6 +54,20 @@ TEST_F(DovMovesTest, TheRushHoldsTheOpponentUntilTheFinishingBlowOnThe91stTickOf
   EXPECT_EQ(c.action, 0);
 }
 
+TEST_F(DovMovesTest, ARushKnockedOutOfItsFinishLetsTheOpponentGo) {
+  Start(CharacterDov::kRushFinish1);
+  CharacterDov& c = P1();
+  CharacterDov& o = P2();
+  o.x = 300;
+  o.action = CharacterDov::kHeldRushed;
+  o.hitStop = 9999;
+  Run(5);
+  Enter(c, 50);  // struck by something of the opponent's
+  Run(1);
+  EXPECT_EQ(o.hitStop, 0);
+  EXPECT_EQ(o.action, kActionKnockDown) << "dropped from the held pose";
+}
+
 TEST_F(DovMovesTest, AGuardedRushSkipsToItsRecovery) {
   for (int32_t result : {kHitContact, kHitStruckObject}) {
     Start(CharacterDov::kRush2);
