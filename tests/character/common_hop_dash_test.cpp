@@ -3,8 +3,6 @@
 // class on bix's data with those switches set.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "support/bix_rig.h"
 
 namespace {
@@ -41,10 +39,7 @@ class Hopper : public CharacterCommon {
  public:
   Hopper(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
          int8_t side)
-      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kHopperValues) {
-    std::strncpy(dataName, CharacterBix::kDataName, sizeof dataName);
-    pictureMax = CharacterBix::kPictureMax;
-  }
+      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, kHopperValues) {}
   void CommandRead() override { command = CommandNone; }
   void ActionSelect() override {}
   using CharacterCommon::WidthCut;

@@ -1,8 +1,9 @@
 #include "characters/dov/character_dov.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "character/fight_state.h"
+#include "characters/dov/dov_profile.h"
 #include "context/game_context.h"
 
 namespace {
@@ -121,38 +122,33 @@ constexpr MovementValues kDovSuperModeMovement = DovSuperModeMovement();
 
 CharacterDov::CharacterDov(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                            Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kDovMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kDovProfile, kDovMovement) {
   actionVarA = actionVarB = actionVarC = 0;
-  GrabPointsWrite(kFirstGrabXAtBirth);
+  // A new character holds its first grab point 3 pixels farther in; every
+  // fight's reset puts it where the throws expect it.
+  grabPointX[0] = kFirstGrabXAtBirth;
   mode = modeTimer = placedObjectOut = modeTimerRate = 0;
   debrisActive = 0;
   CpuInstall(CpuPlayer{&dov::CpuPass});
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 0;  // tilbor
-  winQuoteOpponents[1] = 1;  // bix
-  winQuoteOpponents[2] = 9;  // plinto
-  winQuoteOpponents[3] = 2;  // dov itself
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
 }
 
-void CharacterDov::GrabPointsWrite(int16_t firstX) {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
-  grabPointX[0] = firstX;
-}
-
 void CharacterDov::FightReset() {
-  GrabPointsWrite(kGrabPoints[0][0]);
   // The mode and its companions last the whole fight, across rounds.
   FieldsClear(mode, modeTimer, placedObjectOut, modeTimerRate);
+  // The shared scratch, the burst flag, the per-object arrays and the grab
+  // points, then the base.
   CharacterCommon::FightReset();
+}
+
+void CharacterDov::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(mode);
+  hasher.Add(modeTimer);
+  hasher.Add(placedObjectOut);
+  hasher.Add(modeTimerRate);
 }
 
 void CharacterDov::CommonStateStep(Tick&) {

@@ -20,13 +20,8 @@ void CpuPass(CharacterCommon& self, const CpuPlayer& player);
 class CharacterDov : public CharacterCommon {
  public:
   static constexpr const char* kDataName = "dov";
-  static constexpr uint8_t kRosterIndex = 2;
-  static constexpr uint16_t kPictureMax = 791;
-  static constexpr uint8_t kWinQuoteCount = 3;
-  // The grab points the opponent's throws hold dov by; a new character
-  // starts with the first one 3 pixels farther in, and every fight's reset
-  // puts it where the throws expect it.
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-23, -58}, {-24, 0}, {4, -8}, {7, -12}, {30, -22}};
+  // A new character holds its first grab point here; the profile's (-23)
+  // is written by every fight's reset.
   static constexpr int16_t kFirstGrabXAtBirth = -20;
 
   // --- The mode ---
@@ -184,6 +179,7 @@ class CharacterDov : public CharacterCommon {
   void ActionSelect() override;  // dov_select.cpp
   void ActionPre() override;     // dov_mode.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // The mode, 0 to 4, and what is left of it; both carry over from round to
   // round and are reset once per fight.
@@ -202,7 +198,6 @@ class CharacterDov : public CharacterCommon {
   void CommonStateStep(Tick& tick) override;
 
  private:
-  void GrabPointsWrite(int16_t firstX);
   // A hold left before it lets go drops the opponent.
   void HoldsCheck();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/dov/dov_profile.h"
 #include "datakit/data_folder.h"
 
 namespace dov_test {
@@ -79,7 +80,7 @@ void DovRig::Fighters(const Sequences& sequences) {
   if (sequences != written_) {
     CharacterData data = CharacterData::Small();
     data.name = CharacterDov::kDataName;
-    while (data.pictures.size() < CharacterDov::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
+    while (data.pictures.size() < kDovProfile.pictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
     data.patterns.clear();
     for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
     data.Write(dir.path());
