@@ -30,9 +30,14 @@ inline constexpr SequenceNeed kSequences[] = {
     {43, 1},
     {44, 1},
     // The forward hop loops frames 3 and 4 in the air and lands on 5; the
-    // back hop lands on frame 7 from frames 4 to 6.
+    // back hop, which falls by a constant of its own, lands on frame 7 from
+    // frames 4 to 6 and is not cut short.
     {163, 6},
     {164, 8},
+    // The air dashes hold dov level and give the fall its gravity back only
+    // as they end: nothing may cut them short. The last two frames loop.
+    {165, 4},
+    {166, 4},
     // The normals; the far B, standing C and crouching C call out at frames
     // 9 and 10.
     {200, 4, StrikeKind::Mid, 1, 2},
@@ -137,6 +142,15 @@ inline constexpr SequenceNeed kSequences[] = {
 };
 
 inline constexpr FrameHold kHolds[] = {
+    // The rising attacks stand at the end of their sequence: their last
+    // frame outlasts the fall from the top of an air jump (about 200 ticks,
+    // every frame 3 ticks short when started in the air).
+    {250, 7, 300},
+    {251, 7, 300},
+    {252, 8, 300},
+    // The charged B's follow-up comes down from 100 pixels up within frames
+    // 3 to 11 (about 75 ticks from frame 3).
+    {262, 11, 90},
     // The back hop's air time (50 ticks from frame 2) ends inside frame 4.
     {164, 4, 45},
     // The charged strikes count their button over frames 0 to 4 and wait
