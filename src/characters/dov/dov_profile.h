@@ -142,6 +142,10 @@ inline constexpr SequenceNeed kSequences[] = {
 };
 
 inline constexpr FrameHold kHolds[] = {
+    // The forward hop rises through frame 2 without gravity: long enough
+    // that it climbs past the 10 pixels the dash attack needs, in the super
+    // mode's flatter hop too.
+    {163, 2, 45},
     // The rising attacks stand at the end of their sequence: their last
     // frame outlasts the fall from the top of an air jump (about 200 ticks,
     // every frame 3 ticks short when started in the air).
