@@ -109,6 +109,9 @@ void QuendaRig::Start(uint16_t id, double x, double y, int8_t facing) {
   c.maxMode = 0;
   c.hitsLeft = 0;
   c.groundDashes = 0;
+  c.projectileOut = 0;
+  c.summonTime = 0;
+  c.ObjectRingClear();
   P2().x = facing == 1 ? 600 : 40;
   P2().y = 0;
   Enter(c, id);
