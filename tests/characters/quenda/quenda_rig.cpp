@@ -1,5 +1,7 @@
 #include "characters/quenda/quenda_rig.h"
 
+#include <algorithm>
+
 #include "datakit/data_folder.h"
 
 namespace quenda_test {
@@ -29,7 +31,9 @@ Sequences QuendaSequences() {
   for (int id = 306; id <= 308; ++id) s[id] = Frames(10);
   s[309] = Frames(8);
   for (int id = 312; id <= 317; ++id) s[id] = Frames(10);
+  // The secret super outlasts its grab's two passes.
   s[318] = Frames(14);
+  s[318][13] = 20;
   // The flight: a frame 0 that outlasts the carry's hand-over at tick 570,
   // a rise longer than 360 ticks and a top longer than the climb.
   s[319] = {200, 2, 130, 50, 2, 2};
@@ -65,6 +69,7 @@ void QuendaRig::SetUp() {
     if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
     if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
     for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+    for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
   };
   Fighters();
 }
@@ -112,6 +117,7 @@ void QuendaRig::Start(uint16_t id, double x, double y, int8_t facing) {
   c.projectileOut = 0;
   c.summonTime = 0;
   c.ObjectRingClear();
+  std::fill(std::begin(liveAfterTick_), std::end(liveAfterTick_), uint16_t{0});
   P2().x = facing == 1 ? 600 : 40;
   P2().y = 0;
   Enter(c, id);
@@ -158,6 +164,14 @@ SubObject& QuendaRig::OneObject(uint16_t id) {
   return found.empty() ? none : P1().objects[found[0]];
 }
 
+std::vector<int> QuendaRig::Fresh(uint16_t first, uint16_t last) {
+  std::vector<int> found;
+  for (int i : Objects(first, last))
+    if (liveAfterTick_[i] != P1().objects[i].action && P1().objects[i].frame == 0 && P1().objects[i].frameTimer == 0)
+      found.push_back(i);
+  return found;
+}
+
 std::vector<EffectSlot> QuendaRig::Effects(uint16_t type) const {
   std::vector<EffectSlot> found;
   for (int i = 0; i < kEffectSlotCount; ++i)
@@ -178,6 +192,11 @@ void QuendaRig::Script(const Draws& draws) {
     bytes.push_back(static_cast<char>(word >> 8));
   }
   dir.Write("replay/script.rep", bytes);
+  // Training dummies read no input word from the stream: every word is a
+  // draw.
+  context->gameMode = GameMode::Training;
+  context->dummyStance = 0;
+  for (CharacterBase* c : slots) c->cpuControlled = 1;
   context->replayMode = ReplayMode::Play;
   context->replayFile.OpenRead("replay\\script.rep");
   ASSERT_EQ(context->replayFile.remaining, bytes.size());
@@ -191,6 +210,8 @@ void QuendaRig::ExpectAllDrawn() {
 void QuendaRig::Unscript() {
   context->replayFile.Close();
   context->replayMode = ReplayMode::Off;
+  context->gameMode = GameMode::Versus;
+  for (CharacterBase* c : slots) c->cpuControlled = 0;
 }
 
 }  // namespace quenda_test

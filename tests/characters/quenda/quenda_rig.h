@@ -87,11 +87,15 @@ class QuendaRig : public ::testing::Test, public FightRig {
   SubObject& Object(int slot) { return P1().objects[slot]; }
   // The one live sub-object of an id.
   SubObject& OneObject(uint16_t id);
+  // Called from driver.afterActionRun: player 1's sub-objects of these ids
+  // that the action spawned in this tick (not live at the end of the last).
+  std::vector<int> Fresh(uint16_t first, uint16_t last);
   // The live effects of the context's pool of a type.
   std::vector<EffectSlot> Effects(uint16_t type) const;
 
   // The words that make these draws, played back as a replay stream; the
-  // draws a test makes after this come from it.
+  // draws a test makes after this come from it. Until Unscript both
+  // characters stand as training dummies, so that the ticks read no input.
   void Script(const Draws& draws);
   // All scripted words were drawn, and no more.
   void ExpectAllDrawn();
@@ -105,6 +109,8 @@ class QuendaRig : public ::testing::Test, public FightRig {
 
  private:
   Sequences written_;
+  // Player 1's live slots and their ids at the end of the last tick.
+  uint16_t liveAfterTick_[kSubObjectCount] = {};
 };
 
 }  // namespace quenda_test
