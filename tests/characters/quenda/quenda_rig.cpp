@@ -38,7 +38,8 @@ Sequences QuendaSequences() {
   // a rise longer than 360 ticks and a top longer than the climb.
   s[319] = {200, 2, 130, 50, 2, 2};
   for (int id = 400; id <= 449; ++id) s[id] = Frames(4);
-  s[402] = s[404] = {1, 40, 1};
+  // The divers' first frame outlasts their dive, their second their fade.
+  s[402] = s[404] = {20, 40, 1};
   s[412] = s[413] = s[414] = s[415] = s[416] = Frames(2);
   s[417] = Frames(26);
   s[418] = {60, 2, 2};
