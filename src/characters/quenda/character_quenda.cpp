@@ -72,6 +72,8 @@ void CharacterQuenda::FightReset() {
   grabAnchorX = 0;
   grabAnchorY = 0;
   slowMotionHeld = 0;
+  holdAction = 0;
+  heldPose = 0;
   GrabPointsWrite();
   // The scratch, the burst flag and the per-object arrays, then the base,
   // which empties the ring: no companion comes along into a new fight.
@@ -144,6 +146,17 @@ void CharacterQuenda::Spawn(Tick& tick, uint16_t id, int dx, int dy, uint8_t ble
   desc.blendMode = blend;
   desc.layer = 1;
   ObjectSpawn(desc);
+}
+
+void CharacterQuenda::OpponentHold(uint16_t move, uint16_t pose) {
+  holdAction = move;
+  heldPose = pose;
+  Opponent().action = pose;
+}
+
+void CharacterQuenda::OpponentRelease() {
+  holdAction = 0;
+  heldPose = 0;
 }
 
 void CharacterQuenda::Effect(Tick& tick, uint16_t type, int dx, int dy, uint8_t blend, uint8_t sound) {

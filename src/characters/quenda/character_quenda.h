@@ -125,6 +125,10 @@ class CharacterQuenda : public CharacterCommon {
   // frame, until its flight asks for the normal pace again; a flight cut
   // short asks for it when it is left.
   int32_t slowMotionHeld = 0;
+  // The move holding the opponent in a held pose, and that pose (0: none),
+  // until the move lets it go; a hold cut short lets it go at once.
+  int32_t holdAction = 0;
+  int32_t heldPose = 0;
 
  protected:
   bool ActionBody(Tick& tick) override;
@@ -217,4 +221,7 @@ class CharacterQuenda : public CharacterCommon {
   // The opponent shaken about where the grab caught it, no higher than
   // `lowest` above the ground.
   void OpponentShake(int32_t lowest);
+  // The opponent put into (or let out of) a held pose by `move`.
+  void OpponentHold(uint16_t move, uint16_t pose);
+  void OpponentRelease();
 };

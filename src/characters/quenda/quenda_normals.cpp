@@ -275,7 +275,7 @@ void CharacterQuenda::GroundThrow(Tick& tick) {
     opponent.SequenceRestart();
     opponent.VelocityClear();
     action = kGroundThrowHold;
-    opponent.action = kHeldThrown;
+    OpponentHold(kGroundThrowHold, kHeldThrown);
     Effect(tick, kEffectThrowGrab, 37, -42, 2, kRequestNone);
     return;
   }
@@ -289,6 +289,7 @@ void CharacterQuenda::GroundThrowHold(Tick& tick) {
   CharacterBase& opponent = Opponent();
   // Shaken eight times, thrown away on the ninth.
   if (FrameStarts(1) && actionVarC == 8) {
+    OpponentRelease();
     DamageDeal(1000, 750);
     opponent.SequenceRestart();
     opponent.action = kReactionThrownAway;
@@ -324,7 +325,7 @@ void CharacterQuenda::AirThrow(Tick& tick) {
     frame = 0;
     frameTimer = 0;
     action = kAirThrowHold;
-    opponent.action = kHeldAirThrown;
+    OpponentHold(kAirThrowHold, kHeldAirThrown);
     opponent.x = x + 32 * facing;
     opponent.y = y - 57;
     return;
@@ -347,6 +348,7 @@ void CharacterQuenda::AirThrowHold(Tick& tick) {
   markerHideTimer = 2;
   // Sixteen turns in the air; thrown down on the ninth.
   if (FrameStarts(2) && actionVarA == 8) {
+    OpponentRelease();
     DamageDeal(1100, 500);
     opponent.SequenceRestart();
     opponent.action = kReactionThrownAway;

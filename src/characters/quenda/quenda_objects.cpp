@@ -582,6 +582,7 @@ void CharacterQuenda::BlowObject(int index, Tick& tick) {
     ScreenShake(8, 5);
     gameContext->TicksPerFrameRequest(1);
     slowMotionHeld = 1;
+    OpponentRelease();
     opponent.hitStop = 0;
     opponent.action = kReactionBlown;
     opponent.frame = 0;

@@ -275,7 +275,7 @@ void CharacterQuenda::SecretFlight(Tick& tick) {
       frameTimer = 0;
       opponent.frame = 0;
       opponent.frameTimer = 0;
-      opponent.action = 121;
+      OpponentHold(kSecretFlight, kHeldCarried);
       ObjectDesc& desc = *tick.desc;
       desc.action = kBlow;
       desc.x = opponent.x;
@@ -333,5 +333,18 @@ void CharacterQuenda::ActionPre() {
   if (slowMotionHeld != 0 && action != kSecretFlight) {
     slowMotionHeld = 0;
     gameContext->TicksPerFrameRequest(3);
+  }
+  // Knocked out of a hold before it let the opponent go: the opponent would
+  // stay in its held pose, unable to move, until something struck it. It
+  // drops as it would from the blow, without the blow.
+  if (holdAction != 0 && action != holdAction) {
+    CharacterBase& opponent = Opponent();
+    if (opponent.action == heldPose) {
+      opponent.SequenceRestart();
+      opponent.action = kReactionBlown;
+      opponent.knockbackX = 0;
+      opponent.knockbackY = 0;
+    }
+    OpponentRelease();
   }
 }

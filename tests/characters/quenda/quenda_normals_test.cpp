@@ -354,6 +354,46 @@ TEST_F(QuendaNormalsTest, TheGroundThrowsHoldDealsItsDamageOnTheNinthShakeAndFal
   EXPECT_EQ(P1().vy, 0);
 }
 
+// Knocked out of a hold before it threw, quenda lets the opponent drop
+// instead of leaving it in its held pose; a hold that threw leaves it alone.
+TEST_F(QuendaNormalsTest, AHoldCutShortLetsTheOpponentDrop) {
+  struct Case {
+    uint16_t throwMove;
+    double y;
+    int ticks;  // into the hold before quenda is struck
+    bool released;
+  } cases[] = {{CharacterQuenda::kGroundThrow, 0, 20, true},
+               {CharacterQuenda::kAirThrow, -80, 20, true},
+               {CharacterQuenda::kGroundThrow, 0, 60, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.throwMove << " after " << k.ticks);
+    Start(k.throwMove, 300, k.y);
+    P2().x = 330;
+    P2().y = k.y == 0 ? 0 : -60;
+    P2().action = kActionFall;
+    RunTo(1);
+    P1().hitResult = 3;
+    Run(1);
+    const uint16_t held = P2().action;
+    ASSERT_TRUE(held == CharacterQuenda::kHeldThrown || held == CharacterQuenda::kHeldAirThrown);
+    Run(k.ticks);
+    const uint16_t before = P2().action;
+    Enter(P1(), 51);
+    Run(1);
+    if (k.released) {
+      EXPECT_EQ(before, held);
+      // On the ground the drop lands in the same tick.
+      const uint16_t expected = k.y == 0 ? kActionGroundHit : CharacterQuenda::kReactionBlown;
+      EXPECT_EQ(P2().action, expected);
+      EXPECT_EQ(P2().knockbackX, 0);
+      EXPECT_EQ(P2().knockbackY, 0);
+    } else {
+      EXPECT_EQ(P2().action, before) << "thrown already: quenda's hit changes nothing";
+    }
+    EXPECT_EQ(P1().holdAction, 0);
+  }
+}
+
 TEST_F(QuendaNormalsTest, TheAirThrowCatchesAFreeOpponentInTheAirAndMissesIntoTheAirC) {
   struct Case {
     double opponentY;

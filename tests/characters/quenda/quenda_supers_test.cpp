@@ -474,10 +474,12 @@ TEST_F(QuendaSecretTest, AFlightLeftBeforeTheBlowAsksForNothingAndLeftAfterItAsk
   P1().hitResult = 3;
   Run(1);
   ASSERT_EQ(Objects(CharacterQuenda::kBlow).size(), 1u);
+  ASSERT_EQ(P2().action, CharacterQuenda::kHeldCarried);
   Enter(P1(), 50);
   Run(1);
   EXPECT_TRUE(Objects(CharacterQuenda::kBlow).empty());
   EXPECT_EQ(context->ticksPerFrameRequested, 0);
+  EXPECT_EQ(P2().action, CharacterQuenda::kReactionBlown) << "let go, not left held";
   // After it: knocked out of the flight in slow motion.
   Start(CharacterQuenda::kSecretFlight, 300);
   P1().frame = 1;
