@@ -383,7 +383,7 @@ TEST_F(QuendaNormalsTest, AHoldCutShortLetsTheOpponentDrop) {
     if (k.released) {
       EXPECT_EQ(before, held);
       // On the ground the drop lands in the same tick.
-      const uint16_t expected = k.y == 0 ? kActionGroundHit : CharacterQuenda::kReactionBlown;
+      const int expected = k.y == 0 ? int{kActionGroundHit} : int{CharacterQuenda::kReactionBlown};
       EXPECT_EQ(P2().action, expected);
       EXPECT_EQ(P2().knockbackX, 0);
       EXPECT_EQ(P2().knockbackY, 0);
