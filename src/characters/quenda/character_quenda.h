@@ -102,6 +102,10 @@ class CharacterQuenda : public CharacterCommon {
   static constexpr uint16_t kReactionThrownAway = 86;
   static constexpr uint16_t kReactionBlown = 63;
 
+  // One line of the table quenda's normals are written in
+  // (quenda_normals.cpp).
+  struct NormalRow;
+
   CharacterQuenda(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                   Sound* sound, int8_t side);
 
@@ -161,7 +165,6 @@ class CharacterQuenda : public CharacterCommon {
 
   // --- Normals, run attacks and throws (quenda_normals.cpp) ---
   bool NormalBody(Tick& tick);
-  struct NormalRow;
   static const NormalRow* NormalFind(uint16_t id);
   void Normal(Tick& tick, const NormalRow& row);
   void RunAttack(Tick& tick);

@@ -15,25 +15,19 @@ constexpr uint16_t kEffectThrowGrab = 0;
 
 }  // namespace
 
-namespace quenda {
-
-enum class Footing : uint8_t { Ground, Air };
-// What the attack's result must be for a jump out: none, a contact, a hit;
-// in the air, an air jump after any contact.
-enum class Cancel : uint8_t { None, Contact, Hit, AirJump };
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
-
-}  // namespace quenda
-
-using quenda::Cancel;
-using quenda::Footing;
-using quenda::NormalEnd;
-
+// Quenda's normals slide on out of the run and repeat frames, which the
+// shared row runner does not do: they keep a row of their own.
 struct CharacterQuenda::NormalRow {
+  enum class Footing : uint8_t { Ground, Air };
+  // What the attack's result must be for a jump out: none, a contact, a
+  // hit; in the air, an air jump after any contact.
+  enum class Cancel : uint8_t { None, Contact, Hit, AirJump };
+  enum class End : uint8_t { Stand, StandOrCrouch, Fall };
+
   uint16_t id = 0;
-  Footing footing = Footing::Ground;
+  Footing footing = NormalRow::Footing::Ground;
   double runDecay = 0.03;
-  Cancel cancel = Cancel::None;
+  Cancel cancel = NormalRow::Cancel::None;
   // On the first tick of this frame it strikes.
   uint16_t strikeFrame = 0;
   int16_t power = 0;
@@ -50,7 +44,7 @@ struct CharacterQuenda::NormalRow {
   int32_t repeats = 0;
   bool countInB = false;
   int32_t hitsOffAt = -1;
-  NormalEnd end = NormalEnd::Stand;
+  End end = End::Stand;
 };
 
 namespace {
@@ -63,13 +57,13 @@ const CharacterQuenda::NormalRow* CharacterQuenda::NormalFind(uint16_t id) {
   using Row = NormalRow;
   static const Row kNormals[] = {
       // Stand A, close B, far B.
-      {.id = 200, .cancel = Cancel::Contact, .strikeFrame = 2, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 201, .cancel = Cancel::Hit, .strikeFrame = 1, .power = 15, .clearBelow = 4},
+      {.id = 200, .cancel = NormalRow::Cancel::Contact, .strikeFrame = 2, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
+      {.id = 201, .cancel = NormalRow::Cancel::Hit, .strikeFrame = 1, .power = 15, .clearBelow = 4},
       {.id = 202, .strikeFrame = 4, .power = 15, .clearBelow = 6},
       // Stand C: it throws a spark and keeps its last two frames going.
       {.id = 203,
        .runDecay = 0.06,
-       .cancel = Cancel::Contact,
+       .cancel = NormalRow::Cancel::Contact,
        .strikeFrame = 5,
        .power = 35,
        .clearBelow = 6,
@@ -80,41 +74,41 @@ const CharacterQuenda::NormalRow* CharacterQuenda::NormalFind(uint16_t id) {
        .hitsOffAt = 3},
       // Crouch A, B, C.
       {.id = 204,
-       .cancel = Cancel::Contact,
+       .cancel = NormalRow::Cancel::Contact,
        .strikeFrame = 1,
        .power = 5,
        .sound = kSoundLightSwing,
        .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
+       .end = NormalRow::End::StandOrCrouch},
       {.id = 205,
-       .cancel = Cancel::Contact,
+       .cancel = NormalRow::Cancel::Contact,
        .strikeFrame = 2,
        .power = 13,
        .clearBelow = 4,
-       .end = NormalEnd::StandOrCrouch},
-      {.id = 206, .strikeFrame = 3, .power = 25, .clearBelow = 4, .end = NormalEnd::StandOrCrouch},
+       .end = NormalRow::End::StandOrCrouch},
+      {.id = 206, .strikeFrame = 3, .power = 25, .clearBelow = 4, .end = NormalRow::End::StandOrCrouch},
       // Jump A, B, C.
       {.id = 207,
-       .footing = Footing::Air,
-       .cancel = Cancel::AirJump,
+       .footing = NormalRow::Footing::Air,
+       .cancel = NormalRow::Cancel::AirJump,
        .strikeFrame = 2,
        .power = 5,
        .sound = kSoundLightSwing,
        .clearBelow = 3,
-       .end = NormalEnd::Fall},
+       .end = NormalRow::End::Fall},
       {.id = 208,
-       .footing = Footing::Air,
-       .cancel = Cancel::AirJump,
+       .footing = NormalRow::Footing::Air,
+       .cancel = NormalRow::Cancel::AirJump,
        .strikeFrame = 1,
        .power = 13,
        .clearBelow = 3,
        .repeatFirst = 2,
        .repeatLast = 3,
        .repeats = 1,
-       .end = NormalEnd::Fall},
+       .end = NormalRow::End::Fall},
       {.id = 209,
-       .footing = Footing::Air,
-       .cancel = Cancel::AirJump,
+       .footing = NormalRow::Footing::Air,
+       .cancel = NormalRow::Cancel::AirJump,
        .strikeFrame = 2,
        .power = 30,
        .hits = 3,
@@ -123,7 +117,7 @@ const CharacterQuenda::NormalRow* CharacterQuenda::NormalFind(uint16_t id) {
        .repeatFirst = 4,
        .repeatLast = 5,
        .repeats = 4,
-       .end = NormalEnd::Fall},
+       .end = NormalRow::End::Fall},
   };
   for (const Row& row : kNormals)
     if (row.id == id) return &row;
@@ -151,20 +145,20 @@ bool CharacterQuenda::NormalBody(Tick& tick) {
 }
 
 void CharacterQuenda::Normal(Tick& tick, const NormalRow& row) {
-  if (row.footing == Footing::Air) {
+  if (row.footing == NormalRow::Footing::Air) {
     vy += ay;
   } else {
     RunCarry(row.runDecay);
   }
   switch (row.cancel) {
-    case Cancel::None: break;
-    case Cancel::Contact:
+    case NormalRow::Cancel::None: break;
+    case NormalRow::Cancel::Contact:
       if (JumpOut(kHitContact)) return;
       break;
-    case Cancel::Hit:
+    case NormalRow::Cancel::Hit:
       if (JumpOut(kHitHit)) return;
       break;
-    case Cancel::AirJump:
+    case NormalRow::Cancel::AirJump:
       if (AirJumpCancel()) return;
       break;
   }
@@ -179,7 +173,7 @@ void CharacterQuenda::Normal(Tick& tick, const NormalRow& row) {
       Spawn(tick, 400, 30, 0, 2);
     }
   }
-  if (row.footing == Footing::Air && y + vy >= 0) {
+  if (row.footing == NormalRow::Footing::Air && y + vy >= 0) {
     y = 0;
     ActionChange(kActionLanding);
     return;
@@ -192,9 +186,9 @@ void CharacterQuenda::Normal(Tick& tick, const NormalRow& row) {
   }
   if (!Ended(tick)) return;
   switch (row.end) {
-    case NormalEnd::Stand: EndStand(); break;
-    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
-    case NormalEnd::Fall: EndFall(); break;
+    case NormalRow::End::Stand: EndStand(); break;
+    case NormalRow::End::StandOrCrouch: EndStandOrCrouch(); break;
+    case NormalRow::End::Fall: EndFall(); break;
   }
 }
 

@@ -36,49 +36,41 @@ constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
 // counted as a ground dash.
 constexpr DashRules kQuendaDashes{2, true, false};
 
-// A command's move: the codes that call it, the power it needs, whether it
-// needs heat (or max mode, or the ground), whether it is a ground move only,
-// the ground and air ids and the id whose start condition is tested.
-struct CommandRow {
-  int16_t first;
-  int16_t last;
-  int16_t power;
-  enum class Heat : uint8_t { None, Ready, ReadyOrGrounded } heat;
-  bool groundOnly;
-  bool projectileFree;  // only while no hovering attacker is out
-  uint16_t ground;
-  uint16_t air;
-  uint16_t testOf;
+// The supers and specials by command: codes, power, heat, ground only, the
+// ground and air moves, and the move whose start condition is tested (the
+// ground move's for the 170 and 30 families, the air move's for the 40
+// family).
+constexpr CommandRow kSuperRows[] = {
+    {.first = 172, .last = 172, .power = 3000, .ground = 317, .air = 314, .rankOf = 317},
+    {.first = 171, .last = 172, .power = 2000, .ground = 316, .air = 313, .rankOf = 316},
+    {.first = 170, .last = 172, .power = 1000, .ground = 315, .air = 312, .rankOf = 315},
+    {.first = 122, .last = 122, .power = 3000, .groundOnly = true, .ground = 305, .air = 305},
+    {.first = 121, .last = 122, .power = 2000, .groundOnly = true, .ground = 304, .air = 304},
+    {.first = 120, .last = 122, .power = 1000, .groundOnly = true, .ground = 303, .air = 303},
+    {.first = 112, .last = 112, .power = 3000, .groundOnly = true, .ground = 308, .air = 308},
+    {.first = 111, .last = 112, .power = 2000, .groundOnly = true, .ground = 307, .air = 307},
+    {.first = 110, .last = 112, .power = 1000, .groundOnly = true, .ground = 306, .air = 306},
+    // On the ground the C version of the 40 family needs no heat.
+    {.first = 42, .last = 42, .groundOnly = true, .ground = 267, .air = 267, .rankOf = 258},
+    {.first = 42, .last = 42, .heat = true, .ground = 267, .air = 258, .rankOf = 258},
+    {.first = 41, .last = 42, .ground = 266, .air = 257, .rankOf = 257},
+    {.first = 40, .last = 40, .ground = 265, .air = 256, .rankOf = 256},
+    {.first = 22, .last = 22, .heat = true, .groundOnly = true, .ground = 255, .air = 255},
+    {.first = 21, .last = 22, .groundOnly = true, .ground = 254, .air = 254},
+    {.first = 20, .last = 20, .groundOnly = true, .ground = 253, .air = 253},
 };
 
-using Heat = CommandRow::Heat;
+// The callers of the hovering attackers: none while one is out.
+constexpr CommandRow kCallerRows[] = {
+    {.first = 32, .last = 32, .heat = true, .ground = 261, .air = 270, .rankOf = 261},
+    {.first = 31, .last = 32, .ground = 260, .air = 269, .rankOf = 260},
+    {.first = 30, .last = 30, .ground = 259, .air = 268, .rankOf = 259},
+};
 
-constexpr CommandRow kCommandRows[] = {
-    // The 170 family on the ground and in the air; the start condition is
-    // always the ground super's.
-    {172, 172, 3000, Heat::None, false, false, 317, 314, 317},
-    {171, 172, 2000, Heat::None, false, false, 316, 313, 316},
-    {170, 172, 1000, Heat::None, false, false, 315, 312, 315},
-    {122, 122, 3000, Heat::None, true, false, 305, 305, 305},
-    {121, 122, 2000, Heat::None, true, false, 304, 304, 304},
-    {120, 122, 1000, Heat::None, true, false, 303, 303, 303},
-    {112, 112, 3000, Heat::None, true, false, 308, 308, 308},
-    {111, 112, 2000, Heat::None, true, false, 307, 307, 307},
-    {110, 112, 1000, Heat::None, true, false, 306, 306, 306},
-    // The 40 family tests the air special's condition on the ground too; on
-    // the ground the C version needs no heat.
-    {42, 42, 0, Heat::ReadyOrGrounded, false, false, 267, 258, 258},
-    {41, 42, 0, Heat::None, false, false, 266, 257, 257},
-    {40, 40, 0, Heat::None, false, false, 265, 256, 256},
-    {22, 22, 0, Heat::Ready, true, false, 255, 255, 255},
-    {21, 22, 0, Heat::None, true, false, 254, 254, 254},
-    {20, 20, 0, Heat::None, true, false, 253, 253, 253},
-    {32, 32, 0, Heat::Ready, false, true, 261, 270, 261},
-    {31, 32, 0, Heat::None, false, true, 260, 269, 260},
-    {30, 30, 0, Heat::None, false, true, 259, 268, 259},
-    {12, 12, 0, Heat::Ready, false, false, 252, 264, 252},
-    {11, 12, 0, Heat::None, false, false, 251, 263, 251},
-    {10, 10, 0, Heat::None, false, false, 250, 262, 250},
+constexpr CommandRow kShotRows[] = {
+    {.first = 12, .last = 12, .heat = true, .ground = 252, .air = 264, .rankOf = 252},
+    {.first = 11, .last = 12, .ground = 251, .air = 263, .rankOf = 251},
+    {.first = 10, .last = 10, .ground = 250, .air = 262, .rankOf = 250},
 };
 
 constexpr uint16_t kActionRun = kActionForwardDash;
@@ -142,17 +134,9 @@ void CharacterQuenda::ActionSelect() {
     MoveStart(kSecretSuper);
     return;
   }
-  for (const CommandRow& row : kCommandRows) {
-    if (command < row.first || command > row.last) continue;
-    if (power < row.power) continue;
-    if (row.heat == Heat::Ready && !HeatReady()) continue;
-    if (row.heat == Heat::ReadyOrGrounded && !HeatReady() && !Grounded()) continue;
-    if (row.groundOnly && !Grounded()) continue;
-    if (row.projectileFree && projectileOut != 0) continue;
-    if (!CanStart(row.testOf)) continue;
-    MoveStart(Grounded() ? row.ground : row.air);
-    return;
-  }
+  if (CommandRowsTry(kSuperRows)) return;
+  if (projectileOut == 0 && CommandRowsTry(kCallerRows)) return;
+  if (CommandRowsTry(kShotRows)) return;
   if (DashSelect(command, kQuendaDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
