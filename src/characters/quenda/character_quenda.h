@@ -137,6 +137,7 @@ class CharacterQuenda : public CharacterCommon {
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
+  void CommonStateLeft(uint16_t left, Tick& tick) override;
 
  private:
   void GrabPointsWrite();
