@@ -474,8 +474,9 @@ void Walking(CharacterBase& c, const Distances& d) {
 
 }  // namespace quenda_player
 
-void QuendaThink(CharacterBase& c) {
+void QuendaPass(CharacterCommon& self, const CpuPlayer&) {
   using namespace quenda_player;
+  CharacterBase& c = self;
   InputReset(c);
   GuardIntent(c, kGuardIntent);
   if (JustGuardHold(c)) return;

@@ -104,6 +104,7 @@ CharacterQuenda::CharacterQuenda(CharacterBase** opponentSlot, GameContext* game
     : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kQuendaMovement) {
   std::strncpy(dataName, kDataName, sizeof dataName);
   pictureMax = kPictureMax;
+  CpuInstall(cpu::kQuendaPlayer);
   GrabPointsWrite();
   // Quote 10 + k after beating the k-th opponent listed.
   winQuoteCount = kWinQuoteCount;
@@ -134,8 +135,6 @@ void CharacterQuenda::FightReset() {
   // which empties the ring: no companion comes along into a new fight.
   CharacterCommon::FightReset();
 }
-
-void CharacterQuenda::CpuThink() { cpu::QuendaThink(*this); }
 
 bool CharacterQuenda::ActionBody(Tick& tick) { return NormalBody(tick) || SpecialBody(tick) || SuperBody(tick); }
 

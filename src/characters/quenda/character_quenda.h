@@ -112,7 +112,6 @@ class CharacterQuenda : public CharacterCommon {
   void DrawOverlay() override;   // quenda_summon.cpp
   void CommandRead() override;   // quenda_select.cpp
   void ActionSelect() override;  // quenda_select.cpp
-  void CpuThink() override;
   void ActionPre() override;  // quenda_supers.cpp
   void FightReset() override;
 

@@ -52,7 +52,7 @@ class QuendaCpuTest : public QuendaRig {
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
     Script(draws);
-    cpu::QuendaThink(P1());
+    P1().CpuThink();
     ExpectAllDrawn();
   }
   std::string Buttons() const {
