@@ -123,13 +123,7 @@ void CharacterQuenda::GrabPointsWrite() {
 }
 
 void CharacterQuenda::FightReset() {
-  projectileOut = 0;
-  summonTime = 0;
-  grabAnchorX = 0;
-  grabAnchorY = 0;
-  slowMotionHeld = 0;
-  holdAction = 0;
-  heldPose = 0;
+  FieldsClear(projectileOut, summonTime, grabAnchorX, grabAnchorY, slowMotionHeld, holdAction, heldPose);
   GrabPointsWrite();
   // The scratch, the burst flag and the per-object arrays, then the base,
   // which empties the ring: no companion comes along into a new fight.
