@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "character/cpu_quenda.h"
+#include "character/fight_state.h"
 #include "context/game_context.h"
 
 namespace {
@@ -101,33 +101,27 @@ constexpr uint8_t kSoundSuperFlash[3] = {19, 5, 64};
 
 CharacterQuenda::CharacterQuenda(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                  Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kQuendaMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kQuendaProfile, kQuendaMovement) {
   CpuInstall(cpu::kQuendaPlayer);
-  GrabPointsWrite();
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 1;   // bix
-  winQuoteOpponents[1] = 11;  // vut
-  winQuoteOpponents[2] = 0;   // tilbor
-  winQuoteOpponents[3] = 13;  // yalde
-  winQuoteOpponents[10] = 8;  // quenda itself
-}
-
-void CharacterQuenda::GrabPointsWrite() {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
 }
 
 void CharacterQuenda::FightReset() {
   FieldsClear(projectileOut, summonTime, grabAnchorX, grabAnchorY, slowMotionHeld, holdAction, heldPose);
-  GrabPointsWrite();
-  // The scratch, the burst flag and the per-object arrays, then the base,
-  // which empties the ring: no companion comes along into a new fight.
+  // The scratch, the burst flag, the per-object arrays and the grab points,
+  // then the base, which empties the ring: no companion comes along into a
+  // new fight.
   CharacterCommon::FightReset();
+}
+
+void CharacterQuenda::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(projectileOut);
+  hasher.Add(summonTime);
+  hasher.Add(grabAnchorX);
+  hasher.Add(grabAnchorY);
+  hasher.Add(slowMotionHeld);
+  hasher.Add(holdAction);
+  hasher.Add(heldPose);
 }
 
 bool CharacterQuenda::ActionBody(Tick& tick) { return NormalBody(tick) || SpecialBody(tick) || SuperBody(tick); }

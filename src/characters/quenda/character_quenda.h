@@ -10,14 +10,10 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/quenda/quenda_profile.h"
 
 class CharacterQuenda : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "quenda";
-  static constexpr uint8_t kRosterIndex = 8;
-  static constexpr uint16_t kPictureMax = 777;
-  static constexpr uint8_t kWinQuoteCount = 5;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}};
   // The companion's time: it spends 4 a tick, so it stays 900 ticks.
   static constexpr int32_t kSummonBudget = 3600;
   // The sequences the meter is drawn from: its frame and its bar.
@@ -114,6 +110,7 @@ class CharacterQuenda : public CharacterCommon {
   void ActionSelect() override;  // quenda_select.cpp
   void ActionPre() override;  // quenda_supers.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // 1 while a hovering attacker (433, 434) of the quarter-circle-back
   // specials is out: no second one may be called meanwhile.
@@ -139,8 +136,6 @@ class CharacterQuenda : public CharacterCommon {
   void CommonStateLeft(uint16_t left, Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
-
   // --- Pieces of quenda's moves ---
   // The frame step without the end rule: true when the frame changed.
   bool Step(const Tick& tick);

@@ -346,7 +346,7 @@ TEST_F(QuendaObjectsTest, AShardDrawsItsSpeedThenItsAngleAndLeavesTheStage) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.speed << " " << k.angle);
     const int slot = SpawnOne(CharacterQuenda::kShard, 300, -30);
-    Script({{k.speed, -5, 30}, {k.angle, 90}});
+    Script({RandomIn(30, 25, k.speed), {k.angle, 90}});
     P1().ObjectUpdate();
     ExpectAllDrawn();
     Unscript();

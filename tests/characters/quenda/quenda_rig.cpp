@@ -1,23 +1,18 @@
 #include "characters/quenda/quenda_rig.h"
 
 #include <algorithm>
-
-#include "datakit/data_folder.h"
+#include <iterator>
 
 namespace quenda_test {
 
 Sequences QuendaSequences() {
-  Sequences s;
-  for (int id = 0; id <= 199; ++id) s[id] = Frames(4);
-  s[1] = s[2] = Frames(8);
-  for (int id : {4, 5, 6, 14, 15, 16}) s[id] = Frames(6);
-  s[7] = s[8] = s[13] = Frames(2);
-  s[47] = Frames(5);
-  s[68] = s[69] = s[70] = s[81] = s[87] = s[96] = s[161] = Frames(3);
-  s[82] = Frames(8);
-  s[97] = s[98] = Frames(2);
-  s[99] = {40, 1, 1};
+  Sequences s = SharedSequences();
+  // Quenda's own plans of the shared states: the power burst's fall from
+  // frame 15, the hop back-step's landing on 5, the run's stop, the hop
+  // back's landing on 10.
   s[162] = Frames(17);
+  s[164] = Frames(7);
+  s[178] = Frames(4);
   s[180] = Frames(11);
   s[43] = s[44] = Frames(1);
   for (int id = 200; id <= 209; ++id) s[id] = Frames(10);
@@ -52,56 +47,29 @@ Sequences QuendaSequences() {
   s[440] = s[441] = s[444] = s[445] = Frames(3);
   s[442] = Frames(14);
   s[443] = Frames(2);
-  for (int id : {495, 496, 497, 498, 499}) s[id] = Frames(2);
   return s;
 }
 
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+Draw RandomIn(int lo, int hi, int value) {
+  // The draw's word depends only on the offset from lo and the span.
+  if (hi < lo) return Draw{lo - value, lo - hi};
+  return Draw{value - lo, hi - lo};
 }
 
 void QuendaRig::SetUp() {
-  datakit::DataFolderMake(dir.path(), "system\\quenda");
-  datakit::DataFolderMake(dir.path(), "replay");
-  context->gameMode = GameMode::Versus;
-  driver.afterTick = [this] {
-    CharacterBase& c = *slots[0];
-    if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
-    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
-    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+  ClassRig::SetUp();
+  const std::function<void()> noted = driver.afterTick;
+  driver.afterTick = [this, noted] {
+    if (noted) noted();
+    const CharacterBase& c = *slots[0];
     for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
   };
-  Fighters();
+  Fighters(QuendaSequences());
 }
 
-void QuendaRig::TearDown() { context->replayFile.Close(); }
-
-void QuendaRig::Fighters(const Sequences& sequences) {
-  if (sequences != written_) {
-    CharacterData data = CharacterData::Small();
-    data.name = CharacterQuenda::kDataName;
-    while (data.pictures.size() < CharacterQuenda::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
-    data.patterns.clear();
-    for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
-    data.Write(dir.path());
-    written_ = sequences;
-  }
-  for (int side = 0; side < 2; ++side) {
-    Clear(side);
-    slots[side] =
-        new CharacterQuenda(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-  }
-  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
-}
-
-void QuendaRig::TablesOpen(CharacterQuenda& c) {
-  for (int id = 0; id < kSequenceIdCount; ++id) {
-    FrameList<FrameRecord>* list = c.frameTable->Find(id);
-    list->rank = 1;
-    list->cancelLevel = 0;
-    for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
-  }
+void QuendaRig::TearDown() {
+  context->replayFile.Close();
+  ClassRig::TearDown();
 }
 
 void QuendaRig::Start(uint16_t id, double x, double y, int8_t facing) {
@@ -127,16 +95,7 @@ void QuendaRig::Start(uint16_t id, double x, double y, int8_t facing) {
   context->shakeHold = -1;
   voices.clear();
   soundEffects.clear();
-  start = driver.ticks;
-}
-
-int QuendaRig::RunWhile(uint16_t id, int limit) {
-  int ticks = 0;
-  while (P1().action == id && ticks < limit) {
-    driver.Tick(TickInput{});
-    ++ticks;
-  }
-  return ticks;
+  CountFromHere();
 }
 
 int QuendaRig::RunTo(uint16_t frame, int limit) {
@@ -147,8 +106,6 @@ int QuendaRig::RunTo(uint16_t frame, int limit) {
   }
   return ticks;
 }
-
-std::vector<int> QuendaRig::Objects(uint16_t id) { return Objects(id, id); }
 
 std::vector<int> QuendaRig::Objects(uint16_t first, uint16_t last) {
   std::vector<int> found;
@@ -167,45 +124,18 @@ SubObject& QuendaRig::OneObject(uint16_t id) {
 
 std::vector<int> QuendaRig::Fresh(uint16_t first, uint16_t last) {
   std::vector<int> found;
-  for (int i : Objects(first, last))
-    if (liveAfterTick_[i] != P1().objects[i].action && P1().objects[i].frame == 0 && P1().objects[i].frameTimer == 0)
-      found.push_back(i);
-  return found;
-}
-
-std::vector<EffectSlot> QuendaRig::Effects(uint16_t type) const {
-  std::vector<EffectSlot> found;
-  for (int i = 0; i < kEffectSlotCount; ++i)
-    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
+  for (int i : Objects(first, last)) {
+    const SubObject& o = P1().objects[i];
+    if (liveAfterTick_[i] != o.action && o.frame == 0 && o.frameTimer == 0) found.push_back(i);
+  }
   return found;
 }
 
 void QuendaRig::Script(const Draws& draws) {
-  context->replayFile.Close();
-  std::string bytes;
-  for (const Draw& d : draws) {
-    // The smallest word whose draw gives the value (a reversed range
-    // counts down from lo).
-    const uint32_t offset = static_cast<uint32_t>(d.range < 0 ? d.lo - d.value : d.value - d.lo);
-    const uint32_t span = static_cast<uint32_t>(d.range < 0 ? -d.range : d.range);
-    const uint32_t word = span == 0 ? 0 : (offset * 32768u + span - 1) / span;
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  dir.Write("replay/script.rep", bytes);
-  // Training dummies read no input word from the stream: every word is a
-  // draw.
+  RandomScript(draws);
   context->gameMode = GameMode::Training;
   context->dummyStance = 0;
   for (CharacterBase* c : slots) c->cpuControlled = 1;
-  context->replayMode = ReplayMode::Play;
-  context->replayFile.OpenRead("replay\\script.rep");
-  ASSERT_EQ(context->replayFile.remaining, bytes.size());
-}
-
-void QuendaRig::ExpectAllDrawn() {
-  EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
-  EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
 }
 
 void QuendaRig::Unscript() {

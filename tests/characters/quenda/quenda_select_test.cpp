@@ -18,7 +18,7 @@ class QuendaSelectTest : public QuendaRig {
  protected:
   void SetUp() override {
     QuendaRig::SetUp();
-    TablesOpen(P1());
+    SelectionTablesOpen();
   }
 };
 
@@ -150,7 +150,7 @@ struct Case {
 class QuendaActionSelectTest : public QuendaSelectTest {
  protected:
   void Put(const Situation& s) {
-    TablesOpen(P1());
+    SelectionTablesOpen();
     CharacterQuenda& c = P1();
     CharacterQuenda& o = P2();
     Enter(c, s.action);

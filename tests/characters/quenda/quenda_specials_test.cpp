@@ -123,7 +123,7 @@ TEST_F(QuendaSpecialsTest, TheExFlashAndItsHeat) {
 // Some specials count as connected from their first frame step on, so that
 // a super may cut them short whether or not they struck.
 TEST_F(QuendaSpecialsTest, TheSpecialsThatCountAsConnected) {
-  TablesOpen(P1());
+  SelectionTablesOpen();
   for (uint16_t id = 250; id <= 270; ++id) {
     SCOPED_TRACE(id);
     const bool counts = id <= 251 || (id >= 256 && id <= 258) || id == 262 || id == 263 || (id >= 265 && id <= 267);

@@ -374,9 +374,9 @@ TEST_F(QuendaSecretTest, TheCaughtOpponentIsShakenCarriedStruckAndTheFightSlowsD
   // fourteen, shaking on the steps to frames 1 to 6.
   Draws draws;
   const int shakeX[6] = {0, 79, 40, 10, 20, 30};
-  for (int x : shakeX) draws = draws + Draws{{x, 80}, {10 + x % 50, 50, 10}};
+  for (int x : shakeX) draws = draws + Draws{{x, 80}, RandomIn(10, 60, 10 + x % 50)};
   for (int pass = 0; pass < 2; ++pass)
-    for (int f = 1; f <= 6; ++f) draws = draws + Draws{{f, 80}, {59, 50, 10}};
+    for (int f = 1; f <= 6; ++f) draws = draws + Draws{{f, 80}, RandomIn(10, 60, 59)};
   Script(draws);
   Run(1);
   SubObject& chain = Chain();
