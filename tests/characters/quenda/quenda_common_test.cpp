@@ -206,6 +206,33 @@ TEST_F(QuendaCommonTest, TheAirDashesGlideLevelAndEndByTheirOwnTimes) {
   }
 }
 
+// The air dash glides without gravity: an attack that cuts it short takes
+// the gravity the dash would hand the fall, and comes down.
+TEST_F(QuendaCommonTest, AnAttackOutOfTheAirDashComesDown) {
+  for (uint16_t dash : {uint16_t{kActionAirDashForward}, uint16_t{kActionAirDashBack}}) {
+    for (uint8_t button : {uint8_t{0x10}, uint8_t{0x40}}) {
+      SCOPED_TRACE(testing::Message() << dash << " button " << int{button});
+      Start(dash, 240, -100);
+      SelectionTablesOpen();
+      Run(5);
+      ASSERT_EQ(P1().ay, 0);
+      Run(1, button);
+      ASSERT_NE(P1().action, dash);
+      EXPECT_EQ(P1().ay, 0.03);
+      int ticks = 0;
+      while (P1().y < 0 && ticks < 400) {
+        Run(1);
+        ++ticks;
+      }
+      EXPECT_EQ(P1().y, 0) << "landed";
+    }
+  }
+  // Its own end hands the fall the same gravity.
+  Start(kActionAirDashForward, 240, -100);
+  RunWhile(kActionAirDashForward);
+  EXPECT_EQ(P1().ay, 0.03);
+}
+
 TEST_F(QuendaCommonTest, TheFallLeavesItsSpeedToTheLandingWhichStandsUpAtOnce) {
   Start(kActionFall, 240, -1);
   P1().vx = 0.7;
