@@ -64,7 +64,11 @@ void QuendaRig::SetUp() {
     const CharacterBase& c = *slots[0];
     for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
   };
-  Fighters(QuendaSequences());
+  if (withData) {
+    Fighters(sequences);
+  } else {
+    FightersUnloaded();
+  }
 }
 
 void QuendaRig::TearDown() {

@@ -34,6 +34,12 @@ class QuendaRig : public ClassRig<CharacterQuenda, kQuendaProfile> {
   void SetUp() override;
   void TearDown() override;
 
+  // Loaded fighters on these sequences (else made without data).
+  bool withData = true;
+  Sequences sequences = QuendaSequences();
+  // Both fighters made and loaded afresh, as SetUp left them.
+  void Reset() { Fighters(sequences); }
+
   CharacterQuenda& Q(int side) { return Fighter(side); }
 
   // Player 1 into `id` at (x, y) facing `facing`, the opponent far off on

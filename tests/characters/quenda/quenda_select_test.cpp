@@ -202,148 +202,158 @@ class QuendaActionSelectTest : public QuendaSelectTest {
 
 constexpr double kAir = -60;
 
-TEST_F(QuendaActionSelectTest, TheHeatReleaseAndTheSecretSuper) {
-  RunCases({
-      {"release after a hit", [](Situation& s) { s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 3; }, 167},
-      {"release in the air",
-       [](Situation& s) { s.command = 52, s.heat = 500, s.action = 207, s.hitResult = 2, s.y = kAir; }, 171},
-      {"no release from a free state", [](Situation& s) { s.command = 52, s.heat = 1000; }, kNone},
-      {"no release without heat", [](Situation& s) { s.command = 52, s.heat = 499, s.action = 201, s.hitResult = 3; },
-       kNone},
-      // With heat a guard point counts as a contact; in max mode it does not.
-      {"heat releases off a guard point",
-       [](Situation& s) { s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 6; }, 167},
-      {"max mode does not release off a guard point",
-       [](Situation& s) { s.command = 52, s.maxMode = 1, s.action = 201, s.hitResult = 6; }, kNone},
-      {"max mode releases after a contact",
-       [](Situation& s) { s.command = 52, s.maxMode = 1, s.action = 201, s.hitResult = 2; }, 167},
-      {"the release's rank",
-       [](Situation& s) {
-         s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 3, s.cancelLevel = 2, s.ranks = {{171, 2}};
-       },
-       kNone},
-      {"secret", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 3332; }, 318},
-      {"secret at 3333 life", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 3333; }, kNone},
-      {"secret in the air", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.y = kAir; }, kNone},
-      {"secret cuts a whiffed attack short",
-       [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.action = 202; }, 318},
-      {"secret not off a guard point",
-       [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.action = 202, s.hitResult = 6; }, kNone},
-  });
+TEST_F(QuendaActionSelectTest, TheReleaseTheSecretAndTheSupers) {
+  {
+    SCOPED_TRACE("the heat release and the secret super");
+    RunCases({
+        {"release after a hit", [](Situation& s) { s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 3; }, 167},
+        {"release in the air",
+         [](Situation& s) { s.command = 52, s.heat = 500, s.action = 207, s.hitResult = 2, s.y = kAir; }, 171},
+        {"no release from a free state", [](Situation& s) { s.command = 52, s.heat = 1000; }, kNone},
+        {"no release without heat", [](Situation& s) { s.command = 52, s.heat = 499, s.action = 201, s.hitResult = 3; },
+         kNone},
+        // With heat a guard point counts as a contact; in max mode it does not.
+        {"heat releases off a guard point",
+         [](Situation& s) { s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 6; }, 167},
+        {"max mode does not release off a guard point",
+         [](Situation& s) { s.command = 52, s.maxMode = 1, s.action = 201, s.hitResult = 6; }, kNone},
+        {"max mode releases after a contact",
+         [](Situation& s) { s.command = 52, s.maxMode = 1, s.action = 201, s.hitResult = 2; }, 167},
+        {"the release's rank",
+         [](Situation& s) {
+           s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 3, s.cancelLevel = 2, s.ranks = {{171, 2}};
+         },
+         kNone},
+        {"secret", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 3332; }, 318},
+        {"secret at 3333 life", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 3333; }, kNone},
+        {"secret in the air", [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.y = kAir; }, kNone},
+        {"secret cuts a whiffed attack short",
+         [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.action = 202; }, 318},
+        {"secret not off a guard point",
+         [](Situation& s) { s.command = 95, s.power = 3000, s.life = 100, s.action = 202, s.hitResult = 6; }, kNone},
+    });
+  }
+
+  {
+    SCOPED_TRACE("the supers by power ground and air");
+    Reset();
+    RunCases({
+        {"172", [](Situation& s) { s.command = 172, s.power = 3000; }, 317},
+        {"172 in the air", [](Situation& s) { s.command = 172, s.power = 3000, s.y = kAir; }, 314},
+        {"172 at 2999", [](Situation& s) { s.command = 172, s.power = 2999; }, 316},
+        {"171 in the air", [](Situation& s) { s.command = 171, s.power = 3000, s.y = kAir; }, 313},
+        {"170", [](Situation& s) { s.command = 170, s.power = 1000; }, 315},
+        {"170 in the air", [](Situation& s) { s.command = 170, s.power = 1000, s.y = kAir; }, 312},
+        {"170 without power", [](Situation& s) { s.command = 170, s.power = 999; }, kNone},
+        {"173 starts nothing", [](Situation& s) { s.command = 173, s.power = 3000; }, kNone},
+        {"an air super tests the ground super's rank",
+         [](Situation& s) {
+           s.command = 170, s.power = 1000, s.y = kAir, s.cancelLevel = 2, s.ranks = {{312, 2}};
+         },
+         kNone},
+        {"an air super with the ground super's rank",
+         [](Situation& s) {
+           s.command = 170, s.power = 1000, s.y = kAir, s.cancelLevel = 2, s.ranks = {{315, 2}};
+         },
+         312},
+        {"160 to 163 start nothing", [](Situation& s) { s.command = 162, s.power = 3000; }, kNone},
+        {"122", [](Situation& s) { s.command = 122, s.power = 3000; }, 305},
+        {"122 at 2000", [](Situation& s) { s.command = 122, s.power = 2000; }, 304},
+        {"120 at full power", [](Situation& s) { s.command = 120, s.power = 3000; }, 303},
+        {"121 in the air", [](Situation& s) { s.command = 121, s.power = 3000, s.y = kAir; }, kNone},
+        {"112", [](Situation& s) { s.command = 112, s.power = 3000; }, 308},
+        {"111", [](Situation& s) { s.command = 111, s.power = 2999; }, 307},
+        {"110", [](Situation& s) { s.command = 110, s.power = 1000; }, 306},
+        {"a level whose rank fails gives way to the next",
+         [](Situation& s) {
+           s.command = 112, s.power = 3000, s.cancelLevel = 2, s.ranks = {{307, 2}};
+         },
+         307},
+        {"a super cuts an attack short only once it connected",
+         [](Situation& s) { s.command = 110, s.power = 1000, s.action = 202; }, kNone},
+        {"after a contact", [](Situation& s) { s.command = 110, s.power = 1000, s.action = 202, s.hitResult = 2; }, 306},
+    });
+  }
 }
 
-TEST_F(QuendaActionSelectTest, TheSupersByPowerGroundAndAir) {
-  RunCases({
-      {"172", [](Situation& s) { s.command = 172, s.power = 3000; }, 317},
-      {"172 in the air", [](Situation& s) { s.command = 172, s.power = 3000, s.y = kAir; }, 314},
-      {"172 at 2999", [](Situation& s) { s.command = 172, s.power = 2999; }, 316},
-      {"171 in the air", [](Situation& s) { s.command = 171, s.power = 3000, s.y = kAir; }, 313},
-      {"170", [](Situation& s) { s.command = 170, s.power = 1000; }, 315},
-      {"170 in the air", [](Situation& s) { s.command = 170, s.power = 1000, s.y = kAir; }, 312},
-      {"170 without power", [](Situation& s) { s.command = 170, s.power = 999; }, kNone},
-      {"173 starts nothing", [](Situation& s) { s.command = 173, s.power = 3000; }, kNone},
-      {"an air super tests the ground super's rank",
-       [](Situation& s) {
-         s.command = 170, s.power = 1000, s.y = kAir, s.cancelLevel = 2, s.ranks = {{312, 2}};
-       },
-       kNone},
-      {"an air super with the ground super's rank",
-       [](Situation& s) {
-         s.command = 170, s.power = 1000, s.y = kAir, s.cancelLevel = 2, s.ranks = {{315, 2}};
-       },
-       312},
-      {"160 to 163 start nothing", [](Situation& s) { s.command = 162, s.power = 3000; }, kNone},
-      {"122", [](Situation& s) { s.command = 122, s.power = 3000; }, 305},
-      {"122 at 2000", [](Situation& s) { s.command = 122, s.power = 2000; }, 304},
-      {"120 at full power", [](Situation& s) { s.command = 120, s.power = 3000; }, 303},
-      {"121 in the air", [](Situation& s) { s.command = 121, s.power = 3000, s.y = kAir; }, kNone},
-      {"112", [](Situation& s) { s.command = 112, s.power = 3000; }, 308},
-      {"111", [](Situation& s) { s.command = 111, s.power = 2999; }, 307},
-      {"110", [](Situation& s) { s.command = 110, s.power = 1000; }, 306},
-      {"a level whose rank fails gives way to the next",
-       [](Situation& s) {
-         s.command = 112, s.power = 3000, s.cancelLevel = 2, s.ranks = {{307, 2}};
-       },
-       307},
-      {"a super cuts an attack short only once it connected",
-       [](Situation& s) { s.command = 110, s.power = 1000, s.action = 202; }, kNone},
-      {"after a contact", [](Situation& s) { s.command = 110, s.power = 1000, s.action = 202, s.hitResult = 2; }, 306},
-  });
-}
+TEST_F(QuendaActionSelectTest, TheSpecialsTheDashesAndTheAirJump) {
+  {
+    SCOPED_TRACE("the specials by family heat and projectile");
+    RunCases({
+        // The 40 family: C on the ground needs no heat; in the air it does.
+        {"42 on the ground", [](Situation& s) { s.command = 42; }, 267},
+        {"42 in the air", [](Situation& s) { s.command = 42, s.y = kAir; }, 257},
+        {"42 in the air with heat", [](Situation& s) { s.command = 42, s.y = kAir, s.heat = 500; }, 258},
+        {"42 in the air in max mode", [](Situation& s) { s.command = 42, s.y = kAir, s.maxMode = 1; }, 258},
+        {"41", [](Situation& s) { s.command = 41; }, 266},
+        {"40 in the air", [](Situation& s) { s.command = 40, s.y = kAir; }, 256},
+        {"the 40 family tests the air special's rank",
+         [](Situation& s) { s.command = 40, s.cancelLevel = 2, s.ranks = {{265, 2}}; }, kNone},
+        {"22 with heat", [](Situation& s) { s.command = 22, s.heat = 500; }, 255},
+        {"22 without", [](Situation& s) { s.command = 22, s.heat = 499; }, 254},
+        {"20", [](Situation& s) { s.command = 20; }, 253},
+        {"20 in the air", [](Situation& s) { s.command = 20, s.y = kAir; }, kNone},
+        {"32 with heat", [](Situation& s) { s.command = 32, s.heat = 500; }, 261},
+        {"32 with heat in the air", [](Situation& s) { s.command = 32, s.heat = 500, s.y = kAir; }, 270},
+        {"31 in the air", [](Situation& s) { s.command = 31, s.y = kAir; }, 269},
+        {"30", [](Situation& s) { s.command = 30; }, 259},
+        {"30 with a hovering attacker out", [](Situation& s) { s.command = 30, s.projectileOut = 1; }, kNone},
+        {"31 in the air with one out", [](Situation& s) { s.command = 31, s.y = kAir, s.projectileOut = 1; }, kNone},
+        {"12 with heat", [](Situation& s) { s.command = 12, s.heat = 500; }, 252},
+        {"12 in the air with heat", [](Situation& s) { s.command = 12, s.heat = 500, s.y = kAir; }, 264},
+        {"11 in the air", [](Situation& s) { s.command = 11, s.y = kAir; }, 263},
+        {"10", [](Situation& s) { s.command = 10; }, 250},
+        {"10 in the air", [](Situation& s) { s.command = 10, s.y = kAir; }, 262},
+        {"13 starts no special", [](Situation& s) { s.command = 13; }, kNone},
+        // A code that starts nothing still lets the button start its normal.
+        {"101 with B close", [](Situation& s) { s.command = 101, s.power = 3000, s.buttons = kButtonB, s.dx = 69; },
+         201},
+        {"101 with B far", [](Situation& s) { s.command = 101, s.power = 3000, s.buttons = kButtonB, s.dx = 70; }, 202},
+        {"160 with A", [](Situation& s) { s.command = 160, s.power = 1000, s.buttons = kButtonA; }, 200},
+    });
+  }
 
-TEST_F(QuendaActionSelectTest, TheSpecialsByFamilyHeatAndProjectile) {
-  RunCases({
-      // The 40 family: C on the ground needs no heat; in the air it does.
-      {"42 on the ground", [](Situation& s) { s.command = 42; }, 267},
-      {"42 in the air", [](Situation& s) { s.command = 42, s.y = kAir; }, 257},
-      {"42 in the air with heat", [](Situation& s) { s.command = 42, s.y = kAir, s.heat = 500; }, 258},
-      {"42 in the air in max mode", [](Situation& s) { s.command = 42, s.y = kAir, s.maxMode = 1; }, 258},
-      {"41", [](Situation& s) { s.command = 41; }, 266},
-      {"40 in the air", [](Situation& s) { s.command = 40, s.y = kAir; }, 256},
-      {"the 40 family tests the air special's rank",
-       [](Situation& s) { s.command = 40, s.cancelLevel = 2, s.ranks = {{265, 2}}; }, kNone},
-      {"22 with heat", [](Situation& s) { s.command = 22, s.heat = 500; }, 255},
-      {"22 without", [](Situation& s) { s.command = 22, s.heat = 499; }, 254},
-      {"20", [](Situation& s) { s.command = 20; }, 253},
-      {"20 in the air", [](Situation& s) { s.command = 20, s.y = kAir; }, kNone},
-      {"32 with heat", [](Situation& s) { s.command = 32, s.heat = 500; }, 261},
-      {"32 with heat in the air", [](Situation& s) { s.command = 32, s.heat = 500, s.y = kAir; }, 270},
-      {"31 in the air", [](Situation& s) { s.command = 31, s.y = kAir; }, 269},
-      {"30", [](Situation& s) { s.command = 30; }, 259},
-      {"30 with a hovering attacker out", [](Situation& s) { s.command = 30, s.projectileOut = 1; }, kNone},
-      {"31 in the air with one out", [](Situation& s) { s.command = 31, s.y = kAir, s.projectileOut = 1; }, kNone},
-      {"12 with heat", [](Situation& s) { s.command = 12, s.heat = 500; }, 252},
-      {"12 in the air with heat", [](Situation& s) { s.command = 12, s.heat = 500, s.y = kAir; }, 264},
-      {"11 in the air", [](Situation& s) { s.command = 11, s.y = kAir; }, 263},
-      {"10", [](Situation& s) { s.command = 10; }, 250},
-      {"10 in the air", [](Situation& s) { s.command = 10, s.y = kAir; }, 262},
-      {"13 starts no special", [](Situation& s) { s.command = 13; }, kNone},
-      // A code that starts nothing still lets the button start its normal.
-      {"101 with B close", [](Situation& s) { s.command = 101, s.power = 3000, s.buttons = kButtonB, s.dx = 69; },
-       201},
-      {"101 with B far", [](Situation& s) { s.command = 101, s.power = 3000, s.buttons = kButtonB, s.dx = 70; }, 202},
-      {"160 with A", [](Situation& s) { s.command = 160, s.power = 1000, s.buttons = kButtonA; }, 200},
-  });
-}
-
-TEST_F(QuendaActionSelectTest, DashesAndTheAirJump) {
-  RunCases({
-      {"run toward", [](Situation& s) { s.command = 1; }, 163},
-      {"back step away", [](Situation& s) { s.command = 0; }, 164},
-      {"toward at equal x by the facing", [](Situation& s) { s.command = 1, s.dx = 0; }, 163},
-      {"air dash toward", [](Situation& s) { s.command = 1, s.y = -41; }, 165},
-      {"no air dash toward this low", [](Situation& s) { s.command = 1, s.y = -40; }, kNone},
-      {"air dash away low", [](Situation& s) { s.command = 0, s.y = -10; }, 166},
-      {"the second air dash", [](Situation& s) { s.command = 1, s.y = kAir, s.airDashes = 1, s.airActions = 1; }, 165},
-      {"no third air dash", [](Situation& s) { s.command = 1, s.y = kAir, s.airDashes = 2, s.airActions = 2; },
-       kNone},
-      {"no air dash out of the air just guard", [](Situation& s) { s.command = 0, s.y = kAir, s.action = 170; },
-       kNone},
-      {"air jump", [](Situation& s) { s.command = 6, s.y = kAir; }, 14},
-      {"air jump forward", [](Situation& s) { s.command = 6, s.y = kAir, s.stickX = 1; }, 15},
-      {"air jump back", [](Situation& s) { s.command = 6, s.y = kAir, s.stickX = -1; }, 16},
-      {"no air jump after an air dash", [](Situation& s) { s.command = 6, s.y = kAir, s.airActions = 1; }, kNone},
-  });
-  // A dash counts: the run is a ground dash, each air dash uses up the air
-  // jump too, the back step counts nothing.
-  Situation s;
-  s.command = 1;
-  Put(s);
-  P1().ActionSelect();
-  EXPECT_EQ(P1().groundDashes, 1);
-  s.command = 0;
-  Put(s);
-  P1().ActionSelect();
-  EXPECT_EQ(P1().groundDashes, 0);
-  s.y = kAir;
-  Put(s);
-  P1().ActionSelect();
-  P1().command = 1;
-  P1().y = kAir;
-  P1().ActionSelect();
-  EXPECT_EQ(P1().action, 165);
-  EXPECT_EQ(P1().airDashes, 2);
-  EXPECT_EQ(P1().airActions, 2);
+  {
+    SCOPED_TRACE("dashes and the air jump");
+    Reset();
+    RunCases({
+        {"run toward", [](Situation& s) { s.command = 1; }, 163},
+        {"back step away", [](Situation& s) { s.command = 0; }, 164},
+        {"toward at equal x by the facing", [](Situation& s) { s.command = 1, s.dx = 0; }, 163},
+        {"air dash toward", [](Situation& s) { s.command = 1, s.y = -41; }, 165},
+        {"no air dash toward this low", [](Situation& s) { s.command = 1, s.y = -40; }, kNone},
+        {"air dash away low", [](Situation& s) { s.command = 0, s.y = -10; }, 166},
+        {"the second air dash", [](Situation& s) { s.command = 1, s.y = kAir, s.airDashes = 1, s.airActions = 1; }, 165},
+        {"no third air dash", [](Situation& s) { s.command = 1, s.y = kAir, s.airDashes = 2, s.airActions = 2; },
+         kNone},
+        {"no air dash out of the air just guard", [](Situation& s) { s.command = 0, s.y = kAir, s.action = 170; },
+         kNone},
+        {"air jump", [](Situation& s) { s.command = 6, s.y = kAir; }, 14},
+        {"air jump forward", [](Situation& s) { s.command = 6, s.y = kAir, s.stickX = 1; }, 15},
+        {"air jump back", [](Situation& s) { s.command = 6, s.y = kAir, s.stickX = -1; }, 16},
+        {"no air jump after an air dash", [](Situation& s) { s.command = 6, s.y = kAir, s.airActions = 1; }, kNone},
+    });
+    // A dash counts: the run is a ground dash, each air dash uses up the air
+    // jump too, the back step counts nothing.
+    Situation s;
+    s.command = 1;
+    Put(s);
+    P1().ActionSelect();
+    EXPECT_EQ(P1().groundDashes, 1);
+    s.command = 0;
+    Put(s);
+    P1().ActionSelect();
+    EXPECT_EQ(P1().groundDashes, 0);
+    s.y = kAir;
+    Put(s);
+    P1().ActionSelect();
+    P1().command = 1;
+    P1().y = kAir;
+    P1().ActionSelect();
+    EXPECT_EQ(P1().action, 165);
+    EXPECT_EQ(P1().airDashes, 2);
+    EXPECT_EQ(P1().airActions, 2);
+  }
 }
 
 TEST_F(QuendaActionSelectTest, TheButtons) {

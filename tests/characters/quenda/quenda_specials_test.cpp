@@ -63,60 +63,78 @@ TEST_F(QuendaSpecialsTest, LengthsAndEnds) {
   EXPECT_EQ(P1().hitResult, 0);
 }
 
-TEST_F(QuendaSpecialsTest, TheFirstTick) {
-  struct Row {
-    uint16_t id;
-    double vx, vy;  // from 1.2 and -0.8
-    double ay;      // from 0.5
-    int16_t power;
-  } rows[] = {
-      {250, 0, 0, 0, 45},     {251, 0, 0, 0, 45},     {252, 0, 0, 0.5, 45},  {253, 0, 0, 0.5, 0},
-      {255, 0, 0, 0.5, 0},    {256, 0.3, -0.19, 0.01, 0}, {258, 0.3, -0.19, 0.01, 0},
-      {259, 0, 0, 0, 0},      {261, 0, 0, 0, 0},      {262, 0.6, -0.39, 0.01, 45}, {264, 0.6, -0.39, 0.01, 45},
-      {265, 0, 0, 0, 0},      {268, 0.6, -0.39, 0.01, 45},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.id);
-    Begin(r.id);
-    P1().vx = 1.2;
-    P1().vy = -0.8;
-    P1().ay = 0.5;
-    P1().groundDashes = 1;
-    Body();
-    EXPECT_DOUBLE_EQ(P1().vx, r.vx);
-    EXPECT_DOUBLE_EQ(P1().vy, r.vy) << "after its own gravity";
-    EXPECT_DOUBLE_EQ(P1().ay, r.ay);
-    EXPECT_EQ(P1().power, r.power);
-    if (!Air(r.id)) {
-      EXPECT_EQ(P1().groundDashes, 0);
+TEST_F(QuendaSpecialsTest, TheFirstTickTheExFlashAndTheDivesHover) {
+  {
+    SCOPED_TRACE("the first tick");
+    struct Row {
+      uint16_t id;
+      double vx, vy;  // from 1.2 and -0.8
+      double ay;      // from 0.5
+      int16_t power;
+    } rows[] = {
+        {250, 0, 0, 0, 45},     {251, 0, 0, 0, 45},     {252, 0, 0, 0.5, 45},  {253, 0, 0, 0.5, 0},
+        {255, 0, 0, 0.5, 0},    {256, 0.3, -0.19, 0.01, 0}, {258, 0.3, -0.19, 0.01, 0},
+        {259, 0, 0, 0, 0},      {261, 0, 0, 0, 0},      {262, 0.6, -0.39, 0.01, 45}, {264, 0.6, -0.39, 0.01, 45},
+        {265, 0, 0, 0, 0},      {268, 0.6, -0.39, 0.01, 45},
+    };
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.id);
+      Begin(r.id);
+      P1().vx = 1.2;
+      P1().vy = -0.8;
+      P1().ay = 0.5;
+      P1().groundDashes = 1;
+      Body();
+      EXPECT_DOUBLE_EQ(P1().vx, r.vx);
+      EXPECT_DOUBLE_EQ(P1().vy, r.vy) << "after its own gravity";
+      EXPECT_DOUBLE_EQ(P1().ay, r.ay);
+      EXPECT_EQ(P1().power, r.power);
+      if (!Air(r.id)) {
+        EXPECT_EQ(P1().groundDashes, 0);
+      }
     }
   }
-}
 
-TEST_F(QuendaSpecialsTest, TheExFlashAndItsHeat) {
-  for (uint16_t id : {252, 255, 258, 261, 264, 270}) {
-    for (uint8_t maxMode : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << id << " maxMode " << int{maxMode});
-      Begin(id, -1);
-      P1().maxMode = maxMode;
+  {
+    SCOPED_TRACE("the ex flash and its heat");
+    Reset();
+    for (uint16_t id : {252, 255, 258, 261, 264, 270}) {
+      for (uint8_t maxMode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << id << " maxMode " << int{maxMode});
+        Begin(id, -1);
+        P1().maxMode = maxMode;
+        Body();
+        EXPECT_EQ(P1().heat, maxMode ? 550 : 300);
+        const std::vector<EffectSlot> flash = Effects(33);
+        ASSERT_EQ(flash.size(), 1u);
+        EXPECT_EQ(flash[0].x, 400);
+        EXPECT_EQ(flash[0].y, Air(id) ? -200 : -50);
+        EXPECT_EQ(flash[0].blendMode, 2);
+        EXPECT_EQ(flash[0].layer, 1);
+        EXPECT_EQ(flash[0].pendingSound, 11);
+        Body();
+        EXPECT_EQ(P1().heat, maxMode ? 550 : 300) << "once";
+      }
+    }
+    for (uint16_t id : {250, 253, 256, 259, 262, 265, 267, 268}) {
+      Begin(id);
       Body();
-      EXPECT_EQ(P1().heat, maxMode ? 550 : 300);
-      const std::vector<EffectSlot> flash = Effects(33);
-      ASSERT_EQ(flash.size(), 1u);
-      EXPECT_EQ(flash[0].x, 400);
-      EXPECT_EQ(flash[0].y, Air(id) ? -200 : -50);
-      EXPECT_EQ(flash[0].blendMode, 2);
-      EXPECT_EQ(flash[0].layer, 1);
-      EXPECT_EQ(flash[0].pendingSound, 11);
-      Body();
-      EXPECT_EQ(P1().heat, maxMode ? 550 : 300) << "once";
+      EXPECT_EQ(P1().heat, 800) << id;
+      EXPECT_TRUE(Effects(33).empty()) << id;
     }
   }
-  for (uint16_t id : {250, 253, 256, 259, 262, 265, 267, 268}) {
-    Begin(id);
+
+  {
+    SCOPED_TRACE("the dives hover down slowly and stop on the ground");
+    Reset();
+    Begin(257);
+    P1().vy = 4;
     Body();
-    EXPECT_EQ(P1().heat, 800) << id;
-    EXPECT_TRUE(Effects(33).empty()) << id;
+    EXPECT_EQ(P1().vy, 0.2) << "capped";
+    Start(257, 240, 0);
+    P1().vy = 1;
+    Body();
+    EXPECT_EQ(P1().vy, 0) << "on the ground it stays there";
   }
 }
 
@@ -200,31 +218,57 @@ TEST_F(QuendaSpecialsTest, WhatEachReleasesWhereAndWhen) {
   }
 }
 
-TEST_F(QuendaSpecialsTest, TheExShotsComeAtFrameFiveAndTwentyAndFortyTicksLater) {
-  struct Row {
-    uint16_t move;
-    uint16_t shot;
-    int places[3][2];
-  } rows[] = {{252, 427, {{38, -40}, {45, -20}, {45, -60}}}, {264, 428, {{29, -52}, {36, -38}, {36, -72}}}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.move);
-    Begin(r.move);
-    std::vector<std::pair<int, int32_t>> spawned;  // tick from frame 5, the order's actionVarC
-    int frame5 = -1;
-    driver.afterActionRun = [&] {
-      if (frame5 < 0 && P1().frame == 5) frame5 = Now() + 1;
-      for (size_t n = Fresh(r.shot, r.shot).size(); n > 0; --n) spawned.push_back({Now() + 1 - frame5, P1().actionVarC});
-    };
-    RunWhile(r.move);
-    driver.afterActionRun = nullptr;
-    ASSERT_EQ(spawned.size(), 3u);
-    EXPECT_EQ(spawned[0].first, 0) << "on the step to frame 5";
-    EXPECT_EQ(spawned[1].first, 20);
-    EXPECT_EQ(spawned[2].first, 40);
-    if (r.move == 264) {
-      EXPECT_EQ(spawned[0].second, 0);
-      EXPECT_EQ(spawned[1].second, 1);
-      EXPECT_EQ(spawned[2].second, 2);
+TEST_F(QuendaSpecialsTest, TheExFormsLaterReleases) {
+  {
+    SCOPED_TRACE("the ex shots come at frame five and twenty and forty ticks later");
+    struct Row {
+      uint16_t move;
+      uint16_t shot;
+      int places[3][2];
+    } rows[] = {{252, 427, {{38, -40}, {45, -20}, {45, -60}}}, {264, 428, {{29, -52}, {36, -38}, {36, -72}}}};
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.move);
+      Begin(r.move);
+      std::vector<std::pair<int, int32_t>> spawned;  // tick from frame 5, the order's actionVarC
+      int frame5 = -1;
+      driver.afterActionRun = [&] {
+        if (frame5 < 0 && P1().frame == 5) frame5 = Now() + 1;
+        for (size_t n = Fresh(r.shot, r.shot).size(); n > 0; --n) spawned.push_back({Now() + 1 - frame5, P1().actionVarC});
+      };
+      RunWhile(r.move);
+      driver.afterActionRun = nullptr;
+      ASSERT_EQ(spawned.size(), 3u);
+      EXPECT_EQ(spawned[0].first, 0) << "on the step to frame 5";
+      EXPECT_EQ(spawned[1].first, 20);
+      EXPECT_EQ(spawned[2].first, 40);
+      if (r.move == 264) {
+        EXPECT_EQ(spawned[0].second, 0);
+        EXPECT_EQ(spawned[1].second, 1);
+        EXPECT_EQ(spawned[2].second, 2);
+      }
+    }
+  }
+
+  {
+    SCOPED_TRACE("the ex calls three more at sixteen thirty two and forty eight ticks from frame two");
+    Reset();
+    // The air call plays its frames once: they must last for all three.
+    Sequences s = QuendaSequences();
+    s[270] = {1, 1, 1, 1, 1, 1, 1, 1, 10, 1};
+    Fighters(s);
+    for (uint16_t id : {261, 270}) {
+      SCOPED_TRACE(id);
+      Begin(id);
+      std::vector<int> calls;
+      int frame2 = -1;
+      driver.afterActionRun = [&] {
+        if (frame2 < 0 && P1().frame == 2) frame2 = Now() + 1;
+        for (size_t n = Fresh(CharacterQuenda::kCall, CharacterQuenda::kCall).size(); n > 0; --n)
+          calls.push_back(Now() + 1 - frame2);
+      };
+      RunWhile(id);
+      driver.afterActionRun = nullptr;
+      EXPECT_EQ(calls, (std::vector<int>{1, 16, 32, 48}));
     }
   }
 }
@@ -262,38 +306,6 @@ TEST_F(QuendaSpecialsTest, TheFlurryStrikesOnFramesFourAndSixOfEveryPass) {
   driver.afterActionRun = nullptr;
   EXPECT_EQ(most, 1u);
   EXPECT_TRUE(Objects(CharacterQuenda::kAura).empty());
-}
-
-TEST_F(QuendaSpecialsTest, TheDivesHoverDownSlowlyAndStopOnTheGround) {
-  Begin(257);
-  P1().vy = 4;
-  Body();
-  EXPECT_EQ(P1().vy, 0.2) << "capped";
-  Start(257, 240, 0);
-  P1().vy = 1;
-  Body();
-  EXPECT_EQ(P1().vy, 0) << "on the ground it stays there";
-}
-
-TEST_F(QuendaSpecialsTest, TheExCallsThreeMoreAtSixteenThirtyTwoAndFortyEightTicksFromFrameTwo) {
-  // The air call plays its frames once: they must last for all three.
-  Sequences s = QuendaSequences();
-  s[270] = {1, 1, 1, 1, 1, 1, 1, 1, 10, 1};
-  Fighters(s);
-  for (uint16_t id : {261, 270}) {
-    SCOPED_TRACE(id);
-    Begin(id);
-    std::vector<int> calls;
-    int frame2 = -1;
-    driver.afterActionRun = [&] {
-      if (frame2 < 0 && P1().frame == 2) frame2 = Now() + 1;
-      for (size_t n = Fresh(CharacterQuenda::kCall, CharacterQuenda::kCall).size(); n > 0; --n)
-        calls.push_back(Now() + 1 - frame2);
-    };
-    RunWhile(id);
-    driver.afterActionRun = nullptr;
-    EXPECT_EQ(calls, (std::vector<int>{1, 16, 32, 48}));
-  }
 }
 
 }  // namespace

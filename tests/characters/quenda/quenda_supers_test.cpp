@@ -16,11 +16,9 @@ namespace {
 class QuendaSupersTest : public QuendaRig {
  protected:
   void SetUp() override {
-    QuendaRig::SetUp();
     // The column of five outlasts the pillar supers' first frames.
-    Sequences s = QuendaSequences();
-    s[304][3] = s[305][3] = 20;
-    Fighters(s);
+    sequences[304][3] = sequences[305][3] = 20;
+    QuendaRig::SetUp();
   }
   void Begin(uint16_t id, double x = 240.7, double y = 0, int8_t facing = 1) {
     Start(id, x, y, facing);
@@ -48,98 +46,107 @@ class QuendaSupersTest : public QuendaRig {
 
 // --- The pillars ---
 
-TEST_F(QuendaSupersTest, ThePillarsFlashAtOnceAndRiseBehindQuenda) {
-  for (int level = 1; level <= 3; ++level) {
-    SCOPED_TRACE(level);
-    const uint16_t id = static_cast<uint16_t>(302 + level);
-    Begin(id, 300.7, 0, -1);
-    P1().vx = 1;
-    Body();
-    ExpectFlash(level, 300, -42);
-    EXPECT_EQ(P1().hitsLeft, level == 1 ? 5 : level == 2 ? 15 : 30);
-    EXPECT_EQ(P1().vx, 0);
-    EXPECT_EQ(context->backdropTimer, level == 3 ? 15 : 0);
-    // The first pillars come up as frame 2 starts, behind quenda.
-    std::vector<uint16_t> first;
-    Begin(id, 300.7, 0, -1);
-    driver.afterActionRun = [&] {
-      for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
-        const SubObject& o = Object(i);
-        EXPECT_EQ(Now() + 1, 7);
-        EXPECT_EQ(o.x, 315);
-        EXPECT_EQ(o.y, 0);
-        EXPECT_EQ(o.blendMode, 2);
-        EXPECT_EQ(P1().objectProtect[i], 1);
-        first.push_back(o.action);
-      }
+TEST_F(QuendaSupersTest, ThePillars) {
+  {
+    SCOPED_TRACE("the pillars flash at once and rise behind quenda");
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(level);
+      const uint16_t id = static_cast<uint16_t>(302 + level);
+      Begin(id, 300.7, 0, -1);
+      P1().vx = 1;
+      Body();
+      ExpectFlash(level, 300, -42);
+      EXPECT_EQ(P1().hitsLeft, level == 1 ? 5 : level == 2 ? 15 : 30);
+      EXPECT_EQ(P1().vx, 0);
+      EXPECT_EQ(context->backdropTimer, level == 3 ? 15 : 0);
+      // The first pillars come up as frame 2 starts, behind quenda.
+      std::vector<uint16_t> first;
+      Begin(id, 300.7, 0, -1);
+      driver.afterActionRun = [&] {
+        for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
+          const SubObject& o = Object(i);
+          EXPECT_EQ(Now() + 1, 7);
+          EXPECT_EQ(o.x, 315);
+          EXPECT_EQ(o.y, 0);
+          EXPECT_EQ(o.blendMode, 2);
+          EXPECT_EQ(P1().objectProtect[i], 1);
+          first.push_back(o.action);
+        }
+      };
+      RunTo(3);
+      driver.afterActionRun = nullptr;
+      std::vector<uint16_t> expected = {429, 430};
+      if (level == 3) expected.push_back(431);
+      EXPECT_EQ(first, expected);
+    }
+  }
+
+  {
+    SCOPED_TRACE("the column of five comes every fifteen ticks from frame two");
+    Reset();
+    struct Pillar {
+      int tick;
+      uint16_t id;
+      double y;
+      bool operator==(const Pillar&) const = default;
     };
-    RunTo(3);
-    driver.afterActionRun = nullptr;
-    std::vector<uint16_t> expected = {429, 430};
-    if (level == 3) expected.push_back(431);
-    EXPECT_EQ(first, expected);
+    for (int level : {2, 3}) {
+      SCOPED_TRACE(level);
+      Begin(static_cast<uint16_t>(302 + level));
+      std::vector<Pillar> pillars;
+      driver.afterActionRun = [&] {
+        for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
+          const SubObject& o = Object(i);
+          pillars.push_back({Now() + 1, o.action, o.y});
+        }
+      };
+      Run(75);
+      driver.afterActionRun = nullptr;
+      std::vector<Pillar> expected = {{7, 429, 0}, {7, 430, 0}};
+      if (level == 3) expected.push_back({7, 431, 0});
+      for (int k = 1; k < 5; ++k) expected.push_back({7 + 15 * k, 429, -80.0 * k});
+      EXPECT_EQ(pillars, expected);
+    }
   }
-}
 
-TEST_F(QuendaSupersTest, TheColumnOfFiveComesEveryFifteenTicksFromFrameTwo) {
-  struct Pillar {
-    int tick;
-    uint16_t id;
-    double y;
-    bool operator==(const Pillar&) const = default;
-  };
-  for (int level : {2, 3}) {
-    SCOPED_TRACE(level);
-    Begin(static_cast<uint16_t>(302 + level));
-    std::vector<Pillar> pillars;
-    driver.afterActionRun = [&] {
-      for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
-        const SubObject& o = Object(i);
-        pillars.push_back({Now() + 1, o.action, o.y});
-      }
-    };
-    Run(75);
-    driver.afterActionRun = nullptr;
-    std::vector<Pillar> expected = {{7, 429, 0}, {7, 430, 0}};
-    if (level == 3) expected.push_back({7, 431, 0});
-    for (int k = 1; k < 5; ++k) expected.push_back({7 + 15 * k, 429, -80.0 * k});
-    EXPECT_EQ(pillars, expected);
+  {
+    SCOPED_TRACE("the pillars voices lengths and ends");
+    Reset();
+    struct Row {
+      uint16_t id;
+      int frames;
+    } rows[] = {{303, 12}, {304, 18 + 19}, {305, 30 + 19}};
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.id);
+      Begin(r.id);
+      P2().x = 100;
+      EXPECT_EQ(RunWhile(r.id), 3 * r.frames);
+      EXPECT_EQ(P1().action, kActionCrouch);
+      EXPECT_EQ(P1().facing, -1);
+      EXPECT_EQ(voices, (std::vector<Request>{{start + 7, 4}, {start + 10, 3}}));
+    }
   }
-}
 
-TEST_F(QuendaSupersTest, ThePillarsVoicesLengthsAndEnds) {
-  struct Row {
-    uint16_t id;
-    int frames;
-  } rows[] = {{303, 12}, {304, 18 + 19}, {305, 30 + 19}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.id);
-    Begin(r.id);
-    P2().x = 100;
-    EXPECT_EQ(RunWhile(r.id), 3 * r.frames);
-    EXPECT_EQ(P1().action, kActionCrouch);
-    EXPECT_EQ(P1().facing, -1);
-    EXPECT_EQ(voices, (std::vector<Request>{{start + 7, 4}, {start + 10, 3}}));
-  }
-}
-
-// Each new frame of the pillars may connect again only by a draw above 240,
-// or on frame 1, and only with hits left; the draw is made at every step.
-TEST_F(QuendaSupersTest, ThePillarsDrawAtEveryFrameStep) {
-  Begin(303);
-  struct Step {
-    int draw;
-    int16_t hits;
-    bool clears;
-  } steps[] = {{0, 5, true}, {241, 5, true}, {240, 5, false}, {479, 0, false}, {479, 2, true}};
-  for (const Step& k : steps) {
-    Run(2);
-    Script({{k.draw, 480}});
-    P1().hitsLeft = k.hits;
-    P1().hitResult = 3;
-    Run(1);
-    ExpectAllDrawn();
-    EXPECT_EQ(P1().hitResult, k.clears ? 0 : 3) << "frame " << P1().frame << " draw " << k.draw;
+  {
+    // Each new frame of the pillars may connect again only by a draw above 240,
+    // or on frame 1, and only with hits left; the draw is made at every step.
+    SCOPED_TRACE("the pillars draw at every frame step");
+    Reset();
+    Begin(303);
+    struct Step {
+      int draw;
+      int16_t hits;
+      bool clears;
+    } steps[] = {{0, 5, true}, {241, 5, true}, {240, 5, false}, {479, 0, false}, {479, 2, true}};
+    for (const Step& k : steps) {
+      Run(2);
+      Script({{k.draw, 480}});
+      P1().hitsLeft = k.hits;
+      P1().hitResult = 3;
+      Run(1);
+      ExpectAllDrawn();
+      EXPECT_EQ(P1().hitResult, k.clears ? 0 : 3) << "frame " << P1().frame << " draw " << k.draw;
+    }
   }
 }
 
@@ -187,67 +194,72 @@ TEST_F(QuendaSupersTest, TheWaveSupersFlashAtFrameThreeAndSetDownOneMakerAtFrame
 
 // --- The shards ---
 
-TEST_F(QuendaSupersTest, TheShardsComeEverySixTicksOfFramesFiveToSevenUpToTheLevelsLimit) {
-  // Frame 5 long enough for every level's limit.
-  Sequences s = QuendaSequences();
-  for (int id = 312; id <= 317; ++id) s[id] = {1, 1, 1, 1, 1, 120, 1, 1, 1, 1};
-  Fighters(s);
-  const int limits[3] = {15, 27, 50};
-  for (int level = 1; level <= 3; ++level) {
-    for (bool air : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "level " << level << (air ? " air" : ""));
-      const uint16_t id = static_cast<uint16_t>((air ? 311 : 314) + level);
-      Begin(id, 300.7, air ? -200.6 : 0);
-      P1().y = air ? -200.6 : 0;
+TEST_F(QuendaSupersTest, TheShardsByLevelAndPlace) {
+  {
+    SCOPED_TRACE("a shards place is drawn and its glow follows it");
+    struct Case {
+      bool air;
+      Draws draws;
+      int dx;
+      int dy;
+    } cases[] = {
+        {false, {{0, 2}}, -31, -22},
+        {false, {{1, 2}}, 17, -22},
+        {true, {{4, 5}, {0, 2}}, -18, -28},
+        {true, {{0, 5}, {1, 2}}, 30, -32},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(testing::Message() << (k.air ? "air " : "ground ") << k.dx);
+      const uint16_t id = k.air ? 312 : 315;
+      Begin(id, 300.7, k.air ? -100.4 : 0, -1);
       RunTo(5);
-      // The shards as the move counts them (the ring reuses the slots of
-      // the first ones before the last come out).
-      std::vector<int> ticks;
-      int t = 0;
-      int32_t count = P1().actionVarC;
-      driver.afterActionRun = [&] {
-        if (P1().actionVarC != count) ticks.push_back(t);
-        count = P1().actionVarC;
-      };
-      for (; t < 360; ++t) Run(1);
-      driver.afterActionRun = nullptr;
-      ASSERT_EQ(static_cast<int>(ticks.size()), limits[level - 1]);
-      for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], 6 * static_cast<int>(i));
+      P1().y = k.air ? -100.4 : 0;
+      P1().vy = 0;
+      Script(k.draws);
+      Body();
+      ExpectAllDrawn();
+      Unscript();
+      const SubObject& shard = OneObject(CharacterQuenda::kShard);
+      const SubObject& glow = OneObject(CharacterQuenda::kShardGlow);
+      EXPECT_EQ(shard.x, 300 - k.dx);
+      EXPECT_EQ(shard.y, (k.air ? -100 : 0) + k.dy);
+      EXPECT_EQ(shard.blendMode, 0);
+      EXPECT_EQ(glow.x, shard.x);
+      EXPECT_EQ(glow.y, shard.y);
+      EXPECT_EQ(glow.blendMode, 2);
     }
   }
-}
 
-TEST_F(QuendaSupersTest, AShardsPlaceIsDrawnAndItsGlowFollowsIt) {
-  struct Case {
-    bool air;
-    Draws draws;
-    int dx;
-    int dy;
-  } cases[] = {
-      {false, {{0, 2}}, -31, -22},
-      {false, {{1, 2}}, 17, -22},
-      {true, {{4, 5}, {0, 2}}, -18, -28},
-      {true, {{0, 5}, {1, 2}}, 30, -32},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << (k.air ? "air " : "ground ") << k.dx);
-    const uint16_t id = k.air ? 312 : 315;
-    Begin(id, 300.7, k.air ? -100.4 : 0, -1);
-    RunTo(5);
-    P1().y = k.air ? -100.4 : 0;
-    P1().vy = 0;
-    Script(k.draws);
-    Body();
-    ExpectAllDrawn();
-    Unscript();
-    const SubObject& shard = OneObject(CharacterQuenda::kShard);
-    const SubObject& glow = OneObject(CharacterQuenda::kShardGlow);
-    EXPECT_EQ(shard.x, 300 - k.dx);
-    EXPECT_EQ(shard.y, (k.air ? -100 : 0) + k.dy);
-    EXPECT_EQ(shard.blendMode, 0);
-    EXPECT_EQ(glow.x, shard.x);
-    EXPECT_EQ(glow.y, shard.y);
-    EXPECT_EQ(glow.blendMode, 2);
+  {
+    SCOPED_TRACE("the shards come every six ticks of frames five to seven up to the levels limit");
+    Reset();
+    // Frame 5 long enough for every level's limit.
+    Sequences s = QuendaSequences();
+    for (int id = 312; id <= 317; ++id) s[id] = {1, 1, 1, 1, 1, 120, 1, 1, 1, 1};
+    Fighters(s);
+    const int limits[3] = {15, 27, 50};
+    for (int level = 1; level <= 3; ++level) {
+      for (bool air : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << (air ? " air" : ""));
+        const uint16_t id = static_cast<uint16_t>((air ? 311 : 314) + level);
+        Begin(id, 300.7, air ? -200.6 : 0);
+        P1().y = air ? -200.6 : 0;
+        RunTo(5);
+        // The shards as the move counts them (the ring reuses the slots of
+        // the first ones before the last come out).
+        std::vector<int> ticks;
+        int t = 0;
+        int32_t count = P1().actionVarC;
+        driver.afterActionRun = [&] {
+          if (P1().actionVarC != count) ticks.push_back(t);
+          count = P1().actionVarC;
+        };
+        for (; t < 360; ++t) Run(1);
+        driver.afterActionRun = nullptr;
+        ASSERT_EQ(static_cast<int>(ticks.size()), limits[level - 1]);
+        for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], 6 * static_cast<int>(i));
+      }
+    }
   }
 }
 
