@@ -678,29 +678,42 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
-TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
-  // Bix is the only class so far: the demo is a mirror match, and the last
-  // ladder battle, whose bosses are not there yet, meets bix too.
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
+  // The ladder's stage by the opponent's roster index (none for the
+  // indices no mode produces).
+  constexpr int kStageByOpponent[kRosterCount] = {4,  7,  0,  6,  10, 11, 3,  5,  22, 2,  8,  9, 4,
+                                                  1,  19, 20, -1, -1, 12, 16, 14, 13, -1, 15, 12};
+  // Only built classes are drawn; a mirror match takes the second colour.
+  // The last ladder battle, whose bosses are not there yet, is drawn like
+  // the others.
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
-  ctx->gameMode = GameMode::Demo;
-  ASSERT_TRUE(scene->FightersSetup());
-  for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(slots[side]->DataName(), "bix");
-    EXPECT_EQ(slots[side]->colour, side);
-    EXPECT_EQ(slots[side]->cpuControlled, 1);
+  for (int demo = 0; demo < 8; ++demo) {
+    SCOPED_TRACE(demo);
+    TearDown();
+    ctx->gameMode = GameMode::Demo;
+    ASSERT_TRUE(scene->FightersSetup());
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_TRUE(RosterClassBuilt(slots[side]->rosterIndex)) << slots[side]->DataName();
+      EXPECT_EQ(slots[side]->cpuControlled, 1);
+    }
+    EXPECT_EQ(slots[0]->colour, 0);
+    EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
   }
-  TearDown();
-  ctx->gameMode = GameMode::Ladder;
-  ctx->cpuControlled[0] = 0;
-  ctx->cpuControlled[1] = 1;
-  ctx->ladderNumber = 8;
-  ctx->extraContent = 1;
-  ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
-  ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[1]->DataName(), "bix");
-  EXPECT_EQ(slots[1]->colour, 1);
-  EXPECT_EQ(ctx->stageNumber, 7);
+  for (int ladder = 0; ladder < 8; ++ladder) {
+    SCOPED_TRACE(ladder);
+    TearDown();
+    ctx->gameMode = GameMode::Ladder;
+    ctx->cpuControlled[0] = 0;
+    ctx->cpuControlled[1] = 1;
+    ctx->ladderNumber = 8;
+    ctx->extraContent = 1;
+    ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
+    ASSERT_TRUE(scene->FightersSetup());
+    EXPECT_TRUE(RosterClassBuilt(slots[1]->rosterIndex)) << slots[1]->DataName();
+    EXPECT_EQ(slots[1]->colour, slots[1]->DataName() == "bix" ? 1 : 0);
+    EXPECT_EQ(ctx->stageNumber, kStageByOpponent[slots[1]->rosterIndex]);
+  }
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
