@@ -446,5 +446,36 @@ TEST_F(QuendaObjectsTest, EachPassOfAWaveMakerSendsAWaveAndTheLastAlternatesItsS
   }
 }
 
+// A data set that lacks quenda's own sequences, or gives each a single
+// frame, makes no move or sub-object read outside the tables: every frame
+// it jumps to or steps past is taken through the checked accessors.
+TEST_F(QuendaObjectsTest, EveryMoveAndSubObjectRunsOnDataThatLacksTheirFrames) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "one frame each");
+    Sequences s = SharedSequences();
+    if (!missing) {
+      for (int id = 200; id <= 449; ++id) s[id] = {1};
+    }
+    Fighters(s);
+    for (int id = 200; id <= 319; ++id) {
+      Start(static_cast<uint16_t>(id), 300, id == 207 || id == 208 || id == 209 || id == 248 ? -100 : 0);
+      P1().power = 3000;
+      P1().life = 2000;
+      P1().hitResult = 3;
+      Run(30);
+      P1().hitResult = 3;
+      Run(30);
+    }
+    for (int id = 400; id <= 449; ++id) {
+      Start(kActionStand, 300);
+      const int slot = ObjectPut(static_cast<uint16_t>(id), 300, -50);
+      P1().summonTime = id == CharacterQuenda::kCompanion ? -4 : 0;
+      Run(30);
+      Obj(slot).hitResult = 3;
+      Run(30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quenda_test
