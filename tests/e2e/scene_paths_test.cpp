@@ -69,13 +69,14 @@ TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
   path.insert(path.end(), {kSceneStaffRoll, kSceneTitle});
   EXPECT_EQ(SceneNames(scenes), SceneNames(path));
   ASSERT_EQ(fights.size(), 8u);
-  // The player's bix meets the built classes the ladder draws.
+  // The player's bix meets the classes built so far, each drawn again once
+  // all are beaten.
   std::set<std::string> built;
-  for (const BuiltClass& c : BuiltClasses()) built.insert(c.profile->dataName);
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(fights[i].ladderNumber, i + 1);
     EXPECT_EQ(fights[i].fighters[0], "bix");
-    EXPECT_EQ(built.count(fights[i].fighters[1]), 1u) << fights[i].fighters[1];
+    EXPECT_TRUE(built.count(fights[i].fighters[1])) << fights[i].fighters[1];
   }
 }
 

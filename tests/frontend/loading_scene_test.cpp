@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/shell.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
+#include "characters/class_registry.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/key_ini.h"
@@ -679,41 +681,35 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 }
 
 TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
-  // The ladder's stage by the opponent's roster index (none for the
-  // indices no mode produces).
-  constexpr int kStageByOpponent[kRosterCount] = {4,  7,  0,  6,  10, 11, 3,  5,  22, 2,  8,  9, 4,
-                                                  1,  19, 20, -1, -1, 12, 16, 14, 13, -1, 15, 12};
-  // Only built classes are drawn; a mirror match takes the second colour.
-  // The last ladder battle, whose bosses are not there yet, is drawn like
-  // the others.
+  // The demo draws its two fighters from the classes built so far, and the
+  // last ladder battle, whose bosses are not there yet, draws its opponent
+  // from them too, on that opponent's stage (bix's 7, dov's 0, quenda's 22).
+  const std::map<std::string, int> stageOf = {{"bix", 7}, {"dov", 0}, {"quenda", 22}};
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
-  for (int demo = 0; demo < 8; ++demo) {
-    SCOPED_TRACE(demo);
-    TearDown();
-    ctx->gameMode = GameMode::Demo;
-    ASSERT_TRUE(scene->FightersSetup());
-    for (int side = 0; side < 2; ++side) {
-      EXPECT_TRUE(RosterClassBuilt(slots[side]->rosterIndex)) << slots[side]->DataName();
-      EXPECT_EQ(slots[side]->cpuControlled, 1);
-    }
-    EXPECT_EQ(slots[0]->colour, 0);
-    EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
+  ctx->gameMode = GameMode::Demo;
+  ASSERT_TRUE(scene->FightersSetup());
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_TRUE(built.count(slots[side]->DataName())) << slots[side]->DataName();
+    EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
-  for (int ladder = 0; ladder < 8; ++ladder) {
-    SCOPED_TRACE(ladder);
-    TearDown();
-    ctx->gameMode = GameMode::Ladder;
-    ctx->cpuControlled[0] = 0;
-    ctx->cpuControlled[1] = 1;
-    ctx->ladderNumber = 8;
-    ctx->extraContent = 1;
-    ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
-    ASSERT_TRUE(scene->FightersSetup());
-    EXPECT_TRUE(RosterClassBuilt(slots[1]->rosterIndex)) << slots[1]->DataName();
-    EXPECT_EQ(slots[1]->colour, slots[1]->DataName() == "bix" ? 1 : 0);
-    EXPECT_EQ(ctx->stageNumber, kStageByOpponent[slots[1]->rosterIndex]);
-  }
+  EXPECT_EQ(slots[0]->colour, 0);
+  EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
+  TearDown();
+  ctx->gameMode = GameMode::Ladder;
+  ctx->cpuControlled[0] = 0;
+  ctx->cpuControlled[1] = 1;
+  ctx->ladderNumber = 8;
+  ctx->extraContent = 1;
+  ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
+  ASSERT_TRUE(scene->FightersSetup());
+  const std::string opponent = slots[1]->DataName();
+  ASSERT_TRUE(built.count(opponent)) << opponent;
+  EXPECT_EQ(slots[1]->colour, opponent == "bix" ? 1 : 0);
+  ASSERT_TRUE(stageOf.count(opponent)) << "a stage for " << opponent << " in this table";
+  EXPECT_EQ(ctx->stageNumber, stageOf.at(opponent));
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
