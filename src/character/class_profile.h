@@ -87,11 +87,6 @@ struct ClassProfile {
   std::span<const SequenceNeed> sequences;
   std::span<const FrameHold> holds;
   std::span<const SequenceOutlast> outlasts;
-  // Shared states (ids below 200) the class plays with more frames, or
-  // waits longer in, that keep the shared data's pictures and flags (an
-  // invulnerable get-up, say): their needs and holds lengthen the shared
-  // sequence. Any other id below 200 the class names is written as its own.
-  std::span<const uint16_t> sharedLengthened;
   // The pattern file of a second form ("tilbor2.pat"), read on every load;
   // null for a class with one form. It holds the same sequence ids.
   const char* secondPatternFile = nullptr;

@@ -3,9 +3,10 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
-#include "characters/polv/character_polv.h"
 #include "characters/class_profiles.h"
 #include "characters/dov/character_dov.h"
+#include "characters/polv/character_polv.h"
+#include "characters/quenda/character_quenda.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kPolvProfile, Make<CharacterPolv>},
+    {&kQuendaProfile, Make<CharacterQuenda>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -159,33 +159,12 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
-// A shared state the class keeps (its invulnerable get-up, its guard and
-// cancel flags) but plays with more frames, or waits longer in: only its
-// length grows.
-bool SharedStateLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
-  const auto& kept = profile.sharedLengthened;
-  if (id >= 200 || !b.Has(id) || std::find(kept.begin(), kept.end(), id) == kept.end()) return false;
-  for (const SequenceNeed& need : profile.sequences) {
-    if (need.id == id && need.strike != StrikeKind::None) return false;
-  }
-  for (const SequenceNeed& need : profile.sequences) {
-    if (need.id == id) b.FramesAtLeast(id, need.frames);
-  }
-  for (const FrameHold& hold : profile.holds) {
-    if (hold.id != id) continue;
-    b.FramesAtLeast(id, hold.frame + 1);
-    b.FrameDurationAtLeast(id, hold.frame, hold.ticks / 3 + 1);
-  }
-  return true;
-}
-
 }  // namespace
 
 void ProfileMoves(CharacterBuilder& b) {
   const ClassProfile& profile = *b.info().profile;
   std::map<int, Plan> plans;
   for (const SequenceNeed& need : profile.sequences) {
-    if (SharedStateLengthened(b, profile, need.id)) continue;
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
     if (need.strike != StrikeKind::None) {
@@ -193,13 +172,9 @@ void ProfileMoves(CharacterBuilder& b) {
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) {
-    if (SharedStateLengthened(b, profile, hold.id)) continue;
-    plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
-  }
+  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
   for (const FrameHold& hold : profile.holds) {
-    if (plans.count(hold.id) == 0) continue;
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
@@ -216,6 +191,19 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.

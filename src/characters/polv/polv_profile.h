@@ -136,10 +136,6 @@ inline constexpr SequenceNeed kSequences[] = {
     {405, 3},
 };
 
-// The shared states above keep their shared look and flags (the get-up
-// out of reach, the dashes open to a cut); only their length grows.
-inline constexpr uint16_t kSharedLengthened[] = {4, 5, 6, 96, 163, 164, 180};
-
 // Frames polv waits in until it comes down, and the figures' waits.
 inline constexpr FrameHold kHolds[] = {
     {163, 6, 60},   // the forward hop
@@ -183,6 +179,5 @@ inline constexpr ClassProfile kPolvProfile = [] {
   p.voices = polv_profile::kVoices;
   p.sequences = polv_profile::kSequences;
   p.holds = polv_profile::kHolds;
-  p.sharedLengthened = polv_profile::kSharedLengthened;
   return p;
 }();

@@ -46,9 +46,9 @@ const MoveCase kMoveCases[] = {
     {"8 5*14 5 8", {14}},
     // The dash attacks, from the hop with back held, which brings it down
     // sooner.
-    {"5 6 5 6 4*24 4a", {163, 230}},
-    {"5 6 5 6 4*24 4b", {163, 231}},
-    {"5 6 5 6 4*24 4c", {163, 232}},
+    {"5 6 5 6 4*19 4a", {163, 230}},
+    {"5 6 5 6 4*19 4b", {163, 231}},
+    {"5 6 5 6 4*19 4c", {163, 232}},
     // The heat release once a hit has connected, on the ground and in the
     // air.
     {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
