@@ -77,8 +77,9 @@ struct ActionIdSet {
 // in its own state, and lends its momentum (groundDashes 1) to a jump taken
 // out of it.
 enum class ForwardDashFamily : uint8_t { Hover, Run };
-// A hop is a short backward jump that lands on a frame of its own.
-enum class BackStepFamily : uint8_t { Hover, Hop };
+// A hop is a short backward jump that lands on a frame of its own; a slide
+// pushes off backward along the ground and wears its speed off.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -125,6 +126,23 @@ struct HopValues {
   bool facesAtEnd = true;
 };
 
+// The ground slide back-step 164: the push-off at `launchFrame` (once),
+// then the speed wears off by `decay` a tick and the slide stands the moment
+// it is spent, wherever its sequence is. While faster than `loopWhileBelow`
+// frames loopFirst..loopEnd - 1 loop; at its end the sequence holds
+// `holdFrame` (or its last frame, if shorter).
+struct SlideValues {
+  uint8_t afterimage = 2;
+  uint16_t launchFrame = 3;
+  double vx = -3.1;
+  double decay = 0.04;
+  uint8_t sound = sfx::kWhoosh;
+  int16_t loopFirst = 3;
+  int16_t loopEnd = 5;
+  double loopWhileBelow = -2.2;
+  uint16_t holdFrame = 5;
+};
+
 // How the air heat release 171 holds the air: bix plays its last two frames
 // again, some replay the whole sequence, some play it once.
 enum class AirReleasePlan : uint8_t { RepeatLastTwo, Replay, Once };
@@ -143,6 +161,10 @@ struct DashRules {
   uint8_t airDashLimit = 2;           // air dashes per jump
   bool airDashUsesAirAction = true;   // an air dash uses up the air jump
   bool backStepCountsGround = false;  // groundDashes counts 164 as well as 163
+  // An air dash toward the opponent needs the character above this y, and
+  // never starts out of `airDashTowardExcept` (-1: none).
+  double airDashTowardHeight = -40;
+  int32_t airDashTowardExcept = -1;
 };
 
 // A class's numbers for the shared states. Speeds are along the facing in
@@ -272,6 +294,7 @@ struct MovementValues {
   BackStepFamily backStep = BackStepFamily::Hover;
   RunValues run;
   HopValues hop;
+  SlideValues slide;
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -629,6 +652,10 @@ class CharacterCommon : public CharacterBase {
   // The jump by the stick out of a run, its brake or any state that lets
   // up cut it short: 4, 5 or 6, hitResult 0.
   void JumpByStick();
+  // A ground move started out of a run slides on with the run's momentum:
+  // standing still without it, braking by `braking` a tick while it lasts,
+  // and the momentum gone once the speed is spent.
+  void MomentumSlide(double braking);
 
   // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);
@@ -672,6 +699,7 @@ class CharacterCommon : public CharacterBase {
   void Run(Tick& tick, const RunValues& run);
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
+  void GroundSlideBack(const Tick& tick, const SlideValues& slide);
   void AirDash(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 
