@@ -1,0 +1,127 @@
+#include "support/dolvek_rig.h"
+
+#include "datakit/data_folder.h"
+
+SequenceDurations DolvekSequences() {
+  SequenceDurations s = BixSequences();
+  auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
+  // Jumps that take off at frame 3 and may land from frame 4.
+  for (int id : {4, 5, 6, 14, 15, 16}) frames(id, 8);
+  frames(47, 4);
+  // The run goes round frames 3 and 4; the brake outlasts its speed.
+  frames(163, 5);
+  frames(178, 30);
+  frames(164, 6);
+  frames(165, 4);
+  frames(166, 4);
+  frames(162, 20);
+  frames(171, 4);
+  frames(180, 11);
+  for (int id : {200, 201, 202, 204, 205, 207, 208, 209}) frames(id, 6);
+  frames(203, 10);
+  frames(206, 7);
+  frames(220, 4);
+  frames(221, 6);
+  for (int id : {230, 231, 232, 233, 234}) frames(id, 6);
+  frames(235, 17);
+  frames(248, 3);
+  frames(249, 8);
+  for (int id : {250, 251, 252}) frames(id, 20);
+  frames(253, 4);
+  for (int id : {254, 255, 256}) frames(id, 6);
+  for (int id : {257, 260}) frames(id, 15);
+  frames(258, 8);
+  frames(259, 10);
+  frames(261, 6);
+  frames(262, 6);
+  for (int id : {300, 301, 302}) frames(id, 16);
+  for (int id : {303, 304, 305}) frames(id, 14);
+  for (int id : {306, 307, 308}) frames(id, 10);
+  frames(309, 18);
+  frames(310, 34);
+  frames(311, 18);
+  frames(312, 14);
+  frames(313, 8);
+  for (int id = 400; id <= 426; ++id) frames(id, 3);
+  return s;
+}
+
+CharacterData DolvekData(const SequenceDurations& sequences) {
+  CharacterData data = CharacterData::Small();
+  data.name = CharacterDolvek::kDataName;
+  while (data.pictures.size() < CharacterDolvek::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
+  data.patterns.clear();
+  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
+  return data;
+}
+
+void DolvekRig::SetUp() {
+  datakit::DataFolderMake(dir.path(), "system\\dolvek");
+  datakit::DataFolderMake(dir.path(), "replay");
+  context->gameMode = GameMode::Versus;
+  driver.afterTick = [this] {
+    CharacterBase& c = *slots[0];
+    if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
+    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
+    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+  };
+}
+
+void DolvekRig::Fighters(const SequenceDurations& sequences) {
+  if (sequences != written_) {
+    DolvekData(sequences).Write(dir.path());
+    written_ = sequences;
+  }
+  for (int side = 0; side < 2; ++side) {
+    Clear(side);
+    slots[side] =
+        new CharacterDolvek(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+  }
+  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+}
+
+void DolvekRig::TablesOpen() {
+  for (CharacterBase* c : slots) {
+    for (int id = 0; id < kSequenceIdCount; ++id) {
+      FrameList<FrameRecord>* list = c->frameTable->Find(id);
+      list->rank = 1;
+      list->cancelLevel = 0;
+      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
+    }
+  }
+}
+
+std::vector<FrameRecord>& DolvekRig::Records(int id) { return P1().frameTable->Find(id)->frames; }
+
+int DolvekRig::RunWhile(uint16_t id, int limit, uint8_t player1) {
+  int ticks = 0;
+  while (P1().action == id && ticks < limit) {
+    driver.Tick(TickInput{player1, 0});
+    ++ticks;
+  }
+  return ticks;
+}
+
+bool DolvekRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
+  for (int i = 0; i < limit; ++i) {
+    if (P1().frame == frame && P1().frameTimer == 0) return true;
+    driver.Tick(TickInput{player1, 0});
+  }
+  return P1().frame == frame && P1().frameTimer == 0;
+}
+
+std::vector<EffectSlot> DolvekRig::Effects(uint16_t type) const {
+  std::vector<EffectSlot> found;
+  for (int i = 0; i < kEffectSlotCount; ++i)
+    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
+  return found;
+}
+
+std::vector<int> DolvekRig::Objects(uint16_t id, int side) {
+  std::vector<int> found;
+  CharacterBase& c = *slots[side];
+  c.ForEachLiveObject([&](int i) {
+    if (c.objects[i].action == id) found.push_back(i);
+  });
+  return found;
+}
