@@ -23,7 +23,9 @@ SequenceDurations DolvekSequences() {
   frames(220, 4);
   frames(221, 6);
   for (int id : {230, 231, 232, 233, 234}) frames(id, 6);
+  // The run's hop comes down before its airborne frames run out.
   frames(235, 17);
+  s[235][14] = 40;
   frames(248, 3);
   frames(249, 8);
   for (int id : {250, 251, 252}) frames(id, 20);
