@@ -28,7 +28,11 @@ SequenceDurations DolvekSequences() {
   s[235][14] = 40;
   frames(248, 3);
   frames(249, 8);
-  for (int id : {250, 251, 252}) frames(id, 20);
+  // The flip kicks dive in a long frame 13 and land in it.
+  for (int id : {250, 251, 252}) {
+    frames(id, 20);
+    s[id][13] = 30;
+  }
   frames(253, 4);
   for (int id : {254, 255, 256}) frames(id, 6);
   for (int id : {257, 260}) frames(id, 15);
