@@ -1,5 +1,6 @@
 #include "support/dolvek_rig.h"
 
+#include "context/game_context.h"
 #include "datakit/data_folder.h"
 
 SequenceDurations DolvekSequences() {
@@ -40,10 +41,20 @@ SequenceDurations DolvekSequences() {
   frames(259, 10);
   frames(261, 6);
   frames(262, 6);
-  for (int id : {300, 301, 302}) frames(id, 16);
+  // The air supers fall in a long last frame until they land.
+  for (int id : {300, 301, 302}) {
+    frames(id, 16);
+    s[id][15] = 150;
+  }
   for (int id : {303, 304, 305}) frames(id, 14);
-  for (int id : {306, 307, 308}) frames(id, 10);
+  // The pulls' frames 5 to 7 last long enough for the pull to reach its cap.
+  for (int id : {306, 307, 308}) {
+    frames(id, 10);
+    s[id][5] = s[id][6] = s[id][7] = 2;
+  }
+  // The level 1 follow-through's leap comes down in a long frame 13.
   frames(309, 18);
+  s[309][13] = 60;
   frames(310, 34);
   frames(311, 18);
   frames(312, 14);
@@ -131,3 +142,24 @@ std::vector<int> DolvekRig::Objects(uint16_t id, int side) {
   });
   return found;
 }
+
+void DolvekRig::DrawsScript(const std::vector<Draw>& draws) {
+  context->replayFile.Close();
+  std::string bytes;
+  for (const Draw& d : draws) {
+    // The smallest word whose draw gives the value.
+    const uint32_t word =
+        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
+    bytes.push_back(static_cast<char>(word & 0xFF));
+    bytes.push_back(static_cast<char>(word >> 8));
+  }
+  dir.Write("replay/draws.rep", bytes);
+  context->replayMode = ReplayMode::Play;
+  context->replayFile.OpenRead("replay\\draws.rep");
+}
+
+uint32_t DolvekRig::DrawsLeft() const { return context->replayFile.remaining; }
+
+bool DolvekRig::DrawsOverrun() const { return context->replayFile.endFlag != 0; }
+
+void DolvekRig::TearDown() { context->replayFile.Close(); }

@@ -346,6 +346,7 @@ TEST_F(DolvekSpecialsTest, ARiseThatOutlastsItsRepeatsCarriesNothing) {
     P1().vy = std::min(P1().vy, -0.5);
     Run(1);
   }
+  EXPECT_EQ(P1().action, kSpecialLanding) << "the carry frames played out";
   EXPECT_EQ(P2().action, kActionStand);
   EXPECT_EQ(P2().life, life);
   EXPECT_EQ(P2().x, 400);
