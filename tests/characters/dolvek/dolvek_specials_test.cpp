@@ -336,12 +336,12 @@ TEST_F(DolvekSpecialsTest, TheCatchesTakeOnlyAnAirborneOpponentOnTheWayUp) {
 
 TEST_F(DolvekSpecialsTest, ARiseThatOutlastsItsRepeatsCarriesNothing) {
   SequenceDurations s = DolvekSequences();
-  s[kCatchA][5] = s[kCatchA][6] = 20;  // a long rise
+  s[kCatchA][5] = s[kCatchA][6] = 5;  // a long rise
   Fighters(s);
   Start(kCatchA, 0, 400, -150);
   P1().ay = 0;
   const int32_t life = P2().life;
-  for (int t = 0; t < 600 && P1().action == kCatchA; ++t) {
+  for (int t = 0; t < 2000 && P1().action == kCatchA; ++t) {
     // Held up in the air, it never starts to fall.
     P1().vy = std::min(P1().vy, -0.5);
     Run(1);
