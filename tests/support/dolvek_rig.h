@@ -27,6 +27,11 @@ class DolvekRig : public ::testing::Test, public FightRig {
     int id;
     bool operator==(const Request&) const = default;
   };
+  // One draw Random(0, range) that gives value.
+  struct Draw {
+    int value;
+    int range;
+  };
 
  protected:
   void SetUp() override;
@@ -66,11 +71,6 @@ class DolvekRig : public ::testing::Test, public FightRig {
   // A side's live sub-objects of an id, as slot indices in ring order.
   std::vector<int> Objects(uint16_t id, int side = 0);
 
-  // One draw Random(0, range) that gives value.
-  struct Draw {
-    int value;
-    int range;
-  };
   // The draws to come, as the words of a replay stream played back: each
   // draw gives its value. DrawsLeft says how many words are still unread,
   // DrawsOverrun whether a draw found none.
