@@ -255,8 +255,8 @@ TEST_F(ClassKitTest, TheSlideBackStepPushesOffOnceAndStandsWhenItsSpeedIsSpent) 
 
 TEST_F(ClassKitTest, ARunMomentumRowSlidesOnAndAnAirOnlyRowHoldsOnlyInTheAir) {
   KitCharacter& k = Kit();
-  const NormalRow row{.id = 200, .footing = Footing::RunMomentum, .strikeFrame = 2, .power = 5,
-                      .end = NormalEnd::Stand, .momentumBraking = 0.125};
+  const NormalRow row{.id = 200, .footing = Footing::RunSlide, .strikeFrame = 2, .power = 5,
+                      .end = NormalEnd::Stand, .runSlideDecay = 0.125};
   Start(k, 200);
   k.vx = 1.0;
   k.groundDashes = 1;
@@ -309,22 +309,19 @@ TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack)
     EXPECT_EQ(k.TryDash(c.code, rules), c.dash != 0);
     EXPECT_EQ(k.action, c.dash != 0 ? c.dash : c.from);
   }
-  // Cut short, a dash that held the air without gravity gives its exit
-  // gravity to the move; one that kept gravity (bix's) changes nothing.
-  MovementValues level = KitCharacter::Stance(0);
-  level.airDashAfterimage = 3;
-  level.airDashGravity = 0;
-  k.Use(level);
+  // Cut short in the air, a dash that held its height without gravity
+  // gives its exit gravity to the move; one that kept gravity changes
+  // nothing.
   Start(k, kActionAirDashForward);
   k.y = -80;
   k.ay = 0;
   k.StartMove(200);
-  EXPECT_EQ(k.ay, level.airDashExitAy);
-  k.Use(kReferenceMovement);
+  EXPECT_EQ(k.ay, k.Movement().airDashExitAy);
   Start(k, kActionAirDashForward);
-  k.ay = 0;
+  k.y = -80;
+  k.ay = 0.048;
   k.StartMove(200);
-  EXPECT_EQ(k.ay, 0);
+  EXPECT_EQ(k.ay, 0.048);
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {

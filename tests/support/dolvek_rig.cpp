@@ -1,10 +1,9 @@
 #include "support/dolvek_rig.h"
 
 #include "context/game_context.h"
-#include "datakit/data_folder.h"
 
 SequenceDurations DolvekSequences() {
-  SequenceDurations s = BixSequences();
+  SequenceDurations s = SharedSequences();
   auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
   // Jumps that take off at frame 3 and may land from frame 4.
   for (int id : {4, 5, 6, 14, 15, 16}) frames(id, 8);
@@ -63,40 +62,6 @@ SequenceDurations DolvekSequences() {
   return s;
 }
 
-CharacterData DolvekData(const SequenceDurations& sequences) {
-  CharacterData data = CharacterData::Small();
-  data.name = CharacterDolvek::kDataName;
-  while (data.pictures.size() < CharacterDolvek::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
-  data.patterns.clear();
-  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
-  return data;
-}
-
-void DolvekRig::SetUp() {
-  datakit::DataFolderMake(dir.path(), "system\\dolvek");
-  datakit::DataFolderMake(dir.path(), "replay");
-  context->gameMode = GameMode::Versus;
-  driver.afterTick = [this] {
-    CharacterBase& c = *slots[0];
-    if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
-    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
-    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
-  };
-}
-
-void DolvekRig::Fighters(const SequenceDurations& sequences) {
-  if (sequences != written_) {
-    DolvekData(sequences).Write(dir.path());
-    written_ = sequences;
-  }
-  for (int side = 0; side < 2; ++side) {
-    Clear(side);
-    slots[side] =
-        new CharacterDolvek(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-  }
-  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
-}
-
 void DolvekRig::TablesOpen() {
   for (CharacterBase* c : slots) {
     for (int id = 0; id < kSequenceIdCount; ++id) {
@@ -110,15 +75,6 @@ void DolvekRig::TablesOpen() {
 
 std::vector<FrameRecord>& DolvekRig::Records(int id) { return P1().frameTable->Find(id)->frames; }
 
-int DolvekRig::RunWhile(uint16_t id, int limit, uint8_t player1) {
-  int ticks = 0;
-  while (P1().action == id && ticks < limit) {
-    driver.Tick(TickInput{player1, 0});
-    ++ticks;
-  }
-  return ticks;
-}
-
 bool DolvekRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
   for (int i = 0; i < limit; ++i) {
     if (P1().frame == frame && P1().frameTimer == 0) return true;
@@ -127,39 +83,6 @@ bool DolvekRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
   return P1().frame == frame && P1().frameTimer == 0;
 }
 
-std::vector<EffectSlot> DolvekRig::Effects(uint16_t type) const {
-  std::vector<EffectSlot> found;
-  for (int i = 0; i < kEffectSlotCount; ++i)
-    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
-  return found;
-}
-
-std::vector<int> DolvekRig::Objects(uint16_t id, int side) {
-  std::vector<int> found;
-  CharacterBase& c = *slots[side];
-  c.ForEachLiveObject([&](int i) {
-    if (c.objects[i].action == id) found.push_back(i);
-  });
-  return found;
-}
-
-void DolvekRig::DrawsScript(const std::vector<Draw>& draws) {
-  context->replayFile.Close();
-  std::string bytes;
-  for (const Draw& d : draws) {
-    // The smallest word whose draw gives the value.
-    const uint32_t word =
-        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  dir.Write("replay/draws.rep", bytes);
-  context->replayMode = ReplayMode::Play;
-  context->replayFile.OpenRead("replay\\draws.rep");
-}
-
 uint32_t DolvekRig::DrawsLeft() const { return context->replayFile.remaining; }
 
 bool DolvekRig::DrawsOverrun() const { return context->replayFile.endFlag != 0; }
-
-void DolvekRig::TearDown() { context->replayFile.Close(); }

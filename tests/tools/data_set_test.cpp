@@ -404,7 +404,9 @@ void DataSet::Sounds() {
     int voices = 0;
     for (int v = 0; v < 50; ++v) voices += Exists(c + "\\wave\\" + Two(v) + ".wav") ? 1 : 0;
     EXPECT_LE(65 + 2 * voices + 1, 150) << c;
-    EXPECT_GE(voices, 2) << c << ": footsteps and jump";
+    // A class voices what it plays: bix its footsteps and jump, dolvek only
+    // its volley's shards.
+    EXPECT_GE(voices, 1) << c;
   }
   std::vector<uint16_t> bixVoices;
   for (int side = 0; side < 2; ++side) {

@@ -108,6 +108,8 @@ constexpr int kCancel = 0x0008;
 constexpr int kGuard = 0x0010;
 constexpr int kInvulnerable = 0x0020;
 constexpr int kThrowImmune = 0x0040;
+constexpr int kGuardPointCrouch = 0x0800;
+constexpr int kGuardPointStand = 0x1000;
 }  // namespace ff
 
 struct FrameDef {
@@ -173,6 +175,15 @@ class CharacterBuilder {
   void PictureSequence(int id, const Image& picture, int anchorX, int anchorY, int duration = 6);
 
   bool Has(int id) const { return patterns_.count(id) != 0; }
+  // A sequence written already, played further by a class: its last frame
+  // repeated (picture, boxes and flags alike) up to `frames` frames.
+  void Lengthen(int id, int frames);
+  // A frame of a sequence written already lasting at least `duration` of
+  // the file's frames.
+  void FrameDurationAtLeast(int id, int frame, int duration);
+  // The last frame of a sequence written already lasting `extra` of the
+  // file's frames longer.
+  void LastFrameLonger(int id, int extra);
   // Pictures made so far.
   int PictureCount() const { return static_cast<int>(records_.size()); }
   // The sequence's length in the file's frames (the game's ticks are three

@@ -4,6 +4,7 @@
 // right kind on every frame the profile says strikes.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr int kDuration = 3;
 struct Plan {
   int frames = 0;
   std::vector<SequenceNeed> strikes;
+  std::vector<SequenceNeed> guardPoints;
   std::vector<int> durations;
 
   // The strike a frame belongs to; null for a frame that does not strike.
@@ -26,6 +28,11 @@ struct Plan {
     for (const SequenceNeed& s : strikes)
       if (frame >= s.strikeFrom && frame <= s.strikeTo) return &s;
     return nullptr;
+  }
+  bool GuardPointAt(int frame) const {
+    for (const SequenceNeed& g : guardPoints)
+      if (frame >= g.strikeFrom && frame <= g.strikeTo) return true;
+    return false;
   }
   bool StrikesBefore(int frame) const {
     for (const SequenceNeed& s : strikes)
@@ -53,6 +60,7 @@ Attack AttackOf(StrikeKind kind, int id) {
     case StrikeKind::Overhead: return Hit(500, af::kStanding | af::kAir, af::kMedium);
     case StrikeKind::Object: return Special(300, af::kMid, 61);
     case StrikeKind::Mid:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   if (IsSuper(id)) return SuperHit(400);
@@ -75,6 +83,7 @@ Pose PoseOf(const Plan& plan, int id, int frame) {
       if (strike == nullptr) return IsSuper(id) ? poses::Charge(0.5) : poses::Punch(reach);
       return IsSpecial(id) ? poses::UpperCut(reach) : poses::Punch(reach);
     case StrikeKind::Object:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   return IsAttack(id) ? poses::Charge(0.5) : poses::Stand();
@@ -113,6 +122,7 @@ int FlagsOf(const Plan& plan, int id, int frame) {
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
   int flags = kind == StrikeKind::Low ? ff::kCrouching : kind == StrikeKind::Overhead || kind == StrikeKind::AirThrow ? 0 : ff::kStanding;
   if (!IsSuper(id) && (plan.StrikeAt(frame) != nullptr || plan.StrikesBefore(frame))) flags |= ff::kCancel;
+  if (plan.GuardPointAt(frame)) flags |= ff::kGuardPointStand | ff::kGuardPointCrouch;
   return flags;
 }
 
@@ -150,22 +160,53 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
+// A shared state the class plays further than the shared data goes keeps
+// the shared look and flags: its last frame is repeated, and held frames are
+// drawn out in place.
+bool SharedLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
+  if (IsAttack(id) || IsObject(id) || !b.Has(id)) return false;
+  int frames = 0;
+  for (const SequenceNeed& need : profile.sequences) {
+    if (need.id != id) continue;
+    if (need.strike != StrikeKind::None) return false;
+    frames = std::max<int>(frames, need.frames);
+  }
+  for (const FrameHold& hold : profile.holds)
+    if (hold.id == id) frames = std::max<int>(frames, hold.frame + 1);
+  b.Lengthen(id, frames);
+  for (const FrameHold& hold : profile.holds)
+    if (hold.id == id) b.FrameDurationAtLeast(id, hold.frame, hold.ticks / 3 + 1);
+  return true;
+}
+
 }  // namespace
 
 void ProfileMoves(CharacterBuilder& b) {
   const ClassProfile& profile = *b.info().profile;
   std::map<int, Plan> plans;
+  std::set<int> shared;
+  for (const SequenceNeed& need : profile.sequences)
+    if (shared.count(need.id) == 0 && SharedLengthened(b, profile, need.id)) shared.insert(need.id);
+  for (const FrameHold& hold : profile.holds)
+    if (shared.count(hold.id) == 0 && SharedLengthened(b, profile, hold.id)) shared.insert(hold.id);
   for (const SequenceNeed& need : profile.sequences) {
+    if (shared.count(need.id) != 0) continue;
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
-    if (need.strike != StrikeKind::None) {
+    if (need.strike == StrikeKind::GuardPoint) {
+      plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
+      plan.guardPoints.push_back(need);
+    } else if (need.strike != StrikeKind::None) {
       plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  for (const FrameHold& hold : profile.holds) {
+    if (shared.count(hold.id) == 0) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  }
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
   for (const FrameHold& hold : profile.holds) {
+    if (shared.count(hold.id) != 0) continue;
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
@@ -174,6 +215,13 @@ void ProfileMoves(CharacterBuilder& b) {
   for (const SequenceOutlast& outlast : profile.outlasts) {
     auto other = plans.find(outlast.other);
     const int otherLength = other != plans.end() ? other->second.Length() : b.Length(outlast.other);
+    // A shared state keeps its frames; its last one is drawn out.
+    const int id = outlast.id;
+    if (plans.count(id) == 0 && b.Has(id) && !IsAttack(id) && !IsObject(id)) {
+      const int missing = otherLength + 1 - b.Length(id);
+      if (missing > 0) b.LastFrameLonger(id, missing);
+      continue;
+    }
     Plan& plan = plans[outlast.id];
     if (plan.frames == 0) {
       plan.frames = 1;

@@ -1,7 +1,6 @@
 #include "characters/dolvek/character_dolvek.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "character/cpu_dolvek.h"
 
@@ -115,16 +114,7 @@ constexpr MovementValues kDolvekMovement = [] {
 
 CharacterDolvek::CharacterDolvek(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                  Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kDolvekMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  GrabPointsWrite();
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 1;   // bix
-  winQuoteOpponents[1] = 11;  // vut
-  winQuoteOpponents[2] = 18;  // fendroB
-  winQuoteOpponents[3] = 7;   // dolvek itself
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kDolvekProfile, kDolvekMovement) {
   actionVarA = actionVarB = actionVarC = 0;
   debrisActive = 0;
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
@@ -133,22 +123,8 @@ CharacterDolvek::CharacterDolvek(CharacterBase** opponentSlot, GameContext* game
   CpuInstall(cpu::kDolvekPlayer);
 }
 
-void CharacterDolvek::GrabPointsWrite() {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
-}
-
-void CharacterDolvek::FightReset() {
-  actionVarA = actionVarB = actionVarC = 0;
-  debrisActive = 0;
-  GrabPointsWrite();
-  // The per-object arrays (and the scratch again), then the base.
-  CharacterCommon::FightReset();
-}
-
 bool CharacterDolvek::ActionBody(Tick& tick) {
+  HoldCheck();
   if (action == kActionLying) {
     // Waking early spends whatever momentum was left.
     const bool wakes = life > 0 && frame == 0 && frameTimer > 99;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/dolvek/dolvek_profile.h"
 
 // Dolvek's action and sub-object ids and the codes its reader gives, shared
 // by the files of the class.
@@ -125,30 +126,27 @@ constexpr int16_t kCommandCounter = CommandDownDown + 3;
 
 class CharacterDolvek : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "dolvek";
-  static constexpr uint8_t kRosterIndex = 7;
-  static constexpr uint16_t kPictureMax = 469;
-  static constexpr uint8_t kWinQuoteCount = 5;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}};
-
   CharacterDolvek(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                   Sound* sound, int8_t side);
 
   void CommandRead() override;   // dolvek_select.cpp
   void ActionSelect() override;  // dolvek_select.cpp
-  void FightReset() override;
+  // The class's own state is the shared layer's scratch, burst flag and
+  // per-object arrays: the shared FightReset, FightStateAdd and
+  // ObjectRemove (over the three arrays) serve it unchanged.
 
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
-
   // --- Move selection (dolvek_select.cpp) ---
   // The normals and the run's attacks by button; true once the selection
   // is over for the tick.
   bool NormalSelect();
+
+  // A hold left before it lets go drops the opponent (dolvek_specials.cpp).
+  void HoldCheck();
 
   // --- Normals, the throw and the run's attacks (dolvek_normals.cpp) ---
   bool NormalBody(Tick& tick);

@@ -26,7 +26,13 @@ constexpr int kCarrySteps = 6;
 constexpr int kAirThrowCarryFirst = 1;
 constexpr int kCatchCarryFirst = 8;
 
+// The actions in which dolvek holds the opponent.
+constexpr uint16_t kHolding[] = {kThrowFollowThrough, kAirThrowCarry, kCatchA, kCatchB,      kSlams,
+                                 kPullThrough1,       kPullThrough2,  kPullThrough3};
+
 }  // namespace
+
+void CharacterDolvek::HoldCheck() { HoldLostCheck(kHolding); }
 
 bool CharacterDolvek::SpecialBody(Tick& tick) {
   switch (action) {

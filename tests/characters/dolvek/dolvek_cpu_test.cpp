@@ -17,13 +17,6 @@
 
 namespace {
 
-using Draws = std::vector<DolvekRig::Draw>;
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The guard intent's three draws, none holding back.
 const Draws kQuiet = {{999, 1000}, {1999, 2000}, {999, 1000}};
 
