@@ -146,6 +146,10 @@ inline constexpr FrameHold kHolds[] = {
     {301, 13, 320},
     {302, 13, 320},
     {309, 13, 93},
+    // The secret super's stance outlasts the freeze of its own flash (120
+    // ticks) before its guard point, which waits for a blow.
+    {313, 1, 120},
+    {313, 2, 60},
     // A volley shard comes down and bounces in its first frame.
     {411, 0, 120},
     {413, 0, 120},
