@@ -398,6 +398,19 @@ TEST_F(DolvekSpecialsTest, TheExGrabSlamsThreeTimesThenThrowsTheOpponentUp) {
   EXPECT_EQ(P1().action, kActionStand);
 }
 
+TEST_F(DolvekSpecialsTest, AHoldCutShortLetsTheOpponentFall) {
+  // Dolvek knocked out of its slams: the held opponent drops as from a
+  // knock-down instead of hanging in its held pose for good.
+  Start(kSlams, 0, 279, -85);
+  P2().action = kHeldOverhead;
+  Run(2);
+  EXPECT_EQ(P2().action, kHeldOverhead) << "held while the slams run";
+  Enter(P1(), 51);
+  Run(1);
+  EXPECT_EQ(P2().action, kActionKnockDown);
+  EXPECT_EQ(P2().juggleFree, 1);
+}
+
 TEST_F(DolvekSpecialsTest, TheCounterStanceAnswersAStruckGuardPointOnFrameThreeOnly) {
   struct Case {
     int frame;
