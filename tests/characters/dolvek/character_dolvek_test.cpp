@@ -22,6 +22,8 @@ class CharacterDolvekTest : public DolvekRig {
     c.actionVarB = 2;
     c.actionVarC = 3;
     c.debrisActive = 1;
+    c.cpuPlan = 7;
+    c.cpuTimerA = 40;
     for (int i = 0; i < kSubObjectCount; ++i) {
       c.objectVarA[i] = i + 1;
       c.objectVarB[i] = -i - 1;
@@ -34,6 +36,8 @@ class CharacterDolvekTest : public DolvekRig {
     EXPECT_EQ(c.actionVarB, 0);
     EXPECT_EQ(c.actionVarC, 0);
     EXPECT_EQ(c.debrisActive, 0);
+    EXPECT_EQ(c.cpuPlan, 0);
+    EXPECT_EQ(c.cpuTimerA, 0);
     for (int i = 0; i < kSubObjectCount; ++i) {
       ASSERT_EQ(c.objectVarA[i], 0) << i;
       ASSERT_EQ(c.objectVarB[i], 0) << i;
@@ -73,6 +77,7 @@ TEST_F(CharacterDolvekTest, ASecondFightStartsCleanButARoundDoesNotTouchTheClass
   P1().ActionRun();
   EXPECT_TRUE(Objects(kObjectDebris).empty());
   EXPECT_EQ(P1().objectVarA[5], 6);
+  EXPECT_EQ(P1().cpuPlan, 7) << "the computer's plan carries over too";
   // A new fight: the reset clears the class's own state.
   P1().DataLoad();
   ExpectClean(P1());
