@@ -188,12 +188,13 @@ class CharacterDolvek : public CharacterCommon {
   void PullThrough1(Tick& tick);
   void PullThrough2(Tick& tick);
   void PullThrough3(Tick& tick);
-  // The opponent lifted and slammed by the pull's follow-throughs, on the
-  // tick a frame began; true at the slam.
+  // The opponent lifted overhead (frame 1), held (frame 2) and slammed
+  // (frame 3) by the pull's follow-throughs, on the tick the frame began.
   void LiftAndSlam(int frameTimerAtTwo, int32_t slamDamage, double slamFactor);
   void SecretSuper(Tick& tick);
   void CounterStrike(Tick& tick);
-  // The level 3 flash with its second effect, at (23, -30).
+  // The level 3 flash with its second effect, at (23, -30); the counter
+  // strike's flash spends nothing.
   void SecretFlash(Tick& tick, bool spendPower);
 
   // --- Sub-objects 400..426 (dolvek_objects.cpp) ---
@@ -202,8 +203,8 @@ class CharacterDolvek : public CharacterCommon {
   // (clearing its hit result unless `clearing` is false). True when the
   // sequence reached its end.
   bool ObjectStep(SubObject& object, const Tick& tick, bool clearing);
-  // A child of a sub-object at its whole-pixel position plus `dy`, facing as
-  // the character faces now.
+  // A child of a sub-object at its x cut to whole pixels and at `y`, facing
+  // as the character faces now (protect 0, layer 1).
   void ObjectChild(Tick& tick, uint16_t id, const SubObject& parent, double y, uint8_t blend);
   void OnePass(int index, const Tick& tick);
   void ColumnPiece(int index, Tick& tick, int passes, uint16_t next, uint16_t base);
