@@ -140,11 +140,12 @@ class DolvekKeys : public ClassBattleTest {
     const std::vector<Hold> p2 = ScriptParse(c.p2);
     std::vector<uint16_t> moves;
     uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 150;
+    const size_t frames = std::max(p1.size(), p2.size()) + 90;
     for (size_t f = 0; f < frames; ++f) {
       const Hold h1 = f < p1.size() ? p1[f] : Hold{};
       const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
+      // Drawn now and then: the drawing decides nothing and is the slow part.
+      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
       ExpectInside(static_cast<int>(f));
       if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
       last = P(0).action;

@@ -167,46 +167,45 @@ TEST_F(DolvekObjectsTest, TheColumnPiecesAtEachHeight) {
 }
 
 TEST_F(DolvekObjectsTest, AShotIsSpentOnContactOrWhenItsThrowerIsHit) {
+  // Long sequences, so the shots fly on for the whole test.
+  SequenceDurations s = DolvekSequences();
+  s[kObjectShotA] = s[kObjectShotB] = {100, 100};
+  Fighters(s);
+  auto fresh = [this](uint16_t id) {
+    RingEmpty();
+    P1().action = kActionStand;
+    return Spawn(id, 240, 0);
+  };
   // Flying, it slows by 0.015 a tick down to its floor.
   for (const auto& [id, start, floor] : {std::tuple{kObjectShotA, 1.5, 0.2}, std::tuple{kObjectShotB, 2.2, 0.4}}) {
     SCOPED_TRACE(id);
-    SequenceDurations s = DolvekSequences();
-    s[kObjectShotA] = s[kObjectShotB] = {100, 100};
-    Fighters(s);
-    const int slot = Spawn(id, 240, 0);
+    const int slot = fresh(id);
     Step();
     EXPECT_EQ(P1().objects[slot].hitsLeft, 1);
     EXPECT_NEAR(P1().objects[slot].vx, start - 0.015, 1e-12);
     for (int t = 0; t < 200; ++t) Step();
     EXPECT_EQ(P1().objects[slot].vx, floor);
   }
-  // Struck or guarded: it turns into its spent form in place.
+  // Struck or guarded: it turns into its spent form in place, its
+  // animation running on.
   for (const int32_t result : {kHitContact, kHitHit}) {
-    Fighters();
-    const int slot = Spawn(kObjectShotA, 240, 0);
+    const int slot = fresh(kObjectShotA);
     Step();
     Step();
     P1().objects[slot].hitResult = result;
     Step();
     EXPECT_EQ(P1().objects[slot].action, kObjectShotSpent);
     EXPECT_EQ(P1().objects[slot].hitsLeft, 0);
-    EXPECT_EQ(P1().objects[slot].frame, 1) << "its animation runs on";
+    EXPECT_EQ(P1().objects[slot].frameTimer, 3);
   }
-  // The thrower hit or held.
-  for (const uint16_t reaction : {uint16_t{50}, uint16_t{149}}) {
-    Fighters();
-    const int slot = Spawn(kObjectShotB, 240, 0);
+  // The thrower hit or held; guarding does not spend it.
+  for (const uint16_t reaction : {uint16_t{50}, uint16_t{149}, uint16_t{150}}) {
+    const int slot = fresh(kObjectShotB);
     Step();
     P1().action = reaction;
     Step();
-    EXPECT_EQ(P1().objects[slot].action, kObjectShotSpent);
+    EXPECT_EQ(P1().objects[slot].action, reaction == 150 ? kObjectShotB : kObjectShotSpent) << reaction;
   }
-  Fighters();
-  const int slot = Spawn(kObjectShotB, 240, 0);
-  Step();
-  P1().action = 150;
-  Step();
-  EXPECT_EQ(P1().objects[slot].action, kObjectShotB) << "guarding does not spend it";
 }
 
 TEST_F(DolvekObjectsTest, TheEmitterLeavesFiveHittersAtGroundLevel) {
@@ -251,7 +250,7 @@ TEST_F(DolvekObjectsTest, AShardTakesItsSpeedsFromTwoDrawsAndBouncesOnce) {
                         Case{kObjectShardB, kObjectSparkB, 1.7 + 0.7, -0.5 - 0.9, 20, 10},
                         Case{kObjectShardC, kObjectSparkC, 1.0 + 0.7, -1.8 - 0.9, 10, 20}}) {
     SCOPED_TRACE(k.id);
-    Fighters();
+    RingEmpty();
     P1().voiceRequest = kRequestNone;
     // The shard's vx and vy words; then the spark's vx word at the bounce.
     DrawsScript({{7, k.vxRange}, {9, k.vyRange}, {4, 10}});
