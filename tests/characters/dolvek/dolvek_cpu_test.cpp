@@ -26,13 +26,10 @@ class DolvekCpuTest : public DolvekRig {
  protected:
   void SetUp() override {
     DolvekRig::SetUp();
-    for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      auto* c =
-          new CharacterDolvek(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+    FightersUnloaded();
+    for (CharacterBase* c : slots) {
       c->cpuControlled = 1;
       c->cpuLevel = 1;
-      slots[side] = c;
     }
     Place(160);
   }
