@@ -4,7 +4,6 @@
 // right kind on every frame the profile says strikes.
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -169,39 +168,12 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
-// A shared state the class plays further than the shared data goes keeps
-// the shared look and flags: its last frame is repeated, and held frames are
-// drawn out in place.
-bool SharedLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
-  // The dashes a class lists are its own (see FlagsOf).
-  const bool dash = id >= 163 && id <= 166;
-  if (IsAttack(id) || IsObject(id) || dash || !b.Has(id)) return false;
-  int frames = 0;
-  for (const SequenceNeed& need : profile.sequences) {
-    if (need.id != id) continue;
-    if (need.strike != StrikeKind::None) return false;
-    frames = std::max<int>(frames, need.frames);
-  }
-  for (const FrameHold& hold : profile.holds)
-    if (hold.id == id) frames = std::max<int>(frames, hold.frame + 1);
-  b.Lengthen(id, frames);
-  for (const FrameHold& hold : profile.holds)
-    if (hold.id == id) b.FrameDurationAtLeast(id, hold.frame, hold.ticks / 3 + 1);
-  return true;
-}
-
 }  // namespace
 
 void ProfileMoves(CharacterBuilder& b) {
   const ClassProfile& profile = *b.info().profile;
   std::map<int, Plan> plans;
-  std::set<int> shared;
-  for (const SequenceNeed& need : profile.sequences)
-    if (shared.count(need.id) == 0 && SharedLengthened(b, profile, need.id)) shared.insert(need.id);
-  for (const FrameHold& hold : profile.holds)
-    if (shared.count(hold.id) == 0 && SharedLengthened(b, profile, hold.id)) shared.insert(hold.id);
   for (const SequenceNeed& need : profile.sequences) {
-    if (shared.count(need.id) != 0) continue;
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
     if (need.strike == StrikeKind::GuardPoint) {
@@ -212,25 +184,33 @@ void ProfileMoves(CharacterBuilder& b) {
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) {
-    if (shared.count(hold.id) == 0) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
-  }
+  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
   for (const FrameHold& hold : profile.holds) {
-    if (shared.count(hold.id) != 0) continue;
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
   // A sequence that must outlast another ends a frame's worth after it, its
-  // last frame drawn out; the other may be one the shared states write.
+  // last frame drawn out; the other may be one the shared states write, and
+  // so may the sequence itself.
   for (const SequenceOutlast& outlast : profile.outlasts) {
     auto other = plans.find(outlast.other);
     const int otherLength = other != plans.end() ? other->second.Length() : b.Length(outlast.other);
-    // A shared state keeps its frames; its last one is drawn out.
-    const int id = outlast.id;
-    if (plans.count(id) == 0 && b.Has(id) && !IsAttack(id) && !IsObject(id)) {
-      const int missing = otherLength + 1 - b.Length(id);
-      if (missing > 0) b.LastFrameLonger(id, missing);
+    if (shared(outlast.id)) {
+      const int missing = otherLength + 1 - b.Length(outlast.id);
+      if (missing > 0) b.LastFrameLonger(outlast.id, missing);
       continue;
     }
     Plan& plan = plans[outlast.id];
@@ -241,6 +221,7 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.
