@@ -4,6 +4,7 @@
 
 #include "characters/bix/character_bix.h"
 #include "characters/class_profiles.h"
+#include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -22,6 +23,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kPolvProfile, Make<CharacterPolv>},
+    {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
 };
 
