@@ -1,0 +1,162 @@
+#include "characters/brustelk/character_brustelk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics.h"
+
+namespace {
+
+// Brustelk's numbers for the shared states: a quicker walk, a lower and
+// slower jump that may not land in its first four frames, no voices.
+constexpr MovementValues kBrustelkMovement = [] {
+  MovementValues m;
+  m.walkForwardVx = 1.0;
+  m.walkBackVx = -1.0;
+  m.walkVoice = kRequestNone;
+  m.jumpTakeoffFrame = 2;
+  m.jumpLandingFrame = 4;
+  m.jumpVy = -2.9;
+  m.jumpAy = 0.045;
+  m.jumpForwardVx = 0.7;
+  m.jumpBackVx = -0.7;
+  m.jumpVoice = kRequestNone;
+  m.airJumpVy = -2.9;
+  m.airJumpAy = 0.045;
+  m.airJumpForwardVx = 0.9;
+  m.airJumpBackVx = -0.9;
+  m.airJumpVoice = kRequestNone;
+  m.powerBurstFrame = 6;
+  m.powerBurstFallFrame = 17;
+  m.resultPoseVx = 0;
+  m.resultPoseAy = 0.035;
+  return m;
+}();
+
+constexpr uint16_t kObjectComet = 401;
+constexpr uint16_t kObjectBlast = 416;
+
+// The meter's sequences and where it sits: beside player 1's life bar on
+// the left, mirrored about the screen's middle for player 2.
+constexpr int kMeterFrameSequence = 43;
+constexpr int kMeterBarSequence = 44;
+constexpr int32_t kMeterLeftX = 49;
+constexpr int32_t kMeterRightX = 271;
+constexpr int32_t kMeterY = 31;
+
+// The grab holds, in which the opponent's knock-out guard is held up.
+bool InGrabHold(uint16_t action) { return action >= 303 && action <= 305; }
+
+}  // namespace
+
+CharacterBrustelk::CharacterBrustelk(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
+                                     Input* input, Sound* sound, int8_t side)
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBrustelkMovement) {
+  std::strncpy(dataName, kDataName, sizeof dataName);
+  winQuoteCount = kWinQuoteCount;
+  // Quote 10 + k after beating the k-th opponent listed.
+  winQuoteOpponents[1] = 5;  // polv
+  pictureMax = kPictureMax;
+  OwnFieldsClear();
+  // An order to the orb starts empty here only: a fight reset keeps it.
+  orbCommand = 0;
+  GrabPointsWrite();
+  winQuoteOpponents[0] = 0;    // tilbor
+  winQuoteOpponents[2] = 10;   // hoskel
+  winQuoteOpponents[3] = 1;    // bix
+  winQuoteOpponents[10] = 6;   // brustelk itself
+  std::fill(std::begin(objectMarked), std::end(objectMarked), uint8_t{0});
+  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
+  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
+  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+}
+
+void CharacterBrustelk::GrabPointsWrite() {
+  for (int i = 0; i < kGrabPointCount; ++i) {
+    grabPointX[i] = kGrabPoints[i][0];
+    grabPointY[i] = kGrabPoints[i][1];
+  }
+}
+
+void CharacterBrustelk::OwnFieldsClear() {
+  actionVarA = actionVarB = actionVarC = 0;
+  debrisActive = 0;
+  orbState = 0;
+  minesPersist = 0;
+  barrageTime = 0;
+  trailStep = 0;
+  cometOut = 0;
+}
+
+void CharacterBrustelk::FightReset() {
+  OwnFieldsClear();
+  GrabPointsWrite();
+  std::fill(std::begin(objectMarked), std::end(objectMarked), uint8_t{0});
+  // The shared scratch, the burst flag and the per-object arrays, then the base.
+  CharacterCommon::FightReset();
+}
+
+void CharacterBrustelk::ObjectRemove(int16_t index) {
+  if (index >= 0 && index < kSubObjectCount) {
+    objectMarked[index] = 0;
+    // The comet and the blast are not protected: when the ring hands their
+    // slot to a new object they leave without their own goodbye, and the
+    // flags they hold would otherwise stay set for the rest of the fight.
+    if (objectActive[index] != 0) {
+      if (objects[index].action == kObjectComet) cometOut = 0;
+      if (objects[index].action == kObjectBlast) minesPersist = 0;
+    }
+  }
+  CharacterCommon::ObjectRemove(index);
+}
+
+void CharacterBrustelk::ObjectsMarkInBox(int16_t px, int16_t py, int16_t halfWidth, int16_t halfHeight) {
+  ForEachLiveObject([&](int i) {
+    const SubObject& o = objects[i];
+    if (std::fabs(px - o.x) < halfWidth && std::fabs(py - o.y) < halfHeight) objectMarked[i] = 1;
+  });
+}
+
+void CharacterBrustelk::ActionPre() {
+  // Knocked out of a grab hold before its final blow, brustelk would leave
+  // the opponent beyond any knock-out for the rest of the fight.
+  CharacterBase& opponent = Opponent();
+  if (!InGrabHold(action) && opponent.noKoTimer == kHoldNoKo) opponent.noKoTimer = 0;
+}
+
+void CharacterBrustelk::DrawOverlay() {
+  if (barrageTime <= 0 || graphics == nullptr) return;
+  const auto picture = [this](const SpriteFrame& s) -> const Surface* {
+    if (s.picture > pictureMax || s.picture >= pictures.size()) return nullptr;
+    return pictures[s.picture].get();
+  };
+  const bool left = side == 0;
+
+  const SpriteFrame frame = FrameGet(kMeterFrameSequence, 0).sprite;
+  if (const Surface* p = picture(frame)) {
+    Rect src, dst;
+    RectMake(src, 0, 0, frame.width, frame.height);
+    const int32_t x = left ? kMeterLeftX - frame.anchorX : kMeterRightX + frame.anchorX - frame.width;
+    RectMake(dst, x, kMeterY - frame.anchorY, frame.width, frame.height);
+    graphics->BltMasked(dst, p, src, colourKey, 0);
+  }
+
+  // The bar shrinks toward the meter's outer edge: player 1's left, player
+  // 2's right, always showing the picture's left columns.
+  const SpriteFrame bar = FrameGet(kMeterBarSequence, 0).sprite;
+  if (const Surface* p = picture(bar)) {
+    const int32_t w = static_cast<int32_t>(bar.width) * barrageTime / kBarrageTicks;
+    Rect src, dst;
+    RectMake(src, 0, 0, w, bar.height);
+    const int32_t x = left ? kMeterLeftX - bar.anchorX : kMeterRightX + bar.anchorX - w;
+    RectMake(dst, x, kMeterY - bar.anchorY, w, bar.height);
+    graphics->BltMasked(dst, p, src, colourKey, 0);
+  }
+}
+
+bool CharacterBrustelk::ActionBody(Tick& tick) {
+  return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick);
+}
+
+bool CharacterBrustelk::ObjectBody(int index, Tick& tick) { return OwnObjectBody(index, tick); }
