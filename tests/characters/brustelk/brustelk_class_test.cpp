@@ -10,7 +10,7 @@
 #include "host/host.h"
 #include "support/screen_area.h"
 
-namespace brustelk_test {
+namespace brustelk_test::frame {
 namespace {
 
 class BrustelkClassTest : public BrustelkRig {};
@@ -250,4 +250,4 @@ TEST_F(BrustelkMeterTest, NoBarrageNoMeterAndAThinBarrageShowsOnlyTheFrame) {
 }
 
 }  // namespace
-}  // namespace brustelk_test
+}  // namespace brustelk_test::frame
