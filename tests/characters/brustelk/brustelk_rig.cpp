@@ -39,8 +39,12 @@ Sequences DefaultSequences() {
   s[234] = Frames(10);
   s[248] = Frames(4);
   s[249] = Frames(12);
+  // The rising attacks look for the ground on one frame only: it lasts
+  // out the jump.
   s[250] = Frames(9);
+  s[250][6] = 40;
   s[251] = Frames(13);
+  s[251][10] = 40;
   s[252] = Frames(24);
   for (int id : {255, 256, 257, 267, 268, 269}) s[id] = Frames(8);
   for (int id : {260, 261, 262, 275, 276, 277, 273, 274}) s[id] = Frames(4);
@@ -114,6 +118,8 @@ void BrustelkRig::Place(double x, double y, double p2x) {
     c.hitResult = 0;
     c.ObjectRingClear();
     c.objectNext = c.objectOldest = 0;
+    c.orbState = c.minesPersist = c.barrageTime = c.orbCommand = c.trailStep = c.cometOut = 0;
+    std::fill(std::begin(c.objectMarked), std::end(c.objectMarked), uint8_t{0});
     Enter(c, kActionStand);
   }
   context->EffectSlotsClear();

@@ -64,8 +64,9 @@ class BrustelkRig : public ::testing::Test, public FightRig {
     c.SequenceRestart();
   }
   // Player 1 at (x, y), player 2 at p2x on the ground, facing each other,
-  // both still and free; the rings, the effects, the requests and the spawn
-  // log emptied; ticks are counted from here.
+  // both still and free, with no orb, mines, comet or barrage of their own;
+  // the rings, the effects, the requests and the spawn log emptied; ticks
+  // are counted from here.
   void Place(double x = 240, double y = 0, double p2x = 400);
   // Player 1 into `id` at the current place; ticks counted from here.
   void Start(uint16_t id);
