@@ -44,7 +44,9 @@ void CharacterCommon::SelectBuffersUpkeep() {
 bool CharacterCommon::ButtonGiven(int b) const {
   if (b < 0 || b > 3) return false;
   const uint8_t bit = static_cast<uint8_t>(kButtonA << b);
-  return pressed[b] != 0 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
+  // A press is the value 1 the input step writes; a computer player may
+  // leave another value there, which the moves do not take for a press.
+  return pressed[b] == 1 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
 }
 
 bool CharacterCommon::DownGiven() const {

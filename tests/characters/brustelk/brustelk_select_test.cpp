@@ -356,5 +356,21 @@ TEST_F(BrustelkActionSelectTest, AMoveNeedsACancelableFrameItsRankAndAConnectedA
   for (const SelectCase& k : cases) EXPECT_EQ(Select(k.s, 1), k.started) << k.name;
 }
 
+// The computer player's long just guard counter leaves 3 in the A byte: the
+// selection takes only a 1 for a press.
+TEST_F(BrustelkActionSelectTest, OnlyAOneInAButtonsByteIsAPress) {
+  for (const uint8_t value : {uint8_t{3}, uint8_t{1}}) {
+    SCOPED_TRACE(int{value});
+    TablesReset();
+    Enter(P1(), kActionCrouch);
+    P1().command = CommandNone;
+    P1().stickX = 0;
+    P1().stickY = 1;
+    P1().pressed[0] = value;
+    P1().ActionSelect();
+    EXPECT_EQ(P1().action, value == 1 ? 204 : kActionCrouch);
+  }
+}
+
 }  // namespace
 }  // namespace brustelk_test::select
