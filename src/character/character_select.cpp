@@ -44,6 +44,7 @@ bool CharacterCommon::CommandRowsTry(std::span<const CommandRow> rows, int stanc
     if (power < row.power) continue;
     if (row.heat && !HeatReady()) continue;
     if (row.groundOnly && !Grounded()) continue;
+    if (row.airOnly && !Airborne()) continue;
     const uint16_t id = Grounded() ? row.ground : row.air;
     if (!CanStart(row.rankOf != 0 ? row.rankOf : id)) continue;
     MoveStartAt(id, row.startFrame);

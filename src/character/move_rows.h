@@ -67,7 +67,8 @@ inline const NormalRow* NormalFind(std::span<const NormalRow> rows, uint16_t id)
 // A command's move: the codes that call it, the power and heat it needs,
 // whether it needs the ground, the ground and air ids, the id whose rank is
 // tested when it is not the one started (0: the started one), the frame the
-// move starts at, and the stances (bit n: stance n) the row holds in.
+// move starts at, the stances (bit n: stance n) the row holds in, and
+// whether it needs the air.
 struct CommandRow {
   int16_t first = 0;
   int16_t last = 0;
@@ -79,4 +80,5 @@ struct CommandRow {
   uint16_t rankOf = 0;
   uint16_t startFrame = 0;
   uint32_t stances = ~uint32_t{0};
+  bool airOnly = false;
 };

@@ -249,69 +249,35 @@ constexpr Row kAirToAir[] = {
     {.lo = 250, .hi = 251, .aheadAbove = 180, .powerAtLeast = 1000, .command = 110, .commandDraw = 2},
 };
 
-}  // namespace
-
-void CharacterBrustelk::CpuThink() {
-  cpu::InputReset(*this);
-  cpu::GuardIntent(*this, kGuardIntent);
-  if (cpu::JustGuardHold(*this)) return;
-  // Nothing at all while the opponent gets up.
-  if (Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(*this)) return;
-  if (cpu::JumpTakeOff(*this)) return;
-
-  const cpu::Distances d = cpu::Measure(*this);
-  if (CpuJustGuardCounter(d)) return;
-  if (CpuJustGuardSpecials(d)) return;
-  if (CpuAirJustGuard(d)) return;
-  if (CpuAnswerJustGuard(d)) return;
-  if (cpu::HeatReleaseCancel(*this, kReleaseCancels)) return;
-
-  if (cpu::PlanUpkeep(*this)) return;
-  // In the jump plan's own jump it dashes through the air; before that the
-  // jump stick alone is written and the rules go on.
-  if (cpu::JumpPlan(*this) == cpu::JumpPlanStep::AirDash) return;
-  // The run-in plans: the double tap toward the opponent while free, and
-  // the rules go on (a button below may turn the run into its attack).
-  if ((cpuPlan == kPlanRunIn || cpuPlan == kPlanRunInMedium || cpuPlan == kPlanRunInFar) && action < 50)
-    command = cpu::ForwardTap(*this);
-
-  if (CpuFollowUp(d)) return;
-  if (CpuNeutral(d)) return;
-  if (CpuDashIn()) return;
-  if (CpuMovement(d)) return;
-  cpu::Walk(*this, kWalk, d);
-}
-
 // Counters out of a standing just guard, in its first six ticks.
-bool CharacterBrustelk::CpuJustGuardCounter(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand && frameTimer < 6)) return false;
-  const CharacterBase& o = Opponent();
-  const double level = cpu::Level(*this);
+bool CpuJustGuardCounter(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand && c.frameTimer < 6)) return false;
+  const CharacterBase& o = c.Opponent();
+  const double level = cpu::Level(c);
   if (o.action != 200 && o.action != 204 && o.action < 250 && o.y == 0 && o.hitsLeft == 0) {
-    if (d.ahead < 40 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
-      stickY = 1;
+    if (d.ahead < 40 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
+      c.stickY = 1;
       return true;
     }
-    if (d.ahead < 60 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
-      stickY = 0;
+    if (d.ahead < 60 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
+      c.stickY = 0;
       return true;
     }
   }
   if ((o.action == 201 || o.action == 202 || o.action == 205) && o.y == 0 && o.hitsLeft == 0) {
-    if (d.ahead > 40 && d.ahead < 80 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kB] = 1;
-      stickY = 1;
-      stickX = 0;
+    if (d.ahead > 40 && d.ahead < 80 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kB] = 1;
+      c.stickY = 1;
+      c.stickX = 0;
       return true;
     }
-    if (d.ahead > 60 && d.ahead < 120 && cpu::Chance(*this, 100, 3 * level)) {
+    if (d.ahead > 60 && d.ahead < 120 && cpu::Chance(c, 100, 3 * level)) {
       // This counter holds down with a value in A that the move selection
       // does not count as a press: brustelk only crouches for the tick.
-      stickY = 1;
-      pressed[kA] = 3;
+      c.stickY = 1;
+      c.pressed[kA] = 3;
       return true;
     }
   }
@@ -321,76 +287,76 @@ bool CharacterBrustelk::CpuJustGuardCounter(const cpu::Distances& d) {
 // Specials and supers out of a standing or crouching just guard; the
 // distance groups are tried in turn, so a close opponent passes the first
 // two.
-bool CharacterBrustelk::CpuJustGuardSpecials(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand || action == kActionJustGuardCrouch)) return false;
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
+bool CpuJustGuardSpecials(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand || c.action == kActionJustGuardCrouch)) return false;
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
   if (d.ahead < 100) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 12;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 12;
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level + (hot ? 2 : 0))) {
-      command = 72;
+    if (cpu::Chance(c, 100, 3 * level + (hot ? 2 : 0))) {
+      c.command = 72;
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level + (hot ? 2 : 0))) {
-      command = static_cast<int16_t>(20 + Random(0, 1));
+    if (cpu::Chance(c, 100, 3 * level + (hot ? 2 : 0))) {
+      c.command = static_cast<int16_t>(20 + c.Random(0, 1));
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level) && d.ahead < 60 && power >= 2000) {
-      command = 101;
+    if (cpu::Chance(c, 100, 3 * level) && d.ahead < 60 && c.power >= 2000) {
+      c.command = 101;
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level) && d.ahead < 150 && power == 3000) {
-      command = 102;
+    if (cpu::Chance(c, 100, 3 * level) && d.ahead < 150 && c.power == 3000) {
+      c.command = 102;
       return true;
     }
   }
   if (d.ahead < 160) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 12;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 12;
       return true;
     }
   }
   if (d.ahead > 160 && d.ahead < 220) {
-    if (cpu::Chance(*this, 100, level)) {
-      command = static_cast<int16_t>(70 + Random(0, 2));
+    if (cpu::Chance(c, 100, level)) {
+      c.command = static_cast<int16_t>(70 + c.Random(0, 2));
       return true;
     }
   }
   if (d.ahead > 220) {
-    if (cpu::Chance(*this, 100, level) && hot) {
-      command = static_cast<int16_t>(10 + Random(0, 2));
+    if (cpu::Chance(c, 100, level) && hot) {
+      c.command = static_cast<int16_t>(10 + c.Random(0, 2));
       return true;
     }
   }
   return false;
 }
 
-// Out of an air just guard, on the first tick of its second frame.
-bool CharacterBrustelk::CpuAirJustGuard(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardAir && frame == 1 && frameTimer == 0)) return false;
-  const double level = cpu::Level(*this);
-  if (cpu::Chance(*this, 100, 5 * level)) {
-    cpuPlan = kPlanCautious;
+// Out of an air just guard, on the first tick of its second c.frame.
+bool CpuAirJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardAir && c.frame == 1 && c.frameTimer == 0)) return false;
+  const double level = cpu::Level(c);
+  if (cpu::Chance(c, 100, 5 * level)) {
+    c.cpuPlan = kPlanCautious;
     return true;
   }
-  if (d.dy > -40 && d.dy < 0 && d.ahead < 80 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kA] = 1;
+  if (d.dy > -40 && d.dy < 0 && d.ahead < 80 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kA] = 1;
     return true;
   }
-  if (d.dy > -30 && d.dy < 0 && d.ahead < 100 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kB] = 1;
+  if (d.dy > -30 && d.dy < 0 && d.ahead < 100 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kB] = 1;
     return true;
   }
-  if (d.dy > -50 && d.dy < 50 && d.height < 60 && d.ahead < 120 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kC] = 1;
-    stickY = 0;
+  if (d.dy > -50 && d.dy < 50 && d.height < 60 && d.ahead < 120 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kC] = 1;
+    c.stickY = 0;
     return true;
   }
-  if (d.height < 50 && d.ahead < 100 && cpu::Chance(*this, 100, 2 * level)) {
-    command = 22;
+  if (d.height < 50 && d.ahead < 100 && cpu::Chance(c, 100, 2 * level)) {
+    c.command = 22;
     return true;
   }
   return false;
@@ -398,47 +364,47 @@ bool CharacterBrustelk::CpuAirJustGuard(const cpu::Distances& d) {
 
 // The opponent just guarded: punish it while it stands frozen, or in the
 // air get ready to just guard its answer.
-bool CharacterBrustelk::CpuAnswerJustGuard(const cpu::Distances& d) {
-  const CharacterBase& o = Opponent();
+bool CpuAnswerJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  const CharacterBase& o = c.Opponent();
   if (!Between(o.action, 168, 170)) return false;
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
-  if (y == 0) {
-    if (!(cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPlanJustGuard && o.freezeOpponent == 0)) return false;
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
+  if (c.y == 0) {
+    if (!(cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPlanJustGuard && o.freezeOpponent == 0)) return false;
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
     if (u < 3 && hot) {
-      command = 72;
+      c.command = 72;
       return true;
     }
     if (u < 7 && hot) {
-      command = 12;
+      c.command = 12;
       return true;
     }
     if (u < 10 && hot) {
-      command = 20;
+      c.command = 20;
       return true;
     }
     if (u < 13 && hot) {
-      command = 22;
+      c.command = 22;
       return true;
     }
-    if (u >= 13 && u <= 16 && power >= 2000) {
-      command = static_cast<int16_t>(101 + Random(0, 1));
+    if (u >= 13 && u <= 16 && c.power >= 2000) {
+      c.command = static_cast<int16_t>(101 + c.Random(0, 1));
       return true;
     }
     return false;
   }
-  if (y < 0) {
-    if (!(cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPlanJustGuard && o.freezeOpponent == 0)) return false;
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
+  if (c.y < 0) {
+    if (!(cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPlanJustGuard && o.freezeOpponent == 0)) return false;
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
     if (u < 20) {
-      cpuPlan = kPlanJustGuard;
+      c.cpuPlan = kPlanJustGuard;
       return true;
     }
     if (u < 22 && d.ahead < 100) {
-      command = 22;
+      c.command = 22;
       return true;
     }
   }
@@ -446,64 +412,98 @@ bool CharacterBrustelk::CpuAnswerJustGuard(const cpu::Distances& d) {
 }
 
 // What to do after an own attack connected.
-bool CharacterBrustelk::CpuFollowUp(const cpu::Distances& d) {
-  if (!(hitResult >= 2 && hitStop == 0)) return false;
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  if (cpuPlan == kPlanFollowUp || cpuPlan == kPlanJustGuard) return false;
-  const int32_t roll = Random(0, 1000);
-  cpuRoll = roll;
-  return cpu::RowsApply(*this, cpu::RowsOf(kFollowUps, action), roll, d);
+bool CpuFollowUp(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.hitResult >= 2 && c.hitStop == 0)) return false;
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  if (c.cpuPlan == kPlanFollowUp || c.cpuPlan == kPlanJustGuard) return false;
+  const int32_t roll = c.Random(0, 1000);
+  c.cpuRoll = roll;
+  return cpu::RowsApply(c, cpu::RowsOf(kFollowUps, c.action), roll, d);
 }
 
 // The neutral game: the tables are tried in turn, each when its situation
 // holds, and the first row that fires ends the pass.
-bool CharacterBrustelk::CpuNeutral(const cpu::Distances& d) {
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  const int32_t roll = Random(0, 1000);
-  cpuRoll = roll;
-  const CharacterBase& o = Opponent();
-  const bool grounded = y == 0;
-  const bool airborne = y < 0;
-  if (grounded && o.y == 0 && o.action != kActionLying && cpu::RowsApply(*this, kBothGrounded, roll, d)) return true;
-  if (o.y < 0 && o.vy < 0 && d.ahead < 80 && cpu::RowsApply(*this, kOpponentRising, roll, d)) return true;
-  if (o.y < 0 && o.vy > 0 && cpu::RowsApply(*this, kOpponentFalling, roll, d)) return true;
-  if (airborne && cpuPlan != kPlanCautious && o.y == 0 && cpu::RowsApply(*this, kAirToGround, roll, d)) return true;
-  if (airborne && cpuPlan != kPlanCautious && o.y < 0 && cpu::RowsApply(*this, kAirToAir, roll, d)) return true;
+bool CpuNeutral(CharacterBase& c, const cpu::Distances& d) {
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  const int32_t roll = c.Random(0, 1000);
+  c.cpuRoll = roll;
+  const CharacterBase& o = c.Opponent();
+  const bool grounded = c.y == 0;
+  const bool airborne = c.y < 0;
+  if (grounded && o.y == 0 && o.action != kActionLying && cpu::RowsApply(c, kBothGrounded, roll, d)) return true;
+  if (o.y < 0 && o.vy < 0 && d.ahead < 80 && cpu::RowsApply(c, kOpponentRising, roll, d)) return true;
+  if (o.y < 0 && o.vy > 0 && cpu::RowsApply(c, kOpponentFalling, roll, d)) return true;
+  if (airborne && c.cpuPlan != kPlanCautious && o.y == 0 && cpu::RowsApply(c, kAirToGround, roll, d)) return true;
+  if (airborne && c.cpuPlan != kPlanCautious && o.y < 0 && cpu::RowsApply(c, kAirToAir, roll, d)) return true;
   return false;
 }
 
 // Run in on an opponent that is guarding or reeling.
-bool CharacterBrustelk::CpuDashIn() {
-  const CharacterBase& o = Opponent();
-  if (!(action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && y == 0)) return false;
-  if (!cpu::Chance(*this, 100, 3 * cpu::Level(*this))) return false;
-  command = cpu::ForwardTap(*this);
+bool CpuDashIn(CharacterBase& c) {
+  const CharacterBase& o = c.Opponent();
+  if (!(c.action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && c.y == 0)) return false;
+  if (!cpu::Chance(c, 100, 3 * cpu::Level(c))) return false;
+  c.command = cpu::ForwardTap(c);
   return true;
 }
 
 // The rare jump plan, and the hops.
-bool CharacterBrustelk::CpuMovement(const cpu::Distances& d) {
-  if (cpu::Chance(*this, 1000, 2)) {
-    cpuPlan = kPlanJump;
+bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
+  if (cpu::Chance(c, 1000, 2)) {
+    c.cpuPlan = kPlanJump;
     return true;
   }
-  if (!cpu::Chance(*this, 100, 2)) return false;
-  cpuPlan = cpu::Chance(*this, 100, 8 * cpu::Level(*this)) ? kPlanCautious : kPlanNone;
-  if (y != 0) return false;
-  if (d.ahead > 160 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
-    stickX = 0;
+  if (!cpu::Chance(c, 100, 2)) return false;
+  c.cpuPlan = cpu::Chance(c, 100, 8 * cpu::Level(c)) ? kPlanCautious : kPlanNone;
+  if (c.y != 0) return false;
+  if (d.ahead > 160 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
+    c.stickX = 0;
     return true;
   }
-  if (d.ahead < 100 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
-    stickX = 0;
+  if (d.ahead < 100 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
+    c.stickX = 0;
     return true;
   }
   if (d.ahead > 120 && d.ahead < 170) {
-    stickY = -1;
-    stickX = facing;
+    c.stickY = -1;
+    c.stickX = c.facing;
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void brustelk::CpuPass(CharacterCommon& c, const CpuPlayer&) {
+  cpu::InputReset(c);
+  cpu::GuardIntent(c, kGuardIntent);
+  if (cpu::JustGuardHold(c)) return;
+  // Nothing at all while the opponent gets up.
+  if (c.Opponent().action == kActionGetUp) return;
+  if (cpu::HitStunReaction(c)) return;
+  if (cpu::JumpTakeOff(c)) return;
+
+  const cpu::Distances d = cpu::Measure(c);
+  if (CpuJustGuardCounter(c, d)) return;
+  if (CpuJustGuardSpecials(c, d)) return;
+  if (CpuAirJustGuard(c, d)) return;
+  if (CpuAnswerJustGuard(c, d)) return;
+  if (cpu::HeatReleaseCancel(c, kReleaseCancels)) return;
+
+  if (cpu::PlanUpkeep(c)) return;
+  // In the jump plan's own jump it dashes through the air; before that the
+  // jump stick alone is written and the rules go on.
+  if (cpu::JumpPlan(c) == cpu::JumpPlanStep::AirDash) return;
+  // The run-in plans: the double tap toward the opponent while free, and
+  // the rules go on (a button below may turn the run into its attack).
+  if ((c.cpuPlan == kPlanRunIn || c.cpuPlan == kPlanRunInMedium || c.cpuPlan == kPlanRunInFar) && c.action < 50)
+    c.command = cpu::ForwardTap(c);
+
+  if (CpuFollowUp(c, d)) return;
+  if (CpuNeutral(c, d)) return;
+  if (CpuDashIn(c)) return;
+  if (CpuMovement(c, d)) return;
+  cpu::Walk(c, kWalk, d);
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr uint8_t kSoundLightSwing = 21;
-constexpr uint8_t kSoundSwing = 20;
+constexpr uint8_t kSoundLightSwing = sfx::kLightSwing;
+constexpr uint8_t kSoundSwing = sfx::kSwing;
 
 constexpr uint16_t kActionCrouchC = 206;
 constexpr uint16_t kObjectCrouchFlash = 404;
@@ -21,23 +21,6 @@ constexpr uint16_t kObjectCrouchFlash = 404;
 constexpr double kRunSlideDecay = 0.06;
 
 }  // namespace
-
-namespace brustelk {
-
-// What hit result lets the move be left by jumping.
-enum class JumpOut : uint8_t {
-  None,
-  Contact,  // guarded or hit
-  Clean,    // hit only
-  Air,      // an air jump, once per jump, guarded or hit
-};
-
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
-
-}  // namespace brustelk
-
-using brustelk::JumpOut;
-using brustelk::NormalEnd;
 
 struct CharacterBrustelk::NormalRow {
   uint16_t id = 0;
@@ -217,8 +200,8 @@ void CharacterBrustelk::OrbSlam(Tick& tick) {
       frame = 5;
       frameTimer = 0;
       ScreenShake(3, 0);
-      EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0);
-      soundEffectRequest = kSoundGroundHit;
+      EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+      soundEffectRequest = sfx::kImpact;
     }
   }
   bool ended;
@@ -332,8 +315,8 @@ void CharacterBrustelk::RunSlam(Tick& tick) {
       frameTimer = 0;
       ScreenShake(3, 0);
       vx *= 0.3;
-      EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0);
-      soundEffectRequest = kSoundGroundHit;
+      EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+      soundEffectRequest = sfx::kImpact;
     }
   }
   bool ended;

@@ -48,54 +48,44 @@ constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
 constexpr int16_t kCommandHeatRelease = CommandDownDown + 2;
 constexpr uint16_t kActionSecret = 312;
 
-// Where a command row may start its move.
-enum class Footing : uint8_t { Any, Ground, Air };
+// What the command rows look at besides the command: the stance they are
+// tried in. The orb out changes the specials into orders to it, and while
+// the comet flies there is no second one.
+enum : int { kNothingOut = 0, kCometOut = 1, kOrbOut = 2 };
+constexpr uint32_t kAnyOut = 1u << kNothingOut | 1u << kCometOut | 1u << kOrbOut;
+constexpr uint32_t kNoOrb = 1u << kNothingOut | 1u << kCometOut;
+constexpr uint32_t kNoOrbNoComet = 1u << kNothingOut;
+constexpr uint32_t kWithOrb = 1u << kOrbOut;
 
-// A command's move: the codes that call it, the power it needs (above
-// `powerAbove`), whether it needs heat, the ground, no orb or no comet; the
-// move on the ground, in the air, and while the orb is out (0: none then).
-struct CommandRow {
-  int16_t first;
-  int16_t last;
-  int16_t powerAbove;
-  bool heat;
-  Footing footing;
-  bool noOrb;
-  bool noComet;
-  uint16_t ground;
-  uint16_t air;
-  uint16_t withOrb;
-};
-
-constexpr int16_t kAnyPower = -32768;
-
-// Tried in this order. With an orb out the specials of the orb become the
-// orders to it; everything marked noOrb is refused.
+// Tried in this order; `power` is the least power the move needs.
 constexpr CommandRow kCommandRows[] = {
-    {122, 122, 2999, false, Footing::Ground, true, false, 315, 315, 0},
-    {121, 122, 1999, false, Footing::Ground, true, false, 314, 314, 0},
-    {120, 122, 999, false, Footing::Ground, true, false, 313, 313, 0},
-    {112, 112, 999, false, Footing::Ground, true, true, 308, 308, 0},
-    {111, 111, 999, false, Footing::Ground, true, false, 306, 306, 0},
-    {110, 110, 999, false, Footing::Any, true, false, 307, 310, 0},
-    {102, 102, 2999, false, Footing::Ground, false, false, 302, 302, 302},
-    {101, 102, 1999, false, Footing::Ground, false, false, 301, 301, 301},
-    {100, 102, 999, false, Footing::Ground, false, false, 300, 300, 300},
-    {72, 72, kAnyPower, true, Footing::Ground, true, false, 272, 272, 0},
-    {71, 72, kAnyPower, false, Footing::Ground, true, false, 271, 271, 0},
-    {70, 70, kAnyPower, false, Footing::Ground, true, false, 270, 270, 0},
-    {22, 22, kAnyPower, true, Footing::Any, true, false, 252, 252, 0},
-    {21, 22, kAnyPower, false, Footing::Any, true, false, 251, 251, 0},
-    {20, 20, kAnyPower, false, Footing::Any, true, false, 250, 250, 0},
-    {32, 32, 50, false, Footing::Any, true, false, 257, 277, 0},
-    {31, 31, 50, false, Footing::Any, true, false, 256, 276, 0},
-    {30, 30, 50, false, Footing::Any, true, false, 255, 275, 0},
-    {12, 12, 50, false, Footing::Air, true, false, 262, 262, 0},
-    {11, 11, 50, false, Footing::Air, true, false, 261, 261, 0},
-    {10, 10, 50, false, Footing::Air, true, false, 260, 260, 0},
-    {12, 12, kAnyPower, true, Footing::Ground, false, false, 269, 269, 274},
-    {11, 12, kAnyPower, false, Footing::Ground, false, false, 268, 268, 274},
-    {10, 10, kAnyPower, false, Footing::Ground, false, false, 267, 267, 273},
+    {.first = 122, .last = 122, .power = 3000, .groundOnly = true, .ground = 315, .air = 315, .stances = kNoOrb},
+    {.first = 121, .last = 122, .power = 2000, .groundOnly = true, .ground = 314, .air = 314, .stances = kNoOrb},
+    {.first = 120, .last = 122, .power = 1000, .groundOnly = true, .ground = 313, .air = 313, .stances = kNoOrb},
+    {.first = 112, .last = 112, .power = 1000, .groundOnly = true, .ground = 308, .air = 308, .stances = kNoOrbNoComet},
+    {.first = 111, .last = 111, .power = 1000, .groundOnly = true, .ground = 306, .air = 306, .stances = kNoOrb},
+    {.first = 110, .last = 110, .power = 1000, .ground = 307, .air = 310, .stances = kNoOrb},
+    {.first = 102, .last = 102, .power = 3000, .groundOnly = true, .ground = 302, .air = 302, .stances = kAnyOut},
+    {.first = 101, .last = 102, .power = 2000, .groundOnly = true, .ground = 301, .air = 301, .stances = kAnyOut},
+    {.first = 100, .last = 102, .power = 1000, .groundOnly = true, .ground = 300, .air = 300, .stances = kAnyOut},
+    {.first = 72, .last = 72, .heat = true, .groundOnly = true, .ground = 272, .air = 272, .stances = kNoOrb},
+    {.first = 71, .last = 72, .groundOnly = true, .ground = 271, .air = 271, .stances = kNoOrb},
+    {.first = 70, .last = 70, .groundOnly = true, .ground = 270, .air = 270, .stances = kNoOrb},
+    {.first = 22, .last = 22, .heat = true, .ground = 252, .air = 252, .stances = kNoOrb},
+    {.first = 21, .last = 22, .ground = 251, .air = 251, .stances = kNoOrb},
+    {.first = 20, .last = 20, .ground = 250, .air = 250, .stances = kNoOrb},
+    {.first = 32, .last = 32, .power = 51, .ground = 257, .air = 277, .stances = kNoOrb},
+    {.first = 31, .last = 31, .power = 51, .ground = 256, .air = 276, .stances = kNoOrb},
+    {.first = 30, .last = 30, .power = 51, .ground = 255, .air = 275, .stances = kNoOrb},
+    {.first = 12, .last = 12, .power = 51, .ground = 262, .air = 262, .stances = kNoOrb, .airOnly = true},
+    {.first = 11, .last = 11, .power = 51, .ground = 261, .air = 261, .stances = kNoOrb, .airOnly = true},
+    {.first = 10, .last = 10, .power = 51, .ground = 260, .air = 260, .stances = kNoOrb, .airOnly = true},
+    {.first = 12, .last = 12, .heat = true, .groundOnly = true, .ground = 269, .air = 269, .stances = kNoOrb},
+    {.first = 12, .last = 12, .heat = true, .groundOnly = true, .ground = 274, .air = 274, .stances = kWithOrb},
+    {.first = 11, .last = 12, .groundOnly = true, .ground = 268, .air = 268, .stances = kNoOrb},
+    {.first = 11, .last = 12, .groundOnly = true, .ground = 274, .air = 274, .stances = kWithOrb},
+    {.first = 10, .last = 10, .groundOnly = true, .ground = 267, .air = 267, .stances = kNoOrb},
+    {.first = 10, .last = 10, .groundOnly = true, .ground = 273, .air = 273, .stances = kWithOrb},
 };
 
 constexpr DashRules kBrustelkDashes{1, true, false};
@@ -153,21 +143,8 @@ void CharacterBrustelk::ActionSelect() {
 }
 
 bool CharacterBrustelk::CommandMoveSelect() {
-  const bool orbOut = orbState != 0;
-  for (const CommandRow& row : kCommandRows) {
-    if (command < row.first || command > row.last) continue;
-    if (!(power > row.powerAbove)) continue;
-    if (row.heat && !HeatReady()) continue;
-    if (row.footing == Footing::Ground && !Grounded()) continue;
-    if (row.footing == Footing::Air && !Airborne()) continue;
-    if (row.noOrb && orbOut) continue;
-    if (row.noComet && cometOut != 0) continue;
-    const uint16_t id = orbOut ? row.withOrb : Grounded() ? row.ground : row.air;
-    if (id == 0 || !CanStart(id)) continue;
-    MoveStart(id);
-    return true;
-  }
-  return false;
+  const int out = orbState != 0 ? kOrbOut : cometOut != 0 ? kCometOut : kNothingOut;
+  return CommandRowsTry(kCommandRows, out);
 }
 
 bool CharacterBrustelk::NormalSelect() {

@@ -132,8 +132,8 @@ void CharacterBrustelk::Rush(Tick& tick, int level) {
   }
   if (FrameStarts(recovery + 1)) {
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0);
-    soundEffectRequest = kSoundGroundHit;
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+    soundEffectRequest = sfx::kImpact;
   }
   if (frame >= recovery) vx = std::max(vx - 0.06, 0.0);
   bool ended;

@@ -56,12 +56,6 @@ bool CharacterBrustelk::ThrowBody(Tick& tick) {
   }
 }
 
-void CharacterBrustelk::OpponentPlace(int dx, int dy) {
-  CharacterBase& opponent = Opponent();
-  opponent.x = std::trunc(x) + dx * facing;
-  opponent.y = std::trunc(y) + dy;
-}
-
 void CharacterBrustelk::GroundThrow(Tick& tick) {
   CharacterBase& opponent = Opponent();
   vx = 0;

@@ -62,14 +62,12 @@ CharacterBrustelk::CharacterBrustelk(CharacterBase** opponentSlot, GameContext* 
   // An order to the orb starts empty here only: a fight reset keeps it.
   orbCommand = 0;
   GrabPointsWrite();
+  CpuInstall(brustelk::kCpuPlayer);
   winQuoteOpponents[0] = 0;    // tilbor
   winQuoteOpponents[2] = 10;   // hoskel
   winQuoteOpponents[3] = 1;    // bix
   winQuoteOpponents[10] = 6;   // brustelk itself
-  std::fill(std::begin(objectMarked), std::end(objectMarked), uint8_t{0});
-  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
-  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
-  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+  FieldsClear(objectVarA, objectVarB, objectVarC);
 }
 
 void CharacterBrustelk::GrabPointsWrite() {
@@ -80,19 +78,14 @@ void CharacterBrustelk::GrabPointsWrite() {
 }
 
 void CharacterBrustelk::OwnFieldsClear() {
-  actionVarA = actionVarB = actionVarC = 0;
-  debrisActive = 0;
-  orbState = 0;
-  minesPersist = 0;
-  barrageTime = 0;
-  trailStep = 0;
-  cometOut = 0;
+  // Everything of its own but the order to the orb, which is the player's.
+  FieldsClear(actionVarA, actionVarB, actionVarC, debrisActive, orbState, minesPersist, barrageTime, trailStep, cometOut,
+              objectMarked);
 }
 
 void CharacterBrustelk::FightReset() {
   OwnFieldsClear();
   GrabPointsWrite();
-  std::fill(std::begin(objectMarked), std::end(objectMarked), uint8_t{0});
   // The shared scratch, the burst flag and the per-object arrays, then the base.
   CharacterCommon::FightReset();
 }

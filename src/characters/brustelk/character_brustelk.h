@@ -10,9 +10,12 @@
 
 #include "character/character_common.h"
 
-namespace cpu {
-struct Distances;
-}
+namespace brustelk {
+// Brustelk's computer player (brustelk_cpu.cpp): one pass over the
+// character's own fields, installable in any class.
+void CpuPass(CharacterCommon& self, const CpuPlayer& player);
+inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
+}  // namespace brustelk
 
 class CharacterBrustelk : public CharacterCommon {
  public:
@@ -33,7 +36,6 @@ class CharacterBrustelk : public CharacterCommon {
   void DrawOverlay() override;
   void CommandRead() override;   // brustelk_select.cpp
   void ActionSelect() override;  // brustelk_select.cpp
-  void CpuThink() override;      // brustelk_cpu.cpp
   // Lifts a grab hold's knock-out guard that its final blow never cleared.
   void ActionPre() override;
   // Clears the slot's mark and scratch, and the comet and blast flags of
@@ -96,8 +98,6 @@ class CharacterBrustelk : public CharacterCommon {
   void ThrowHold(Tick& tick);
   void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
-  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy).
-  void OpponentPlace(int dx, int dy);
 
   // --- Specials 250..277 (brustelk_specials.cpp) ---
   bool SpecialBody(Tick& tick);
@@ -145,14 +145,4 @@ class CharacterBrustelk : public CharacterCommon {
   // frameTimer + 1; at the duration the next frame with the hit cleared.
   // True when the frame changed; `ended` when it reached the frame count.
   static bool ObjectStep(SubObject& object, const Tick& tick, bool& ended);
-
-  // --- The computer player (brustelk_cpu.cpp) ---
-  bool CpuJustGuardCounter(const cpu::Distances& d);
-  bool CpuJustGuardSpecials(const cpu::Distances& d);
-  bool CpuAirJustGuard(const cpu::Distances& d);
-  bool CpuAnswerJustGuard(const cpu::Distances& d);
-  bool CpuFollowUp(const cpu::Distances& d);
-  bool CpuNeutral(const cpu::Distances& d);
-  bool CpuDashIn();
-  bool CpuMovement(const cpu::Distances& d);
 };

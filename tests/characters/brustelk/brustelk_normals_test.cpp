@@ -215,8 +215,8 @@ TEST_F(BrustelkNormalsTest, TheLeapsHoldTheirFlightUntilTheyLand) {
     // The landing tick: frame 5, the ground shakes, dust and its sound.
     EXPECT_EQ(P1().frame, 5);
     EXPECT_EQ(P1().frameTimer, 1);
-    EXPECT_TRUE(Sounded(Now(), kSoundGroundHit));
-    EXPECT_EQ(Effects(kEffectGroundHit).size(), 1u);
+    EXPECT_TRUE(Sounded(Now(), sfx::kImpact));
+    EXPECT_EQ(Effects(sfx::kGroundImpact).size(), 1u);
     EXPECT_NEAR(P1().vx, (r.vx - r.brake * flight) * r.landingFactor, 1e-9);
     if (r.id == 235) {
       EXPECT_EQ(P1().hitsLeft, 1);

@@ -98,8 +98,8 @@ TEST_F(BrustelkSupersTest, AWhiffedRushDashesAndSkidsToAStop) {
     EXPECT_NEAR(P1().vx, 2.0 - 0.06, 1e-9);
     while (P1().frame < recovery + 1) Run(1);
     Run(1);
-    EXPECT_TRUE(Sounded(Now(), kSoundGroundHit));
-    EXPECT_EQ(Effects(kEffectGroundHit).size(), 1u);
+    EXPECT_TRUE(Sounded(Now(), sfx::kImpact));
+    EXPECT_EQ(Effects(sfx::kGroundImpact).size(), 1u);
     RunWhile(id);
     EXPECT_EQ(Now(), 66);
     EXPECT_EQ(P1().action, kActionStand);
