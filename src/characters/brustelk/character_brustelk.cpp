@@ -8,15 +8,25 @@
 
 namespace {
 
-// Brustelk's numbers for the shared states: a quicker walk, a lower and
-// slower jump that may not land in its first four frames, no voices.
+// Brustelk's numbers for the shared states: a quicker walk, a lower jump
+// that may not land in its first four frames and flies farther out of the
+// run, no voices; a run with its brake instead of a hover, a hop for the
+// back step, air dashes without trails or gravity.
 constexpr MovementValues kBrustelkMovement = [] {
   MovementValues m;
   m.walkForwardVx = 1.0;
   m.walkBackVx = -1.0;
   m.walkVoice = kRequestNone;
   m.jumpTakeoffFrame = 2;
+  m.jumpGravityFrame = 3;
   m.jumpLandingFrame = 4;
+  m.jumpKeepsRunFacing = true;
+  m.runJumps = true;
+  m.runJumpUpVx = 0.4;
+  m.runJumpForwardVx = 1.1;
+  m.fallLandingClears = false;
+  m.landingClearsAll = false;
+  m.landingEnd = kActionStand;
   m.jumpVy = -2.9;
   m.jumpAy = 0.045;
   m.jumpForwardVx = 0.7;
@@ -27,8 +37,47 @@ constexpr MovementValues kBrustelkMovement = [] {
   m.airJumpForwardVx = 0.9;
   m.airJumpBackVx = -0.9;
   m.airJumpVoice = kRequestNone;
+  m.airJumpGravityEveryTick = true;
   m.powerBurstFrame = 6;
   m.powerBurstFallFrame = 17;
+
+  m.forwardDash = ForwardDashFamily::Run;
+  m.run.afterimage = 3;
+  m.run.vx = 1.5;
+  m.run.minTicks = 60;
+  m.run.maxTicks = 120;
+  m.run.brakeTestOnWrap = true;
+  m.run.brakeDecay = 0.03;
+  m.run.brakeStandsAtRest = false;
+  m.backStep = BackStepFamily::Hop;
+  m.hop.afterimage = 2;
+  m.hop.launchFrame = 2;
+  m.hop.vx = -1.8;
+  m.hop.vy = -0.9;
+  m.hop.ay = 0.038;
+  m.hop.landFrom = 3;
+  m.hop.landFrame = 11;
+  m.airDashTrails = false;
+  m.airDashRenews = true;
+  m.airDashAfterimage = 3;
+  m.airDashVy = 0;
+  m.airDashGravity = 0;
+
+  m.airReleasePlan = AirReleasePlan::Replay;
+  m.airReleaseFlash = AirReleaseFlash::AtOnceWithWave;
+  m.airReleaseRepeats = 4;
+
+  // Only a jump straight out of the run is a running jump: everything else
+  // spends the momentum.
+  m.groundDashClearEvery.Add(1, 3)
+      .Add(7, 9)
+      .Add(13, 16)
+      .Add(50, 58)
+      .Add(kActionLying)
+      .Add(150, 155)
+      .Add(kActionBackStep)
+      .Add(168, 170);
+  m.groundDashClearFirst.Add(kActionHeatRelease);
   m.resultPoseVx = 0;
   m.resultPoseAy = 0.035;
   return m;

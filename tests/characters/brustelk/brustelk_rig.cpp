@@ -115,6 +115,7 @@ void BrustelkRig::Place(double x, double y, double p2x) {
     c.freezeOpponent = 0;
     c.hitStop = 0;
     c.hitsLeft = 0;
+    c.groundDashes = c.airDashes = c.airActions = 0;
     c.hitResult = 0;
     c.ObjectRingClear();
     c.objectNext = c.objectOldest = 0;
