@@ -15,6 +15,9 @@ enum class Footing : uint8_t {
   Ground,       // still on its first tick only
   GroundStill,  // held still on every tick
   Air,          // keeps the jump's speed and falls on
+  // Still, unless started while a run's momentum lasts (groundDashes 1):
+  // then it slides on, runSlideDecay slower every tick, until it stops.
+  RunSlide,
 };
 
 // What hit result lets the move be left by jumping.
@@ -54,7 +57,20 @@ struct NormalRow {
   uint8_t effectLayer = 0;
   uint8_t effectSound = kRequestNone;
   uint8_t voice = kRequestNone;
+  // Footing::RunSlide's loss of speed a tick.
+  double runSlideDecay = 0.06;
+  // The hits the strike arms.
+  int16_t hits = 1;
+  // A step to loopFrame goes back to loopBack, `loops` times (0: none); the
+  // count is kept in actionVarA.
+  uint16_t loopFrame = 0;
+  uint16_t loopBack = 0;
+  int32_t loops = 0;
 };
+
+// A normal's clearBelow that lets every new frame connect anew for as long
+// as the move has a hit armed.
+inline constexpr int kClearWhileArmed = -1;
 
 // The row of `id` in a class's table, or nullptr.
 inline const NormalRow* NormalFind(std::span<const NormalRow> rows, uint16_t id) {

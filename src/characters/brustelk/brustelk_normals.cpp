@@ -17,90 +17,36 @@ constexpr uint8_t kSoundSwing = sfx::kSwing;
 constexpr uint16_t kActionCrouchC = 206;
 constexpr uint16_t kObjectCrouchFlash = 404;
 
-// A normal out of the run slides on, this much slower every tick.
-constexpr double kRunSlideDecay = 0.06;
-
 }  // namespace
 
-struct CharacterBrustelk::NormalRow {
-  uint16_t id = 0;
-  bool air = false;
-  JumpOut jumpOut = JumpOut::None;
-  // On the first tick of this frame the move strikes: power gained, the
-  // swing's sound, `hits` hits armed.
-  uint16_t strikeFrame = 0;
-  int16_t power = 0;
-  uint8_t sound = kRequestNone;
-  int16_t hits = 1;
-  // A new frame below this one may connect again (kClearEveryFrame: every
-  // new frame while a hit is still armed).
-  int clearBelow = 0;
-  NormalEnd end = NormalEnd::Stand;
-  // The air A runs its frames 2 and 3 again this many times.
-  int loops = 0;
+namespace {
+
+// The normals written as rows. The ground ones slide on out of the run.
+constexpr NormalRow kNormals[] = {
+    {.id = 200, .footing = Footing::RunSlide, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 5,
+     .sound = kSoundLightSwing, .clearBelow = 3},
+    {.id = 201, .footing = Footing::RunSlide, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 15,
+     .sound = kSoundSwing, .clearBelow = 4},
+    {.id = 202, .footing = Footing::RunSlide, .strikeFrame = 2, .power = 15, .sound = kSoundSwing, .clearBelow = 4},
+    {.id = 203, .footing = Footing::RunSlide, .jumpOut = JumpOut::Clean, .strikeFrame = 2, .power = 35,
+     .sound = kSoundSwing, .clearBelow = 5},
+    {.id = 204, .footing = Footing::RunSlide, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 5,
+     .sound = kSoundLightSwing, .clearBelow = 3, .end = NormalEnd::StandOrCrouch},
+    {.id = 205, .footing = Footing::RunSlide, .jumpOut = JumpOut::Clean, .strikeFrame = 3, .power = 13,
+     .sound = kSoundSwing, .clearBelow = 4, .end = NormalEnd::StandOrCrouch},
+    // Crouch C: six hits, connecting anew on every frame while any is left.
+    {.id = kActionCrouchC, .footing = Footing::RunSlide, .strikeFrame = 1, .power = 25, .sound = kSoundSwing,
+     .clearBelow = kClearWhileArmed, .end = NormalEnd::StandOrCrouch, .hits = 6},
+    // Air A runs its frames 2 and 3 three more times.
+    {.id = 207, .footing = Footing::Air, .jumpOut = JumpOut::Air, .strikeFrame = 1, .power = 5,
+     .sound = kSoundLightSwing, .clearBelow = 3, .end = NormalEnd::Fall, .loopFrame = 4, .loopBack = 2, .loops = 3},
+    {.id = 208, .footing = Footing::Air, .jumpOut = JumpOut::Air, .strikeFrame = 2, .power = 13, .sound = kSoundSwing,
+     .clearBelow = 4, .end = NormalEnd::Fall},
+    {.id = 209, .footing = Footing::Air, .jumpOut = JumpOut::Air, .strikeFrame = 2, .power = 30, .sound = kSoundSwing,
+     .clearBelow = 4, .end = NormalEnd::Fall},
 };
 
-const CharacterBrustelk::NormalRow* CharacterBrustelk::NormalFind(uint16_t id) {
-  using Row = NormalRow;
-  static const Row kNormals[] = {
-      {.id = 200, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 201, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 15, .sound = kSoundSwing, .clearBelow = 4},
-      {.id = 202, .strikeFrame = 2, .power = 15, .sound = kSoundSwing, .clearBelow = 4},
-      {.id = 203, .jumpOut = JumpOut::Clean, .strikeFrame = 2, .power = 35, .sound = kSoundSwing, .clearBelow = 5},
-      {.id = 204,
-       .jumpOut = JumpOut::Contact,
-       .strikeFrame = 1,
-       .power = 5,
-       .sound = kSoundLightSwing,
-       .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
-      {.id = 205,
-       .jumpOut = JumpOut::Clean,
-       .strikeFrame = 3,
-       .power = 13,
-       .sound = kSoundSwing,
-       .clearBelow = 4,
-       .end = NormalEnd::StandOrCrouch},
-      // Crouch C: six hits, its flash and a mark that sets off the mines
-      // around it.
-      {.id = kActionCrouchC,
-       .strikeFrame = 1,
-       .power = 25,
-       .sound = kSoundSwing,
-       .hits = 6,
-       .clearBelow = kClearEveryFrame,
-       .end = NormalEnd::StandOrCrouch},
-      {.id = 207,
-       .air = true,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 1,
-       .power = 5,
-       .sound = kSoundLightSwing,
-       .clearBelow = 3,
-       .end = NormalEnd::Fall,
-       .loops = 3},
-      {.id = 208,
-       .air = true,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 2,
-       .power = 13,
-       .sound = kSoundSwing,
-       .clearBelow = 4,
-       .end = NormalEnd::Fall},
-      {.id = 209,
-       .air = true,
-       .jumpOut = JumpOut::Air,
-       .strikeFrame = 2,
-       .power = 30,
-       .sound = kSoundSwing,
-       .clearBelow = 4,
-       .end = NormalEnd::Fall},
-  };
-  for (const Row& row : kNormals) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
+}  // namespace
 
 bool CharacterBrustelk::NormalBody(Tick& tick) {
   switch (action) {
@@ -114,76 +60,16 @@ bool CharacterBrustelk::NormalBody(Tick& tick) {
     case 235: RunSlam(tick); return true;
     default: break;
   }
-  const NormalRow* row = NormalFind(action);
+  const NormalRow* row = NormalFind(kNormals, action);
   if (row == nullptr) return false;
-  Normal(tick, *row);
+  if (action == kActionCrouchC && FrameStarts(row->strikeFrame)) {
+    // Its flash, and a mark that sets off the mines around it.
+    tick.desc->blendMode = 2;
+    ObjectAt(tick, kObjectCrouchFlash, 0, -30, 1);
+    ObjectsMarkInBox(static_cast<int16_t>(std::trunc(x)), -10, 90, 50);
+  }
+  NormalRun(tick, *row);
   return true;
-}
-
-void CharacterBrustelk::GroundPrelude() {
-  if (groundDashes == 0) {
-    vx = 0;
-    vy = 0;
-  }
-  // Out of the run (the momentum flag still set) the move slides on.
-  if (vx > 0 && groundDashes == 1) {
-    vx -= kRunSlideDecay;
-  } else {
-    vx = 0;
-    groundDashes = 0;
-  }
-}
-
-void CharacterBrustelk::Normal(Tick& tick, const NormalRow& row) {
-  if (row.air) {
-    vy += ay;
-  } else {
-    GroundPrelude();
-  }
-  switch (row.jumpOut) {
-    case JumpOut::None: break;
-    case JumpOut::Contact:
-      if (JumpCancel(false)) return;
-      break;
-    case JumpOut::Clean:
-      if (JumpCancel(true)) return;
-      break;
-    case JumpOut::Air:
-      if (AirJumpCancel()) return;
-      break;
-  }
-  if (FrameStarts(row.strikeFrame)) {
-    power = static_cast<int16_t>(power + row.power);
-    soundEffectRequest = row.sound;
-    hitsLeft = row.hits;
-    if (row.id == kActionCrouchC) {
-      tick.desc->blendMode = 2;
-      ObjectAt(tick, kObjectCrouchFlash, 0, -30, 1);
-      ObjectsMarkInBox(static_cast<int16_t>(std::trunc(x)), -10, 90, 50);
-    }
-  }
-  if (row.air && y + vy >= 0) {
-    y = 0;
-    ActionChange(kActionLanding);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    // The crouch C connects anew on every frame while hits are armed.
-    const bool clears = row.clearBelow == kClearEveryFrame ? hitsLeft >= 1 : frame < row.clearBelow;
-    if (clears) hitResult = kHitNone;
-    if (row.loops > 0 && frame == 4 && actionVarA < row.loops) {
-      ++actionVarA;
-      frame = 2;
-    }
-    ended = frame >= tick.frameCount;
-  }
-  if (!ended) return;
-  switch (row.end) {
-    case NormalEnd::Stand: EndStand(); break;
-    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
-    case NormalEnd::Fall: EndFall(); break;
-  }
 }
 
 // Down C while the orb is out: a leap forward that comes down hard. Frames

@@ -81,16 +81,11 @@ class CharacterBrustelk : public CharacterCommon {
 
   // --- Normals and dash attacks 200..235 (brustelk_normals.cpp) ---
   bool NormalBody(Tick& tick);
-  struct NormalRow;
-  static const NormalRow* NormalFind(uint16_t id);
-  void Normal(Tick& tick, const NormalRow& row);
   void OrbSlam(Tick& tick);      // 215
   void ForwardKick(Tick& tick);  // 216
   void RunAttack(Tick& tick);    // 230..233
   void RunHop(Tick& tick);       // 234
   void RunSlam(Tick& tick);      // 235
-  // The start of a ground normal: still, or sliding on from the run.
-  void GroundPrelude();
 
   // --- Throws 220, 221, 248, 249 (brustelk_throws.cpp) ---
   bool ThrowBody(Tick& tick);
