@@ -17,10 +17,6 @@ constexpr uint8_t kSoundSwing = sfx::kSwing;
 constexpr uint16_t kActionCrouchC = 206;
 constexpr uint16_t kObjectCrouchFlash = 404;
 
-}  // namespace
-
-namespace {
-
 // The normals written as rows. The ground ones slide on out of the run.
 constexpr NormalRow kNormals[] = {
     {.id = 200, .footing = Footing::RunSlide, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 5,
