@@ -122,7 +122,7 @@ struct Fight {
     ctx->PictureLoad(ctx->stagePicture, "system\\bg\\bg01.dat", 0, StageColourBase);
     ctx->PictureLoad(ctx->backdropPicture, "system\\bg\\bg01b.dat", 0, SystemColourBase);
     graphics.PaletteLoad(ctx->palette, "system\\bg\\bg01.dat", 0, StageColourBase, 94);
-    ctx->stageAnimation = StageAnimationCreate(&graphics, 1).release();
+    ctx->stageAnimation = StageAnimationCreate(&graphics, 1);
     // Training: no round ends, the fight runs for ever.
     ctx->gameMode = GameMode::Training;
     ctx->roundsToWin = 2;

@@ -59,8 +59,7 @@ void BattleScene::FightObjectsDelete() {
   *player2Slot = nullptr;
   player1 = nullptr;
   player2 = nullptr;
-  delete gameContext->stageAnimation;
-  gameContext->stageAnimation = nullptr;
+  gameContext->stageAnimation.reset();
 }
 
 void BattleScene::ReplayEnd() {

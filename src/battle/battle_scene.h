@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-#include "app/scene.h"
 #include "battle/number_draw.h"
-#include "character/frame_types.h"
+#include "context/frame_types.h"
+#include "context/scene.h"
 
 class BattleScene : public Scene {
  public:

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "character/actor.h"
-#include "character/frame_types.h"
 #include "character/motion_scan.h"
 #include "context/character_record.h"
 #include "context/frame_list.h"
+#include "context/frame_types.h"
 #include "platform/graphics.h"
 
 class GameContext;

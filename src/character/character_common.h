@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <type_traits>
 
 #include "character/character_base.h"
@@ -609,6 +610,12 @@ class CharacterCommon : public CharacterBase {
   // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
   // carry it so, frame by frame.
   void OpponentPlace(int dx, int dy);
+  // A hold left before it lets go (the thrower knocked out of it, say)
+  // drops the opponent from its held pose: nothing else would ever free it,
+  // and a round cannot end while a character is held. `holding` lists the
+  // class's actions that hold the opponent; a class with throws calls this
+  // on every tick its actions run.
+  void HoldLostCheck(std::span<const uint16_t> holding);
 
  protected:
   // --- The shared bodies (common_*.cpp) ---

@@ -66,8 +66,8 @@ void CharacterCommon::SelectBuffersUpkeep() {
 bool CharacterCommon::ButtonGiven(int b) const {
   if (b < 0 || b > 3) return false;
   const uint8_t bit = static_cast<uint8_t>(kButtonA << b);
-  // A press is the value 1 the input step writes; a computer player may
-  // leave another value there, which the moves do not take for a press.
+  // A press is the value 1 exactly: computer players may leave other values
+  // in a button's byte, and those start no move.
   return pressed[b] == 1 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
 }
 

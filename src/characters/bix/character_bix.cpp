@@ -40,6 +40,7 @@ void CharacterBix::FightReset() {
 }
 
 bool CharacterBix::ActionBody(Tick& tick) {
+  ThrowHoldCheck();
   switch (action) {
     // Held by a throw: the thrower poses bix frame by frame, so nothing
     // moves and the frame stays where it was put.

@@ -62,6 +62,8 @@ class CharacterBix : public CharacterCommon {
   void ThrowFollowThrough(Tick& tick);
   void AirThrow(Tick& tick);
   void AirThrowSlam(Tick& tick);
+  // A throw left before it let go drops the opponent.
+  void ThrowHoldCheck();
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);

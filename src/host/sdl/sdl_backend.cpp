@@ -23,6 +23,7 @@ class SdlBackend final : public Backend {
   }
 
   bool ClockIsVirtual() const override { return false; }
+  bool FaultNow(Fault) const override { return false; }
 
   uint32_t TimeGetTime() override {
     timespec ts;

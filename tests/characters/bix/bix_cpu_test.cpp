@@ -509,17 +509,39 @@ TEST_P(BixCpuLevelTest, TheHeatReleaseCancelsTheListedMovesWhileTheOpponentGuard
 
 // --- Plans ---
 
-TEST_F(BixCpuTest, TheJumpPlanJumpsUpOrLeftAndAirDashesTowardTheFacingSide) {
+TEST_F(BixCpuTest, TheJumpPlanJumpsAndAirDashesAndTheRestOfThePassGoesOn) {
+  // On the ground the stick's draw gives up or up-left, and the pass goes
+  // on: without a walk the jump stays as drawn ...
   Place(100);
   P1().cpuPlan = 4;
-  P1().cpuTimerA = 20;  // a walk would turn the jump: it must not
-  Think(kQuietGuard + Draws{{0, 2}});
+  P1().cpuTimerA = 20;
+  P1().cpuTimerB = 0;
+  const Draws quiet = QuietTail(1);
+  Think(kQuietGuard + Draws{{0, 2}} + quiet);
+  ExpectInput("", 1, -1, CommandNone);  // ... a walk to the right turns it
+  EXPECT_EQ(P1().cpuPlan, 4);
+  P1().cpuTimerA = 0;
+  // No walk: the new walk's draws set only the timers.
+  Think(kQuietGuard + Draws{{0, 2}} + quiet + Draws{{99, 100}, {99, 100}, {0, 200}});
   ExpectInput("", -1, -1, CommandNone);
-  Think(kQuietGuard + Draws{{1, 2}});
+  P1().cpuTimerB = 0;
+  Think(kQuietGuard + Draws{{1, 2}} + quiet + Draws{{99, 100}, {99, 100}, {0, 200}});
   ExpectInput("", 0, -1, CommandNone);
   EXPECT_EQ(P1().cpuPlan, 4);
 
-  // In the jump: the stick's draw is still made, then the air dash.
+  // The hop check later in the pass replaces the plan.
+  P1().cpuTimerA = 20;
+  P1().cpuTimerB = 0;
+  Think(kQuietGuard + Draws{{1, 2}, {99, 100}, {999, 1000}, {1, 100}, {8, 100}});
+  EXPECT_EQ(P1().cpuPlan, 0);
+  ExpectInput("", 1, -1, CommandNone);
+  P1().cpuPlan = 4;
+  Think(kQuietGuard + Draws{{1, 2}, {99, 100}, {999, 1000}, {1, 100}, {7, 100}});
+  EXPECT_EQ(P1().cpuPlan, 3);
+
+  // In the jump: the stick's draw is still made, then the air dash, and the
+  // pass ends.
+  P1().cpuPlan = 4;
   for (uint16_t jump : {4, 5, 6}) {
     Enter(P1(), jump);
     P1().y = -50;
@@ -531,19 +553,19 @@ TEST_F(BixCpuTest, TheJumpPlanJumpsUpOrLeftAndAirDashesTowardTheFacingSide) {
   P1().y = -50;
   Think(kQuietGuard + Draws{{1, 2}});
   ExpectInput("", 0, 0, CommandDoubleTapLeft);
-  // Falling is not the jump: the stick again.
+  // Falling is not the jump: the stick again, and the pass goes on.
+  Place(100);
   Enter(P1(), kActionFall);
   P1().y = -50;
-  Think(kQuietGuard + Draws{{0, 2}});
-  ExpectInput("", -1, -1, CommandNone);
-  // The landing ends the plan: the pass goes on to the walk.
+  P1().cpuTimerA = 20;
+  Think(kQuietGuard + Draws{{0, 2}} + quiet);
+  ExpectInput("", 1, -1, CommandNone);
+  // The landing does not end the plan.
   Enter(P1(), kActionLanding);
-  P1().cpuPlan = 4;
-  Think(kQuietGuard + QuietTail(1));
-  EXPECT_EQ(P1().cpuPlan, 0);
-  ExpectInput("", 1, 0, CommandNone);
+  P1().y = 0;
+  Think(kQuietGuard + Draws{{0, 2}} + quiet);
+  EXPECT_EQ(P1().cpuPlan, 4);
   // A hit ends the plan.
-  P1().cpuPlan = 4;
   Enter(P1(), 50);
   P1().frameTimer = 1;
   Think(kQuietGuard + QuietTail(1));
@@ -561,9 +583,12 @@ TEST_F(BixCpuTickTest, TheJumpPlansStickJumpsThroughTheGroundControl) {
     P1().cpuControlled = 1;
     P1().cpuLevel = 1;
     P1().cpuPlan = 4;
-    dir.Write("replay/tick.rep", StreamBytes(kQuietGuard + Draws{{value, 2}}));
+    // The stick, then the rest of the pass: no approach, no new plan, no
+    // hop, and a walk chosen for later ticks.
+    const Draws draws = kQuietGuard + Draws{{value, 2}} + QuietTail(1) + Draws{{99, 100}, {99, 100}, {0, 200}};
+    dir.Write("replay/tick.rep", StreamBytes(draws));
     context->replayMode = ReplayMode::Play;
-    ASSERT_EQ(context->replayFile.OpenRead("replay\\tick.rep"), 8u);
+    ASSERT_EQ(context->replayFile.OpenRead("replay\\tick.rep"), 2 * draws.size());
     Run(1);
     EXPECT_EQ(context->replayFile.remaining, 0u);
     EXPECT_EQ(context->replayFile.endFlag, 0);

@@ -20,9 +20,9 @@
 #include "battle/battle_scene.h"
 #include "characters/bix/character_bix.h"
 #include "context/context_fixture.h"
+#include "host/dik.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
-#include "platform/dik.h"
 
 namespace {
 

@@ -571,7 +571,7 @@ TEST_F(BixObjectsTest, StarsDrawTheirStartFromTheRecordedStream) {
   EXPECT_EQ(Obj(front).ay, frontLift);
   EXPECT_EQ(Obj(front).vy, 0.5 - frontLift);
   EXPECT_EQ(Obj(front).frame, 14);
-  EXPECT_EQ(Obj(front).frameTimer, 1);
+  EXPECT_EQ(Obj(front).frameTimer, 2);
   const double backLift = 99 * 0.0002;
   EXPECT_EQ(Obj(back).hitsLeft, 1);
   EXPECT_EQ(Obj(back).vx, 1.0 + 0 * 0.01);
@@ -587,10 +587,34 @@ TEST_F(BixObjectsTest, StarsDrawTheirStartFromTheRecordedStream) {
     ASSERT_EQ(Obj(front).vy, vy) << t;
   }
   EXPECT_EQ(context->replayFile.endFlag, 0);
-  // Frame 14 of 15 was the last: the sequence went round from 0.
-  EXPECT_EQ(Obj(front).frame, (14 + 40 / 3) % 15);
+  // Two steps a tick through frames of three: a new frame every second
+  // tick, and frame 14 of 15 was the last, so the sequence went round.
+  EXPECT_EQ(Obj(front).frame, (14 + 40 / 2) % 15);
   EXPECT_TRUE(Live(front));
   EXPECT_TRUE(Live(back));
+}
+
+// The stars' frames turn twice as fast as the common step alone would turn
+// them, and every new frame lets a star strike again.
+TEST_F(BixObjectsTest, StarsTurnTheirFramesTwiceAsFastAndStrikeAgainOnEach) {
+  for (const uint16_t id : {416, 417}) {
+    SCOPED_TRACE(id);
+    RingEmpty();
+    const int s = Spawn(id, 300, -100, 1);
+    P1().ObjectUpdate();  // the start: its draws, and the first two steps
+    Obj(s).frame = 0;
+    Obj(s).frameTimer = 0;
+    std::vector<int> frames;
+    int rearmed = 0;
+    for (int t = 0; t < 12; ++t) {
+      Obj(s).hitResult = 3;
+      P1().ObjectUpdate();
+      frames.push_back(Obj(s).frame);
+      if (Obj(s).hitResult == 0) ++rearmed;
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6}));
+    EXPECT_EQ(rearmed, 6);
+  }
 }
 
 TEST_F(BixObjectsTest, StarsAreGoneBeyondTheSideTheyFlyTowardOrHighAbove) {

@@ -18,7 +18,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_battle_fixture.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "support/fight_rig.h"
 
 #ifndef KORVANTIS_TEST_DATA

@@ -148,6 +148,7 @@ TEST_F(BixSelectTest, HistoriesAndTheCodesTheyGive) {
 struct Situation {
   int16_t command = CommandNone;
   uint8_t buttons = 0;  // pressed this tick
+  uint8_t pressedValue = 1;  // the byte each of those buttons holds
   int8_t stickX = 0;
   int8_t stickY = 0;
   uint16_t action = kActionStand;
@@ -192,7 +193,7 @@ class BixActionSelectTest : public BixSelectTest {
     CancelLevelSet(s.action, s.cancelLevel);
     for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
     c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
+    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? s.pressedValue : 0;
     c.stickX = s.stickX;
     c.stickY = s.stickY;
     c.hitResult = s.hitResult;
@@ -500,6 +501,20 @@ TEST_F(BixActionSelectTest, TheNormals) {
       {"D on the ground", [](Situation& s) { s.buttons = kButtonD; }, kNone},
       // A command that starts nothing leaves the button its normal.
       {"a refused command and a button", [](Situation& s) { s.command = 10, s.y = kAir, s.buttons = kButtonA; }, 207},
+      // A press is the byte 1; any other value in it starts nothing, but the
+      // buffers still count.
+      {"A held as 3", [](Situation& s) { s.buttons = kButtonA, s.pressedValue = 3; }, kNone},
+      {"B held as 2", [](Situation& s) { s.buttons = kButtonB, s.pressedValue = 2; }, kNone},
+      {"C held as 3", [](Situation& s) { s.buttons = kButtonC, s.pressedValue = 3, s.dx = 20; }, kNone},
+      {"D held as 3 in the air", [](Situation& s) { s.buttons = kButtonD, s.pressedValue = 3, s.y = kAir, s.action = 5; },
+       kNone},
+      {"A held as 3 in the air", [](Situation& s) { s.buttons = kButtonA, s.pressedValue = 3, s.y = kAir, s.action = 4; },
+       kNone},
+      {"A held as 3, kept in the dash buffer",
+       [](Situation& s) {
+         s.buttons = kButtonA, s.pressedValue = 3, s.action = 163, s.bufferedDash = kButtonA, s.bufferedDashTimer = 10;
+       },
+       200},
   });
 }
 

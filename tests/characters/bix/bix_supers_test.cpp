@@ -459,7 +459,8 @@ std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
 
 std::vector<int> Repeat(const std::vector<int>& part, int n) {
   std::vector<int> v;
-  for (int i = 0; i < n; ++i) v.insert(v.end(), part.begin(), part.end());
+  for (int i = 0; i < n; ++i)
+    for (int value : part) v.push_back(value);
   return v;
 }
 

@@ -394,4 +394,47 @@ TEST_F(BixThrowsOnTheDataSet, TheAirThrowCatchesAnOpponentInTheAir) {
   EXPECT_EQ(P1().action, kActionLanding);
 }
 
+// Bix knocked out of a throw before it lets go: the opponent drops from its
+// held pose, lands and gets up, instead of hanging there for good.
+TEST_F(BixThrowsOnTheDataSet, AThrowLeftBeforeItsReleaseDropsTheOpponent) {
+  struct Case {
+    const char* what;
+    uint16_t start;
+    double y1, x2, y2;
+    uint16_t holding;
+    uint16_t frame;  // bix is hit out of `holding` once it reaches this frame
+  };
+  const Case cases[] = {
+      {"ground throw, lifted", 220, 0, 320, 0, 221, 3},
+      {"air throw, overhead", 240, -60, 330, -90, 241, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceholderFighters();
+    P1().x = 300;
+    P1().y = c.y1;
+    P1().ay = c.y1 < 0 ? 0.01 : 0;
+    P2().x = c.x2;
+    P2().y = c.y2;
+    Enter(P1(), c.start);
+    RunWhile(c.start, 30);
+    ASSERT_EQ(P1().action, c.holding);
+    while (P1().action == c.holding && P1().frame < c.frame && driver.ticks < 2000) Run(1);
+    ASSERT_EQ(P1().action, c.holding);
+    ASSERT_TRUE(P2().action >= 100 && P2().action <= 149) << P2().action;
+    ASSERT_LT(P2().y, 0);
+
+    // Knocked out of the throw, as the hit resolution would.
+    P1().action = 52;
+    P1().SequenceRestart();
+    Run(1);
+    EXPECT_EQ(P2().action, kActionKnockDown);
+    EXPECT_EQ(P2().juggleFree, 1);
+    int ticks = 0;
+    while (P2().action != kActionStand && ticks++ < 600) Run(1);
+    EXPECT_EQ(P2().action, kActionStand) << "still in " << P2().action;
+    EXPECT_EQ(P2().y, 0);
+  }
+}
+
 }  // namespace
