@@ -6,9 +6,11 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/brustelk/brustelk_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
+    &kBrustelkProfile,
 };
 
 // The profile of the built class with this data name; null for a class

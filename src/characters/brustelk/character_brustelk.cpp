@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "character/fight_state.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -101,29 +101,12 @@ bool InGrabHold(uint16_t action) { return action >= 303 && action <= 305; }
 
 CharacterBrustelk::CharacterBrustelk(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                      Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBrustelkMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  winQuoteCount = kWinQuoteCount;
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteOpponents[1] = 5;  // polv
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBrustelkProfile, kBrustelkMovement) {
   OwnFieldsClear();
   // An order to the orb starts empty here only: a fight reset keeps it.
   orbCommand = 0;
-  GrabPointsWrite();
   CpuInstall(brustelk::kCpuPlayer);
-  winQuoteOpponents[0] = 0;    // tilbor
-  winQuoteOpponents[2] = 10;   // hoskel
-  winQuoteOpponents[3] = 1;    // bix
-  winQuoteOpponents[10] = 6;   // brustelk itself
   FieldsClear(objectVarA, objectVarB, objectVarC);
-}
-
-void CharacterBrustelk::GrabPointsWrite() {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
 }
 
 void CharacterBrustelk::OwnFieldsClear() {
@@ -134,9 +117,20 @@ void CharacterBrustelk::OwnFieldsClear() {
 
 void CharacterBrustelk::FightReset() {
   OwnFieldsClear();
-  GrabPointsWrite();
-  // The shared scratch, the burst flag and the per-object arrays, then the base.
+  // The shared scratch, the burst flag, the per-object arrays and the grab
+  // points, then the base.
   CharacterCommon::FightReset();
+}
+
+void CharacterBrustelk::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(orbState);
+  hasher.Add(minesPersist);
+  hasher.Add(barrageTime);
+  hasher.Add(orbCommand);
+  hasher.Add(trailStep);
+  hasher.Add(cometOut);
+  hasher.Add(objectMarked);
 }
 
 void CharacterBrustelk::ObjectRemove(int16_t index) {
@@ -198,6 +192,9 @@ void CharacterBrustelk::DrawOverlay() {
 }
 
 bool CharacterBrustelk::ActionBody(Tick& tick) {
+  // Knocked out of a hold, brustelk lets the opponent drop.
+  static constexpr uint16_t kHoldingActions[] = {221, 249, 303, 304, 305};
+  HoldLostCheck(kHoldingActions);
   return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/brustelk/brustelk_profile.h"
 
 namespace brustelk {
 // Brustelk's computer player (brustelk_cpu.cpp): one pass over the
@@ -19,11 +20,6 @@ inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
 
 class CharacterBrustelk : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "brustelk";
-  static constexpr uint8_t kRosterIndex = 6;
-  static constexpr uint16_t kPictureMax = 716;
-  static constexpr uint8_t kWinQuoteCount = 5;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-2, -61}, {21, 0}, {12, -5}, {22, -18}, {25, -23}};
   // The barrage's length in ticks, and the value the opponent's noKoTimer
   // holds through a grab hold (60000 in 16 bits: never counted down).
   static constexpr int32_t kBarrageTicks = 1200;
@@ -42,6 +38,8 @@ class CharacterBrustelk : public CharacterCommon {
   // the object the slot held, then frees it.
   void ObjectRemove(int16_t index) override;
   void FightReset() override;
+  // The shared scratch, then brustelk's own fields.
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // Marks every live sub-object strictly inside the box of half size
   // (halfWidth, halfHeight) around (x, y); each acts on its mark in its own
@@ -71,7 +69,6 @@ class CharacterBrustelk : public CharacterCommon {
   bool ObjectBody(int index, Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
   void OwnFieldsClear();
 
   // --- Move selection (brustelk_select.cpp) ---

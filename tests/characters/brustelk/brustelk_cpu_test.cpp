@@ -9,39 +9,13 @@
 #include <vector>
 
 #include "characters/brustelk/character_brustelk.h"
-#include "datakit/data_folder.h"
-#include "support/fight_rig.h"
+#include "support/class_rig.h"
 
 namespace brustelk_test::cpu_player {
 namespace {
 
-// One draw Random(0, range) that gives value.
-struct Draw {
-  int value;
-  int range;
-};
-using Draws = std::vector<Draw>;
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The guard intent's three draws, none holding back.
 const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The replay stream's bytes that make the draws: for each the smallest word
-// whose draw gives the value.
-std::string StreamBytes(const Draws& draws) {
-  std::string bytes;
-  for (const Draw& d : draws) {
-    const uint32_t word =
-        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  return bytes;
-}
 
 // The end of a pass in which nothing fired, with both on the ground, the
 // opponent standing 160 ahead and no walk running: the neutral game's
@@ -56,33 +30,18 @@ Draws QuietTail(int level) {
 
 // Two brustelk characters made as the roster makes them, without their
 // data: the computer player reads and writes fields only.
-class BrustelkCpuTest : public ::testing::Test, public FightRig {
+class BrustelkCpuTest : public ClassRig<CharacterBrustelk, kBrustelkProfile> {
  protected:
   void SetUp() override {
-    datakit::DataFolderMake(dir.path(), "replay");
-    context->gameMode = GameMode::Versus;
+    ClassRig::SetUp();
     Fresh(1);
   }
   // New characters at the level for player 1, placed as at the start.
   void Fresh(int level) {
-    for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      auto* b =
-          new CharacterBrustelk(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      b->cpuControlled = 1;
-      b->cpuLevel = 1;
-      slots[side] = b;
-    }
+    FightersUnloaded();
+    for (CharacterBase* c : slots) c->cpuControlled = 1;
     Level(level);
     Place(160);
-  }
-  void TearDown() override { context->replayFile.Close(); }
-
-  CharacterBrustelk& P1() { return *static_cast<CharacterBrustelk*>(slots[0]); }
-  CharacterBrustelk& P2() { return *static_cast<CharacterBrustelk*>(slots[1]); }
-  static void Enter(CharacterBase& c, uint16_t id) {
-    c.action = id;
-    c.SequenceRestart();
   }
   void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
   // Player 1 facing right at x, the opponent `ahead` in front (facing
@@ -94,21 +53,11 @@ class BrustelkCpuTest : public ::testing::Test, public FightRig {
     P2().facing = -1;
     P1().y = P2().y = 0;
   }
-
-  void Script(const Draws& draws) {
-    context->replayFile.Close();
-    const std::string bytes = StreamBytes(draws);
-    dir.Write("replay/cpu.rep", bytes);
-    context->replayMode = ReplayMode::Play;
-    context->replayFile.OpenRead("replay\\cpu.rep");
-    ASSERT_EQ(context->replayFile.remaining, bytes.size());
-  }
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
-    Script(draws);
+    RandomScript(draws);
     P1().CpuThink();
-    EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
-    EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
+    ExpectAllDrawn();
   }
   std::string Buttons() const {
     std::string s;
@@ -357,11 +306,12 @@ TEST_F(BrustelkCpuTest, TheJumpPlanJumpsAndDashesThroughTheAir) {
   P1().y = -30;
   Think(kQuietGuard + Draws{{0, 2}});
   ExpectInput("", 0, 0, CommandDoubleTapRight);
-  // Landed, the plan is over.
+  // Landed, the plan goes on: it has no end of its own.
   Enter(P1(), kActionLanding);
   P1().y = 0;
-  Think(kQuietGuard + Draws{{99, 100}, {999, 1000}, {99, 100}});
-  EXPECT_EQ(P1().cpuPlan, 0);
+  Think(kQuietGuard + Draws{{1, 2}, {99, 100}, {999, 1000}, {99, 100}});
+  EXPECT_EQ(P1().cpuPlan, 4);
+  EXPECT_EQ(P1().stickY, -1);
 }
 
 TEST_F(BrustelkCpuTest, MovementSetsTheRareJumpPlanOrHops) {

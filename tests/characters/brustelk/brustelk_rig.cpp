@@ -2,33 +2,10 @@
 
 #include <algorithm>
 
-#include "datakit/data_folder.h"
-
 namespace brustelk_test {
 
-namespace {
-
-CharacterData BrustelkData(const Sequences& sequences) {
-  CharacterData data = CharacterData::Small();
-  data.name = CharacterBrustelk::kDataName;
-  while (data.pictures.size() < CharacterBrustelk::kPictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
-  data.patterns.clear();
-  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
-  return data;
-}
-
-bool Has(const std::vector<BrustelkRig::Request>& requests, BrustelkRig::Request r) {
-  return std::find(requests.begin(), requests.end(), r) != requests.end();
-}
-
-}  // namespace
-
 Sequences DefaultSequences() {
-  Sequences s;
-  for (int id = 0; id <= 199; ++id) s[id] = Frames(4);
-  for (int id : {4, 5, 6, 14, 15, 16}) s[id] = Frames(6);
-  s[7] = s[8] = s[13] = Frames(2);
-  s[99] = {40, 1, 1};
+  Sequences s = SharedSequences();
   // The moves: every frame their bodies name, and a few more.
   for (int id = 200; id <= 209; ++id) s[id] = Frames(6);
   s[215] = s[235] = Frames(8);
@@ -73,41 +50,23 @@ Sequences DefaultSequences() {
   s[448] = Frames(3);
   for (int id : {450, 451, 452}) s[id] = Frames(12);
   s[453] = Frames(3);
-  for (int id : {495, 496, 497, 498, 499}) s[id] = Frames(2);
   return s;
 }
 
 void BrustelkRig::SetUp() {
-  datakit::DataFolderMake(dir.path(), "replay");
-  context->gameMode = GameMode::Versus;
-  driver.afterActionRun = [this] { Collect(); };
-  driver.afterTick = [this] {
-    CharacterBase& c = *slots[0];
-    if (c.voiceRequest != kRequestNone) voices.push_back({Now() + 1, c.voiceRequest});
-    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({Now() + 1, c.soundEffectRequest});
-    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
-    Mark();
-  };
+  ClassRig::SetUp();
   Fighters();
+  SpawnsRecord();
 }
 
 void BrustelkRig::Fighters(const Sequences& sequences) {
-  if (sequences != written_) {
-    BrustelkData(sequences).Write(dir.path());
-    written_ = sequences;
-  }
-  for (int side = 0; side < 2; ++side) {
-    Clear(side);
-    slots[side] =
-        new CharacterBrustelk(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-  }
-  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+  ClassRigBase::Fighters(sequences);
   Place();
 }
 
 void BrustelkRig::Place(double x, double y, double p2x) {
   for (int side = 0; side < 2; ++side) {
-    CharacterBrustelk& c = side == 0 ? P1() : P2();
+    CharacterBrustelk& c = Fighter(side);
     c.x = side == 0 ? x : p2x;
     c.y = side == 0 ? y : 0;
     c.vx = c.vy = c.ax = c.ay = 0;
@@ -115,8 +74,8 @@ void BrustelkRig::Place(double x, double y, double p2x) {
     c.freezeOpponent = 0;
     c.hitStop = 0;
     c.hitsLeft = 0;
-    c.groundDashes = c.airDashes = c.airActions = 0;
     c.hitResult = 0;
+    c.groundDashes = c.airDashes = c.airActions = 0;
     c.ObjectRingClear();
     c.objectNext = c.objectOldest = 0;
     c.orbState = c.minesPersist = c.barrageTime = c.orbCommand = c.trailStep = c.cometOut = 0;
@@ -124,54 +83,18 @@ void BrustelkRig::Place(double x, double y, double p2x) {
     Enter(c, kActionStand);
   }
   context->EffectSlotsClear();
-  spawns.clear();
   voices.clear();
   soundEffects.clear();
-  start_ = driver.ticks;
-  Mark();
+  CountFromHere();
+  SpawnsFromHere();
 }
 
 void BrustelkRig::Start(uint16_t id) {
   Enter(P1(), id);
-  spawns.clear();
   voices.clear();
   soundEffects.clear();
-  start_ = driver.ticks;
-  Mark();
-}
-
-int BrustelkRig::RunWhile(uint16_t id, int limit) {
-  int ticks = 0;
-  while (P1().action == id && ticks < limit) {
-    driver.Tick(TickInput{});
-    ++ticks;
-  }
-  return ticks;
-}
-
-bool BrustelkRig::Voiced(int tick, int id) const { return Has(voices, {tick, id}); }
-bool BrustelkRig::Sounded(int tick, int id) const { return Has(soundEffects, {tick, id}); }
-
-std::vector<EffectSlot> BrustelkRig::Effects(uint16_t type) const {
-  std::vector<EffectSlot> found;
-  for (int i = 0; i < kEffectSlotCount; ++i)
-    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(context->effects[i]);
-  return found;
-}
-
-std::vector<int> BrustelkRig::Objects(uint16_t id) {
-  std::vector<int> found;
-  P1().ForEachLiveObject([&](int i) {
-    if (P1().objects[i].action == id) found.push_back(i);
-  });
-  return found;
-}
-
-std::vector<Spawn> BrustelkRig::SpawnsOf(uint16_t id) const {
-  std::vector<Spawn> found;
-  for (const Spawn& s : spawns)
-    if (s.id == id) found.push_back(s);
-  return found;
+  CountFromHere();
+  SpawnsFromHere();
 }
 
 int BrustelkRig::Put(uint16_t id, double x, double y, int8_t facing, int32_t protect) {
@@ -184,28 +107,7 @@ int BrustelkRig::Put(uint16_t id, double x, double y, int8_t facing, int32_t pro
   desc.protect = protect;
   const int slot = P1().objectNext;
   P1().ObjectSpawn(desc);
-  Mark();
   return slot;
-}
-
-// The ring as it stood before the tick's moves ran: a spawn fills objectNext
-// and moves on past the protected live slots.
-void BrustelkRig::Mark() {
-  markNext_ = P1().objectNext;
-  std::copy(std::begin(P1().objectProtect), std::end(P1().objectProtect), std::begin(markProtect_));
-}
-
-void BrustelkRig::Collect() {
-  const CharacterBrustelk& b = P1();
-  bool first = true;
-  for (int i = markNext_; i != b.objectNext; i = (i + 1) % kSubObjectCount) {
-    if (first || markProtect_[i] == 0) {
-      const SubObject& o = b.objects[i];
-      spawns.push_back({Now() + 1, o.action, o.x, o.y, o.facing, o.blendMode, o.layer, b.objectProtect[i],
-                        o.movesInFreeze, o.screenFixed});
-    }
-    first = false;
-  }
 }
 
 }  // namespace brustelk_test
