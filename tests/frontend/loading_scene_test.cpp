@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
+#include "characters/class_profiles.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/key_ini.h"
@@ -678,16 +679,18 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
-TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
-  // Bix is the only class so far: the demo is a mirror match, and the last
-  // ladder battle, whose bosses are not there yet, meets bix too.
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
+  // The demo draws both fighters from the built classes, and the last
+  // ladder battle, whose bosses are not there yet, meets one of them too.
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
+  const bool mirror = slots[0]->DataName() == slots[1]->DataName();
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(slots[side]->DataName(), "bix");
-    EXPECT_EQ(slots[side]->colour, side);
+    EXPECT_NE(ClassProfileFind(slots[side]->DataName().c_str()), nullptr) << slots[side]->DataName();
+    // A mirror match tells the two apart by the second colour.
+    EXPECT_EQ(slots[side]->colour, mirror ? side : 0);
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
   TearDown();
@@ -698,8 +701,7 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[1]->DataName(), "bix");
-  EXPECT_EQ(slots[1]->colour, 1);
+  EXPECT_NE(ClassProfileFind(slots[1]->DataName().c_str()), nullptr) << slots[1]->DataName();
   EXPECT_EQ(ctx->stageNumber, 7);
 }
 
