@@ -226,84 +226,89 @@ TEST_F(BrustelkNormalsTest, TheLeapsHoldTheirFlightUntilTheyLand) {
   }
 }
 
-TEST_F(BrustelkNormalsTest, TheForwardKickStepsInOnItsStrike) {
-  Place(240);
-  P1().groundDashes = 1;
-  P1().vx = 1.5;
-  P1().power = 0;
-  Start(216);
-  Run(9);
-  EXPECT_EQ(P1().x, 240);
-  EXPECT_EQ(P1().groundDashes, 0);
-  Run(1);
-  EXPECT_EQ(P1().power, 20);
-  EXPECT_EQ(P1().hitsLeft, 1);
-  EXPECT_EQ(P1().x, 241.5);
-  Run(1);
-  EXPECT_NEAR(P1().x, 241.5 + 1.465, 1e-9);
-  RunWhile(216);
-  EXPECT_EQ(Now(), 21);
-  EXPECT_EQ(P1().action, kActionStand);
-  EXPECT_NEAR(P1().vx, 1.5 - 11 * 0.035, 1e-9);
-}
-
-TEST_F(BrustelkNormalsTest, TheRunAttacksLungeOnAndStrike) {
-  const struct {
-    uint16_t id;
-    int strikeFrame;
-    int16_t gain;
-  } rows[] = {{230, 1, 5}, {231, 2, 10}, {232, 2, 10}, {233, 1, 5}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.id);
+TEST_F(BrustelkNormalsTest, TheForwardKickAndTheRunAttacks) {
+  {
+    SCOPED_TRACE("TheForwardKickStepsInOnItsStrike");
+    Place(240);
+    P1().groundDashes = 1;
+    P1().vx = 1.5;
+    P1().power = 0;
+    Start(216);
+    Run(9);
+    EXPECT_EQ(P1().x, 240);
+    EXPECT_EQ(P1().groundDashes, 0);
+    Run(1);
+    EXPECT_EQ(P1().power, 20);
+    EXPECT_EQ(P1().hitsLeft, 1);
+    EXPECT_EQ(P1().x, 241.5);
+    Run(1);
+    EXPECT_NEAR(P1().x, 241.5 + 1.465, 1e-9);
+    RunWhile(216);
+    EXPECT_EQ(Now(), 21);
+    EXPECT_EQ(P1().action, kActionStand);
+    EXPECT_NEAR(P1().vx, 1.5 - 11 * 0.035, 1e-9);
+  }
+  {
+    SCOPED_TRACE("TheRunAttacksLungeOnAndStrike");
+    const struct {
+      uint16_t id;
+      int strikeFrame;
+      int16_t gain;
+    } rows[] = {{230, 1, 5}, {231, 2, 10}, {232, 2, 10}, {233, 1, 5}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.id);
+      Place(100);
+      P1().groundDashes = 1;
+      P1().vx = 1.5;
+      P1().power = 0;
+      Start(r.id);
+      Run(1);
+      EXPECT_EQ(P1().x, 101.9);
+      EXPECT_EQ(P1().groundDashes, 0);
+      EXPECT_EQ(P1().afterimageLength, 3);
+      Run(1);
+      EXPECT_NEAR(P1().x, 101.9 + 1.87, 1e-9);
+      Run(3 * r.strikeFrame - 1);
+      EXPECT_EQ(P1().power, r.gain);
+      EXPECT_EQ(P1().hitsLeft, 1);
+      RunWhile(r.id);
+      EXPECT_EQ(Now(), 15);
+      EXPECT_EQ(P1().action, kActionStand);
+    }
+  }
+  // The run's down B keeps the run's speed for two frames, hops, strikes on
+  // frame 6 and, still in the air at its end, falls.
+  {
+    SCOPED_TRACE("TheRunHopStrikesOnTheWayAndFalls");
     Place(100);
     P1().groundDashes = 1;
     P1().vx = 1.5;
     P1().power = 0;
-    Start(r.id);
+    Start(234);
     Run(1);
-    EXPECT_EQ(P1().x, 101.9);
-    EXPECT_EQ(P1().groundDashes, 0);
-    EXPECT_EQ(P1().afterimageLength, 3);
-    Run(1);
-    EXPECT_NEAR(P1().x, 101.9 + 1.87, 1e-9);
-    Run(3 * r.strikeFrame - 1);
-    EXPECT_EQ(P1().power, r.gain);
     EXPECT_EQ(P1().hitsLeft, 1);
-    RunWhile(r.id);
-    EXPECT_EQ(Now(), 15);
-    EXPECT_EQ(P1().action, kActionStand);
+    Run(5);
+    EXPECT_EQ(P1().x, 109);
+    Run(1);
+    EXPECT_EQ(P1().vx, 1.1);
+    EXPECT_EQ(P1().y, -1.2);
+    Run(12);
+    EXPECT_EQ(P1().power, 25);
+    EXPECT_LT(P1().y, 0);
+    RunWhile(234);
+    EXPECT_EQ(Now(), 30);
+    EXPECT_EQ(P1().action, kActionFall);
+    // Landing early ends it in the landing with its speed gone.
+    Place(100, -1);
+    P1().vy = 2;
+    Start(234);
+    Run(1);
+    EXPECT_EQ(P1().action, kActionLanding);
+    EXPECT_EQ(P1().vx, 0);
   }
 }
 
-// The run's down B keeps the run's speed for two frames, hops, strikes on
-// frame 6 and, still in the air at its end, falls.
-TEST_F(BrustelkNormalsTest, TheRunHopStrikesOnTheWayAndFalls) {
-  Place(100);
-  P1().groundDashes = 1;
-  P1().vx = 1.5;
-  P1().power = 0;
-  Start(234);
-  Run(1);
-  EXPECT_EQ(P1().hitsLeft, 1);
-  Run(5);
-  EXPECT_EQ(P1().x, 109);
-  Run(1);
-  EXPECT_EQ(P1().vx, 1.1);
-  EXPECT_EQ(P1().y, -1.2);
-  Run(12);
-  EXPECT_EQ(P1().power, 25);
-  EXPECT_LT(P1().y, 0);
-  RunWhile(234);
-  EXPECT_EQ(Now(), 30);
-  EXPECT_EQ(P1().action, kActionFall);
-  // Landing early ends it in the landing with its speed gone.
-  Place(100, -1);
-  P1().vy = 2;
-  Start(234);
-  Run(1);
-  EXPECT_EQ(P1().action, kActionLanding);
-  EXPECT_EQ(P1().vx, 0);
-}
+
 
 }  // namespace
 }  // namespace brustelk_test::normals

@@ -336,41 +336,46 @@ TEST_F(BrustelkActionSelectTest, SituationsAndTheMovesTheyStart) {
   }
 }
 
-TEST_F(BrustelkActionSelectTest, AMoveNeedsACancelableFrameItsRankAndAConnectedAttack) {
-  const SelectCase cases[] = {
-      {"not cancelable", {.command = 10, .cancelable = false}, kNone},
-      {"rank below the cancel level", {.command = 10, .cancelLevel = 1, .lowRank = 267}, kNone},
-      {"rank enough", {.command = 10, .cancelLevel = 1, .lowRank = 268}, 267},
-      {"attack not connected", {.command = 10, .action = 200}, kNone},
-      {"attack guarded", {.command = 10, .action = 200, .hitResult = 2}, 267},
-      {"attack off a guard point", {.command = 10, .action = 200, .hitResult = 6}, kNone},
-      // The air dash tests the attack rule too; the run attacks test nothing.
-      {"air dash off a whiff", {.command = 1, .action = 207, .y = -60}, kNone},
-      {"run attack, no rank", {.buttons = A, .action = 163, .cancelable = false, .cancelLevel = 1, .lowRank = 230},
-       230},
-      // The heat release tests the release's rank in the air too.
-      {"air release, no rank",
-       {.command = 52, .action = 207, .cancelLevel = 1, .lowRank = 167, .hitResult = 3, .y = -60, .heat = 500},
-       kNone},
-  };
-  for (const SelectCase& k : cases) EXPECT_EQ(Select(k.s, 1), k.started) << k.name;
-}
-
-// The computer player's long just guard counter leaves 3 in the A byte: the
-// selection takes only a 1 for a press.
-TEST_F(BrustelkActionSelectTest, OnlyAOneInAButtonsByteIsAPress) {
-  for (const uint8_t value : {uint8_t{3}, uint8_t{1}}) {
-    SCOPED_TRACE(int{value});
-    TablesReset();
-    Enter(P1(), kActionCrouch);
-    P1().command = CommandNone;
-    P1().stickX = 0;
-    P1().stickY = 1;
-    P1().pressed[0] = value;
-    P1().ActionSelect();
-    EXPECT_EQ(P1().action, value == 1 ? 204 : kActionCrouch);
+TEST_F(BrustelkActionSelectTest, TheRulesEveryMoveStartsBy) {
+  {
+    SCOPED_TRACE("AMoveNeedsACancelableFrameItsRankAndAConnectedAttack");
+    const SelectCase cases[] = {
+        {"not cancelable", {.command = 10, .cancelable = false}, kNone},
+        {"rank below the cancel level", {.command = 10, .cancelLevel = 1, .lowRank = 267}, kNone},
+        {"rank enough", {.command = 10, .cancelLevel = 1, .lowRank = 268}, 267},
+        {"attack not connected", {.command = 10, .action = 200}, kNone},
+        {"attack guarded", {.command = 10, .action = 200, .hitResult = 2}, 267},
+        {"attack off a guard point", {.command = 10, .action = 200, .hitResult = 6}, kNone},
+        // The air dash tests the attack rule too; the run attacks test nothing.
+        {"air dash off a whiff", {.command = 1, .action = 207, .y = -60}, kNone},
+        {"run attack, no rank", {.buttons = A, .action = 163, .cancelable = false, .cancelLevel = 1, .lowRank = 230},
+         230},
+        // The heat release tests the release's rank in the air too.
+        {"air release, no rank",
+         {.command = 52, .action = 207, .cancelLevel = 1, .lowRank = 167, .hitResult = 3, .y = -60, .heat = 500},
+         kNone},
+    };
+    for (const SelectCase& k : cases) EXPECT_EQ(Select(k.s, 1), k.started) << k.name;
+  }
+  // The computer player's long just guard counter leaves 3 in the A byte: the
+  // selection takes only a 1 for a press.
+  {
+    SCOPED_TRACE("OnlyAOneInAButtonsByteIsAPress");
+    for (const uint8_t value : {uint8_t{3}, uint8_t{1}}) {
+      SCOPED_TRACE(int{value});
+      TablesReset();
+      Enter(P1(), kActionCrouch);
+      P1().y = 0;
+      P1().command = CommandNone;
+      P1().stickX = 0;
+      P1().stickY = 1;
+      P1().pressed[0] = value;
+      P1().ActionSelect();
+      EXPECT_EQ(P1().action, value == 1 ? 204 : kActionCrouch);
+    }
   }
 }
+
 
 }  // namespace
 }  // namespace brustelk_test::select

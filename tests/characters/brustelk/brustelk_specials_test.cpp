@@ -174,130 +174,162 @@ TEST_F(BrustelkSpecialsTest, AirMinesDropAtOnceAndTheJumpGoesOn) {
   }
 }
 
-TEST_F(BrustelkSpecialsTest, TheOrbThrowsSendTheOrbOut) {
-  const struct {
-    uint16_t id;
-    uint16_t orb;
-    int tick;
-    bool ex;
-  } rows[] = {{267, 411, 16, false}, {268, 412, 13, false}, {269, 413, 16, true}};
-  for (const auto& r : rows) {
-    for (const int8_t f : {1, -1}) {
-      SCOPED_TRACE(testing::Message() << r.id << " facing " << int{f});
-      const double x = f == 1 ? 200.5 : 440.5;
-      Place(x, 0, x + 150 * f);
-      P1().heat = 500;
-      Start(r.id);
-      Run(1);
-      EXPECT_EQ(Effects(33).size(), r.ex ? 1u : 0u);
-      EXPECT_LT(P1().heat, r.ex ? 1.0 : 500.0 + 1);
-      Run(3);
-      // It counts as connected from its first new frame on.
-      EXPECT_EQ(P1().hitResult, kHitHit);
-      Run(r.tick - 5);
-      EXPECT_EQ(P1().orbState, 0);
-      Run(1);
-      EXPECT_EQ(P1().orbState, 1);
-      EXPECT_TRUE(Sounded(r.tick, 32));
-      const std::vector<Spawn> orbs = SpawnsOf(r.orb);
-      ASSERT_EQ(orbs.size(), 1u);
-      EXPECT_EQ(orbs[0].x, std::trunc(x) + 33 * f);
-      EXPECT_EQ(orbs[0].y, -56);
-      EXPECT_EQ(orbs[0].protect, 1);
-      EXPECT_EQ(orbs[0].layer, 1);
-      EXPECT_EQ(orbs[0].facing, f);
-      RunWhile(r.id);
-      EXPECT_EQ(P1().action, kActionStand);
-    }
-  }
-}
-
-// Counted as connected, an orb throw's cancelable frames give way to
-// another special even when nothing was hit.
-TEST_F(BrustelkSpecialsTest, AnOrbThrowCancelsIntoASpecialWithoutAHit) {
-  Place(240);
-  P1().power = 100;
-  Start(267);
-  Run(4);
-  for (FrameRecord& f : P1().frameTable->Find(267)->frames) f.flags = kFrameCancelable;
-  P1().command = 30;
-  P1().ActionSelect();
-  EXPECT_EQ(P1().action, 255);
-}
-
-TEST_F(BrustelkSpecialsTest, TheJumpingSlamsLeapMarkAndLand) {
-  const struct {
-    uint16_t id;
-    double vx, vy, ay;
-    int16_t hits;
-    bool laysMine;
-  } rows[] = {{270, 1.5, -1.4, 0.09, 2, false}, {271, 0.8, -3.3, 0.09, 2, true}, {272, 1.8, -1.0, 0.03, 1, true}};
-  for (const auto& r : rows) {
-    for (const int8_t f : {1, -1}) {
-      SCOPED_TRACE(testing::Message() << r.id << " facing " << int{f});
-      const double x = f == 1 ? 200.5 : 440.5;
-      Place(x, 0, x + 150 * f);
-      P1().heat = 500;
-      Start(r.id);
-      Run(7);
-      EXPECT_EQ(P1().hitsLeft, r.hits);
-      const std::vector<EffectSlot> launch = Effects(31);
-      ASSERT_EQ(launch.size(), 1u);
-      EXPECT_EQ(launch[0].mirrored, f == 1 ? 0 : 1);
-      EXPECT_EQ(launch[0].layer, 1);
-      Run(2);
-      EXPECT_EQ(P1().frame, 3);
-      EXPECT_EQ(P1().vx, r.vx);
-      EXPECT_EQ(P1().vy, r.vy);
-      EXPECT_EQ(P1().ay, r.ay);
-      // In the air on frames 4 and 5 it sets off the mines under it.
-      while (P1().frame < 4) Run(1);
-      int marked = 0;
-      while (P1().y < 0 && Now() < 400) {
-        EXPECT_TRUE(P1().frame == 4 || P1().frame == 5);
-        const std::vector<int> probes = MarkProbes(std::trunc(P1().x) - 34 * f, std::trunc(P1().y) - 66, 39, 42);
+TEST_F(BrustelkSpecialsTest, TheOrbThrowsAndTheOrders) {
+  {
+    SCOPED_TRACE("TheOrbThrowsSendTheOrbOut");
+    const struct {
+      uint16_t id;
+      uint16_t orb;
+      int tick;
+      bool ex;
+    } rows[] = {{267, 411, 16, false}, {268, 412, 13, false}, {269, 413, 16, true}};
+    for (const auto& r : rows) {
+      for (const int8_t f : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << r.id << " facing " << int{f});
+        const double x = f == 1 ? 200.5 : 440.5;
+        Place(x, 0, x + 150 * f);
+        P1().heat = 500;
+        Start(r.id);
         Run(1);
-        if (P1().y < 0 || P1().frame != 6) {
-          ExpectProbes(probes);
-          ++marked;
-        } else {
-          for (int slot : probes) P1().ObjectRemove(static_cast<int16_t>(slot));
-        }
+        EXPECT_EQ(Effects(33).size(), r.ex ? 1u : 0u);
+        EXPECT_LT(P1().heat, r.ex ? 1.0 : 500.0 + 1);
+        Run(3);
+        // It counts as connected from its first new frame on.
+        EXPECT_EQ(P1().hitResult, kHitHit);
+        Run(r.tick - 5);
+        EXPECT_EQ(P1().orbState, 0);
+        Run(1);
+        EXPECT_EQ(P1().orbState, 1);
+        EXPECT_TRUE(Sounded(r.tick, 32));
+        const std::vector<Spawn> orbs = SpawnsOf(r.orb);
+        ASSERT_EQ(orbs.size(), 1u);
+        EXPECT_EQ(orbs[0].x, std::trunc(x) + 33 * f);
+        EXPECT_EQ(orbs[0].y, -56);
+        EXPECT_EQ(orbs[0].protect, 1);
+        EXPECT_EQ(orbs[0].layer, 1);
+        EXPECT_EQ(orbs[0].facing, f);
+        RunWhile(r.id);
+        EXPECT_EQ(P1().action, kActionStand);
       }
-      EXPECT_GT(marked, 5);
-      ASSERT_EQ(P1().frame, 6);
-      EXPECT_TRUE(Sounded(Now(), 35));
-      const std::vector<Spawn> mines = SpawnsOf(400);
-      const std::vector<Spawn> dust = SpawnsOf(414);
-      if (r.laysMine) {
-        ASSERT_EQ(mines.size(), 1u);
-        ASSERT_EQ(dust.size(), 1u);
-        EXPECT_EQ(mines[0].x, std::trunc(P1().x) + 50 * f);
-        EXPECT_EQ(mines[0].y, -30);
-        EXPECT_EQ(dust[0].x, mines[0].x);
-        EXPECT_EQ(mines[0].blendMode, 2);
-        if (r.id == 272) {
-          EXPECT_EQ(P1().hitsLeft, 1);
-        }
-      } else {
-        EXPECT_TRUE(mines.empty());
-      }
+    }
+  }
+  // Counted as connected, an orb throw's cancelable frames give way to
+  // another special even when nothing was hit.
+  {
+    SCOPED_TRACE("AnOrbThrowCancelsIntoASpecialWithoutAHit");
+    Place(240);
+    P1().power = 100;
+    Start(267);
+    Run(4);
+    for (FrameRecord& f : P1().frameTable->Find(267)->frames) f.flags = kFrameCancelable;
+    P1().command = 30;
+    P1().ActionSelect();
+    EXPECT_EQ(P1().action, 255);
+  }
+  {
+    SCOPED_TRACE("TheOrdersToTheOrbComeOnFrame2");
+    const struct {
+      uint16_t id;
+      int32_t order;
+      uint8_t voice;
+    } rows[] = {{273, 1, 4}, {274, -1, 3}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.id);
+      Place(240);
+      P1().vx = 1.5;
+      P1().groundDashes = 1;
+      Start(r.id);
+      Run(6);
+      EXPECT_EQ(P1().orbCommand, 0);
+      EXPECT_EQ(P1().x, 240);
+      EXPECT_EQ(P1().groundDashes, 0);
+      Run(1);
+      EXPECT_EQ(P1().orbCommand, r.order);
+      EXPECT_TRUE(Voiced(7, r.voice));
       RunWhile(r.id);
-      EXPECT_EQ(P1().action, kActionStand);
+      EXPECT_EQ(Now(), 12);
     }
   }
 }
 
-// The landing of the first slam sets off the mines before it.
-TEST_F(BrustelkSpecialsTest, TheFirstSlamsLandingMarksAhead) {
-  Place(200.5, 0, 350);
-  Start(270);
-  while (!(P1().frame >= 4 && P1().y + P1().vy + P1().ay > 0)) Run(1);
-  const std::vector<int> probes = MarkProbes(std::trunc(P1().x) + 39, -35, 70, 75);
-  Run(1);
-  ASSERT_EQ(P1().frame, 6);
-  ExpectProbes(probes);
+
+TEST_F(BrustelkSpecialsTest, TheJumpingSlams) {
+  {
+    SCOPED_TRACE("TheJumpingSlamsLeapMarkAndLand");
+    const struct {
+      uint16_t id;
+      double vx, vy, ay;
+      int16_t hits;
+      bool laysMine;
+    } rows[] = {{270, 1.5, -1.4, 0.09, 2, false}, {271, 0.8, -3.3, 0.09, 2, true}, {272, 1.8, -1.0, 0.03, 1, true}};
+    for (const auto& r : rows) {
+      for (const int8_t f : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << r.id << " facing " << int{f});
+        const double x = f == 1 ? 200.5 : 440.5;
+        Place(x, 0, x + 150 * f);
+        P1().heat = 500;
+        Start(r.id);
+        Run(7);
+        EXPECT_EQ(P1().hitsLeft, r.hits);
+        const std::vector<EffectSlot> launch = Effects(31);
+        ASSERT_EQ(launch.size(), 1u);
+        EXPECT_EQ(launch[0].mirrored, f == 1 ? 0 : 1);
+        EXPECT_EQ(launch[0].layer, 1);
+        Run(2);
+        EXPECT_EQ(P1().frame, 3);
+        EXPECT_EQ(P1().vx, r.vx);
+        EXPECT_EQ(P1().vy, r.vy);
+        EXPECT_EQ(P1().ay, r.ay);
+        // In the air on frames 4 and 5 it sets off the mines under it.
+        while (P1().frame < 4) Run(1);
+        int marked = 0;
+        while (P1().y < 0 && Now() < 400) {
+          EXPECT_TRUE(P1().frame == 4 || P1().frame == 5);
+          const std::vector<int> probes = MarkProbes(std::trunc(P1().x) - 34 * f, std::trunc(P1().y) - 66, 39, 42);
+          Run(1);
+          if (P1().y < 0 || P1().frame != 6) {
+            ExpectProbes(probes);
+            ++marked;
+          } else {
+            for (int slot : probes) P1().ObjectRemove(static_cast<int16_t>(slot));
+          }
+        }
+        EXPECT_GT(marked, 5);
+        ASSERT_EQ(P1().frame, 6);
+        EXPECT_TRUE(Sounded(Now(), 35));
+        const std::vector<Spawn> mines = SpawnsOf(400);
+        const std::vector<Spawn> dust = SpawnsOf(414);
+        if (r.laysMine) {
+          ASSERT_EQ(mines.size(), 1u);
+          ASSERT_EQ(dust.size(), 1u);
+          EXPECT_EQ(mines[0].x, std::trunc(P1().x) + 50 * f);
+          EXPECT_EQ(mines[0].y, -30);
+          EXPECT_EQ(dust[0].x, mines[0].x);
+          EXPECT_EQ(mines[0].blendMode, 2);
+          if (r.id == 272) {
+            EXPECT_EQ(P1().hitsLeft, 1);
+          }
+        } else {
+          EXPECT_TRUE(mines.empty());
+        }
+        RunWhile(r.id);
+        EXPECT_EQ(P1().action, kActionStand);
+      }
+    }
+  }
+  // The landing of the first slam sets off the mines before it.
+  {
+    SCOPED_TRACE("TheFirstSlamsLandingMarksAhead");
+    Place(200.5, 0, 350);
+    Start(270);
+    while (!(P1().frame >= 4 && P1().y + P1().vy + P1().ay > 0)) Run(1);
+    const std::vector<int> probes = MarkProbes(std::trunc(P1().x) + 39, -35, 70, 75);
+    Run(1);
+    ASSERT_EQ(P1().frame, 6);
+    ExpectProbes(probes);
+  }
 }
+
 
 // The slams connect only from the landing (frame 7) on; the heavy ones may
 // also connect as they leap (frame 3), and the EX one on every frame while
@@ -327,29 +359,6 @@ TEST_F(BrustelkSpecialsTest, TheSlamsConnectOnlyWhereTheyMay) {
   }
 }
 
-TEST_F(BrustelkSpecialsTest, TheOrdersToTheOrbComeOnFrame2) {
-  const struct {
-    uint16_t id;
-    int32_t order;
-    uint8_t voice;
-  } rows[] = {{273, 1, 4}, {274, -1, 3}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.id);
-    Place(240);
-    P1().vx = 1.5;
-    P1().groundDashes = 1;
-    Start(r.id);
-    Run(6);
-    EXPECT_EQ(P1().orbCommand, 0);
-    EXPECT_EQ(P1().x, 240);
-    EXPECT_EQ(P1().groundDashes, 0);
-    Run(1);
-    EXPECT_EQ(P1().orbCommand, r.order);
-    EXPECT_TRUE(Voiced(7, r.voice));
-    RunWhile(r.id);
-    EXPECT_EQ(Now(), 12);
-  }
-}
 
 }  // namespace
 }  // namespace brustelk_test::specials

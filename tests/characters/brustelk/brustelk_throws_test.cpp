@@ -47,106 +47,115 @@ class BrustelkThrowsTest : public BrustelkRig {
   int frameBefore = 0;
 };
 
-TEST_F(BrustelkThrowsTest, TheGroundThrowReachesAStandingOpponentOnOneTickOnly) {
-  connect = false;
-  for (const double opponentY : {0.0, -20.0}) {
-    SCOPED_TRACE(opponentY);
-    Place(240);
-    P2().x = 260;
-    P2().y = opponentY;
-    Start(220);
-    std::vector<int> armed;
-    while (P1().action == 220 && Now() < 50) {
-      Tick();
-      if (P1().hitsLeft) armed.push_back(Now());
+TEST_F(BrustelkThrowsTest, TheGrabsReachOnlyWhomTheyMay) {
+  {
+    SCOPED_TRACE("TheGroundThrowReachesAStandingOpponentOnOneTickOnly");
+    connect = false;
+    for (const double opponentY : {0.0, -20.0}) {
+      SCOPED_TRACE(opponentY);
+      Place(240);
+      P2().x = 260;
+      P2().y = opponentY;
+      Start(220);
+      std::vector<int> armed;
+      while (P1().action == 220 && Now() < 50) {
+        Tick();
+        if (P1().hitsLeft) armed.push_back(Now());
+      }
+      EXPECT_EQ(armed, opponentY == 0 ? std::vector<int>{4} : std::vector<int>{});
+      EXPECT_EQ(P1().action, kActionStandUp);
     }
-    EXPECT_EQ(armed, opponentY == 0 ? std::vector<int>{4} : std::vector<int>{});
-    EXPECT_EQ(P1().action, kActionStandUp);
+  }
+  {
+    SCOPED_TRACE("TheAirThrowCatchesOnlyAFreeAirborneOpponent");
+    connect = false;
+    const struct {
+      double opponentY;
+      uint16_t opponentAction;
+      bool armed;
+    } cases[] = {{-100, kActionFall, true}, {0, kActionStand, false}, {-100, 60, false}, {-100, 149, false},
+                 {-100, 156, true}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.opponentY << " " << c.opponentAction);
+      Place(240, -100, 270);
+      P2().y = c.opponentY;
+      P2().action = c.opponentAction;
+      Start(248);
+      Run(3);
+      EXPECT_EQ(P1().hitsLeft, c.armed ? 1 : 0);
+      Run(3);
+      EXPECT_EQ(P1().hitsLeft, 0);
+      // A miss goes on as the air C from its frame 2.
+      RunWhile(248);
+      EXPECT_EQ(P1().action, 209);
+      EXPECT_EQ(P1().frame, 2);
+    }
   }
 }
 
-TEST_F(BrustelkThrowsTest, TheGroundThrowHoldsAndPummelsTheOpponent) {
-  for (const int8_t f : {1, -1}) {
-    SCOPED_TRACE(int{f});
-    const double x = f == 1 ? 240.5 : 400.5;
-    Place(x, 0, x + 20 * f);
+TEST_F(BrustelkThrowsTest, TheGroundThrowHoldsAndPummels) {
+  {
+    SCOPED_TRACE("TheGroundThrowHoldsAndPummelsTheOpponent");
+    for (const int8_t f : {1, -1}) {
+      SCOPED_TRACE(int{f});
+      const double x = f == 1 ? 240.5 : 400.5;
+      Place(x, 0, x + 20 * f);
+      blows.clear();
+      Start(220);
+      Run(4);
+      ASSERT_EQ(P1().hitResult, kHitHit);
+      Tick();
+      EXPECT_EQ(P1().action, 221);
+      EXPECT_EQ(P2().action, 107);
+      const std::vector<EffectSlot> grab = Effects(0);
+      ASSERT_EQ(grab.size(), 1u);
+      EXPECT_EQ(grab[0].x, std::trunc(x) + 37 * f);
+      EXPECT_EQ(grab[0].y, -42);
+      // On its second tick it lifts the opponent, beyond a knock-out.
+      Tick();
+      EXPECT_EQ(P2().action, 107);
+      Tick();
+      EXPECT_EQ(P2().action, 104);
+      EXPECT_EQ(P2().x, x + 35 * f);
+      EXPECT_EQ(P2().y, -35);
+      EXPECT_GT(P2().noKoTimer, 9000);
+      // Frame 1 pins it at brustelk's feet, frame 2 steps back from it.
+      Run(2);
+      EXPECT_EQ(P1().frame, 1);
+      EXPECT_EQ(P2().action, 113);
+      EXPECT_EQ(P2().x, P1().x);
+      EXPECT_EQ(P2().y, 0);
+      Run(3);
+      EXPECT_EQ(P1().x, P2().x - f * (21 + 17));
+      while (P1().action == 221 && Now() < 400) Tick();
+      // Four blows at frame 6, then the last one at frame 10 that lets the
+      // knock-out through and throws the opponent down.
+      ASSERT_EQ(blows.size(), 5u);
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(blows[i].frame, 6) << i;
+      EXPECT_EQ(blows[4].frame, 10);
+      EXPECT_GT(blows[4].damage, 5 * blows[0].damage);
+      EXPECT_EQ(P2().noKoTimer, 0);
+      EXPECT_EQ(P1().action, kActionLanding);
+    }
+  }
+  {
+    SCOPED_TRACE("TheWindUpBeforeEachBlowLastsAtMost45Ticks");
+    Sequences s = DefaultSequences();
+    s[221][5] = 20;  // 60 ticks
+    Fighters(s);
     blows.clear();
+    Place(240, 0, 260);
     Start(220);
-    Run(4);
-    ASSERT_EQ(P1().hitResult, kHitHit);
-    Tick();
-    EXPECT_EQ(P1().action, 221);
-    EXPECT_EQ(P2().action, 107);
-    const std::vector<EffectSlot> grab = Effects(0);
-    ASSERT_EQ(grab.size(), 1u);
-    EXPECT_EQ(grab[0].x, std::trunc(x) + 37 * f);
-    EXPECT_EQ(grab[0].y, -42);
-    // On its second tick it lifts the opponent, beyond a knock-out.
-    Tick();
-    EXPECT_EQ(P2().action, 107);
-    Tick();
-    EXPECT_EQ(P2().action, 104);
-    EXPECT_EQ(P2().x, x + 35 * f);
-    EXPECT_EQ(P2().y, -35);
-    EXPECT_GT(P2().noKoTimer, 9000);
-    // Frame 1 pins it at brustelk's feet, frame 2 steps back from it.
-    Run(2);
-    EXPECT_EQ(P1().frame, 1);
-    EXPECT_EQ(P2().action, 113);
-    EXPECT_EQ(P2().x, P1().x);
-    EXPECT_EQ(P2().y, 0);
-    Run(3);
-    EXPECT_EQ(P1().x, P2().x - f * (21 + 17));
-    while (P1().action == 221 && Now() < 400) Tick();
-    // Four blows at frame 6, then the last one at frame 10 that lets the
-    // knock-out through and throws the opponent down.
-    ASSERT_EQ(blows.size(), 5u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(blows[i].frame, 6) << i;
-    EXPECT_EQ(blows[4].frame, 10);
-    EXPECT_GT(blows[4].damage, 5 * blows[0].damage);
-    EXPECT_EQ(P2().noKoTimer, 0);
-    EXPECT_EQ(P1().action, kActionLanding);
+    Run(5);
+    ASSERT_EQ(P1().action, 221);
+    while (!(P1().frame == 5 && P1().frameTimer == 0)) Run(1);
+    const int entered = Now();
+    while (blows.empty() && Now() < 200) Tick();
+    EXPECT_EQ(blows.front().tick - entered, 46);
   }
 }
 
-TEST_F(BrustelkThrowsTest, TheWindUpBeforeEachBlowLastsAtMost45Ticks) {
-  Sequences s = DefaultSequences();
-  s[221][5] = 20;  // 60 ticks
-  Fighters(s);
-  Place(240, 0, 260);
-  Start(220);
-  Run(5);
-  ASSERT_EQ(P1().action, 221);
-  while (!(P1().frame == 5 && P1().frameTimer == 0)) Run(1);
-  const int entered = Now();
-  while (blows.empty() && Now() < 200) Tick();
-  EXPECT_EQ(blows.front().tick - entered, 46);
-}
 
-TEST_F(BrustelkThrowsTest, TheAirThrowCatchesOnlyAFreeAirborneOpponent) {
-  connect = false;
-  const struct {
-    double opponentY;
-    uint16_t opponentAction;
-    bool armed;
-  } cases[] = {{-100, kActionFall, true}, {0, kActionStand, false}, {-100, 60, false}, {-100, 149, false},
-               {-100, 156, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.opponentY << " " << c.opponentAction);
-    Place(240, -100, 270);
-    P2().y = c.opponentY;
-    P2().action = c.opponentAction;
-    Start(248);
-    Run(3);
-    EXPECT_EQ(P1().hitsLeft, c.armed ? 1 : 0);
-    Run(3);
-    EXPECT_EQ(P1().hitsLeft, 0);
-    // A miss goes on as the air C from its frame 2.
-    RunWhile(248);
-    EXPECT_EQ(P1().action, 209);
-    EXPECT_EQ(P1().frame, 2);
-  }
-}
 
 TEST_F(BrustelkThrowsTest, TheAirThrowTumblesTheOpponentAndFlingsItAway) {
   struct Hold {
