@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr uint16_t kActionSecret = 312;
-
-constexpr uint8_t kVoiceBarrage = 5;
 constexpr int32_t kVoiceInterval = 30;
 constexpr uint8_t kSoundBarrageEnd = 22;
 

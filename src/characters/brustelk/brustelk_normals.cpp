@@ -14,8 +14,7 @@ namespace {
 constexpr uint8_t kSoundLightSwing = sfx::kLightSwing;
 constexpr uint8_t kSoundSwing = sfx::kSwing;
 
-constexpr uint16_t kActionCrouchC = 206;
-constexpr uint16_t kObjectCrouchFlash = 404;
+constexpr uint16_t kActionCrouchC = 206;  // its flash and mark beside the row
 
 // The normals written as rows. The ground ones slide on out of the run.
 constexpr NormalRow kNormals[] = {

@@ -17,40 +17,8 @@
 
 namespace {
 
-enum : uint16_t {
-  kMine = 400,
-  kComet = 401,
-  kLastingMine = 402,
-  kTrigger = 403,
-  kCrouchFlash = 404,
-  kExplosion = 405,
-  kGlideMine = 406,
-  kRiseMine = 407,
-  kDiveMine = 408,
-  kTrailUpMine = 409,
-  kTrail = 410,
-  kOrbA = 411,
-  kOrbB = 412,
-  kOrbEx = 413,
-  kDust = 414,
-  kTrailBackMine = 415,
-  kBlast = 416,
-  kBarrage = 417,
-  kBarrageFirst = 418,
-  kBarrageLast = 446,
-  kOpening = 447,
-  kOpeningEnd = 448,
-  kTrailForwardMine = 449,
-  kSpinSmall = 450,
-  kSpinLarge = 452,
-  kSpinFollower = 453,
-};
-
 // The owner's moves the followers watch.
-constexpr uint16_t kActionTriggerSuper = 306;
-constexpr uint16_t kActionSecret = 312;
 
-constexpr uint8_t kVoicePop = 1;
 constexpr uint8_t kSoundOrbBack = 26;
 
 // A mine that stays after going off waits this long before it can again.
@@ -81,14 +49,14 @@ struct MineKind {
 };
 
 constexpr MineKind kMines[] = {
-    {kMine, 16, false, {}},
-    {kLastingMine, 12, false, {}},
-    {kGlideMine, 16, true, {1.8, 0, -0.015, 0, Stop::VxBelowZero, false}},
-    {kRiseMine, 16, true, {1.8, -1.8, -0.015, 0.015, Stop::VxBelowZero, false}},
-    {kDiveMine, 16, true, {1.8, 1.8, -0.015, -0.015, Stop::VxBelowZero, true}},
-    {kTrailUpMine, 10, true, {0, -1.2, 0, 0.015, Stop::VyAboveZero, true}},
-    {kTrailBackMine, 10, true, {-1.2, 1.2, 0.015, -0.015, Stop::VxAboveZero, true}},
-    {kTrailForwardMine, 10, true, {1.2, 1.2, -0.015, -0.015, Stop::VxBelowZero, true}},
+    {CharacterBrustelk::kObjectMine, 16, false, {}},
+    {CharacterBrustelk::kObjectLastingMine, 12, false, {}},
+    {CharacterBrustelk::kObjectGlideMine, 16, true, {1.8, 0, -0.015, 0, Stop::VxBelowZero, false}},
+    {CharacterBrustelk::kObjectRiseMine, 16, true, {1.8, -1.8, -0.015, 0.015, Stop::VxBelowZero, false}},
+    {CharacterBrustelk::kObjectDiveMine, 16, true, {1.8, 1.8, -0.015, -0.015, Stop::VxBelowZero, true}},
+    {CharacterBrustelk::kObjectTrailUpMine, 10, true, {0, -1.2, 0, 0.015, Stop::VyAboveZero, true}},
+    {CharacterBrustelk::kObjectTrailBackMine, 10, true, {-1.2, 1.2, 0.015, -0.015, Stop::VxAboveZero, true}},
+    {CharacterBrustelk::kObjectTrailForwardMine, 10, true, {1.2, 1.2, -0.015, -0.015, Stop::VxBelowZero, true}},
 };
 
 const MineKind* MineFind(uint16_t id) {
@@ -108,8 +76,8 @@ struct OrbKind {
 };
 OrbKind OrbOf(uint16_t id) {
   switch (id) {
-    case kOrbA: return {3.7, 0, 0.03, 0.04, true};
-    case kOrbB: return {3.5, -3.5, 0.02, 0.06, true};
+    case CharacterBrustelk::kObjectOrbA: return {3.7, 0, 0.03, 0.04, true};
+    case CharacterBrustelk::kObjectOrbB: return {3.5, -3.5, 0.02, 0.06, true};
     default: return {2.7, 0, 0.02, 0.04, false};
   }
 }
@@ -162,28 +130,28 @@ bool CharacterBrustelk::OwnObjectBody(int index, Tick& tick) {
     MineObject(index, tick);
     return true;
   }
-  if (id >= kBarrageFirst && id <= kBarrageLast) {
+  if (id >= kObjectBarrageFirst && id <= kObjectBarrageLast) {
     BarragePieceObject(index, tick);
     return true;
   }
   switch (id) {
-    case kComet: CometObject(index, tick); return true;
-    case kTrigger: TriggerObject(index, tick); return true;
-    case kCrouchFlash:
-    case kDust: EffectObject(index, tick); return true;
-    case kExplosion: ExplosionObject(index, tick); return true;
-    case kTrail: TrailObject(index, tick); return true;
-    case kOrbA:
-    case kOrbB:
-    case kOrbEx: OrbObject(index, tick); return true;
-    case kBlast: BlastObject(index, tick); return true;
-    case kBarrage: BarrageObject(index, tick); return true;
-    case kOpening:
-    case kOpeningEnd: OpeningObject(index, tick); return true;
-    case kSpinSmall:
-    case kSpinSmall + 1:
-    case kSpinLarge:
-    case kSpinFollower: SpinObject(index, tick); return true;
+    case kObjectComet: CometObject(index, tick); return true;
+    case kObjectTrigger: TriggerObject(index, tick); return true;
+    case kObjectCrouchFlash:
+    case kObjectDust: EffectObject(index, tick); return true;
+    case kObjectExplosion: ExplosionObject(index, tick); return true;
+    case kObjectTrail: TrailObject(index, tick); return true;
+    case kObjectOrbA:
+    case kObjectOrbB:
+    case kObjectOrbEx: OrbObject(index, tick); return true;
+    case kObjectBlast: BlastObject(index, tick); return true;
+    case kObjectBarrage: BarrageObject(index, tick); return true;
+    case kObjectOpening:
+    case kObjectOpeningEnd: OpeningObject(index, tick); return true;
+    case kObjectSpinSmall:
+    case kObjectSpinSmall + 1:
+    case kObjectSpinLarge:
+    case kObjectSpinFollower: SpinObject(index, tick); return true;
     default: return false;
   }
 }
@@ -196,7 +164,7 @@ void CharacterBrustelk::MineObject(int index, Tick& tick) {
   int32_t& state = objectVarC[index];
 
   // The lasting mine's cool-down runs twice as fast.
-  if (o.action == kLastingMine) --coolDown;
+  if (o.action == kObjectLastingMine) --coolDown;
   if (kind.glides) {
     const Approach& a = kind.approach;
     if (state == 0) {
@@ -225,12 +193,12 @@ void CharacterBrustelk::MineObject(int index, Tick& tick) {
 
   if (objectMarked[index] == 1 && coolDown <= 0 && resting) {
     tick.desc->protect = 0;
-    ObjectSpawnAt(tick, kExplosion, o.x, o.y, o.facing, 2, 1);
+    ObjectSpawnAt(tick, kObjectExplosion, o.x, o.y, o.facing, 2, 1);
     objectMarked[index] = 0;
     coolDown = kMineCoolDown;
     // The lasting mine stays, and so does every mine while super 306's
     // blast is on its way.
-    if (o.action != kLastingMine && minesPersist != 1) ObjectRemove(static_cast<int16_t>(index));
+    if (o.action != kObjectLastingMine && minesPersist != 1) ObjectRemove(static_cast<int16_t>(index));
     return;
   }
   objectMarked[index] = 0;
@@ -263,7 +231,7 @@ void CharacterBrustelk::CometObject(int index, Tick& tick) {
     // Every sixth frame it drops a trail that lays three mines.
     if (o.frameTimer == 0 && frames >= 6) {
       tick.desc->protect = 0;
-      ObjectSpawnAt(tick, kTrail, o.x, o.y, o.facing, 2, 1);
+      ObjectSpawnAt(tick, kObjectTrail, o.x, o.y, o.facing, 2, 1);
       frames = 0;
     }
   }
@@ -287,7 +255,7 @@ void CharacterBrustelk::TriggerObject(int index, const Tick& tick) {
   if (frame == 15 && frameTimer == 0) {
     // Every mine on the stage goes off, and stays until the blast is under way.
     minesPersist = 1;
-    o.action = kBlast;
+    o.action = kObjectBlast;
     o.frame = 0;
     o.frameTimer = 0;
     objectMarked[index] = 0;
@@ -307,7 +275,7 @@ void CharacterBrustelk::TriggerObject(int index, const Tick& tick) {
 
 void CharacterBrustelk::EffectObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
-  if (o.action == kDust) {
+  if (o.action == kObjectDust) {
     o.vx = 0;
     o.vy = 0;
     if (ObjectFrameStarts(o, 5)) voiceRequest = kVoicePop;
@@ -353,7 +321,7 @@ void CharacterBrustelk::TrailObject(int index, Tick& tick) {
   if (ObjectFrameStarts(o, 6)) {
     if (++trailStep > 2) trailStep = 0;
     tick.desc->protect = 0;
-    for (const uint16_t mine : {kTrailForwardMine, kTrailBackMine, kTrailUpMine})
+    for (const uint16_t mine : {kObjectTrailForwardMine, kObjectTrailBackMine, kObjectTrailUpMine})
       ObjectSpawnAt(tick, mine, o.x, o.y, o.facing, 2, 1);
   }
   bool ended;
@@ -396,10 +364,10 @@ void CharacterBrustelk::OrbObject(int index, Tick& tick) {
     if (o.x > x) o.vx -= o.facing * kind.gain;
     o.vy = std::clamp(o.vy, -2.0, 2.0);
     o.vx = std::clamp(o.vx, -2.0, 2.0);
-    if (o.action == kOrbEx && dropTimer > kOrbDropInterval && orbState < kOrbStateFull) {
+    if (o.action == kObjectOrbEx && dropTimer > kOrbDropInterval && orbState < kOrbStateFull) {
       tick.desc->protect = 0;
-      ObjectSpawnAt(tick, kMine, o.x, o.y, o.facing, 2, 1);
-      ObjectSpawnAt(tick, kDust, o.x, o.y, o.facing, 2, 1);
+      ObjectSpawnAt(tick, kObjectMine, o.x, o.y, o.facing, 2, 1);
+      ObjectSpawnAt(tick, kObjectDust, o.x, o.y, o.facing, 2, 1);
       dropTimer = 0;
       ++orbState;
     }
@@ -411,7 +379,7 @@ void CharacterBrustelk::OrbObject(int index, Tick& tick) {
     soundEffectRequest = kSoundOrbBack;
     return;
   }
-  if (o.action == kOrbEx) ++dropTimer;
+  if (o.action == kObjectOrbEx) ++dropTimer;
   bool ended;
   ObjectStep(o, tick, ended);
   if (ended) o.frame = static_cast<uint16_t>(tick.frameCount >= 2 ? tick.frameCount - 2 : 0);
@@ -434,7 +402,7 @@ void CharacterBrustelk::BlastObject(int index, const Tick& tick) {
 
 void CharacterBrustelk::OpeningObject(int index, Tick& tick) {
   SubObject& o = objects[index];
-  if (o.action == kOpeningEnd) {
+  if (o.action == kObjectOpeningEnd) {
     if (action != kActionSecret) {
       ObjectRemove(static_cast<int16_t>(index));
       return;
@@ -461,7 +429,7 @@ void CharacterBrustelk::OpeningObject(int index, Tick& tick) {
   bool ended;
   ObjectStep(o, tick, ended);
   if (ended) {
-    o.action = kOpeningEnd;
+    o.action = kObjectOpeningEnd;
     o.frame = 0;
   }
 }
@@ -470,8 +438,8 @@ void CharacterBrustelk::SpinObject(int index, Tick& tick) {
   SubObject& o = objects[index];
   o.x = x;
   o.y = y - 55;
-  if (o.action != kSpinFollower) {
-    const int level = o.action - kSpinSmall;
+  if (o.action != kObjectSpinFollower) {
+    const int level = o.action - kObjectSpinSmall;
     if (o.frame > 9) {
       const int16_t half = static_cast<int16_t>(o.frame + 55 + 20 * level);
       ObjectsMarkInBox(Whole16(o.x), Whole16(o.y), half, half);
@@ -479,7 +447,7 @@ void CharacterBrustelk::SpinObject(int index, Tick& tick) {
     if (ObjectFrameStarts(o, 1)) {
       o.hitsLeft = static_cast<int16_t>(5 * (level + 1));
       tick.desc->protect = 1;
-      ObjectSpawnAt(tick, kSpinFollower, o.x, o.y, o.facing, 2, 1);
+      ObjectSpawnAt(tick, kObjectSpinFollower, o.x, o.y, o.facing, 2, 1);
     }
   }
   bool ended;

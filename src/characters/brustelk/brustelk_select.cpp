@@ -46,7 +46,6 @@ constexpr motion::DownDown kDownDownC = motion::DownDownWith(kButtonC);
 constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
 
 constexpr int16_t kCommandHeatRelease = CommandDownDown + 2;
-constexpr uint16_t kActionSecret = 312;
 
 // What the command rows look at besides the command: the stance they are
 // tried in. The orb out changes the specials into orders to it, and while
@@ -132,8 +131,8 @@ void CharacterBrustelk::ActionSelect() {
   }
   // The secret super may cut short an attack that has not connected.
   if (command == kCommandSecretBrustelk && life < 3333 && power > 2999 && Grounded() && Cancelable() &&
-      hitResult != kHitGuardPoint && RankAllows(kActionSecret)) {
-    MoveStart(kActionSecret);
+      hitResult != kHitGuardPoint && RankAllows(CharacterBrustelk::kActionSecret)) {
+    MoveStart(CharacterBrustelk::kActionSecret);
     return;
   }
   if (CommandMoveSelect()) return;

@@ -8,17 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kActionMineLanding = 263;
-
-constexpr uint16_t kObjectMine = 400;
-constexpr uint16_t kObjectMineGlide = 406;
-constexpr uint16_t kObjectMineRise = 407;
-constexpr uint16_t kObjectMineDive = 408;
-constexpr uint16_t kObjectOrbA = 411;
-constexpr uint16_t kObjectOrbB = 412;
-constexpr uint16_t kObjectOrbEx = 413;
-constexpr uint16_t kObjectDust = 414;
-
 constexpr uint16_t kEffectHeat = 33;
 constexpr uint8_t kSoundHeat = 11;
 constexpr uint16_t kEffectLaunch = 31;
@@ -26,11 +15,12 @@ constexpr uint8_t kSoundOrb = 32;
 constexpr uint8_t kSoundSlam = 35;
 
 constexpr int16_t kMineCost = 50;
-constexpr uint8_t kVoiceMine = 1;
 
 // The mine each of the three buttons lays, by move family.
-constexpr uint16_t kGroundMines[3] = {kObjectMine, kObjectMineGlide, kObjectMineRise};
-constexpr uint16_t kAirMines[3] = {kObjectMine, kObjectMineGlide, kObjectMineDive};
+constexpr uint16_t kGroundMines[3] = {CharacterBrustelk::kObjectMine, CharacterBrustelk::kObjectGlideMine,
+                                      CharacterBrustelk::kObjectRiseMine};
+constexpr uint16_t kAirMines[3] = {CharacterBrustelk::kObjectMine, CharacterBrustelk::kObjectGlideMine,
+                                   CharacterBrustelk::kObjectDiveMine};
 
 // A rising attack's jump: the frame it comes on, its speeds, and whether
 // it marks the mines above it.
@@ -153,7 +143,7 @@ void CharacterBrustelk::MineLay(Tick& tick) {
     power = static_cast<int16_t>(power - kMineCost);
     tick.desc->blendMode = 2;
     ObjectAt(tick, kGroundMines[action - 255], 30, -30, 1);
-    voiceRequest = kVoiceMine;
+    voiceRequest = kVoicePop;
   }
   bool ended;
   AdvanceClearingHits(tick, kClearEveryFrame, ended);
@@ -168,7 +158,7 @@ void CharacterBrustelk::MineLay(Tick& tick) {
 void CharacterBrustelk::AirMineDrop(Tick& tick) {
   if (FirstTick()) {
     power = static_cast<int16_t>(power - kMineCost);
-    voiceRequest = kVoiceMine;
+    voiceRequest = kVoicePop;
     tick.desc->blendMode = 2;
     ObjectAt(tick, kAirMines[action - 260], 30, -30, 1);
   }
@@ -290,7 +280,7 @@ void CharacterBrustelk::MineHop(Tick& tick) {
     vx = -0.9;
     vy = -1.5;
     ay = 0.05;
-    voiceRequest = kVoiceMine;
+    voiceRequest = kVoicePop;
     tick.desc->blendMode = 2;
     ObjectAt(tick, kAirMines[action - 275], 30, -30, 1);
   }

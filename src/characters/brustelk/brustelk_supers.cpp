@@ -13,27 +13,9 @@ namespace {
 constexpr int32_t kPowerPerLevel = 1000;
 constexpr int32_t kBackdropFrames = 15;
 
-constexpr uint16_t kHeldLifted = 104;
-constexpr uint16_t kHeldCaught = 107;
-constexpr uint16_t kHeldPinned = 113;
-
-constexpr uint16_t kEffectGrab = 0;
-constexpr uint8_t kSoundPunch = 2;
 constexpr uint8_t kSoundFinalBlow = 22;
 constexpr uint8_t kSoundRoar = 37;
 constexpr uint8_t kSoundSecretFlash = 64;
-
-constexpr uint16_t kObjectComet = 401;
-constexpr uint16_t kObjectLastingMine = 402;
-constexpr uint16_t kObjectTrigger = 403;
-constexpr uint16_t kObjectBarrage = 417;
-constexpr uint16_t kObjectOpening = 447;
-constexpr uint16_t kObjectSpinFirst = 450;
-
-constexpr uint8_t kVoiceMine = 1;
-constexpr uint8_t kVoiceSpin = 6;
-constexpr uint8_t kVoiceSecret = 0;
-constexpr uint8_t kVoiceBarrage = 2;
 
 // A grab hold by level: where its blows land (frame, damage, proration
 // factor), its final blow, the frame from which the opponent lies still,
@@ -252,7 +234,7 @@ void CharacterBrustelk::MineSuper(Tick& tick) {
   groundDashes = 0;
   if (FrameStarts(2)) SuperFlash(tick, 1, kPowerPerLevel);
   if (FrameStarts(3)) {
-    voiceRequest = kVoiceMine;
+    voiceRequest = kVoicePop;
     desc.protect = 0;
     desc.blendMode = 2;
     // The trigger and the comet wait out the flash's freeze to act on it.
@@ -291,7 +273,7 @@ void CharacterBrustelk::AirMineSuper(Tick& tick) {
       vx = -0.9;
       vy = -2.1;
       ay = 0.05;
-      voiceRequest = kVoiceMine;
+      voiceRequest = kVoicePop;
       tick.desc->protect = 0;
       tick.desc->blendMode = 2;
       ObjectAt(tick, kObjectLastingMine, 30, -30, 1);
@@ -340,7 +322,7 @@ void CharacterBrustelk::SecretSuper(Tick& tick) {
       desc.movesInFreeze = 1;
       desc.blendMode = 0;
       ObjectAt(tick, kObjectBarrage, 30, -30, 0);
-      voiceRequest = kVoiceBarrage;
+      voiceRequest = kVoiceBarrageStart;
     }
     if (actionVarC == 5) {
       opponent.action = kActionKnockDown;
@@ -379,7 +361,7 @@ void CharacterBrustelk::SpinSuper(Tick& tick, int level) {
   if (FrameStarts(6)) {
     tick.desc->protect = 1;
     tick.desc->blendMode = 2;
-    ObjectAt(tick, static_cast<uint16_t>(kObjectSpinFirst + level - 1), 0, -55, 1);
+    ObjectAt(tick, static_cast<uint16_t>(kObjectSpinSmall + level - 1), 0, -55, 1);
     voiceRequest = kVoiceSpin;
   }
   bool ended;

@@ -14,18 +14,8 @@ constexpr uint16_t kActionAirThrow = 248;
 constexpr uint16_t kActionAirThrowHold = 249;
 constexpr uint16_t kActionJumpC = 209;
 
-// The opponent's held sequences.
-constexpr uint16_t kHeldGrabbed = 100;
-constexpr uint16_t kHeldTumble = 101;
-constexpr uint16_t kHeldLifted = 104;
-constexpr uint16_t kHeldCaught = 107;
-constexpr uint16_t kHeldPinned = 113;
-constexpr uint16_t kHeldTurned = 118;
 // The reaction the air throw lets go into: flung off along its knockback.
 constexpr uint16_t kReactionThrownAway = 63;
-
-constexpr uint16_t kEffectGrab = 0;
-constexpr uint8_t kSoundPunch = 2;
 
 // Where the air throw's tumble holds the opponent on every tick of frames
 // 2 to 6, from brustelk's whole-pixel position: offset, held sequence, and
@@ -37,11 +27,11 @@ struct Hold {
   bool sameFacing;
 };
 constexpr Hold kTumble[] = {
-    {33, -69, kHeldTumble, false},  // facing as the grab turned it
-    {11, -71, kHeldTumble, false},
-    {26, -49, kHeldTumble, false},
-    {25, -46, kHeldTurned, true},
-    {0, -72, kHeldLifted, true},
+    {33, -69, CharacterBrustelk::kHeldTumble, false},  // facing as the grab turned it
+    {11, -71, CharacterBrustelk::kHeldTumble, false},
+    {26, -49, CharacterBrustelk::kHeldTumble, false},
+    {25, -46, CharacterBrustelk::kHeldTurned, true},
+    {0, -72, CharacterBrustelk::kHeldLifted, true},
 };
 
 }  // namespace

@@ -83,9 +83,6 @@ constexpr MovementValues kBrustelkMovement = [] {
   return m;
 }();
 
-constexpr uint16_t kObjectComet = 401;
-constexpr uint16_t kObjectBlast = 416;
-
 // The meter's sequences and where it sits: beside player 1's life bar on
 // the left, mirrored about the screen's middle for player 2.
 constexpr int kMeterFrameSequence = 43;

@@ -25,6 +25,59 @@ class CharacterBrustelk : public CharacterCommon {
   static constexpr int32_t kBarrageTicks = 1200;
   static constexpr int16_t kHoldNoKo = -5536;
 
+  // The sequences the class's files share by name: its own moves and
+  // sub-objects, and the opponent's held poses its throws show.
+  enum : uint16_t {
+    kActionMineLanding = 263,
+    kActionTriggerSuper = 306,
+    kActionSecret = 312,
+    kObjectMine = 400,
+    kObjectComet = 401,
+    kObjectLastingMine = 402,
+    kObjectTrigger = 403,
+    kObjectCrouchFlash = 404,
+    kObjectExplosion = 405,
+    kObjectGlideMine = 406,
+    kObjectRiseMine = 407,
+    kObjectDiveMine = 408,
+    kObjectTrailUpMine = 409,
+    kObjectTrail = 410,
+    kObjectOrbA = 411,
+    kObjectOrbB = 412,
+    kObjectOrbEx = 413,
+    kObjectDust = 414,
+    kObjectTrailBackMine = 415,
+    kObjectBlast = 416,
+    kObjectBarrage = 417,
+    kObjectBarrageFirst = 418,
+    kObjectBarrageLast = 446,
+    kObjectOpening = 447,
+    kObjectOpeningEnd = 448,
+    kObjectTrailForwardMine = 449,
+    kObjectSpinSmall = 450,
+    kObjectSpinLarge = 452,
+    kObjectSpinFollower = 453,
+    kHeldGrabbed = 100,
+    kHeldTumble = 101,
+    kHeldLifted = 104,
+    kHeldCaught = 107,
+    kHeldPinned = 113,
+    kHeldTurned = 118,
+  };
+  // Its voices.
+  enum : uint8_t {
+    kVoiceSecret = 0,
+    kVoicePop = 1,  // every mine laid and every pop
+    kVoiceBarrageStart = 2,
+    kVoiceDrop = 3,
+    kVoiceLift = 4,
+    kVoiceBarrage = 5,
+    kVoiceSpin = 6,
+  };
+  // A grab's spark and a blow's sound.
+  static constexpr uint16_t kEffectGrab = 0;
+  static constexpr uint8_t kSoundPunch = 2;
+
   CharacterBrustelk(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                     Sound* sound, int8_t side);
 
