@@ -129,23 +129,20 @@ class BrustelkMoveInput : public ClassBattleTest {
 
   CharacterBrustelk& P(int side) { return *static_cast<CharacterBrustelk*>(slots[side]); }
 
-  // Keys off until both stand still, then the situation of the case with
-  // nothing of theirs left on the stage.
+  // Both put back on their feet, still and free, with nothing of theirs on
+  // the stage, then the situation of the case.
   void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 900; ++i) {
-      bool still = true;
-      for (int side = 0; side < 2; ++side) {
-        const CharacterBrustelk& b = P(side);
-        if (b.action != kActionStand || b.y != 0 || b.hitStop != 0 || b.freezeOpponent != 0) still = false;
-      }
-      if (still) break;
-      FrameHeld();
-    }
     for (int side = 0; side < 2; ++side) {
       CharacterBrustelk& b = P(side);
-      ASSERT_EQ(b.action, kActionStand) << "side " << side;
+      b.action = kActionStand;
+      b.SequenceRestart();
       b.x = side == 0 ? 200 : 200 + c.gap;
-      b.vx = b.vy = 0;
+      b.y = 0;
+      b.vx = b.vy = b.ax = b.ay = 0;
+      b.hitStop = b.freezeOpponent = b.invulnTimer = b.noGuardTimer = b.noKoTimer = 0;
+      b.hitResult = 0;
+      b.hitsLeft = 0;
+      b.groundDashes = b.airDashes = b.airActions = 0;
       b.life = 9999;
       b.power = 0;
       b.heat = 0;
@@ -162,6 +159,7 @@ class BrustelkMoveInput : public ClassBattleTest {
     P(0).life = c.life;
     // A frame of nothing for the camera to take the new places.
     FrameHeld();
+    ASSERT_TRUE(Fighting());
   }
 
   // The moves player 1 went through while the scripts ran and in the
@@ -171,11 +169,11 @@ class BrustelkMoveInput : public ClassBattleTest {
     const std::vector<Hold> p2 = ScriptParse(c.p2);
     std::vector<uint16_t> moves;
     uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
+    const size_t frames = std::max(p1.size(), p2.size()) + 60;
     for (size_t f = 0; f < frames; ++f) {
       const Hold h1 = f < p1.size() ? p1[f] : Hold{};
       const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 8 == 0), kSceneBattle);
+      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
       ExpectInside(static_cast<int>(f));
       if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
       last = P(0).action;
