@@ -7,9 +7,11 @@
 
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/dov/dov_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
+    &kDovProfile,
     &kBrustelkProfile,
 };
 

@@ -20,6 +20,7 @@
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/dov/dov_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -81,6 +82,37 @@ const Fixture kFixtures[] = {
       {{DIK_N, DIK_G}, 2},
       {{DIK_G, DIK_Q}, 2},
       {{}, 80}}},
+    // Dov places its object, sets it off, hops in and strikes through its
+    // recovery against bix.
+    {"dov_places_and_sets_off",
+     &kDovProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 60},
+      {{DIK_J}, 30},
+      {{DIK_Q}, 2},
+      {{}, 12},
+      {{DIK_D}, 2},
+      {{}, 50},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 2},
+      {{}, 20},
+      {{DIK_E}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 80},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 60}}},
     // Brustelk against bix: a few standing C for power, a mine, the orb
     // thrown and dropped, the slam that calls it down, the run and its A,
     // and a mine dropped from a jump.
