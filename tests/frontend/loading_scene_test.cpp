@@ -691,7 +691,6 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
-  const bool mirror = slots[0]->DataName() == slots[1]->DataName();
   for (int side = 0; side < 2; ++side) {
     EXPECT_TRUE(built.count(slots[side]->DataName())) << slots[side]->DataName();
     EXPECT_EQ(slots[side]->cpuControlled, 1);
