@@ -151,6 +151,7 @@ const Fixture kFixtures[] = {
       {{DIK_N}, 1},
       {{DIK_N, DIK_J}, 1},
       {{DIK_J, DIK_E}, 2},
+      {{}, 80}}},
     // Quenda against bix: the summon and its companion, a shot, an air B,
     // the run into its A, and bix walking in with a crouching B.
     {"quenda_summon_and_shots",
