@@ -96,18 +96,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
       }
       break;
     case Footing::Air: vy += ay; break;
-    case Footing::RunSlide:
-      if (groundDashes == 0) {
-        vx = 0;
-        vy = 0;
-      }
-      if (vx > 0 && groundDashes == 1) {
-        vx -= row.runSlideDecay;
-      } else {
-        vx = 0;
-        groundDashes = 0;
-      }
-      break;
+    case Footing::RunSlide: MomentumSlide(row.runSlideDecay); break;
   }
   switch (row.jumpOut) {
     case JumpOut::None: break;
@@ -151,6 +140,19 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     case NormalEnd::Stand: EndStand(); break;
     case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
     case NormalEnd::Fall: EndFall(); break;
+  }
+}
+
+void CharacterCommon::MomentumSlide(double braking) {
+  if (groundDashes == 0) {
+    vx = 0;
+    vy = 0;
+  }
+  if (vx > 0 && groundDashes == 1) {
+    vx -= braking;
+  } else {
+    vx = 0;
+    groundDashes = 0;
   }
 }
 
