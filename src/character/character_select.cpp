@@ -19,10 +19,14 @@ bool CharacterCommon::AttackRuleHolds() const {
 
 void CharacterCommon::MoveStart(uint16_t id) {
   // An air dash that holds its height takes its gravity away and gives one
-  // back only at its own end: a move that cuts it short takes that gravity
-  // now, or the character would hang in the air for the rest of the round.
-  const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
-  if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
+  // back only at its own end, and an air just guard that follows it gives
+  // one back only on its own first tick: a move that cuts either short
+  // takes that gravity now, or the character would hang in the air for the
+  // rest of the round.
+  if (Airborne() && ay == 0) {
+    if (action == kActionAirDashForward || action == kActionAirDashBack) ay = movement_->airDashExitAy;
+    if (action == kActionJustGuardAir) ay = movement_->airJustGuardAy;
+  }
   SequenceRestart();
   InputBufferClear();
   action = id;

@@ -288,7 +288,7 @@ TEST_F(ClassKitTest, ARunMomentumRowSlidesOnAndAnAirOnlyRowHoldsOnlyInTheAir) {
   }
 }
 
-TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack) {
+TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashOrJustGuardGivesBack) {
   KitCharacter& k = Kit();
   P2().x = 400;
   const DashRules rules{.airDashLimit = 1, .airDashTowardHeight = -30, .airDashTowardExcept = kActionFall};
@@ -322,6 +322,19 @@ TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack)
   k.ay = 0.048;
   k.StartMove(200);
   EXPECT_EQ(k.ay, 0.048);
+  // A dash just guarded out of keeps no gravity until the guard's first
+  // tick: a move that cancels the guard before that tick gets the guard's.
+  Start(k, kActionJustGuardAir);
+  k.y = -80;
+  k.ay = 0;
+  k.StartMove(207);
+  EXPECT_EQ(k.ay, k.Movement().airJustGuardAy);
+  // On the ground nothing is given.
+  Start(k, kActionAirDashForward);
+  k.y = 0;
+  k.ay = 0;
+  k.StartMove(200);
+  EXPECT_EQ(k.ay, 0);
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {
