@@ -81,6 +81,8 @@ void CharacterCommon::Burst(Tick& tick) {
     EffectAt(tick, sfx::kBurstRing, -movement_->burstEffectRise, 2, 1);
     hitsLeft = 1;
     soundEffectRequest = sfx::kBurst;
+    // The bursts of the action are counted.
+    ++actionVarA;
   }
   bool ended;
   Advance(tick, ended);
@@ -104,6 +106,7 @@ void CharacterCommon::PowerBurst(Tick& tick) {
     hitsLeft = 1;
     soundEffectRequest = sfx::kBurst;
     power = static_cast<int16_t>(power - 1000);
+    ++actionVarA;
   }
   vy += ay;
   if (y + vy > 0) {

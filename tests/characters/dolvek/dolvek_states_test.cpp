@@ -280,6 +280,7 @@ TEST_F(DolvekStatesTest, ThePowerBurstRisesAtThreeBurstsAtSixAndFallsHarderFromE
   ASSERT_TRUE(RunToFrame(6));
   Run(1);
   EXPECT_EQ(P1().power, 500);
+  EXPECT_EQ(P1().actionVarA, 1) << "the burst is counted";
   ASSERT_EQ(Effects(9).size(), 1u);
   EXPECT_EQ(Effects(9)[0].y, std::trunc(P1().y) - 60);
   ASSERT_TRUE(RunToFrame(17));
