@@ -122,9 +122,16 @@ struct HopValues {
   uint8_t landSound = sfx::kLanding;
   uint16_t landFrom = 3;
   uint16_t landFrame = 11;
+  // Touching down means sinking below the ground (y + vy > 0) rather than
+  // reaching it, and stops every speed (VelocityClear) rather than vx, vy
+  // and ax.
+  bool landsBelowGround = false;
+  bool landClearsAll = false;
   int16_t loopFirst = -1;
   int16_t loopEnd = -1;
   bool facesAtEnd = true;
+  // Where the hop ends (a low hop may end crouching).
+  uint16_t endAction = kActionStand;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -196,6 +203,15 @@ struct MovementValues {
   uint8_t airJumpVoice = 1;
   // The air jumps set ay again on every tick (else once, at the take-off).
   bool airJumpGravityEveryTick = false;
+  // Taken while a hop forward dash still lends its momentum (groundDashes
+  // exactly 1), the neutral and forward air jumps fly farther and spend it.
+  bool airJumpDashBonus = false;
+  double airJumpDashUpVx = 0.4;
+  double airJumpDashForwardVx = 1.1;
+  // The neutral and forward air jumps, and the back one, land from these
+  // frames on (-1: jumpLandingFrame).
+  int16_t airJumpLandingFrame = -1;
+  int16_t airJumpBackLandingFrame = -1;
 
   // Standing and crouching reactions 50..58 by strength: the push factor
   // (times 2 - the opponent's proration / 10000), its decay, the power
@@ -603,8 +619,8 @@ class CharacterCommon : public CharacterBase {
   bool HeatReady() const { return heat >= 500 || maxMode > 0; }
   // A super's flash: the opponent frozen for 120 ticks, the screen
   // darkened, the power taken, the flash effect of the level (1 to 3) at
-  // (0, -40) with its sound (or `sound` when given), and the level 3 roar.
-  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone);
+  // (dx, dy) with its sound (or `sound` when given), and the level 3 roar.
+  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone, int dx = 0, int dy = -40);
   // Advance, with the attack's result cleared at each new frame below
   // `clearBelow` so the attack may connect again there (kClearEveryFrame:
   // at every new frame). True when the frame changed.
@@ -643,6 +659,10 @@ class CharacterCommon : public CharacterBase {
   // The jump by the stick out of a run, its brake or any state that lets
   // up cut it short: 4, 5 or 6, hitResult 0.
   void JumpByStick();
+  // A ground move started out of a run slides on with the run's momentum:
+  // standing still without it, braking by `braking` a tick while it lasts,
+  // and the momentum gone once the speed is spent.
+  void MomentumSlide(double braking);
 
   // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);
@@ -667,6 +687,11 @@ class CharacterCommon : public CharacterBase {
   // Guards, recoveries, bursts, heat releases and just guards
   // (common_guards.cpp).
   void Guard(const Tick& tick, int strength, bool crouching);
+  // The guard in two halves, for a class that acts between them: the stance
+  // by the stick and the first tick's push and power; then the push wearing
+  // off, the wall and the end.
+  void GuardStart(int strength);
+  void GuardRecoil(const Tick& tick, bool crouching);
   void AirGuard(const Tick& tick);
   void AirRecovery(Tick& tick, double speed);
   void Burst(Tick& tick);

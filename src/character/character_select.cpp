@@ -20,6 +20,11 @@ bool CharacterCommon::AttackRuleHolds() const {
 }
 
 void CharacterCommon::MoveStart(uint16_t id) {
+  // An air dash that holds the air without gravity gives its exit gravity
+  // to a move that cuts it short; the move would float for good otherwise.
+  const MovementValues& m = *movement_;
+  const bool airDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (airDash && m.airDashAfterimage > 0 && ay == 0) ay = m.airDashExitAy;
   SequenceRestart();
   InputBufferClear();
   action = id;

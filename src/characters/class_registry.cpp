@@ -3,6 +3,7 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
+#include "characters/plinto/character_plinto.h"
 #include "characters/class_profiles.h"
 
 namespace {
@@ -17,6 +18,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kPlintoProfile, Make<CharacterPlinto>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

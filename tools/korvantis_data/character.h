@@ -108,6 +108,8 @@ constexpr int kCancel = 0x0008;
 constexpr int kGuard = 0x0010;
 constexpr int kInvulnerable = 0x0020;
 constexpr int kThrowImmune = 0x0040;
+constexpr int kGuardPointCrouch = 0x0800;
+constexpr int kGuardPointStand = 0x1000;
 }  // namespace ff
 
 struct FrameDef {

@@ -19,6 +19,7 @@ constexpr int kDuration = 3;
 struct Plan {
   int frames = 0;
   std::vector<SequenceNeed> strikes;
+  std::vector<SequenceNeed> guardPoints;
   std::vector<int> durations;
 
   // The strike a frame belongs to; null for a frame that does not strike.
@@ -30,6 +31,11 @@ struct Plan {
   bool StrikesBefore(int frame) const {
     for (const SequenceNeed& s : strikes)
       if (s.strikeTo < frame) return true;
+    return false;
+  }
+  bool GuardPointAt(int frame) const {
+    for (const SequenceNeed& g : guardPoints)
+      if (frame >= g.strikeFrom && frame <= g.strikeTo) return true;
     return false;
   }
   int Length() const {
@@ -53,6 +59,7 @@ Attack AttackOf(StrikeKind kind, int id) {
     case StrikeKind::Overhead: return Hit(500, af::kStanding | af::kAir, af::kMedium);
     case StrikeKind::Object: return Special(300, af::kMid, 61);
     case StrikeKind::Mid:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   if (IsSuper(id)) return SuperHit(400);
@@ -60,8 +67,9 @@ Attack AttackOf(StrikeKind kind, int id) {
   return Hit(500, af::kMid, af::kMedium);
 }
 
-// Two poses a sequence at most, striking and not, so that a class's
-// pictures stay within its picture count.
+// Two poses a sequence at most, striking and not (and a guarding one for
+// the frames of a guard point), so that a class's pictures stay within its
+// picture count.
 Pose PoseOf(const Plan& plan, int id, int frame) {
   const SequenceNeed* strike = plan.StrikeAt(frame);
   const double reach = strike != nullptr ? 1.0 : 0.4;
@@ -75,8 +83,10 @@ Pose PoseOf(const Plan& plan, int id, int frame) {
       if (strike == nullptr) return IsSuper(id) ? poses::Charge(0.5) : poses::Punch(reach);
       return IsSpecial(id) ? poses::UpperCut(reach) : poses::Punch(reach);
     case StrikeKind::Object:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
+  if (plan.GuardPointAt(frame)) return poses::Guard();
   return IsAttack(id) ? poses::Charge(0.5) : poses::Stand();
 }
 
@@ -109,10 +119,16 @@ int CancelLevelOf(int id) {
 // strikes), and may be cancelled from their first strike on, supers
 // excepted; the class's own states below 200 are free.
 int FlagsOf(const Plan& plan, int id, int frame) {
-  if (!IsAttack(id)) return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  if (!IsAttack(id)) {
+    // A class's own dashes stay as open as the shared ones: a hop may be
+    // cut short by an air jump.
+    if (id >= 163 && id <= 166) return ff::kCancel | ff::kGuard;
+    return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  }
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
   int flags = kind == StrikeKind::Low ? ff::kCrouching : kind == StrikeKind::Overhead || kind == StrikeKind::AirThrow ? 0 : ff::kStanding;
   if (!IsSuper(id) && (plan.StrikeAt(frame) != nullptr || plan.StrikesBefore(frame))) flags |= ff::kCancel;
+  if (plan.GuardPointAt(frame)) flags |= ff::kGuardPointStand | ff::kGuardPointCrouch;
   return flags;
 }
 
@@ -158,7 +174,10 @@ void ProfileMoves(CharacterBuilder& b) {
   for (const SequenceNeed& need : profile.sequences) {
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
-    if (need.strike != StrikeKind::None) {
+    if (need.strike == StrikeKind::GuardPoint) {
+      plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
+      plan.guardPoints.push_back(need);
+    } else if (need.strike != StrikeKind::None) {
       plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
       plan.strikes.push_back(need);
     }
@@ -187,7 +206,7 @@ void ProfileMoves(CharacterBuilder& b) {
   // at most), else with its family.
   int pictures = 0;
   for (const auto& [id, plan] : plans) {
-    if (!IsObject(id)) pictures += plan.strikes.empty() ? 1 : 2;
+    if (!IsObject(id)) pictures += (plan.strikes.empty() ? 1 : 2) + (plan.guardPoints.empty() ? 0 : 1);
   }
   const bool byFamily = b.PictureCount() + pictures + 8 > b.info().pictureMax + 1;
   for (const auto& [id, plan] : plans) {
