@@ -32,8 +32,11 @@ inline constexpr uint8_t kVoices[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 // or waits for, and where it strikes.
 inline constexpr SequenceNeed kSequences[] = {
     // States plinto plays its own way: the power burst falls from frame 19,
-    // the back step lands on frame 5 and plays on from there, the slowdown.
+    // the forward dash takes off on frame 3 and loops the two frames after
+    // it, the back step lands on frame 5 and plays on from there, the
+    // slowdown.
     {162, 20, StrikeKind::Mid, 8, 9},
+    {163, 6},
     {164, 7},
     {178, 3},
     // The normals: armed on their strike frame.

@@ -20,7 +20,10 @@ inline SequenceDurations PlintoSequences() {
     std::vector<int32_t>& frames = s[need.id];
     if (frames.size() < need.frames) frames.resize(need.frames, 1);
   }
-  // The back step loops two frames in the air and lands on a later one.
+  // The forward dash takes off on frame 3 and loops its last two frames
+  // after it; the back step loops two frames in the air and lands on a
+  // later one.
+  s[163] = std::vector<int32_t>(6, 1);
   s[164] = std::vector<int32_t>(7, 1);
   // The jumps take off on frame 3 and land from frame 4.
   for (int id : {4, 5, 6}) s[id] = std::vector<int32_t>(7, 1);
