@@ -133,24 +133,24 @@ inline constexpr SequenceNeed kSequences[] = {
 
 inline constexpr FrameHold kHolds[] = {
     // Off the wall the carries hop back through frames 12 to 18 and must be
-    // down before frame 19: the hop lasts 86 ticks.
-    {253, 18, 40},
-    {254, 18, 40},
-    {255, 18, 40},
-    {300, 18, 40},
-    {301, 18, 40},
-    {302, 18, 40},
+    // down before frame 19: the hop lasts 86 ticks, which frame 18 alone
+    // outlasts.
+    {253, 18, 88},
+    {254, 18, 88},
+    {255, 18, 88},
+    {300, 18, 88},
+    {301, 18, 88},
+    {302, 18, 88},
     // The supers that slam again turn back when the pose at the wall has
     // lasted 90 ticks.
     {301, 11, 90},
     {302, 11, 90},
-    // The counter's leap lasts 133 ticks from frame 3, and must land before
-    // frame 8.
-    {258, 7, 100},
-    // The rising strikes' leap lasts 60 ticks from frame 4, and must land
+    // The counter's leap from frame 3 lasts 134 ticks and must land before
+    // frame 8; the rising strikes' leap from frame 4 lasts 60 and must land
     // before frame 8.
-    {263, 7, 40},
-    {264, 7, 40},
+    {258, 7, 135},
+    {263, 7, 62},
+    {264, 7, 62},
 };
 
 }  // namespace plinto_profile

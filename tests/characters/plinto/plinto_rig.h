@@ -20,6 +20,8 @@ inline SequenceDurations PlintoSequences() {
     std::vector<int32_t>& frames = s[need.id];
     if (frames.size() < need.frames) frames.resize(need.frames, 1);
   }
+  // The frames the code waits in last longer than it waits.
+  for (const FrameHold& hold : kPlintoProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
   // The forward dash takes off on frame 3 and loops its last two frames
   // after it; the back step loops two frames in the air and lands on a
   // later one.
