@@ -4,6 +4,7 @@
 // and stopped where they say.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -430,6 +431,30 @@ TEST_F(PlintoCpuTest, TheDashInTheHopsAndTheWalk) {
     Think(kQuietGuard + neutral + Draws{{999, 1000}, {99, 100}});
     ExpectInput("", 1, 0, CommandNone);
   }
+}
+
+// Two computer players fight on the placeholder data with the battle's own
+// hit resolution: the codes plinto's player gives, tick by tick, are only
+// those its rules name.
+TEST_F(PlintoCpuTest, AComputerFightGivesOnlyTheRulesCodes) {
+  PlaceholderFighters();
+  HitsResolved();
+  context->viewRect = {160, 0, 480, 240};
+  for (int side = 0; side < 2; ++side) {
+    Fighter(side).cpuControlled = 1;
+    Fighter(side).cpuLevel = 4;
+  }
+  const std::set<int16_t> allowed = {0,  1,  10, 11, 12,  20,  22,  30,  32,  40,
+                                     42, 52, 98, 99, 110, 111, 112, 170, 171, 172};
+  std::set<int16_t> given;
+  for (int t = 0; t < 15000; ++t) {
+    Run(1);
+    given.insert(P1().command);
+    given.insert(P2().command);
+    for (CharacterBase* c : slots) c->life = 9999;  // the fight goes on
+  }
+  for (int16_t code : given) EXPECT_TRUE(allowed.count(code)) << code;
+  EXPECT_GE(given.size(), 8u) << "the computer used its commands";
 }
 
 }  // namespace
