@@ -252,6 +252,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
     case kActionPowerBurst: PowerBurst(tick); return;
     case kActionForwardDash:
       if (m.forwardDash == ForwardDashFamily::Run) return Run(tick, m.run);
+      if (m.forwardDash == ForwardDashFamily::Hop) return Hop(tick, m.forwardHop);
       ForwardDash(tick);
       return;
     case kActionRunBrake:
@@ -260,6 +261,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
       return;
     case kActionBackStep:
       if (m.backStep == BackStepFamily::Hop) return Hop(tick, m.hop);
+      if (m.backStep == BackStepFamily::Slide) return GroundSlideBack(tick, m.slide);
       BackStep(tick);
       return;
     case kActionAirDashForward: AirDash(tick, true); return;

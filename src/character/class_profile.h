@@ -40,15 +40,15 @@ enum class StrikeKind : uint8_t {
   Throw,     // a grab on the ground, tested against the push box
   AirThrow,  // a grab in the air
   Object,    // a sub-object's box, guarded any way
-  // Not a strike: the frames stop a standing or crouching body attack on a
-  // guard point instead of being hit (no attack box of their own).
+  // No box of its own: the frames turn a standing or crouching blow aside
+  // (a counter stance's guard point).
   GuardPoint,
 };
 
 // A sequence the class's code addresses: it has at least `frames` frames.
 // When it strikes, frames strikeFrom..strikeTo carry a live attack box of
-// the kind `strike` (or, for GuardPoint, the guard point flags); a sequence
-// that strikes in several places has a row per place.
+// the kind `strike`; a sequence that strikes in several places has a row per
+// place.
 struct SequenceNeed {
   uint16_t id = 0;
   uint16_t frames = 1;

@@ -96,7 +96,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
       }
       break;
     case Footing::Air: vy += ay; break;
-    case Footing::RunMomentum: MomentumSlide(row.momentumBraking); break;
+    case Footing::RunSlide: MomentumSlide(row.runSlideDecay); break;
   }
   switch (row.jumpOut) {
     case JumpOut::None: break;
@@ -127,7 +127,14 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     return;
   }
   bool ended;
-  AdvanceClearingHits(tick, row.clearBelow, ended);
+  if (Advance(tick, ended)) {
+    if (row.clearBelow == kClearWhileArmed ? hitsLeft >= 1 : frame < row.clearBelow) hitResult = kHitNone;
+    if (row.loops > 0 && frame == row.loopFrame && actionVarA < row.loops) {
+      ++actionVarA;
+      frame = row.loopBack;
+    }
+    ended = frame >= tick.frameCount;
+  }
   if (!ended) return;
   switch (row.end) {
     case NormalEnd::Stand: EndStand(); break;

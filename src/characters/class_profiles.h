@@ -6,10 +6,16 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/dolvek/dolvek_profile.h"
+#include "characters/dov/dov_profile.h"
 #include "characters/plinto/plinto_profile.h"
+#include "characters/quenda/quenda_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
+    &kDovProfile,
+    &kDolvekProfile,
+    &kQuendaProfile,
     &kPlintoProfile,
 };
 

@@ -5,6 +5,9 @@
 #include "characters/bix/character_bix.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/class_profiles.h"
+#include "characters/dolvek/character_dolvek.h"
+#include "characters/dov/character_dov.h"
+#include "characters/quenda/character_quenda.h"
 
 namespace {
 
@@ -18,6 +21,9 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kDovProfile, Make<CharacterDov>},
+    {&kDolvekProfile, Make<CharacterDolvek>},
+    {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
 };
 

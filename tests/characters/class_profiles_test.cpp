@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@ struct Identity {
   std::vector<std::pair<int, int>> quoteOpponents;
   int16_t grab[5][2];
   std::set<int> rosterIndices;
+  // A class whose constructor holds its first grab point elsewhere until
+  // the first fight's reset (kAsProfile: where the profile has it).
+  int16_t firstGrabXAtBirth = kAsProfile;
+  static constexpr int16_t kAsProfile = INT16_MIN;
 };
 
 const Identity kIdentities[] = {
@@ -36,6 +41,19 @@ const Identity kIdentities[] = {
      {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}},
      {{-17, -51}, {13, 0}, {12, -14}, {22, -19}, {27, -41}},
      {1}},
+    {"dov", 791, 3, {{0, 0}, {1, 1}, {2, 9}, {3, 2}}, {{-23, -58}, {-24, 0}, {4, -8}, {7, -12}, {30, -22}}, {2}, -20},
+    {"dolvek",
+     469,
+     5,
+     {{0, 1}, {1, 11}, {2, 18}, {3, 7}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {7}},
+    {"quenda",
+     777,
+     5,
+     {{0, 1}, {1, 11}, {2, 0}, {3, 13}, {10, 8}},
+     {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
+     {8}},
     {"plinto", 571, 5, {{0, 1}, {1, 2}, {10, 9}}, {{0, -64}, {19, 0}, {-24, -13}, {12, -16}, {21, -47}}, {9}},
 };
 
@@ -138,8 +156,11 @@ TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
       std::fill(std::begin(opponents), std::end(opponents), 0xFF);
       for (const QuoteOpponent& q : profile.quoteOpponents) opponents[q.entry] = q.rosterIndex;
       for (int k = 0; k < kWinQuoteOpponentCount; ++k) EXPECT_EQ(character->winQuoteOpponents[k], opponents[k]) << k;
+      const Identity* identity = IdentityOf(profile);
+      ASSERT_NE(identity, nullptr);
       for (int p = 0; p < kGrabPointCount; ++p) {
-        EXPECT_EQ(character->grabPointX[p], profile.grabPoints[p].x) << p;
+        const bool born = p == 0 && identity->firstGrabXAtBirth != Identity::kAsProfile;
+        EXPECT_EQ(character->grabPointX[p], born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x) << p;
         EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
       }
       // The front end's fields are the caller's.

@@ -2,6 +2,10 @@
 // on the placeholder data, with the fighters each mode creates.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "characters/class_registry.h"
 #include "e2e/game_driver.h"
 
 namespace {
@@ -65,10 +69,14 @@ TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
   path.insert(path.end(), {kSceneStaffRoll, kSceneTitle});
   EXPECT_EQ(SceneNames(scenes), SceneNames(path));
   ASSERT_EQ(fights.size(), 8u);
+  // The player's bix meets the classes built so far, each drawn again once
+  // all are beaten.
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(fights[i].ladderNumber, i + 1);
     EXPECT_EQ(fights[i].fighters[0], "bix");
-    EXPECT_EQ(fights[i].fighters[1], "bix");
+    EXPECT_TRUE(built.count(fights[i].fighters[1])) << fights[i].fighters[1];
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/shell.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
+#include "characters/class_registry.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/key_ini.h"
@@ -678,18 +680,23 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
-TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
-  // Bix is the only class so far: the demo is a mirror match, and the last
-  // ladder battle, whose bosses are not there yet, meets bix too.
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
+  // The demo draws its two fighters from the classes built so far, and the
+  // last ladder battle, whose bosses are not there yet, draws its opponent
+  // from them too, on that opponent's stage (bix's 7, dov's 0, quenda's 22).
+  const std::map<std::string, int> stageOf = {{"bix", 7}, {"dov", 0}, {"quenda", 22}};
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(slots[side]->DataName(), "bix");
-    EXPECT_EQ(slots[side]->colour, side);
+    EXPECT_TRUE(built.count(slots[side]->DataName())) << slots[side]->DataName();
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
+  EXPECT_EQ(slots[0]->colour, 0);
+  EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
   TearDown();
   ctx->gameMode = GameMode::Ladder;
   ctx->cpuControlled[0] = 0;
@@ -698,9 +705,11 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[1]->DataName(), "bix");
-  EXPECT_EQ(slots[1]->colour, 1);
-  EXPECT_EQ(ctx->stageNumber, 7);
+  const std::string opponent = slots[1]->DataName();
+  ASSERT_TRUE(built.count(opponent)) << opponent;
+  EXPECT_EQ(slots[1]->colour, opponent == "bix" ? 1 : 0);
+  ASSERT_TRUE(stageOf.count(opponent)) << "a stage for " << opponent << " in this table";
+  EXPECT_EQ(ctx->stageNumber, stageOf.at(opponent));
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {

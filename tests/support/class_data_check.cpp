@@ -51,10 +51,10 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
     }
     if (need.strike == StrikeKind::None) continue;
     if (need.strike == StrikeKind::GuardPoint) {
-      constexpr uint16_t kPoints = kFrameGuardPointStand | kFrameGuardPointCrouch;
       for (int f = need.strikeFrom; f <= need.strikeTo; ++f) {
         const FrameRecord* record = records.FrameAt(need.id, f);
-        if (record == nullptr || (record->flags & kPoints) != kPoints) {
+        const uint16_t both = kFrameGuardPointStand | kFrameGuardPointCrouch;
+        if (record == nullptr || (record->flags & both) != both) {
           unmet.push_back(Name(need.id) + " frame " + std::to_string(f) + " has no guard point");
         }
       }

@@ -28,14 +28,14 @@ struct Plan {
       if (frame >= s.strikeFrom && frame <= s.strikeTo) return &s;
     return nullptr;
   }
-  bool StrikesBefore(int frame) const {
-    for (const SequenceNeed& s : strikes)
-      if (s.strikeTo < frame) return true;
-    return false;
-  }
   bool GuardPointAt(int frame) const {
     for (const SequenceNeed& g : guardPoints)
       if (frame >= g.strikeFrom && frame <= g.strikeTo) return true;
+    return false;
+  }
+  bool StrikesBefore(int frame) const {
+    for (const SequenceNeed& s : strikes)
+      if (s.strikeTo < frame) return true;
     return false;
   }
   int Length() const {
@@ -67,9 +67,8 @@ Attack AttackOf(StrikeKind kind, int id) {
   return Hit(500, af::kMid, af::kMedium);
 }
 
-// Two poses a sequence at most, striking and not (and a guarding one for
-// the frames of a guard point), so that a class's pictures stay within its
-// picture count.
+// Two poses a sequence at most, striking and not, so that a class's
+// pictures stay within its picture count.
 Pose PoseOf(const Plan& plan, int id, int frame) {
   const SequenceNeed* strike = plan.StrikeAt(frame);
   const double reach = strike != nullptr ? 1.0 : 0.4;
@@ -86,7 +85,6 @@ Pose PoseOf(const Plan& plan, int id, int frame) {
     case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
-  if (plan.GuardPointAt(frame)) return poses::Guard();
   return IsAttack(id) ? poses::Charge(0.5) : poses::Stand();
 }
 
@@ -120,9 +118,13 @@ int CancelLevelOf(int id) {
 // excepted; the class's own states below 200 are free.
 int FlagsOf(const Plan& plan, int id, int frame) {
   if (!IsAttack(id)) {
-    // A class's own dashes stay as open as the shared ones: a hop may be
-    // cut short by an air jump.
-    if (id >= 163 && id <= 166) return ff::kCancel | ff::kGuard;
+    // A class's own forward dash stays as open as the shared one (a hop may
+    // be cut short by an air jump); its own back step and air dashes, which
+    // may fall by a gravity of their own or hold the character level, are
+    // left only by their own end, which leaves the fall a gravity to fall
+    // by.
+    if (id == 163) return ff::kCancel | ff::kGuard;
+    if (id >= 164 && id <= 166) return ff::kGuard;
     return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
   }
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
@@ -188,11 +190,29 @@ void ProfileMoves(CharacterBuilder& b) {
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
   // A sequence that must outlast another ends a frame's worth after it, its
-  // last frame drawn out; the other may be one the shared states write.
+  // last frame drawn out; the other may be one the shared states write, and
+  // so may the sequence itself.
   for (const SequenceOutlast& outlast : profile.outlasts) {
     auto other = plans.find(outlast.other);
     const int otherLength = other != plans.end() ? other->second.Length() : b.Length(outlast.other);
+    if (shared(outlast.id)) {
+      const int missing = otherLength + 1 - b.Length(outlast.id);
+      if (missing > 0) b.LastFrameLonger(outlast.id, missing);
+      continue;
+    }
     Plan& plan = plans[outlast.id];
     if (plan.frames == 0) {
       plan.frames = 1;
@@ -201,12 +221,13 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.
   int pictures = 0;
   for (const auto& [id, plan] : plans) {
-    if (!IsObject(id)) pictures += (plan.strikes.empty() ? 1 : 2) + (plan.guardPoints.empty() ? 0 : 1);
+    if (!IsObject(id)) pictures += plan.strikes.empty() ? 1 : 2;
   }
   const bool byFamily = b.PictureCount() + pictures + 8 > b.info().pictureMax + 1;
   for (const auto& [id, plan] : plans) {

@@ -35,7 +35,7 @@ inline constexpr SequenceNeed kSequences[] = {
     // the forward dash takes off on frame 3 and loops the two frames after
     // it, the back step lands on frame 5 and plays on from there, the
     // slowdown.
-    {162, 20, StrikeKind::Mid, 8, 9},
+    {162, 20},
     {163, 6},
     {164, 7},
     {178, 3},
