@@ -6,13 +6,11 @@
 
 namespace {
 
-using Row = NormalRow;
-
 // Sounds of the swings.
 constexpr uint8_t kLight = sfx::kLightSwing;
 constexpr uint8_t kHeavy = sfx::kSwing;
 
-constexpr Row kNormals[] = {
+constexpr NormalRow kNormals[] = {
     {.id = 200,
      .footing = Footing::RunSlide,
      .jumpOut = JumpOut::Contact,

@@ -12,9 +12,9 @@ namespace {
 
 using P = CharacterPlinto;
 
-constexpr uint8_t kUp = 0x08;
-constexpr uint8_t kDown = 0x04;
-constexpr double kAir = -100;
+constexpr uint8_t kUpKey = 0x08;
+constexpr uint8_t kDownKey = 0x04;
+constexpr double kJumpHeight = -100;
 
 class PlintoMovesTest : public PlintoRig {
  protected:
@@ -77,10 +77,10 @@ TEST_F(PlintoMovesTest, EachNormalIsArmedOnItsFrameWithItsGainAndSound) {
     Fresh();
     CharacterPlinto& c = P1();
     const bool air = k.id >= 207;
-    Start(k.id, air ? kAir : 0);
+    Start(k.id, air ? kJumpHeight : 0);
     const int16_t power = c.power;
     // The crouching ones end crouching while down is held.
-    const int ticks = RunWhile(k.id, 200, k.end == 3 ? kDown : 0);
+    const int ticks = RunWhile(k.id, 200, k.end == 3 ? kDownKey : 0);
     EXPECT_EQ(ArmedTick(), k.armedTick);
     ASSERT_GE(armed.size(), static_cast<size_t>(k.armedTick));
     EXPECT_EQ(armed[static_cast<size_t>(k.armedTick) - 1], k.hits);
@@ -105,12 +105,12 @@ TEST_F(PlintoMovesTest, TheNormalsThatMayBeJumpedOutOf) {
     SCOPED_TRACE(testing::Message() << k.id << " outcome " << k.outcome);
     Fresh();
     CharacterPlinto& c = P1();
-    Start(k.id, k.id >= 207 ? kAir : 0);
+    Start(k.id, k.id >= 207 ? kJumpHeight : 0);
     c.airActions = k.airActions;
     hitOutcome = k.outcome;
     while (c.hitResult == 0 && Now() < 30) Run(1);
     ASSERT_EQ(c.hitResult, k.outcome);
-    Run(1, kUp);
+    Run(1, kUpKey);
     EXPECT_EQ(c.action, k.after);
     if (k.after == 14) {
       EXPECT_EQ(c.airActions, 1);
@@ -305,13 +305,13 @@ TEST_F(PlintoMovesTest, TheAirThrowsRecoilAndFallOrSkipToTheirEnd) {
     Fresh();
     CharacterPlinto& c = P1();
     const double heat = c.heat;
-    Start(k.id, kAir);
+    Start(k.id, kJumpHeight);
     SpawnsRecord();
     SpawnsFromHere();
     Run(16);
     ASSERT_EQ(SpawnsOf(k.object).size(), 1u);
     EXPECT_EQ(SpawnsOf(k.object)[0].x, 280);
-    EXPECT_EQ(SpawnsOf(k.object)[0].y, kAir + k.dy);
+    EXPECT_EQ(SpawnsOf(k.object)[0].y, kJumpHeight + k.dy);
     EXPECT_EQ(c.projectileOut, 1);
     EXPECT_DOUBLE_EQ(c.vx, -0.5);
     EXPECT_DOUBLE_EQ(c.ay, 0.025);
@@ -441,7 +441,7 @@ TEST_F(PlintoMovesTest, TheDivesGatherDiveAndLand) {
     Fresh();
     CharacterPlinto& c = P1();
     c.heat = 600;
-    Start(k.id, kAir);
+    Start(k.id, kJumpHeight);
     SpawnsRecord();
     SpawnsFromHere();
     Run(3 + 6 * k.gatherPasses);
@@ -468,7 +468,7 @@ TEST_F(PlintoMovesTest, TheDivesGatherDiveAndLand) {
   for (const int32_t outcome : {2, 3}) {
     Fresh();
     CharacterPlinto& c = P1();
-    Start(P::kDiveB, kAir);
+    Start(P::kDiveB, kJumpHeight);
     Run(3 + 6 * 4 + 1);
     hitOutcome = outcome;
     Run(1);

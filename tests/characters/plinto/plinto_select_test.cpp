@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kNone = -1;
-constexpr double kAir = -60;
+constexpr double kAirY = -60;
 
 class PlintoSelectTest : public PlintoRig {
  protected:
@@ -100,7 +100,7 @@ TEST_F(PlintoSelectTest, HistoriesAndTheCodesTheyGive) {
       for (int end : {37, 2}) {  // also across the ring's wrap
         c.facing = facing;
         c.power = k.power;
-        c.y = k.air ? kAir : 0;
+        c.y = k.air ? kAirY : 0;
         c.action = k.action;
         c.command = 42;
         HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, facing), end);
@@ -189,19 +189,19 @@ TEST_F(PlintoActionSelectTest, TheReleaseTheSupersAndTheSpecials) {
   RunCases({
       {"release", [](Situation& s) { s.command = 52, s.heat = 500, s.action = 201, s.hitResult = 3; }, 167},
       {"release in the air",
-       [](Situation& s) { s.command = 52, s.heat = 500, s.action = 207, s.hitResult = 2, s.y = kAir; }, 171},
+       [](Situation& s) { s.command = 52, s.heat = 500, s.action = 207, s.hitResult = 2, s.y = kAirY; }, 171},
       {"no release from a free state", [](Situation& s) { s.command = 52, s.heat = 1000; }, kNone},
       {"no release off a clash, even in max mode",
        [](Situation& s) { s.command = 52, s.maxMode = 1, s.action = 201, s.hitResult = 6; }, kNone},
       {"secret", [](Situation& s) { s.command = 98, s.power = 3000, s.life = 3332; }, 315},
       {"no secret at 3333 life", [](Situation& s) { s.command = 98, s.power = 3000, s.life = 3333; }, kNone},
-      {"no secret in the air", [](Situation& s) { s.command = 98, s.power = 3000, s.life = 1, s.y = kAir; }, kNone},
+      {"no secret in the air", [](Situation& s) { s.command = 98, s.power = 3000, s.life = 1, s.y = kAirY; }, kNone},
       {"172 level 3", [](Situation& s) { s.command = 172, s.power = 3000; }, 302},
       {"172 level 2", [](Situation& s) { s.command = 172, s.power = 2999; }, 301},
       {"172 level 1", [](Situation& s) { s.command = 172, s.power = 1000; }, 300},
       {"170 at full power", [](Situation& s) { s.command = 170, s.power = 3000; }, 300},
       {"170 without power", [](Situation& s) { s.command = 170, s.power = 999; }, kNone},
-      {"172 in the air", [](Situation& s) { s.command = 172, s.power = 3000, s.y = kAir; }, kNone},
+      {"172 in the air", [](Situation& s) { s.command = 172, s.power = 3000, s.y = kAirY; }, kNone},
       {"162", [](Situation& s) { s.command = 162, s.power = 3000; }, 313},
       {"161 at full power", [](Situation& s) { s.command = 161, s.power = 3000; }, 311},
       {"160", [](Situation& s) { s.command = 160, s.power = 1000; }, 309},
@@ -209,29 +209,29 @@ TEST_F(PlintoActionSelectTest, TheReleaseTheSupersAndTheSpecials) {
       {"101", [](Situation& s) { s.command = 101, s.power = 2000; }, 307},
       {"100", [](Situation& s) { s.command = 100, s.power = 1000; }, 306},
       {"112 starts nothing", [](Situation& s) { s.command = 112, s.power = 3000; }, kNone},
-      {"42 with heat", [](Situation& s) { s.command = 42, s.heat = 500, s.y = kAir, s.action = 4; }, 261},
-      {"42 without heat", [](Situation& s) { s.command = 42, s.y = kAir, s.action = 4; }, 260},
-      {"41", [](Situation& s) { s.command = 41, s.y = kAir, s.action = 4; }, 260},
-      {"41 out of the bounce", [](Situation& s) { s.command = 41, s.y = kAir, s.action = 268, s.hitResult = 3; },
+      {"42 with heat", [](Situation& s) { s.command = 42, s.heat = 500, s.y = kAirY, s.action = 4; }, 261},
+      {"42 without heat", [](Situation& s) { s.command = 42, s.y = kAirY, s.action = 4; }, 260},
+      {"41", [](Situation& s) { s.command = 41, s.y = kAirY, s.action = 4; }, 260},
+      {"41 out of the bounce", [](Situation& s) { s.command = 41, s.y = kAirY, s.action = 268, s.hitResult = 3; },
        kNone},
       {"42 out of the bounce with heat",
-       [](Situation& s) { s.command = 42, s.heat = 500, s.y = kAir, s.action = 268, s.hitResult = 3; }, 261},
-      {"40", [](Situation& s) { s.command = 40, s.y = kAir, s.action = 4; }, 259},
+       [](Situation& s) { s.command = 42, s.heat = 500, s.y = kAirY, s.action = 268, s.hitResult = 3; }, 261},
+      {"40", [](Situation& s) { s.command = 40, s.y = kAirY, s.action = 4; }, 259},
       {"40 on the ground", [](Situation& s) { s.command = 40; }, kNone},
       {"22 with heat", [](Situation& s) { s.command = 22, s.maxMode = 1; }, 264},
       {"22 without heat", [](Situation& s) { s.command = 22; }, 263},
       {"20", [](Situation& s) { s.command = 20; }, 262},
-      {"20 in the air", [](Situation& s) { s.command = 20, s.y = kAir, s.action = 4; }, kNone},
+      {"20 in the air", [](Situation& s) { s.command = 20, s.y = kAirY, s.action = 4; }, kNone},
       {"31", [](Situation& s) { s.command = 31; }, 256},
       {"72 with heat", [](Situation& s) { s.command = 72, s.heat = 500; }, 255},
       {"72 without heat", [](Situation& s) { s.command = 72, s.heat = 499; }, 254},
       {"70", [](Situation& s) { s.command = 70; }, 253},
       {"12 with heat", [](Situation& s) { s.command = 12, s.heat = 500; }, 252},
       {"12 without heat", [](Situation& s) { s.command = 12; }, 251},
-      {"12 in the air without heat", [](Situation& s) { s.command = 12, s.y = kAir, s.action = 4; }, 267},
-      {"11 in the air", [](Situation& s) { s.command = 11, s.y = kAir, s.action = 4; }, 266},
+      {"12 in the air without heat", [](Situation& s) { s.command = 12, s.y = kAirY, s.action = 4; }, 267},
+      {"11 in the air", [](Situation& s) { s.command = 11, s.y = kAirY, s.action = 4; }, 266},
       {"10", [](Situation& s) { s.command = 10; }, 250},
-      {"10 in the air", [](Situation& s) { s.command = 10, s.y = kAir, s.action = 4; }, 265},
+      {"10 in the air", [](Situation& s) { s.command = 10, s.y = kAirY, s.action = 4; }, 265},
       {"10 with a projectile out", [](Situation& s) { s.command = 10, s.projectileOut = 1; }, kNone},
       {"12 with two out", [](Situation& s) { s.command = 12, s.heat = 1000, s.projectileOut = 2; }, kNone},
       {"not from a whiffed attack", [](Situation& s) { s.command = 10, s.action = 200; }, kNone},
@@ -243,29 +243,29 @@ TEST_F(PlintoActionSelectTest, TheReleaseTheSupersAndTheSpecials) {
 
 TEST_F(PlintoActionSelectTest, TheAirJumpTheDashesAndTheNormals) {
   RunCases({
-      {"air jump", [](Situation& s) { s.command = 6, s.y = kAir, s.action = 4; }, 14},
-      {"air jump forward", [](Situation& s) { s.command = 6, s.y = kAir, s.action = 4, s.stickX = 1; }, 15},
-      {"air jump back", [](Situation& s) { s.command = 6, s.y = kAir, s.action = 4, s.stickX = -1; }, 16},
-      {"one air action", [](Situation& s) { s.command = 6, s.y = kAir, s.action = 4, s.airActions = 1; }, kNone},
+      {"air jump", [](Situation& s) { s.command = 6, s.y = kAirY, s.action = 4; }, 14},
+      {"air jump forward", [](Situation& s) { s.command = 6, s.y = kAirY, s.action = 4, s.stickX = 1; }, 15},
+      {"air jump back", [](Situation& s) { s.command = 6, s.y = kAirY, s.action = 4, s.stickX = -1; }, 16},
+      {"one air action", [](Situation& s) { s.command = 6, s.y = kAirY, s.action = 4, s.airActions = 1; }, kNone},
       {"dash toward", [](Situation& s) { s.command = 1; }, 163},
       {"back step", [](Situation& s) { s.command = 0; }, 164},
       {"toward an opponent on the left", [](Situation& s) { s.command = 0, s.dx = -160; }, 163},
       {"air dash toward 41 up", [](Situation& s) { s.command = 1, s.y = -41, s.action = 4; }, 165},
       {"no air dash toward 40 up", [](Situation& s) { s.command = 1, s.y = -40, s.action = 4; }, kNone},
       {"air dash away low", [](Situation& s) { s.command = 0, s.y = -2, s.action = 4; }, 166},
-      {"one air dash a jump", [](Situation& s) { s.command = 0, s.y = kAir, s.action = 4, s.airDashes = 1; }, kNone},
-      {"no air dash out of the air just guard", [](Situation& s) { s.command = 0, s.y = kAir, s.action = 170; },
+      {"one air dash a jump", [](Situation& s) { s.command = 0, s.y = kAirY, s.action = 4, s.airDashes = 1; }, kNone},
+      {"no air dash out of the air just guard", [](Situation& s) { s.command = 0, s.y = kAirY, s.action = 170; },
        kNone},
       {"A", [](Situation& s) { s.buttons = kButtonA; }, 200},
       {"down A", [](Situation& s) { s.buttons = kButtonA, s.stickY = 1; }, 204},
       {"A buffered with down", [](Situation& s) { s.action = 200, s.hitResult = 3, s.bufferedAttack = 0x14; }, 204},
-      {"air A", [](Situation& s) { s.buttons = kButtonA, s.y = kAir, s.action = 4; }, 207},
+      {"air A", [](Situation& s) { s.buttons = kButtonA, s.y = kAirY, s.action = 4; }, 207},
       {"an air A that cannot start keeps B and C out",
-       [](Situation& s) { s.buttons = kButtonA | kButtonB | kButtonC, s.y = kAir, s.action = 207; }, kNone},
+       [](Situation& s) { s.buttons = kButtonA | kButtonB | kButtonC, s.y = kAirY, s.action = 207; }, kNone},
       {"close B", [](Situation& s) { s.buttons = kButtonB, s.dx = -69; }, 201},
       {"far B", [](Situation& s) { s.buttons = kButtonB, s.dx = 70; }, 202},
       {"down B", [](Situation& s) { s.buttons = kButtonB, s.stickY = 1; }, 205},
-      {"air B", [](Situation& s) { s.buttons = kButtonB, s.y = kAir, s.action = 4; }, 208},
+      {"air B", [](Situation& s) { s.buttons = kButtonB, s.y = kAirY, s.action = 4; }, 208},
       {"C", [](Situation& s) { s.buttons = kButtonC, s.dx = 20; }, 203},
       {"throw", [](Situation& s) { s.buttons = kButtonC, s.stickX = -1, s.dx = 29; }, 220},
       {"no throw at 30", [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.dx = 30; }, 203},
@@ -275,17 +275,17 @@ TEST_F(PlintoActionSelectTest, TheAirJumpTheDashesAndTheNormals) {
        [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.dx = 20, s.opponentY = -1; }, 203},
       {"down C", [](Situation& s) { s.buttons = kButtonC, s.stickY = 1, s.dx = 20; }, 206},
       {"air throw",
-       [](Situation& s) { s.buttons = kButtonC, s.y = kAir, s.action = 5, s.stickX = 1, s.dx = 99, s.opponentY = -9; },
+       [](Situation& s) { s.buttons = kButtonC, s.y = kAirY, s.action = 5, s.stickX = 1, s.dx = 99, s.opponentY = -9; },
        248},
       {"no air throw on a grounded opponent",
-       [](Situation& s) { s.buttons = kButtonC, s.y = kAir, s.action = 5, s.stickX = 1, s.dx = 50; }, 209},
+       [](Situation& s) { s.buttons = kButtonC, s.y = kAirY, s.action = 5, s.stickX = 1, s.dx = 50; }, 209},
       {"no air throw on a held opponent",
        [](Situation& s) {
-         s.buttons = kButtonC, s.y = kAir, s.action = 5, s.stickX = 1, s.dx = 50, s.opponentY = -9;
+         s.buttons = kButtonC, s.y = kAirY, s.action = 5, s.stickX = 1, s.dx = 50, s.opponentY = -9;
          s.opponentAction = 101;
        },
        209},
-      {"D starts nothing", [](Situation& s) { s.buttons = kButtonD, s.y = kAir, s.action = 4; }, kNone},
+      {"D starts nothing", [](Situation& s) { s.buttons = kButtonD, s.y = kAirY, s.action = 4; }, kNone},
   });
 }
 
@@ -309,7 +309,7 @@ TEST_F(PlintoActionSelectTest, TheDashesCountThemselves) {
   EXPECT_EQ(c.groundDashes, 0);
 
   s.command = CommandDoubleTapRight;
-  s.y = kAir;
+  s.y = kAirY;
   s.action = kActionJumpForward;
   Put(s);
   c.ActionSelect();
