@@ -103,7 +103,7 @@ void CharacterPlinto::ActionSelect() {
   // The forward dash rises without gravity; a move that cuts it short in
   // the air falls with the dash's own exit gravity instead of rising for
   // good.
-  if (dashing && action != kActionForwardDash && ay == 0) ay = kForwardDashExitAy;
+  if (dashing && action != kActionForwardDash && Airborne() && ay == 0) ay = kForwardDashExitAy;
 }
 
 void CharacterPlinto::MoveSelect() {

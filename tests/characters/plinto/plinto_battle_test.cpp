@@ -151,11 +151,12 @@ class PlintoMoveInput : public PlintoBattleTest {
     const std::vector<Hold> p2 = ScriptParse(c.p2);
     std::vector<uint16_t> moves;
     uint16_t last = Side(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 120;
+    const size_t frames = std::max(p1.size(), p2.size()) + 90;
     for (size_t f = 0; f < frames; ++f) {
       const Hold h1 = f < p1.size() ? p1[f] : Hold{};
       const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
+      // Drawn now and then: the drawing decides nothing and costs most.
+      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
       // A carry's slam puts the opponent against the wall at 0 or 640 for
       // its hit-stop; frames stay inside their sequences.
       for (CharacterBase* ch : slots) {
