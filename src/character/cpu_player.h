@@ -131,7 +131,7 @@ enum Need : uint32_t {
 };
 
 enum class StickX : uint8_t { Keep, Forward, Back, Zero };
-enum class StickY : uint8_t { Keep, Down, Up, Zero };
+enum class StickY : uint8_t { Keep, Down, Up, Level };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr int16_t kNoPower = std::numeric_limits<int16_t>::min();
@@ -152,6 +152,14 @@ struct Row {
   double heightBelow = kNoLimit;
   int16_t powerAtLeast = kNoPower;
   uint16_t onlyAction = 0;  // 0: any of the table's actions
+  // The opponent's action within these (both 0: any).
+  uint16_t oppActionLo = 0;
+  uint16_t oppActionHi = 0;
+  // > 0: a draw of 0 .. distanceDraw - 1 made whenever the row is tried
+  // (before its other conditions) must be below the distance ahead plus
+  // distanceDrawOffset: the farther the opponent, the likelier.
+  int32_t distanceDraw = 0;
+  double distanceDrawOffset = 0;
 
   // Writes.
   int8_t button = kNoButton;
@@ -160,19 +168,18 @@ struct Row {
   int16_t command = CommandNone;  // CommandNone: no command written
   int32_t commandDraw = 0;        // > 0: command + Random(0, commandDraw)
   int32_t plan = -1;              // -1: the plan stays
-  int32_t planDraw = 0;           // > 0: Random(0, planDraw) = 0 makes the plan planOnZero
+  // > 0: Random(0, planDraw) = 0 makes the plan planOnZero (after `plan`,
+  // or on the plan as it stands).
+  int32_t planDraw = 0;
   int32_t planOnZero = 0;
+  // > 0: when upgradeNeed holds, Random(0, upgradeDraw) = 0 turns the
+  // command into upgradeCommand (no draw without upgradeNeed).
+  int32_t upgradeDraw = 0;
+  uint32_t upgradeNeed = 0;
+  int16_t upgradeCommand = CommandNone;
   bool jumpPlan = false;            // cpuPlan 4 and the jump stick
   bool stickDraw = false;           // stickX = Random(0, 2) - 1
   int32_t guardedFollowChance = 0;  // > 0: when guarded, Random(0, 100) < it adds C + down
-
-  // A class's own condition (no draws), tested after the others.
-  bool (*when)(const CharacterBase& c, const Distances& d) = nullptr;
-  // A class's own writes (a tap that depends on the facing, a plan changed
-  // by further draws), made after the row's other writes.
-  void (*write)(CharacterBase& c) = nullptr;
-  // The row writes its input and the pass goes on with the next rule.
-  bool goesOn = false;
 };
 
 // A table's rows for one or more own actions.
@@ -185,7 +192,7 @@ struct ActionRows {
 bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Distances& d);
 // Writes the row's input (and makes its draw, if it has one).
 void RowWrite(CharacterBase& c, const Row& row);
-// The first matching row writes; true when one did and the pass ends.
+// The first matching row writes; true when one did.
 bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d);
 // The rows of the own action, or an empty list.
 std::span<const Row> RowsOf(std::span<const ActionRows> table, uint16_t action);

@@ -7,6 +7,7 @@
 // fixed order, a draw only once the conditions written before it hold, and
 // a rule that ends the pass skips all later draws.
 #include <cstdint>
+#include <limits>
 
 #include "character/cpu_player.h"
 #include "characters/plinto/character_plinto.h"
@@ -44,20 +45,18 @@ enum : int32_t {
 constexpr cpu::GuardIntentValues kGuardIntent{};
 constexpr cpu::WalkValues kWalk{.awayChance = 50, .awayWithin = 90, .towardChance = 80, .length = 200, .base = 60};
 
-bool OpponentAttacking(const CharacterBase& c, const cpu::Distances&) { return c.Opponent().action >= 200; }
-bool Rising(const CharacterBase& c, const cpu::Distances&) { return c.vy < 0; }
-// A hop may turn into the jump that ends in the diving kick.
-void HopPlan(CharacterBase& c) {
-  if (c.Random(0, 2) == 0) c.cpuPlan = kPlanDive;
-}
+// The opponent attacking: any action from 200 on.
+constexpr uint16_t kAnyAttack = std::numeric_limits<uint16_t>::max();
 
 // --- Follow-ups after an own normal connected or was guarded (roll 0..999) ---
 
+// After 200 the rows before and after the one that goes on (FollowUp).
 constexpr Row kAfterStandA[] = {
     {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Down},
     {.hi = 399, .aheadBelow = 60, .button = kA, .stickY = StickY::Down},
-    {.hi = 399, .aheadBelow = 80, .button = kA, .stickY = StickY::Zero, .goesOn = true},
-    {.lo = 400, .hi = 549, .aheadBelow = 125, .button = kB, .stickY = StickY::Zero},
+};
+constexpr Row kAfterStandALater[] = {
+    {.lo = 400, .hi = 549, .aheadBelow = 125, .button = kB, .stickY = StickY::Level},
     {.lo = 551, .hi = 699, .aheadBelow = 135, .button = kB, .stickY = StickY::Down},
     {.lo = 951, .hi = 999, .jumpPlan = true},
     {.lo = 700, .hi = 950, .plan = kPlanFollowUp, .planDraw = 4, .planOnZero = kPlanArmed},
@@ -67,9 +66,9 @@ constexpr Row kAfterCloseB[] = {
     {.hi = 199, .need = kOppAirborne | kClean, .command = 30},
     {.lo = 201, .hi = 449, .need = kOppAirborne, .button = kC, .stickY = StickY::Down},
     {.lo = 451, .hi = 499, .need = kOppAirborne, .powerAtLeast = 1000, .command = 170, .commandDraw = 3},
-    {.hi = 199, .button = kC, .stickY = StickY::Zero},
-    {.lo = 300, .hi = 499, .button = kB, .stickY = StickY::Zero},
-    {.lo = 851, .hi = 999, .stickY = StickY::Up, .write = HopPlan},
+    {.hi = 199, .button = kC, .stickY = StickY::Level},
+    {.lo = 300, .hi = 499, .button = kB, .stickY = StickY::Level},
+    {.lo = 851, .hi = 999, .stickY = StickY::Up, .planDraw = 2, .planOnZero = kPlanDive},
     {.lo = 500, .hi = 850, .plan = kPlanFollowUp, .planDraw = 3, .planOnZero = kPlanArmed},
 };
 
@@ -77,7 +76,7 @@ constexpr Row kAfterFarB[] = {
     {.hi = 199, .need = kOppAirborne | kClean, .command = 30},
     {.lo = 200, .hi = 399, .need = kOppAirborne, .command = 11},
     {.lo = 400, .hi = 499, .need = kOppAirborne, .powerAtLeast = 1000, .command = 170, .commandDraw = 2},
-    {.hi = 399, .aheadBelow = 100, .button = kC, .stickY = StickY::Zero},
+    {.hi = 399, .aheadBelow = 100, .button = kC, .stickY = StickY::Level},
     {.lo = 401, .hi = 699, .command = 10, .commandDraw = 3},
     {.lo = 650, .hi = 999, .plan = kPlanFollowUp},
 };
@@ -94,8 +93,8 @@ constexpr Row kAfterStandC[] = {
 constexpr Row kAfterCrouchA[] = {
     {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Down},
     {.hi = 399, .aheadBelow = 60, .button = kA, .stickY = StickY::Down},
-    {.hi = 399, .aheadBelow = 80, .button = kA, .stickY = StickY::Zero},
-    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kB, .stickY = StickY::Zero},
+    {.hi = 399, .aheadBelow = 80, .button = kA, .stickY = StickY::Level},
+    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kB, .stickY = StickY::Level},
     {.lo = 951, .hi = 999, .jumpPlan = true},
     {.lo = 700, .hi = 950, .plan = kPlanFollowUp, .planDraw = 4, .planOnZero = kPlanArmed},
 };
@@ -104,9 +103,9 @@ constexpr Row kAfterCrouchB[] = {
     {.hi = 199, .need = kOppAirborne | kClean, .command = 30},
     {.lo = 200, .hi = 399, .need = kOppAirborne, .command = 11},
     {.lo = 400, .hi = 499, .need = kOppAirborne, .powerAtLeast = 1000, .command = 170, .commandDraw = 2},
-    {.hi = 399, .aheadBelow = 100, .button = kC, .stickY = StickY::Zero},
+    {.hi = 399, .aheadBelow = 100, .button = kC, .stickY = StickY::Level},
     {.lo = 401, .hi = 699, .command = 10, .commandDraw = 3},
-    {.lo = 851, .hi = 999, .stickY = StickY::Up, .write = HopPlan},
+    {.lo = 851, .hi = 999, .stickY = StickY::Up, .planDraw = 2, .planOnZero = kPlanDive},
     {.lo = 650, .hi = 850, .plan = kPlanFollowUp},
 };
 
@@ -114,7 +113,7 @@ constexpr Row kAfterCrouchC[] = {
     {.hi = 249, .need = kOppAirborne | kClean, .command = 10},
     {.lo = 251, .hi = 349, .need = kClean, .powerAtLeast = 1000, .command = 170, .commandDraw = 3},
     {.lo = 1, .hi = 649, .command = 10, .commandDraw = 2},
-    {.lo = 851, .hi = 999, .need = kClean, .stickY = StickY::Up, .write = HopPlan},
+    {.lo = 851, .hi = 999, .need = kClean, .stickY = StickY::Up, .planDraw = 2, .planOnZero = kPlanDive},
     {.lo = 651, .hi = 699, .need = kHeat, .command = 52},
     {.lo = 701, .hi = 749, .hiWhen = kClean, .hiElse = 729, .powerAtLeast = 1000, .command = 110, .commandDraw = 3},
     {.lo = 751, .hi = 799, .powerAtLeast = 1000, .command = 170, .commandDraw = 3},
@@ -124,7 +123,7 @@ constexpr Row kAfterCrouchC[] = {
 constexpr Row kAfterJumpA[] = {
     {.hi = 299, .need = kOppAirborne, .button = kB},
     {.hi = 399, .aheadBelow = 60, .button = kA},
-    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kC, .stickY = StickY::Zero},
+    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kC, .stickY = StickY::Level},
     {.lo = 700, .hi = 999, .plan = kPlanFollowUp, .planDraw = 4, .planOnZero = kPlanCautious},
 };
 
@@ -134,13 +133,13 @@ constexpr Row kAfterJumpB[] = {
     {.lo = 650, .hi = 950, .plan = kPlanCautious},
 };
 
+// After 209 (its first row, for a rising character, is FollowUp's).
 constexpr Row kAfterJumpC[] = {
-    {.hi = 299, .command = 40, .when = Rising},
     {.lo = 650, .hi = 999, .plan = kPlanCautious},
 };
 
 constexpr cpu::ActionRows kFollowUps[] = {
-    {{200, 0}, kAfterStandA},  {{201, 0}, kAfterCloseB},  {{202, 0}, kAfterFarB},   {{203, 0}, kAfterStandC},
+    {{201, 0}, kAfterCloseB},  {{202, 0}, kAfterFarB},   {{203, 0}, kAfterStandC},
     {{204, 0}, kAfterCrouchA}, {{205, 0}, kAfterCrouchB}, {{206, 0}, kAfterCrouchC}, {{207, 0}, kAfterJumpA},
     {{208, 0}, kAfterJumpB},   {{209, 0}, kAfterJumpC},
 };
@@ -148,18 +147,29 @@ constexpr cpu::ActionRows kFollowUps[] = {
 // --- Neutral attacks (roll 0..999) ---
 
 constexpr Row kBothGrounded[] = {
-    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Zero},  // the throw
+    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Level},  // the throw
     {.hi = 19, .aheadBelow = 45, .button = kA, .stickY = StickY::Down},
-    {.hi = 29, .aheadBelow = 60, .button = kA, .stickY = StickY::Zero},
+    {.hi = 29, .aheadBelow = 60, .button = kA, .stickY = StickY::Level},
     {.hi = 14, .aheadAbove = 100, .aheadBelow = 140, .button = kB, .stickY = StickY::Down},
-    {.hi = 19, .aheadBelow = 110, .button = kB, .stickY = StickY::Zero},
+    {.hi = 19, .aheadBelow = 110, .button = kB, .stickY = StickY::Level},
     {.lo = 41, .hi = 41, .aheadAbove = 110, .aheadBelow = 150, .command = 30},
-    {.lo = 46, .hi = 47, .aheadBelow = 80, .command = 20, .when = OpponentAttacking},
-    {.lo = 51, .hi = 52, .aheadBelow = 80, .powerAtLeast = 2000, .command = 171, .commandDraw = 2,
-     .when = OpponentAttacking},
+    {.lo = 46, .hi = 47, .aheadBelow = 80, .oppActionLo = 200, .oppActionHi = kAnyAttack, .command = 20},
+    {.lo = 51,
+     .hi = 52,
+     .aheadBelow = 80,
+     .powerAtLeast = 2000,
+     .oppActionLo = 200,
+     .oppActionHi = kAnyAttack,
+     .command = 171,
+     .commandDraw = 2},
     // The secret super, against an attack from afar.
-    {.lo = 54, .hi = 54, .aheadAbove = 220, .powerAtLeast = 3000, .command = CharacterPlinto::kCommandSecret,
-     .when = OpponentAttacking},
+    {.lo = 54,
+     .hi = 54,
+     .aheadAbove = 220,
+     .powerAtLeast = 3000,
+     .oppActionLo = 200,
+     .oppActionHi = kAnyAttack,
+     .command = CharacterPlinto::kCommandSecret},
 };
 
 constexpr Row kOpponentRising[] = {
@@ -168,7 +178,7 @@ constexpr Row kOpponentRising[] = {
 };
 
 constexpr Row kOpponentFalling[] = {
-    {.hi = 19, .aheadBelow = 80, .heightBelow = 120, .command = 20, .when = OpponentAttacking},
+    {.hi = 19, .aheadBelow = 80, .heightBelow = 120, .oppActionLo = 200, .oppActionHi = kAnyAttack, .command = 20},
     {.hi = 4, .aheadBelow = 80, .heightBelow = 120, .command = 20},
     {.hi = 34, .aheadAbove = 90, .aheadBelow = 130, .heightBelow = 100, .button = kB, .stickY = StickY::Down},
     {.lo = 41, .hi = 44, .aheadBelow = 80, .heightBelow = 100, .powerAtLeast = 2000, .command = 171, .commandDraw = 2},
@@ -413,6 +423,21 @@ bool FollowUp(CharacterBase& c, const cpu::Distances& d) {
   if (c.cpuPlan == kPlanFollowUp || c.cpuPlan == kPlanJustGuard) return false;
   const int32_t roll = c.Random(0, 1000);
   c.cpuRoll = roll;
+  // After 200 a close A is pressed and the pass goes on to the neutral
+  // attacks; after 209 the diving kick needs plinto still rising.
+  if (c.action == CharacterPlinto::kStandA) {
+    if (cpu::RowsApply(c, kAfterStandA, roll, d)) return true;
+    if (roll <= 399 && d.ahead < 80) {
+      c.pressed[kA] = 1;
+      c.stickY = 0;
+      return false;
+    }
+    return cpu::RowsApply(c, kAfterStandALater, roll, d);
+  }
+  if (c.action == CharacterPlinto::kAirC && roll <= 299 && c.vy < 0) {
+    c.command = CommandBackDown;
+    return true;
+  }
   return cpu::RowsApply(c, cpu::RowsOf(kFollowUps, c.action), roll, d);
 }
 
