@@ -245,6 +245,14 @@ TEST_F(PlintoMoveInput, ARoundKeepsWhatTheFightClears) {
   plinto.debrisActive = 1;
   plinto.cpuPlan = 3;
   plinto.cpuTimerA = 5000;
+  // The ring is the fight's too: where it stands after a spawn.
+  ObjectDesc desc;
+  CharacterBase::ObjectDescInit(desc);
+  desc.action = P::kSlamEffect;
+  plinto.ObjectSpawn(desc);
+  plinto.ObjectSpawn(desc);
+  const int16_t next = plinto.objectNext;
+  ASSERT_EQ(next, 2);
   Side(1).life = 0;
   int frames = 0;
   while (ctx->roundPhase == 0 && frames < 900) {
@@ -259,7 +267,9 @@ TEST_F(PlintoMoveInput, ARoundKeepsWhatTheFightClears) {
   EXPECT_EQ(plinto.guardEffectOut, 1);
   EXPECT_EQ(plinto.debrisActive, 1);
   EXPECT_EQ(plinto.cpuPlan, 3);
+  EXPECT_EQ(plinto.objectNext, next);
   plinto.DataLoad();
+  EXPECT_EQ(plinto.objectNext, 0);
   EXPECT_EQ(plinto.rememberedAction, P::kNothingRemembered);
   EXPECT_EQ(plinto.projectileOut, 0);
   EXPECT_EQ(plinto.guardEffectOut, 0);
