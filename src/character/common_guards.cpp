@@ -17,6 +17,11 @@ using namespace common_detail;
 // Guards, recoveries and bursts.
 
 void CharacterCommon::Guard(const Tick& tick, int strength, bool crouching) {
+  GuardStart(strength);
+  GuardRecoil(tick, crouching);
+}
+
+void CharacterCommon::GuardStart(int strength) {
   const MovementValues& m = *movement_;
   // The stance follows the stick without a restart; the body of the stance
   // the tick began in runs to its end.
@@ -29,6 +34,10 @@ void CharacterCommon::Guard(const Tick& tick, int strength, bool crouching) {
     vy = 0;
     y = 0;
   }
+}
+
+void CharacterCommon::GuardRecoil(const Tick& tick, bool crouching) {
+  const MovementValues& m = *movement_;
   vy = 0;
   vx += m.guardDecay;
   if (vx > 0) vx = 0;
