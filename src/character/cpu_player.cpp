@@ -164,6 +164,7 @@ bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Dist
   if (!(d.ahead > row.aheadAbove && d.ahead < row.aheadBelow)) return false;
   if (!(d.height > row.heightAbove && d.height < row.heightBelow)) return false;
   if (c.power < row.powerAtLeast) return false;
+  if (row.when != nullptr && !row.when(c, d)) return false;
   return true;
 }
 
@@ -184,6 +185,7 @@ void RowWrite(CharacterBase& c, const Row& row) {
   }
   if (row.stickY == StickY::Down) c.stickY = 1;
   if (row.stickY == StickY::Up) c.stickY = -1;
+  if (row.stickY == StickY::Zero) c.stickY = 0;
   if (row.command != CommandNone) {
     c.command = row.command;
     if (row.commandDraw > 0) c.command = static_cast<int16_t>(row.command + c.Random(0, row.commandDraw));
@@ -201,13 +203,14 @@ void RowWrite(CharacterBase& c, const Row& row) {
     c.pressed[kC] = 1;
     c.stickY = 1;
   }
+  if (row.write != nullptr) row.write(c);
 }
 
 bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d) {
   for (const Row& row : rows) {
     if (!RowMatches(c, row, roll, d)) continue;
     RowWrite(c, row);
-    return true;
+    return !row.goesOn;
   }
   return false;
 }
