@@ -63,8 +63,9 @@ class VutRig : public ::testing::Test, public FightRig {
     context->gameMode = GameMode::Versus;
     driver.afterTick = [this] {
       CharacterBase& c = *slots[0];
-      if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
-      if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
+      const int tick = driver.ticks + 1 - tickBase;
+      if (c.voiceRequest != kRequestNone) voices.push_back({tick, c.voiceRequest});
+      if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({tick, c.soundEffectRequest});
       for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
     };
   }
@@ -145,8 +146,18 @@ class VutRig : public ::testing::Test, public FightRig {
     }
   }
 
+  // Player 1's voice and sound-effect requests by tick, counted from
+  // tickBase (1 = the first tick after it), cleared after each tick as the
+  // battle does once it has played them.
   std::vector<Request> voices;
   std::vector<Request> soundEffects;
+  int tickBase = 0;
+  // Forgets the requests so far and counts ticks from now on.
+  void RequestsClear() {
+    voices.clear();
+    soundEffects.clear();
+    tickBase = driver.ticks;
+  }
   TickDriver driver{slots, input};
 
  private:
