@@ -128,6 +128,11 @@ class VutRig : public ::testing::Test, public FightRig {
     });
     return found;
   }
+  // Frees every sub-object of player 1 through the class's own removal.
+  void ObjectsClear() {
+    for (int i = 0; i < kSubObjectCount; ++i)
+      if (P1().objectActive[i]) P1().ObjectRemove(static_cast<int16_t>(i));
+  }
   // Every live sub-object id of player 1, in ring order.
   std::vector<int> ObjectIds() {
     std::vector<int> found;
