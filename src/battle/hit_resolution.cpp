@@ -1,5 +1,6 @@
 #include "battle/hit_resolution.h"
 
+#include "character/sound_ids.h"
 #include "context/game_context.h"
 
 namespace {
@@ -27,9 +28,7 @@ constexpr double kProrationRecovery = 20;
 
 // Sparks: the guard spark and its sound, the just-guard spark and its sound.
 constexpr uint16_t kSparkGuard = 2;
-constexpr uint8_t kSoundGuard = 3;
 constexpr uint16_t kSparkJustGuard = 17;
-constexpr uint8_t kSoundJustGuard = 10;
 // Armour flashes the absorbing character: against bodies, against
 // sub-objects, and against a strike passed on through a companion.
 constexpr uint8_t kTintArmourBody = 223;
@@ -224,7 +223,7 @@ void JustGuardApply(GameContext& context, const Strike& strike, CharacterBase& d
   owner.power = static_cast<int16_t>(owner.power + strike.attack.powerGainGuard);
   strike.HitUsed();
   strike.Result(kHitContact);
-  SparkSpawn(context, kSparkJustGuard, kSoundJustGuard, contact, defender.facing == -1);
+  SparkSpawn(context, kSparkJustGuard, sfx::kJustGuard, contact, defender.facing == -1);
   defender.hitLatch = 1;
   defender.SequenceRestart();
   FaceStrike(strike, defender);
@@ -343,7 +342,7 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
         !standing && !crouching && (classes & kAttackGuardAir) && (flags & kAttackGuardAir) && InAir(defender);
     if (standing || crouching || air) {
       strike.HitUsed();
-      SparkSpawn(context, kSparkGuard, kSoundGuard, contact, defender.facing == -1);
+      SparkSpawn(context, kSparkGuard, sfx::kGuard, contact, defender.facing == -1);
       strike.Result(kHitContact);
       strike.hitStop = attack.attackerHitStop;
       defender.hitStop = attack.defenderHitStop;
@@ -392,7 +391,7 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
     }
 
     const bool mirrored = strike.kind == StrikeKind::Object ? owner.facing < 0 : defender.facing == -1;
-    SparkSpawn(context, kSparkGuard, kSoundGuard, contact, mirrored);
+    SparkSpawn(context, kSparkGuard, sfx::kGuard, contact, mirrored);
     return;
   }
 

@@ -3,6 +3,7 @@
 // descriptor a sub-object is spawned from.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "context/effect_types.h"
@@ -23,6 +24,15 @@ struct ActorHead {
   double ax = 0;  // accelerations: the class code adds them to the speeds itself
   double ay = 0;
   int8_t facing = 0;  // +1 faces right, -1 faces left
+
+  // The velocity from an angle in degrees (0 along the facing, 90 straight
+  // down) and a speed. The game's degree factor is a hair below pi / 180,
+  // and the arcs it draws depend on it.
+  static constexpr double kDegree = 0.01745328888888889;
+  void VelocityPolarSet(double degrees, double speed) {
+    vx = std::cos(degrees * kDegree) * speed;
+    vy = std::sin(degrees * kDegree) * speed;
+  }
 };
 
 // The screen row of the ground line when the camera is at rest.

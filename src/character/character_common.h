@@ -3,17 +3,49 @@
 // ObjectUpdate) and the shared states below action 200 with the shared
 // sub-objects 495..499.
 //
-// The shared states are the same in every class except for their numbers.
-// A class hands its numbers over as a MovementValues table whose defaults
-// are the reference values (bix's); a class that differs states only the
-// keys it changes. A class runs its own moves, and any shared state it plays
-// differently, through ActionBody / ObjectBody, which the skeletons ask
-// first; everything it leaves alone falls through to the shared bodies.
+// Adding a class, with bix as the example (src/characters/bix/):
+// - Values. The shared states run on a MovementValues set whose defaults
+//   are bix's; a class writes its set as bix's plus the keys it changes
+//   (a later class as its preset plus its differences), hands it to the
+//   constructor and switches whole sets with MovementSet for a stance, mode
+//   or form. The switches in the set pick the variants: the dash families
+//   (hover, run with its brake 178, hop), the jump take-off, gravity and
+//   landing frames, the run's momentum, the fall's and landing's ends, the
+//   launch and spin frame plans, the get-up hop, the lying wake-up, the air
+//   heat release's plan, the states that spend groundDashes.
+// - Bodies. ActionBody and ObjectBody come first; return false for what
+//   the class leaves to the shared bodies. A class that plays a shared id
+//   its own way (or claims an id below 200) handles it in ActionBody,
+//   calling the shared bodies and pieces (Jump, Run, Hop, Launch, ...) with
+//   its own numbers; it copies none. CommonStateEnter / Step / Left hook a
+//   side effect onto the shared states (a per-tick blend, a level lowered
+//   on get-up); FrameDuration shortens frames for a mode.
+// - Moves. Normals that strike on one frame are NormalRow lines run by
+//   NormalRun (bix_normals.cpp); commands are CommandRow lines tried by
+//   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
+//   the selection order stays the class's own (Grounded, CanStart, MoveTry,
+//   DashSelect, ...). Throws place the opponent with OpponentPlace.
+// - Sounds and effects shared between classes are named in sound_ids.h.
+// - Computer player: a CpuPlayer pass over the character's fields
+//   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
+//   may install another class's. A class with per-object arrays of its own
+//   shares ObjectRemoveClearing, and resets its own fields with
+//   FieldsClear, naming its fields: never by layout.
+//
+// Files: character_common.cpp (skeletons, pieces, dispatch),
+// common_movement.cpp, common_reactions.cpp, common_guards.cpp,
+// common_dashes.cpp, common_objects.cpp, common_attacks.cpp (attack
+// pieces and the row runner), character_select.cpp (selection pieces).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 
 #include "character/character_base.h"
+#include "character/move_rows.h"
+#include "character/sound_ids.h"
 
 // One trail sub-object of a dash: spawned at (x + dx facing, y + dy) when a
 // fresh C-library draw is above `threshold`.
@@ -25,6 +57,86 @@ struct DashTrail {
 };
 
 constexpr int kDashTrailCount = 3;
+
+// A set of action ids below 256, written as a constexpr list of ranges: the
+// shared states a class names for a side effect of its own.
+struct ActionIdSet {
+  uint64_t bits[4] = {};
+  constexpr ActionIdSet& Add(int first, int last) {
+    for (int id = first; id <= last; ++id) {
+      if (id >= 0 && id < 256) bits[id / 64] |= uint64_t{1} << (id % 64);
+    }
+    return *this;
+  }
+  constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
+};
+
+// The families of the ground dashes. A hover (bix) floats low off the
+// ground and falls when it ends; a run stays on the ground, loops and brakes
+// in its own state, and lends its momentum (groundDashes 1) to a jump taken
+// out of it.
+enum class ForwardDashFamily : uint8_t { Hover, Run };
+// A hop is a short backward jump that lands on a frame of its own.
+enum class BackStepFamily : uint8_t { Hover, Hop };
+
+// The run 163 and its brake (or slide) 178.
+struct RunValues {
+  uint8_t afterimage = 3;
+  double vx = 1.7;
+  // Frames the speed is set on (-1: every frame); frames first..end - 1 loop
+  // when the advance reaches `loopEnd` (-1: the sequence loops whole).
+  int16_t speedFrom = -1;
+  int16_t loopFirst = -1;
+  int16_t loopEnd = -1;
+  bool clearsVelocityAtStart = false;
+  // Released, the run lasts `minTicks`; held forward, `maxTicks`. The test
+  // stands only below `brakeBefore` (-1: any frame).
+  int32_t minTicks = 60;
+  int32_t maxTicks = 100;
+  int16_t brakeBefore = -1;
+  // The brake: vx loses `brakeDecay` a tick; at 0 the momentum is gone, and
+  // the brake stands at once when `brakeStandsAtRest`, else at its end.
+  double brakeDecay = 0.06;
+  bool brakeStandsAtRest = true;
+  // Up held on any frame but the first turns the run or the brake into a
+  // jump by the stick.
+  bool jumpsOut = true;
+};
+
+// The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
+// down on a frame from `landFrom` up to `landFrame` puts it on `landFrame`
+// (once); frames loopFirst..loopEnd - 1 loop in the air (-1: none).
+struct HopValues {
+  uint8_t afterimage = 2;
+  bool afterimageEveryTick = true;
+  uint16_t launchFrame = 2;
+  double vx = -1.8;
+  double vy = -0.9;
+  double ay = 0.038;
+  bool launchAfterAdvance = false;  // on the tick the frame begins, not the one after
+  uint8_t voice = kRequestNone;
+  uint8_t sound = kRequestNone;
+  uint8_t landSound = sfx::kLanding;
+  uint16_t landFrom = 3;
+  uint16_t landFrame = 11;
+  int16_t loopFirst = -1;
+  int16_t loopEnd = -1;
+  bool facesAtEnd = true;
+};
+
+// How the air heat release 171 holds the air: bix plays its last two frames
+// again, some replay the whole sequence, some play it once.
+enum class AirReleasePlan : uint8_t { RepeatLastTwo, Replay, Once };
+// When the air release flashes: at once (bix), at once with the wave too,
+// or on frames 1 and 2 like the ground release.
+enum class AirReleaseFlash : uint8_t { AtOnce, AtOnceWithWave, ByFrame };
+
+// How lying 99 wakes up early (alive, 100 ticks into a frame): tested after
+// the tick is counted, on the first frame (bix); before it, on the first
+// frame, the get-up waiting for the next tick; before it, on the first
+// frame or on any frame, with the tick counted into the get-up.
+enum class LyingWake : uint8_t { AfterCount, BeforeCountStops, BeforeCountRunsOn, BeforeCountAnyFrame };
 
 // How a class's move selection counts its dashes.
 struct DashRules {
@@ -44,11 +156,30 @@ struct MovementValues {
   uint8_t walkVoice = 0;
   uint16_t walkVoiceFrames[2] = {2, 6};
 
-  // Ground jumps 4..6: the take-off on the first tick of jumpTakeoffFrame,
-  // gravity from that frame on; no landing below jumpLandingFrame (the
-  // air jumps share it).
+  // Ground jumps 4..6: the take-off on the first tick of jumpTakeoffFrame
+  // (the back jump's own frame when backJumpTakeoffFrame >= 0), gravity
+  // from jumpGravityFrame on; no landing below jumpLandingFrame (the air
+  // jumps share it).
   uint16_t jumpTakeoffFrame = 2;
+  int16_t backJumpTakeoffFrame = -1;
+  uint16_t jumpGravityFrame = 2;
   uint16_t jumpLandingFrame = 3;
+  // A jump out of a run (groundDashes 1) keeps its facing on the first
+  // tick, and the neutral and forward jumps fly farther and spend the
+  // momentum.
+  bool jumpKeepsRunFacing = false;
+  bool runJumps = false;
+  double runJumpUpVx = 0.4;
+  double runJumpForwardVx = 1.1;
+  // Where the jumps' and air moves' landing goes (13; a flying form lands
+  // elsewhere).
+  uint16_t landingAction = kActionLanding;
+  // The fall's landing clears the velocity (else the landing state does).
+  bool fallLandingClears = true;
+  // The landing 13: clears the whole velocity and y (else only vx and vy),
+  // and ends in landingEnd (or crouches with down held).
+  bool landingClearsAll = true;
+  uint16_t landingEnd = kActionStandUp;
   double jumpVy = -3.2;
   double jumpAy = 0.048;
   double jumpForwardVx = 0.9;
@@ -61,6 +192,8 @@ struct MovementValues {
   double airJumpForwardVx = 0.9;
   double airJumpBackVx = -0.9;
   uint8_t airJumpVoice = 1;
+  // The air jumps set ay again on every tick (else once, at the take-off).
+  bool airJumpGravityEveryTick = false;
 
   // Standing and crouching reactions 50..58 by strength: the push factor
   // (times 2 - the opponent's proration / 10000), its decay, the power
@@ -76,6 +209,32 @@ struct MovementValues {
   double knockdownVyHigh = -0.5;
   double knockdownAy = 0.032;
   double slamAy = 0.072;  // reaction 71
+  // The launches' frame plan. Bix shows frame 1 rising and frame 2 falling.
+  // With launchLoopFirst >= 0 the frames launchLoopFirst..launchLoopEnd - 1
+  // loop while the body still rises faster than launchRiseVy, and a body
+  // slower than that at launchRiseCheckFrame skips to launchLoopEnd.
+  int16_t launchLoopFirst = -1;
+  int16_t launchLoopEnd = 11;
+  int16_t launchRiseCheckFrame = 4;
+  double launchRiseVy = -0.5;
+  // The spin 82: frames 0..3 turn spinTurns times; the knockback comes at
+  // frame 4 and the landing from above spinLandAfter. With spinLoopFirst >=
+  // 0 the fall loops like the launches' (spinLoopFirst..spinLoopEnd - 1,
+  // skipping to spinLoopEnd from spinRiseCheckFrame).
+  int32_t spinTurns = 8;
+  uint16_t spinLandAfter = 4;
+  int16_t spinLoopFirst = -1;
+  int16_t spinLoopEnd = 15;
+  int16_t spinRiseCheckFrame = 8;
+  // Lying 99 and the get-up 96: the early wake-up, the get-up's end and an
+  // optional hop (getUpHopVy 0: none) launched at getUpHopFrame that lands
+  // on getUpHopLandFrame.
+  LyingWake lyingWake = LyingWake::AfterCount;
+  uint16_t getUpEnd = kActionStand;
+  double getUpHopVy = 0;
+  double getUpHopAy = 0.04;
+  uint16_t getUpHopFrame = 1;
+  uint16_t getUpHopLandFrame = 7;
 
   // Wall bounce 70.
   double wallBounceVx = 0.5;
@@ -83,7 +242,9 @@ struct MovementValues {
   double wallBounceAy = 0.025;
   int16_t wallBounceJuggle = 120;
 
-  // Guards 150..155 by strength.
+  // Guards 150..155 by strength; the stance follows the stick in place
+  // (without a restart) when guardSwitchesInPlace.
+  bool guardSwitchesInPlace = true;
   double guardPush[3] = {-1.5, -1.8, -2.3};
   double guardDecay = 0.06;
   int16_t guardPower[3] = {10, 15, 20};
@@ -105,6 +266,12 @@ struct MovementValues {
   uint16_t powerBurstFrame = 3;
   uint16_t powerBurstFallFrame = 12;
   int16_t burstEffectRise = 60;
+
+  // The families of the ground dashes and their values.
+  ForwardDashFamily forwardDash = ForwardDashFamily::Hover;
+  BackStepFamily backStep = BackStepFamily::Hover;
+  RunValues run;
+  HopValues hop;
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -135,6 +302,21 @@ struct MovementValues {
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
+  // Air dash variants: trails or none; the take-off once per dash (a latch)
+  // or renewed on every first tick of frame 0; an afterimage and vy = ay = 0
+  // at the take-off; a second take-off frame with its own speeds (-1: none)
+  // for a dash the selection starts there; frames 0..airDashLoopEnd - 1
+  // loop (-1: the last two frames loop).
+  bool airDashTrails = true;
+  bool airDashRenews = false;
+  uint8_t airDashAfterimage = 0;
+  uint8_t airDashSound = sfx::kWhoosh;
+  int16_t airDashLateFrame = -1;
+  double airDashLateForwardVx = 1.8;
+  double airDashLateBackVx = -1.8;
+  double airDashLateVy = 0;
+  int16_t airDashLoopEnd = -1;
+  bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.
   DashTrail forwardTrails[kDashTrailCount] = {{401, -11, -50, 10000}, {402, -25, -70, 20000}, {401, 6, -80, 15000}};
@@ -146,10 +328,29 @@ struct MovementValues {
   int16_t heatReleaseFreeze = 90;
   uint8_t heatReleaseDarkenColour = 176;
   int32_t heatReleaseDarkenFrames = 3;
-  int32_t airReleaseRepeats = 7;  // extra passes of the last two frames
+  AirReleasePlan airReleasePlan = AirReleasePlan::RepeatLastTwo;
+  AirReleaseFlash airReleaseFlash = AirReleaseFlash::AtOnce;
+  int32_t airReleaseRepeats = 7;  // extra passes (of the last two frames, or replays)
   double airReleaseAy = 0.035;
+  bool airReleaseAyOnlyWhenZero = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
+
+  // The hop back 180: launched at hopBackFrame, landing before
+  // hopBackLandFrame puts it there; frames hopBackLoopFirst..hopBackLandFrame
+  // - 1 loop in the air when hopBackLoopFirst >= 0.
+  uint16_t hopBackFrame = 1;
+  uint16_t hopBackLandFrame = 7;
+  int16_t hopBackLoopFirst = -1;
+  uint8_t hopBackVoice = kRequestNone;
+  bool hopBackLaunchAfterAdvance = false;
+
+  // Shared states that spend a run's momentum (groundDashes 0): on every
+  // tick of the ids in `Every`, on the first tick of those in `First`, and
+  // in the default body when defaultClearsGroundDashes.
+  ActionIdSet groundDashClearEvery;
+  ActionIdSet groundDashClearFirst;
+  bool defaultClearsGroundDashes = false;
 
   // The result pose 47.
   double resultPoseVx = 0.3;
@@ -158,10 +359,6 @@ struct MovementValues {
 
 // The reference values.
 inline constexpr MovementValues kReferenceMovement{};
-
-// A body hitting the ground: its sound and its dust, in every class.
-constexpr uint8_t kSoundGroundHit = 7;
-constexpr uint16_t kEffectGroundHit = 3;
 
 // Sequence ids of the shared states and sub-objects used by name.
 enum : uint16_t {
@@ -179,6 +376,7 @@ enum : uint16_t {
   kActionBurst = 161,
   kActionPowerBurst = 162,
   kActionJustGuardCrouch = 169,
+  kActionRunBrake = 178,
   kActionHopBack = 180,
   kObjectMarker = 495,
   kObjectDebris = 496,
@@ -186,6 +384,31 @@ enum : uint16_t {
   kObjectPieceLarge = 498,
   kObjectFollower = 499,
 };
+
+class CharacterCommon;
+
+// A computer player any class can install: one pass of rules a tick over
+// the character's fields (cpu_player.h has the pieces they are made of). A
+// class field the pass reads is bound by the installing class to a member of
+// its own, by name: two classes sharing a player need not share a layout.
+struct CpuPlayer {
+  using Pass = void (*)(CharacterCommon& self, const CpuPlayer& player);
+  Pass pass = nullptr;
+  const int32_t* flying = nullptr;  // a class's own flying flag, for players that read one
+  const int32_t* stance = nullptr;  // a class's stance, mode or form
+};
+
+// The ObjectRemove a class shares with others: the entry of the slot in each
+// of the class's own per-object arrays, named by the caller, back to zero,
+// then the slot freed.
+template <typename... Array>
+void ObjectRemoveClearing(CharacterBase& self, int16_t index, Array&... arrays);
+
+// The reset a class's FightReset makes of its own fields, named by the
+// caller (scalars and arrays alike back to zero); the caller then resets
+// the layer below.
+template <typename... Field>
+void FieldsClear(Field&... fields);
 
 class CharacterCommon : public CharacterBase {
  public:
@@ -202,13 +425,16 @@ class CharacterCommon : public CharacterBase {
   void ObjectUpdate() override;
   // Nothing before the action runs.
   void ActionPre() override;
+  // Runs the installed computer player; with none the input stays empty.
+  void CpuThink() override;
   // Clears the slot's three scratch entries, then frees it.
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
   // then resets the base.
   void FightReset() override;
 
-  const MovementValues& Movement() const { return movement_; }
+  // The value set the shared states run on now.
+  const MovementValues& Movement() const { return *movement_; }
 
   // Per-action scratch, cleared at every action change.
   int32_t actionVarA = 0;
@@ -221,6 +447,17 @@ class CharacterCommon : public CharacterBase {
   int32_t objectVarA[kSubObjectCount] = {};
   int32_t objectVarB[kSubObjectCount] = {};
   int32_t objectVarC[kSubObjectCount] = {};
+
+ protected:
+  // Switches the whole value set, for a stance, mode or form; the set must
+  // outlive its use (a static table or a member of the class). A value read
+  // at the moment of use (a walk speed growing with a level) is written into
+  // a set the class owns, from CommonStateStep, before the body reads it.
+  void MovementSet(const MovementValues& movement) { movement_ = &movement; }
+
+  // Installs a computer player (bix's, or one of another class's).
+  void CpuInstall(const CpuPlayer& player) { cpuPlayer_ = player; }
+  const CpuPlayer& InstalledCpu() const { return cpuPlayer_; }
 
  protected:
   // What one call of ActionRun or one sub-object's turn in ObjectUpdate
@@ -236,6 +473,16 @@ class CharacterCommon : public CharacterBase {
     // rest of the ring waits for the next tick.
     bool endWalk = false;
   };
+
+  // Hooks around the shared states (not around a class's own bodies): on
+  // the first tick of a shared state, on every tick before its body, and
+  // once the body has left it (`left` is the id it left).
+  virtual void CommonStateEnter(Tick& tick);
+  virtual void CommonStateStep(Tick& tick);
+  virtual void CommonStateLeft(uint16_t left, Tick& tick);
+  // The duration every frame runs for (a mode that quickens the moves
+  // shortens it here); by default the sequence's own.
+  virtual int FrameDuration(int duration) const { return duration; }
 
   // The class's own bodies; true when the class ran one for the current
   // action (or sub-object), false to leave it to the shared bodies.
@@ -266,6 +513,12 @@ class CharacterCommon : public CharacterBase {
   void MoveStart(uint16_t id);
   // MoveStart when CanStart; whether it started.
   bool MoveTry(uint16_t id);
+  // MoveStart, then the move shown from `startFrame` on.
+  void MoveStartAt(uint16_t id, uint16_t startFrame);
+  // The first of a class's command rows that the current command, power,
+  // heat, footing and stance allow and whose move may start, started; true
+  // when one did.
+  bool CommandRowsTry(std::span<const CommandRow> rows, int stance = 0);
   // At the top of every selection: the attack buffer lives only while
   // attacking, the dash buffer only until its timer runs out.
   void SelectBuffersUpkeep();
@@ -349,16 +602,35 @@ class CharacterCommon : public CharacterBase {
   // at every new frame). True when the frame changed.
   static constexpr int kClearEveryFrame = 0x7fff;
   bool AdvanceClearingHits(const Tick& tick, int clearBelow, bool& ended);
+  // One tick of a normal written as a row (move_rows.h).
+  void NormalRun(Tick& tick, const NormalRow& row);
+  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
+  // carry it so, frame by frame.
+  void OpponentPlace(int dx, int dy);
 
- private:
-  // Shared bodies.
+ protected:
+  // --- The shared bodies (common_*.cpp) ---
+  // A class that claims a shared id (or plays it under another id) calls
+  // the body with its own numbers from ActionBody. Each reads the value set
+  // in force (Movement()) for the numbers not passed.
+
+  // Movement (common_movement.cpp).
   void Walk(const Tick& tick, double speed);
   void CrouchLike(const Tick& tick, int endAction);
+  // A ground jump launched at `takeoffFrame` with vx `speed`; a neutral
+  // or forward jump out of a run takes the run's speed when the values say
+  // so (`momentumVx` < 0 for none: the back jump).
+  void Jump(Tick& tick, double speed, uint16_t takeoffFrame, double momentumVx);
   void Jump(Tick& tick, double speed);
   void Fall(const Tick& tick);
   void Landing(const Tick& tick);
   void AirJump(Tick& tick, double speed);
   void ResultPose(const Tick& tick);
+  // The jump by the stick out of a run, its brake or any state that lets
+  // up cut it short: 4, 5 or 6, hitResult 0.
+  void JumpByStick();
+
+  // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);
   void Launch(Tick& tick);
   void Carried(const Tick& tick, bool wallCheck);
@@ -375,27 +647,42 @@ class CharacterCommon : public CharacterBase {
   void GetUp(const Tick& tick);
   void GroundHit(Tick& tick);
   void Lying(const Tick& tick);
+  // One step of a launch's rising loop, on a frame change.
+  void LaunchLoopStep(int first, int end, int check);
+
+  // Guards, recoveries, bursts, heat releases and just guards
+  // (common_guards.cpp).
   void Guard(const Tick& tick, int strength, bool crouching);
   void AirGuard(const Tick& tick);
   void AirRecovery(Tick& tick, double speed);
   void Burst(Tick& tick);
   void PowerBurst(Tick& tick);
-  void DashTrails(Tick& tick, const DashTrail (&trails)[kDashTrailCount]);
-  void ForwardDash(Tick& tick);
-  void BackStep(Tick& tick);
-  void AirDash(Tick& tick, bool forward);
+  // The freeze, darkening and heat spending every heat release starts with.
   void HeatReleaseStart();
   void HeatRelease(Tick& tick);
   void AirHeatRelease(Tick& tick);
   void JustGuard(Tick& tick, int endAction);
   void AirJustGuard(const Tick& tick);
+
+  // Dashes (common_dashes.cpp): the hovers, the run and its brake, the hop,
+  // the air dashes and the hop back.
+  void DashTrails(Tick& tick, const DashTrail (&trails)[kDashTrailCount]);
+  void ForwardDash(Tick& tick);
+  void BackStep(Tick& tick);
+  void Run(Tick& tick, const RunValues& run);
+  void RunBrake(const Tick& tick, const RunValues& run);
+  void Hop(const Tick& tick, const HopValues& hop);
+  void AirDash(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 
+ private:
   // Shared sub-objects.
   void MarkerObject(int index, const Tick& tick);
   void DebrisObject(int index, Tick& tick);
   void PieceObject(int index, const Tick& tick, bool large);
   void FollowerObject(int index, const Tick& tick);
+  // The shared state's body by id, between the hooks.
+  void CommonDispatch(Tick& tick);
 
  protected:
   // The common object step: frameTimer + 1; at the duration the next frame
@@ -404,5 +691,25 @@ class CharacterCommon : public CharacterBase {
   bool ObjectAdvance(SubObject& object, const Tick& tick);
 
  private:
-  const MovementValues& movement_;
+  const MovementValues* movement_;
+  CpuPlayer cpuPlayer_;
 };
+
+template <typename... Array>
+void ObjectRemoveClearing(CharacterBase& self, int16_t index, Array&... arrays) {
+  static_assert(((std::extent_v<Array> >= kSubObjectCount) && ...), "a per-object array has an entry per slot");
+  if (index >= 0 && index < kSubObjectCount) ((arrays[index] = {}), ...);
+  self.CharacterBase::ObjectRemove(index);
+}
+
+template <typename... Field>
+void FieldsClear(Field&... fields) {
+  auto clear = [](auto& field) {
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>) {
+      std::fill(std::begin(field), std::end(field), std::remove_extent_t<std::remove_reference_t<decltype(field)>>{});
+    } else {
+      field = {};
+    }
+  };
+  (clear(fields), ...);
+}

@@ -31,6 +31,27 @@ bool CharacterCommon::MoveTry(uint16_t id) {
   return true;
 }
 
+void CharacterCommon::MoveStartAt(uint16_t id, uint16_t startFrame) {
+  MoveStart(id);
+  frame = startFrame;
+}
+
+bool CharacterCommon::CommandRowsTry(std::span<const CommandRow> rows, int stance) {
+  const uint32_t stanceBit = stance >= 0 && stance < 32 ? uint32_t{1} << stance : 0;
+  for (const CommandRow& row : rows) {
+    if (command < row.first || command > row.last) continue;
+    if ((row.stances & stanceBit) == 0) continue;
+    if (power < row.power) continue;
+    if (row.heat && !HeatReady()) continue;
+    if (row.groundOnly && !Grounded()) continue;
+    const uint16_t id = Grounded() ? row.ground : row.air;
+    if (!CanStart(row.rankOf != 0 ? row.rankOf : id)) continue;
+    MoveStartAt(id, row.startFrame);
+    return true;
+  }
+  return false;
+}
+
 void CharacterCommon::SelectBuffersUpkeep() {
   if (action < kActionAttackFirst) bufferedAttack = 0;
   if (bufferedDashTimer > 0) {

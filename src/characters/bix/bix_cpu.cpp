@@ -202,62 +202,31 @@ constexpr Row kAirToAir[] = {
      .stickY = StickY::Down},
 };
 
-}  // namespace
-
-void CharacterBix::CpuThink() {
-  cpu::InputReset(*this);
-  cpu::GuardIntent(*this, kGuardIntent);
-  if (cpu::JustGuardHold(*this)) return;
-  // Nothing at all while the opponent gets up.
-  if (Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(*this)) return;
-  if (cpu::JumpTakeOff(*this)) return;
-
-  // Ruling: f, h and d are kept as doubles, never truncated.
-  const cpu::Distances d = cpu::Measure(*this);
-  if (CpuJustGuardCounter(d)) return;
-  if (CpuJustGuardSpecials(d)) return;
-  if (CpuAirJustGuard(d)) return;
-  if (CpuAnswerJustGuard(d)) return;
-  if (cpu::HeatReleaseCancel(*this, kReleaseCancels)) return;
-
-  if (cpu::PlanUpkeep(*this)) return;
-  // Ruling: plan 4 always draws its stick first; in a jump the air dash overwrites it.
-  // Decision: the jump stick alone ends the pass too, so nothing later turns the jump.
-  if (cpu::JumpPlan(*this) != cpu::JumpPlanStep::None) return;
-  if (CpuJumpIn()) return;
-
-  if (CpuFollowUp(d)) return;
-  if (CpuApproach(d)) return;
-  if (CpuDashIn(d)) return;
-  if (CpuMovement(d)) return;
-  cpu::Walk(*this, kWalk, d);
-}
 
 // Counters out of a standing just guard, in its first six ticks.
-bool CharacterBix::CpuJustGuardCounter(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand && frameTimer < 6)) return false;
-  const CharacterBase& o = Opponent();
-  const double level = cpu::Level(*this);
+bool CpuJustGuardCounter(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand && c.frameTimer < 6)) return false;
+  const CharacterBase& o = c.Opponent();
+  const double level = cpu::Level(c);
   if (o.y == 0 && o.hitsLeft == 0 && o.action < 250 && o.action != 200 && o.action != 204) {
-    if (d.ahead < 40 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
-      stickY = 1;
+    if (d.ahead < 40 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
+      c.stickY = 1;
       return true;
     }
-    if (d.ahead < 60 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
+    if (d.ahead < 60 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
       return true;
     }
   }
   if ((o.action == 201 || o.action == 202 || o.action == 205) && o.y == 0 && o.hitsLeft == 0) {
-    if (d.ahead > 40 && d.ahead < 80 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kB] = 1;
+    if (d.ahead > 40 && d.ahead < 80 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kB] = 1;
       return true;
     }
-    if (d.ahead > 80 && d.ahead < 140 && cpu::Chance(*this, 100, 3 * level)) {
-      pressed[kA] = 1;
-      stickX = facing;
+    if (d.ahead > 80 && d.ahead < 140 && cpu::Chance(c, 100, 3 * level)) {
+      c.pressed[kA] = 1;
+      c.stickX = c.facing;
       return true;
     }
   }
@@ -266,70 +235,70 @@ bool CharacterBix::CpuJustGuardCounter(const cpu::Distances& d) {
 
 // Specials and supers out of a standing or crouching just guard; the three
 // distance groups are tried in turn, so a close opponent passes all three.
-bool CharacterBix::CpuJustGuardSpecials(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardStand || action == kActionJustGuardCrouch)) return false;
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
+bool CpuJustGuardSpecials(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardStand || c.action == kActionJustGuardCrouch)) return false;
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
   if (d.ahead < 100) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 32;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 32;
       return true;
     }
-    if (cpu::Chance(*this, 100, 3 * level + (hot ? 2 : 0))) {
-      command = 22;
+    if (cpu::Chance(c, 100, 3 * level + (hot ? 2 : 0))) {
+      c.command = 22;
       return true;
     }
-    if (cpu::Chance(*this, 100, 4 * level) && power >= 1000) {
-      command = static_cast<int16_t>(120 + Random(0, 2));
+    if (cpu::Chance(c, 100, 4 * level) && c.power >= 1000) {
+      c.command = static_cast<int16_t>(120 + c.Random(0, 2));
       return true;
     }
-    // The secret super: only from here, and only with full power.
-    if (cpu::Chance(*this, 100, level) && power == 3000) {
-      command = 93;
+    // The secret super: only from here, and only with full c.power.
+    if (cpu::Chance(c, 100, level) && c.power == 3000) {
+      c.command = 93;
       return true;
     }
   }
   if (d.ahead < 160) {
-    if (cpu::Chance(*this, 100, 3 * level) && hot) {
-      command = 12;
+    if (cpu::Chance(c, 100, 3 * level) && hot) {
+      c.command = 12;
       return true;
     }
   }
   if (d.ahead < 220) {
-    if (cpu::Chance(*this, 100, 2 * level) && power >= 2000) {
-      command = 101;
+    if (cpu::Chance(c, 100, 2 * level) && c.power >= 2000) {
+      c.command = 101;
       return true;
     }
-    if (cpu::Chance(*this, 100, 5 * level) && hot) {
-      command = 22;
+    if (cpu::Chance(c, 100, 5 * level) && hot) {
+      c.command = 22;
       return true;
     }
   }
   return false;
 }
 
-// Out of an air just guard, on the first tick of its second frame.
-bool CharacterBix::CpuAirJustGuard(const cpu::Distances& d) {
-  if (!(action == kActionJustGuardAir && frame == 1 && frameTimer == 0)) return false;
-  const double level = cpu::Level(*this);
-  if (cpu::Chance(*this, 100, 5 * level)) {
-    cpuPlan = kPlanCautious;
+// Out of an air just guard, on the first tick of its second c.frame.
+bool CpuAirJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.action == kActionJustGuardAir && c.frame == 1 && c.frameTimer == 0)) return false;
+  const double level = cpu::Level(c);
+  if (cpu::Chance(c, 100, 5 * level)) {
+    c.cpuPlan = kPlanCautious;
     return true;
   }
-  if (d.dy > 0 && d.dy < 40 && d.ahead < 80 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kA] = 1;
+  if (d.dy > 0 && d.dy < 40 && d.ahead < 80 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kA] = 1;
     return true;
   }
-  if (d.dy > -30 && d.dy < 0 && d.ahead < 100 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kB] = 1;
+  if (d.dy > -30 && d.dy < 0 && d.ahead < 100 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kB] = 1;
     return true;
   }
-  if (d.dy > -80 && d.dy < 30 && d.height > 30 && d.ahead < 100 && cpu::Chance(*this, 100, 5 * level)) {
-    pressed[kC] = 1;
+  if (d.dy > -80 && d.dy < 30 && d.height > 30 && d.ahead < 100 && cpu::Chance(c, 100, 5 * level)) {
+    c.pressed[kC] = 1;
     return true;
   }
-  if (d.height < 50 && d.ahead < 100 && cpu::Chance(*this, 100, 2 * level)) {
-    command = 22;
+  if (d.height < 50 && d.ahead < 100 && cpu::Chance(c, 100, 2 * level)) {
+    c.command = 22;
     return true;
   }
   return false;
@@ -337,42 +306,43 @@ bool CharacterBix::CpuAirJustGuard(const cpu::Distances& d) {
 
 // The opponent just guarded: punish it while it stands frozen, or in the
 // air get ready to just guard its answer.
-bool CharacterBix::CpuAnswerJustGuard(const cpu::Distances& d) {
-  const CharacterBase& o = Opponent();
+bool CpuAnswerJustGuard(CharacterBase& c, const cpu::Distances& d) {
+  const CharacterBase& o = c.Opponent();
   if (!Between(o.action, 168, 170)) return false;
-  const double level = cpu::Level(*this);
-  const bool hot = heat > 500;
-  if (y == 0 && cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
+  const double level = cpu::Level(c);
+  const bool hot = c.heat > 500;
+  if (c.y == 0 && cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
     if (u < 4 && hot) {
-      command = 32;
+      c.command = 32;
       return true;
     }
     if (u < 10 && hot) {
-      command = 20;
+      c.command = 20;
       return true;
     }
     if (u < 13 && hot) {
-      command = 22;
+      c.command = 22;
       return true;
     }
-    if (u >= 13 && u < 17 && power >= 1000) {
+    if (u >= 13 && u < 17 && c.power >= 1000) {
       // 0 (a double tap to the left) or 120.
-      command = static_cast<int16_t>(Random(0, 2) * 120);
+      c.command = static_cast<int16_t>(c.Random(0, 2) * 120);
       return true;
     }
   }
-  if (y < 0 && cpu::Chance(*this, 100, 15 * level) && cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
-    const int32_t u = Random(0, 100);
-    cpuRoll = u;
-    // Decision: as in every list of rows, the first that holds ends the pass (plan 2 included).
+  if (c.y < 0 && cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
+    const int32_t u = c.Random(0, 100);
+    c.cpuRoll = u;
+    // As in every list of rows, the first that holds ends the pass (plan 2
+    // included).
     if (u < 20) {
-      cpuPlan = kPlanJustGuard;
+      c.cpuPlan = kPlanJustGuard;
       return true;
     }
     if (d.ahead < 100 && u < 22) {
-      command = 22;
+      c.command = 22;
       return true;
     }
   }
@@ -380,78 +350,112 @@ bool CharacterBix::CpuAnswerJustGuard(const cpu::Distances& d) {
 }
 
 // The jump-in: armed on the ground, B on the way down.
-bool CharacterBix::CpuJumpIn() {
-  if (cpuPlan == kPlanJumpIn && action < 50) {
-    cpuPlan = kPlanJumpInFalling;
+bool CpuJumpIn(CharacterBase& c) {
+  if (c.cpuPlan == kPlanJumpIn && c.action < 50) {
+    c.cpuPlan = kPlanJumpInFalling;
     return true;
   }
-  if (cpuPlan == kPlanJumpInFalling && action == kActionFall) {
-    cpuPlan = kPlanNone;
-    pressed[kB] = 1;
+  if (c.cpuPlan == kPlanJumpInFalling && c.action == kActionFall) {
+    c.cpuPlan = kPlanNone;
+    c.pressed[kB] = 1;
     return true;
   }
   return false;
 }
 
 // What to do after an own attack connected.
-bool CharacterBix::CpuFollowUp(const cpu::Distances& d) {
-  if (!(hitResult >= 2 && hitStop == 0)) return false;
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  if (cpuPlan == kPlanFollowUp || cpuPlan == kPlanJustGuard) return false;
-  const int32_t h = Random(0, 1000);
-  cpuRoll = h;
-  // Decision: a matching row ends the pass even when it only sets a plan; no row lets the pass go on.
-  return cpu::RowsApply(*this, cpu::RowsOf(kFollowUps, action), h, d);
+bool CpuFollowUp(CharacterBase& c, const cpu::Distances& d) {
+  if (!(c.hitResult >= 2 && c.hitStop == 0)) return false;
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  if (c.cpuPlan == kPlanFollowUp || c.cpuPlan == kPlanJustGuard) return false;
+  const int32_t h = c.Random(0, 1000);
+  c.cpuRoll = h;
+  // A matching row ends the pass even when it only sets a plan; no row lets
+  // the pass go on.
+  return cpu::RowsApply(c, cpu::RowsOf(kFollowUps, c.action), h, d);
 }
 
-bool CharacterBix::CpuApproach(const cpu::Distances& d) {
-  if (!cpu::Chance(*this, 100, 25 * cpu::Level(*this))) return false;
-  const int32_t f = Random(0, 1000);
-  cpuRoll = f;
-  const CharacterBase& o = Opponent();
-  if (y == 0) {
-    if (o.y == 0 && o.action != kActionLying) return cpu::RowsApply(*this, kBothGrounded, f, d);
-    if (o.y < 0 && o.vy < 0) return cpu::RowsApply(*this, kOpponentRising, f, d);
-    if (o.y < 0 && o.vy > 0) return cpu::RowsApply(*this, kOpponentFalling, f, d);
+bool CpuApproach(CharacterBase& c, const cpu::Distances& d) {
+  if (!cpu::Chance(c, 100, 25 * cpu::Level(c))) return false;
+  const int32_t f = c.Random(0, 1000);
+  c.cpuRoll = f;
+  const CharacterBase& o = c.Opponent();
+  if (c.y == 0) {
+    if (o.y == 0 && o.action != kActionLying) return cpu::RowsApply(c, kBothGrounded, f, d);
+    if (o.y < 0 && o.vy < 0) return cpu::RowsApply(c, kOpponentRising, f, d);
+    if (o.y < 0 && o.vy > 0) return cpu::RowsApply(c, kOpponentFalling, f, d);
     return false;
   }
-  if (y < 0 && cpuPlan != kPlanCautious) {
-    if (o.y == 0) return cpu::RowsApply(*this, kAirToGround, f, d);
-    if (o.y < 0) return cpu::RowsApply(*this, kAirToAir, f, d);
+  if (c.y < 0 && c.cpuPlan != kPlanCautious) {
+    if (o.y == 0) return cpu::RowsApply(c, kAirToGround, f, d);
+    if (o.y < 0) return cpu::RowsApply(c, kAirToAir, f, d);
   }
   return false;
 }
 
 // Dash in on an opponent that is guarding or reeling.
-bool CharacterBix::CpuDashIn(const cpu::Distances& d) {
-  const CharacterBase& o = Opponent();
-  if (!(action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && y == 0)) return false;
-  if (!cpu::Chance(*this, 100, cpu::Level(*this))) return false;
-  // Ruling: "when f < 100" governs the whole write; the pass ends either way.
-  if (d.ahead < 100) command = cpu::ForwardTap(*this);
+bool CpuDashIn(CharacterBase& c, const cpu::Distances& d) {
+  const CharacterBase& o = c.Opponent();
+  if (!(c.action < 50 && (Between(o.action, 150, 155) || Between(o.action, 50, 58)) && c.y == 0)) return false;
+  if (!cpu::Chance(c, 100, cpu::Level(c))) return false;
+  // Close enough, the tap is written; the pass ends either way.
+  if (d.ahead < 100) c.command = cpu::ForwardTap(c);
   return true;
 }
 
 // The rare jump plan, and the hops.
-bool CharacterBix::CpuMovement(const cpu::Distances& d) {
-  if (cpu::Chance(*this, 1000, 2)) {
-    cpuPlan = kPlanJump;
+bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
+  if (cpu::Chance(c, 1000, 2)) {
+    c.cpuPlan = kPlanJump;
     return true;
   }
-  if (!cpu::Chance(*this, 100, 2)) return false;
-  cpuPlan = cpu::Chance(*this, 100, 8 * cpu::Level(*this)) ? kPlanCautious : kPlanNone;
-  if (y == 0 && d.ahead > 240 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
+  if (!cpu::Chance(c, 100, 2)) return false;
+  c.cpuPlan = cpu::Chance(c, 100, 8 * cpu::Level(c)) ? kPlanCautious : kPlanNone;
+  if (c.y == 0 && d.ahead > 240 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
     return true;
   }
-  if (y == 0 && d.ahead < 80 && cpu::Chance(*this, 100, 2)) {
-    stickY = -1;
+  if (c.y == 0 && d.ahead < 80 && cpu::Chance(c, 100, 2)) {
+    c.stickY = -1;
     return true;
   }
-  if (y == 0 && d.ahead > 100 && d.ahead < 140) {
-    stickY = -1;
-    stickX = facing;
+  if (c.y == 0 && d.ahead > 100 && d.ahead < 140) {
+    c.stickY = -1;
+    c.stickX = c.facing;
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void bix::CpuPass(CharacterCommon& c, const CpuPlayer&) {
+  cpu::InputReset(c);
+  cpu::GuardIntent(c, kGuardIntent);
+  if (cpu::JustGuardHold(c)) return;
+  // Nothing at all while the opponent gets up.
+  if (c.Opponent().action == kActionGetUp) return;
+  if (cpu::HitStunReaction(c)) return;
+  if (cpu::JumpTakeOff(c)) return;
+
+  // The distances stay fractions: a rule near its bound must see the
+  // difference a truncation would hide.
+  const cpu::Distances d = cpu::Measure(c);
+  if (CpuJustGuardCounter(c, d)) return;
+  if (CpuJustGuardSpecials(c, d)) return;
+  if (CpuAirJustGuard(c, d)) return;
+  if (CpuAnswerJustGuard(c, d)) return;
+  if (cpu::HeatReleaseCancel(c, kReleaseCancels)) return;
+
+  if (cpu::PlanUpkeep(c)) return;
+  // Plan 4 always draws its stick first; in a jump the air dash overwrites
+  // it. The stick alone ends the pass too, so nothing later turns the jump.
+  if (cpu::JumpPlan(c) != cpu::JumpPlanStep::None) return;
+  if (CpuJumpIn(c)) return;
+
+  if (CpuFollowUp(c, d)) return;
+  if (CpuApproach(c, d)) return;
+  if (CpuDashIn(c, d)) return;
+  if (CpuMovement(c, d)) return;
+  cpu::Walk(c, kWalk, d);
 }

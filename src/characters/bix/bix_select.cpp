@@ -28,20 +28,6 @@ constexpr motion::DownDown kDownDownB = motion::DownDownWith(kButtonB);
 constexpr motion::DownDown kDownDownC = motion::DownDownWith(kButtonC);
 constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
 
-// A command's move: the codes that call it, the power and heat it needs,
-// whether it needs the ground, the ground and air ids, and the id whose
-// rank is tested when it is not the one started.
-struct CommandRow {
-  int16_t first;
-  int16_t last;
-  int16_t power;
-  bool heat;
-  bool groundOnly;
-  uint16_t ground;
-  uint16_t air;
-  uint16_t rankOf;
-};
-
 // The D versions of the supers (103, 113, 123) are in no row: they start
 // nothing.
 constexpr CommandRow kCommandRows[] = {
@@ -111,26 +97,12 @@ void CharacterBix::ActionSelect() {
     MoveStart(318);
     return;
   }
-  if (CommandMoveSelect()) return;
+  if (CommandRowsTry(kCommandRows)) return;
   // The air jump tests the rank of 14 whichever way it goes, as every class
   // does.
   if (command == CommandUpTap && AirJumpSelect()) return;
   if (DashSelect(command, kBixDashes)) return;
   NormalSelect();
-}
-
-bool CharacterBix::CommandMoveSelect() {
-  for (const CommandRow& row : kCommandRows) {
-    if (command < row.first || command > row.last) continue;
-    if (power < row.power) continue;
-    if (row.heat && !HeatReady()) continue;
-    if (row.groundOnly && !Grounded()) continue;
-    const uint16_t id = Grounded() ? row.ground : row.air;
-    if (!CanStart(row.rankOf != 0 ? row.rankOf : id)) continue;
-    MoveStart(id);
-    return true;
-  }
-  return false;
 }
 
 bool CharacterBix::NormalSelect() {

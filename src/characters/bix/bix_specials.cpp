@@ -24,15 +24,7 @@ enum : uint16_t {
 constexpr uint16_t kObjectShot = 400;
 constexpr uint16_t kObjectExShot = 408;
 
-// Effects.
-constexpr uint16_t kEffectImpact = 3;
-constexpr uint16_t kEffectDust = 31;
-constexpr uint16_t kEffectHeatFlash = 33;
-
-// Sounds and voices.
-constexpr uint8_t kSoundImpact = 7;
-constexpr uint8_t kSoundLanding = 9;
-constexpr uint8_t kSoundHeatFlash = 11;
+// Voices.
 constexpr uint8_t kVoiceRise = 4;
 
 // What the rows of a family change in its body.
@@ -100,14 +92,14 @@ void CharacterBix::RisingStrike(Tick& tick) {
     hitsLeft = 1;
     if (kind.ex) {
       HeatCost();
-      EffectOffset(tick, kEffectHeatFlash, 20, -50, 2, 1, kSoundHeatFlash);
+      EffectOffset(tick, sfx::kHeatGlow, 20, -50, 2, 1, sfx::kHeatFlash);
       hitsLeft = kind.hits;
     }
   }
   if (FrameStarts(5)) {
     if (grounded) {
       tick.desc->mirrored = facing == -1 ? 1 : 0;
-      EffectOffset(tick, kEffectDust, 0, 0, 0, 0);
+      EffectOffset(tick, sfx::kDashDust, 0, 0, 0, 0);
     }
     vx = 0.5;
     vy = -2.5;
@@ -122,7 +114,7 @@ void CharacterBix::RisingStrike(Tick& tick) {
     frame = 8;
     y = 0;
     VelocityClear();
-    soundEffectRequest = kSoundLanding;
+    soundEffectRequest = sfx::kLanding;
   }
   bool ended;
   if (Advance(tick, ended)) {
@@ -137,7 +129,7 @@ void CharacterBix::Lunge(Tick& tick) {
   const LungeKind kind = LungeOf(action);
   if (FirstTick()) {
     if (kind.ex) {
-      EffectOffset(tick, kEffectHeatFlash, 0, -50, 2, 1, kSoundHeatFlash);
+      EffectOffset(tick, sfx::kHeatGlow, 0, -50, 2, 1, sfx::kHeatFlash);
       HeatCost();
       vx = 0;
       vy = 0;
@@ -165,8 +157,8 @@ void CharacterBix::Lunge(Tick& tick) {
     vy = 0;
     ay = 0;
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectImpact, 0, 0, 2, 0);
-    soundEffectRequest = kSoundImpact;
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+    soundEffectRequest = sfx::kImpact;
   }
   // Any touch of the opponent in flight throws bix back off it.
   if (!kind.ex && hitResult >= 1 && frame >= 3 && frame <= 6) {
@@ -216,7 +208,7 @@ void CharacterBix::LungeRebound(const Tick& tick) {
   }
   if (frame < 9 && y + vy > 0) {
     y = 0;
-    soundEffectRequest = kSoundLanding;
+    soundEffectRequest = sfx::kLanding;
     SequenceRestart();
     VelocityClear();
     frame = 9;
@@ -231,7 +223,7 @@ void CharacterBix::DashStrike(Tick& tick) {
   const DashStrikeKind kind = DashStrikeOf(action);
   if (FirstTick()) {
     if (kind.ex) {
-      EffectOffset(tick, kEffectHeatFlash, 0, -50, 2, 1, kSoundHeatFlash);
+      EffectOffset(tick, sfx::kHeatGlow, 0, -50, 2, 1, sfx::kHeatFlash);
       AfterimageStart(3);
       HeatCost();
     }
@@ -244,7 +236,7 @@ void CharacterBix::DashStrike(Tick& tick) {
     vx = kind.speed;
     if (actionVarA == 0) {
       tick.desc->mirrored = facing == -1 ? 1 : 0;
-      EffectOffset(tick, kEffectDust, 0, 0, 0, 0);
+      EffectOffset(tick, sfx::kDashDust, 0, 0, 0, 0);
     }
   }
   // Armed once: a strike that missed stays live through the repeats.
@@ -270,8 +262,8 @@ void CharacterBix::DashStrike(Tick& tick) {
 void CharacterBix::DashFinisher(Tick& tick) {
   if (FrameStarts(3)) {
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectImpact, 0, 0, 2, 0);
-    soundEffectRequest = kSoundImpact;
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+    soundEffectRequest = sfx::kImpact;
     hitsLeft = 1;
   }
   vx -= 0.03;

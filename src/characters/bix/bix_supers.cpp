@@ -14,9 +14,6 @@ namespace {
 constexpr int32_t kPowerPerLevel = 1000;
 constexpr int32_t kBackdropFrames = 15;
 
-constexpr uint8_t kSoundRelease = 18;
-constexpr uint8_t kSoundSecretFlash = 64;
-constexpr uint8_t kSoundRoar = 37;
 constexpr uint8_t kVoiceSecret = 5;
 
 constexpr uint16_t kObjectWave = 405;
@@ -217,7 +214,7 @@ void CharacterBix::Stamp(Tick& tick, int level) {
     if (s.hits != 0) hitsLeft = s.hits;
     ScreenShake(s.shake, s.shakeFrames);
     StampPair(tick, s.object, m.wide);
-    soundEffectRequest = kSoundRelease;
+    soundEffectRequest = sfx::kRelease;
   }
   bool ended;
   if (Advance(tick, ended)) {
@@ -309,9 +306,9 @@ void CharacterBix::SecretSuper(Tick& tick) {
     power = static_cast<int16_t>(power - 4 * kPowerPerLevel);
     ScreenDarkenSet(176, 3);
     desc.protect = 1;
-    EffectOffset(tick, 70, 29, -40, 2, 1, kSoundSecretFlash);
+    EffectOffset(tick, sfx::kSuperFlashEffect3, 29, -40, 2, 1, sfx::kSuperFlash3);
     hitsLeft = 99;
-    soundEffectRequest = kSoundRoar;
+    soundEffectRequest = sfx::kRoar;
     // The second flash goes out on the same descriptor, its sound included.
     desc.action = 71;
     gameContext->EffectSpawn(desc);

@@ -21,8 +21,6 @@ constexpr uint16_t kHeldCaught = 110;
 constexpr uint16_t kHeldOverhead = 103;
 constexpr uint16_t kHeldSlammed = 117;
 
-constexpr uint16_t kEffectGrab = 0;
-
 // Where the follow-through carries the opponent as a frame starts: x along
 // bix's facing, y absolute, and the sequence it shows from then on (0: the
 // one it shows already).
@@ -56,12 +54,6 @@ bool CharacterBix::ThrowBody(Tick& tick) {
   }
 }
 
-void CharacterBix::OpponentPlace(int dx, int dy) {
-  CharacterBase& opponent = Opponent();
-  opponent.x = std::trunc(x) + dx * facing;
-  opponent.y = std::trunc(y) + dy;
-}
-
 void CharacterBix::GroundThrow(Tick& tick) {
   CharacterBase& opponent = Opponent();
   vx = 0;
@@ -80,10 +72,10 @@ void CharacterBix::GroundThrow(Tick& tick) {
     action = kActionThrowFollowThrough;
     opponent.action = kHeldCaught;
     opponent.juggleFree = 1;
-    EffectOffset(tick, kEffectGrab, 41, -44, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 41, -44, 2, 1);
     return;
   }
-  if (FrameStarts(3)) EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0, kSoundGroundHit);
+  if (FrameStarts(3)) EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0, sfx::kImpact);
   bool ended;
   AdvanceClearingHits(tick, kClearEveryFrame, ended);
   if (ended) EndStandUpOrCrouch();
@@ -142,7 +134,7 @@ void CharacterBix::AirThrow(Tick& tick) {
     VelocityClear();
     action = kActionAirThrowSlam;
     opponent.action = kHeldGrabbed;
-    EffectOffset(tick, kEffectGrab, 19, 0, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 19, 0, 2, 1);
     opponent.x = x + 19 * facing;
     opponent.y = y - 50;
     return;

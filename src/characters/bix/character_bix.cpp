@@ -12,6 +12,7 @@ CharacterBix::CharacterBix(CharacterBase** opponentSlot, GameContext* gameContex
   debrisActive = 0;
   superObjectSpeed = 0;
   GrabPointsWrite();
+  CpuInstall(bix::kCpuPlayer);
   // Quote 10 + k after beating the k-th opponent listed; entry 1 names none.
   winQuoteCount = kWinQuoteCount;
   winQuoteOpponents[0] = 1;   // bix itself

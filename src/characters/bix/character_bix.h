@@ -7,9 +7,12 @@
 
 #include "character/character_common.h"
 
-namespace cpu {
-struct Distances;
-}
+namespace bix {
+// Bix's computer player (bix_cpu.cpp): one pass over the character's own
+// fields, installable in any class.
+void CpuPass(CharacterCommon& self, const CpuPlayer& player);
+inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
+}  // namespace bix
 
 class CharacterBix : public CharacterCommon {
  public:
@@ -24,7 +27,6 @@ class CharacterBix : public CharacterCommon {
 
   void CommandRead() override;   // bix_select.cpp
   void ActionSelect() override;  // bix_select.cpp
-  void CpuThink() override;      // bix_cpu.cpp
   void FightReset() override;
 
   // The speed a super hands to each sub-object it releases, in tenths of a
@@ -41,16 +43,13 @@ class CharacterBix : public CharacterCommon {
   // --- Move selection (bix_select.cpp) ---
   // Each returns true when the selection is over for this tick (a move
   // started, or a rule ended it without one).
-  bool CommandMoveSelect();
   bool NormalSelect();
 
   // --- The glide and the normals 200..214 (bix_normals.cpp) ---
   // True when the current action is one of them and its body ran.
   bool NormalBody(Tick& tick);
-  // One line of the table most normals are written in.
-  struct NormalRow;
+  // The row of a normal written in the table most normals are written in.
   static const NormalRow* NormalFind(uint16_t id);
-  void Normal(Tick& tick, const NormalRow& row);
   void Glide(Tick& tick);
   void ForwardHop(Tick& tick);
   void Dive(Tick& tick);
@@ -63,8 +62,6 @@ class CharacterBix : public CharacterCommon {
   void ThrowFollowThrough(Tick& tick);
   void AirThrow(Tick& tick);
   void AirThrowSlam(Tick& tick);
-  // The opponent put at (trunc(x) + dx facing, trunc(y) + dy).
-  void OpponentPlace(int dx, int dy);
 
   // --- The specials 250..263 (bix_specials.cpp) ---
   bool SpecialBody(Tick& tick);
@@ -108,17 +105,4 @@ class CharacterBix : public CharacterCommon {
   void SecretBlastObject(int index, const Tick& tick);  // 415
   void StarObject(int index, const Tick& tick);         // 416, 417
   void BeamObject(int index, const Tick& tick);         // 418
-
-  // --- The computer player (bix_cpu.cpp) ---
-  // The rules of one pass that are bix's own; each true when it wrote the
-  // input of this tick and the pass ends.
-  bool CpuJustGuardCounter(const cpu::Distances& d);
-  bool CpuJustGuardSpecials(const cpu::Distances& d);
-  bool CpuAirJustGuard(const cpu::Distances& d);
-  bool CpuAnswerJustGuard(const cpu::Distances& d);
-  bool CpuJumpIn();
-  bool CpuFollowUp(const cpu::Distances& d);
-  bool CpuApproach(const cpu::Distances& d);
-  bool CpuDashIn(const cpu::Distances& d);
-  bool CpuMovement(const cpu::Distances& d);
 };

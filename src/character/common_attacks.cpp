@@ -1,0 +1,142 @@
+// The pieces attacks are made of: offset spawns, the ends of the attacks,
+// jump cancels, the EX cost and the super flash.
+#include "character/character_common.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "character/common_detail.h"
+#include "character/sound_ids.h"
+#include "context/game_context.h"
+
+using namespace common_detail;
+
+void CharacterCommon::EffectOffset(Tick& tick, uint16_t type, int dx, int dy, uint8_t blend, uint8_t layer,
+                                   uint8_t sound) {
+  ObjectDesc& desc = *tick.desc;
+  desc.action = type;
+  desc.x = Whole(x) + dx * facing;
+  desc.y = Whole(y) + dy;
+  desc.facing = facing;
+  desc.blendMode = blend;
+  desc.layer = layer;
+  desc.spawnSound = sound;
+  gameContext->EffectSpawn(desc);
+}
+
+void CharacterCommon::ObjectOffset(Tick& tick, uint16_t id, int dx, int dy, uint8_t blend, uint8_t layer) {
+  tick.desc->blendMode = blend;
+  ObjectAt(tick, id, dx, dy, layer);
+}
+
+void CharacterCommon::EndStand() {
+  action = kActionStand;
+  FacingUpdate();
+  SequenceRestart();
+}
+
+void CharacterCommon::EndStandOrCrouch() {
+  action = stickY == 1 ? kActionCrouch : kActionStand;
+  FacingUpdate();
+  SequenceRestart();
+}
+
+void CharacterCommon::EndFall() { ActionChange(kActionFall); }
+
+void CharacterCommon::EndStandUpOrCrouch() { ActionChange(stickY == 1 ? kActionCrouch : kActionStandUp); }
+
+bool CharacterCommon::JumpCancel(bool cleanOnly) {
+  if (stickY != -1 || frame < 1) return false;
+  if (cleanOnly ? hitResult != 3 : hitResult < 2) return false;
+  action = stickX == facing ? kActionJumpForward : stickX == -facing ? kActionJumpBack : kActionJumpUp;
+  hitResult = 0;
+  SequenceRestart();
+  return true;
+}
+
+bool CharacterCommon::AirJumpCancel() {
+  if (stickY != -1 || frame < 1 || hitResult < 2 || airActions != 0) return false;
+  airActions = 1;
+  action = stickX == facing ? kActionAirJumpForward : stickX == -facing ? kActionAirJumpBack : kActionAirJumpUp;
+  hitResult = 0;
+  SequenceRestart();
+  return true;
+}
+
+void CharacterCommon::HeatCost() { heat -= maxMode > 0 ? 250.0 : 500.0; }
+
+void CharacterCommon::SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound) {
+  static constexpr uint16_t kFlashEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2, sfx::kSuperFlashEffect3};
+  static constexpr uint8_t kFlashSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};
+  const int i = std::clamp(level, 1, 3) - 1;
+  freezeOpponent = 120;
+  ScreenDarkenSet(176, 3);
+  power = static_cast<int16_t>(power - cost);
+  tick.desc->protect = 1;
+  EffectOffset(tick, kFlashEffect[i], 0, -40, 2, 1, sound != kRequestNone ? sound : kFlashSound[i]);
+  if (level >= 3) soundEffectRequest = sfx::kRoar;
+}
+
+bool CharacterCommon::AdvanceClearingHits(const Tick& tick, int clearBelow, bool& ended) {
+  const bool changed = Advance(tick, ended);
+  if (changed && frame < clearBelow) hitResult = kHitNone;
+  return changed;
+}
+
+void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
+  switch (row.footing) {
+    case Footing::GroundStill:
+      vx = 0;
+      vy = 0;
+      break;
+    case Footing::Ground:
+      if (FirstTick()) {
+        vx = 0;
+        vy = 0;
+      }
+      break;
+    case Footing::Air: vy += ay; break;
+  }
+  switch (row.jumpOut) {
+    case JumpOut::None: break;
+    case JumpOut::Contact:
+      if (JumpCancel(false)) return;
+      break;
+    case JumpOut::Clean:
+      if (JumpCancel(true)) return;
+      break;
+    case JumpOut::Air:
+      if (AirJumpCancel()) return;
+      break;
+  }
+  if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
+  if (FrameStarts(row.strikeFrame)) {
+    power = static_cast<int16_t>(power + row.power);
+    soundEffectRequest = row.sound;
+    hitsLeft = 1;
+  }
+  if (row.slideDecay > 0 && frame >= row.strikeFrame) vx = std::max(0.0, vx - row.slideDecay);
+  if (row.effectFrame >= 0 && FrameStarts(row.effectFrame)) {
+    EffectOffset(tick, row.effectType, row.effectDx, row.effectDy, row.effectBlend, row.effectLayer, row.effectSound);
+    if (row.voice != kRequestNone) voiceRequest = row.voice;
+  }
+  if (row.footing == Footing::Air && y + vy >= 0) {
+    y = 0;
+    ActionChange(kActionLanding);
+    return;
+  }
+  bool ended;
+  AdvanceClearingHits(tick, row.clearBelow, ended);
+  if (!ended) return;
+  switch (row.end) {
+    case NormalEnd::Stand: EndStand(); break;
+    case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
+    case NormalEnd::Fall: EndFall(); break;
+  }
+}
+
+void CharacterCommon::OpponentPlace(int dx, int dy) {
+  CharacterBase& opponent = Opponent();
+  opponent.x = Whole(x) + dx * facing;
+  opponent.y = Whole(y) + dy;
+}

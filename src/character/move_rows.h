@@ -1,0 +1,82 @@
+// The rows a class writes its simple moves in, read by the shared runners
+// of CharacterCommon: the normal-move row (a move that strikes on one frame
+// and ends by a rule) and the command row (which move a command code
+// starts, on what power and footing, in which stance and at which frame).
+// The order in which a class tries its rows is its own.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "character/character_base.h"
+
+// How a normal stands on the ground or flies.
+enum class Footing : uint8_t {
+  Ground,       // still on its first tick only
+  GroundStill,  // held still on every tick
+  Air,          // keeps the jump's speed and falls on
+};
+
+// What hit result lets the move be left by jumping.
+enum class JumpOut : uint8_t {
+  None,
+  Contact,  // guarded or hit
+  Clean,    // hit only
+  Air,      // an air jump, once per jump, guarded or hit
+};
+
+enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
+
+struct NormalRow {
+  uint16_t id = 0;
+  Footing footing = Footing::Ground;
+  JumpOut jumpOut = JumpOut::None;
+  // On the first tick of this frame the move strikes: power gained, the
+  // swing's sound, one hit armed.
+  uint16_t strikeFrame = 0;
+  int16_t power = 0;
+  uint8_t sound = kRequestNone;
+  // A new frame below this one may connect again.
+  int clearBelow = 0;
+  NormalEnd end = NormalEnd::Stand;
+  // A step forward on the first tick of a frame, worn off by `slideDecay` a
+  // tick from the strike on.
+  int slideFrame = -1;
+  double slideVx = 0;
+  double slideDecay = 0;
+  // An effect on the first tick of a frame (-1: none) at an offset, with its
+  // sound, and a voice with it.
+  int effectFrame = -1;
+  uint16_t effectType = 0;
+  int effectDx = 0;
+  int effectDy = 0;
+  uint8_t effectBlend = 0;
+  uint8_t effectLayer = 0;
+  uint8_t effectSound = kRequestNone;
+  uint8_t voice = kRequestNone;
+};
+
+// The row of `id` in a class's table, or nullptr.
+inline const NormalRow* NormalFind(std::span<const NormalRow> rows, uint16_t id) {
+  for (const NormalRow& row : rows) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+// A command's move: the codes that call it, the power and heat it needs,
+// whether it needs the ground, the ground and air ids, the id whose rank is
+// tested when it is not the one started (0: the started one), the frame the
+// move starts at, and the stances (bit n: stance n) the row holds in.
+struct CommandRow {
+  int16_t first = 0;
+  int16_t last = 0;
+  int16_t power = 0;
+  bool heat = false;
+  bool groundOnly = false;
+  uint16_t ground = 0;
+  uint16_t air = 0;
+  uint16_t rankOf = 0;
+  uint16_t startFrame = 0;
+  uint32_t stances = ~uint32_t{0};
+};
