@@ -120,6 +120,11 @@ struct HopValues {
   uint8_t landSound = sfx::kLanding;
   uint16_t landFrom = 3;
   uint16_t landFrame = 11;
+  // Touching down means sinking below the ground (y + vy > 0) rather than
+  // reaching it, and stops every speed (VelocityClear) rather than vx, vy
+  // and ax.
+  bool landsBelowGround = false;
+  bool landClearsAll = false;
   int16_t loopFirst = -1;
   int16_t loopEnd = -1;
   bool facesAtEnd = true;

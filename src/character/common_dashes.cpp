@@ -213,10 +213,15 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   if (flying && frame >= hop.launchFrame) vy += ay;
-  if (flying && frame >= hop.landFrom && frame < hop.landFrame && y + vy >= 0) {
-    vx = 0;
-    vy = 0;
-    ax = 0;
+  const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
+  if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
+    if (hop.landClearsAll) {
+      VelocityClear();
+    } else {
+      vx = 0;
+      vy = 0;
+      ax = 0;
+    }
     ++actionVarA;
     y = 0;
     if (hop.landSound != kRequestNone) soundEffectRequest = hop.landSound;

@@ -7,16 +7,6 @@
 
 namespace {
 
-// Vut's numbers for the shared states it runs unchanged: its result pose
-// drops straight down, and its power burst rises at frame 3, bursts at 6 and
-// falls harder from 12. Its walks, jumps and dashes are its own scripts.
-constexpr MovementValues kVutMovement{
-    .powerBurstRiseFrame = 3,
-    .powerBurstFrame = 6,
-    .powerBurstFallFrame = 12,
-    .resultPoseVx = 0,
-};
-
 // The icon sequences of the two stances, drawn from their first frame.
 constexpr uint16_t kIconStance0 = 43;
 constexpr uint16_t kIconStance1 = 44;
@@ -30,7 +20,7 @@ constexpr int32_t kIconTop = 31;
 
 CharacterVut::CharacterVut(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                            Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kVutMovement) {
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kStanceMovement[0]) {
   std::strncpy(dataName, kDataName, sizeof dataName);
   pictureMax = kPictureMax;
   actionVarA = actionVarB = actionVarC = 0;
@@ -60,6 +50,7 @@ void CharacterVut::FightReset() {
   // A new fight starts in stance 0; between rounds the stance stays.
   actionRealA = actionRealB = 0;
   stance = 0;
+  MovementSet(kStanceMovement[0]);
   GrabPointsWrite();
   // The shared scratch, the burst flag and the per-object arrays, then the base.
   CharacterCommon::FightReset();
@@ -85,11 +76,10 @@ void CharacterVut::DrawOverlay() {
   graphics->BltMasked(destination, pictures[icon.picture].get(), source, colourKey, 0);
 }
 
+// The shared states, and every id without a script of its own, are left to
+// the shared bodies.
 bool CharacterVut::ActionBody(Tick& tick) {
-  if (StateBody(tick)) return true;
-  if (NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick) || SecretBody(tick)) return true;
-  VutDefault(tick);
-  return true;
+  return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick) || SecretBody(tick);
 }
 
 bool CharacterVut::ObjectBody(int index, Tick& tick) { return OwnObjectBody(index, tick); }

@@ -47,9 +47,15 @@ class CharacterVut : public CharacterCommon {
   // 0 or 1: which move list, command set and computer rules are in use.
   int32_t stance = 0;
 
+  // The numbers of the shared states in stance 0 and in stance 1.
+  static const MovementValues kStanceMovement[2];
+
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
+  // The shared states run on the value set of the stance (vut_states.cpp).
+  void CommonStateEnter(Tick& tick) override;
+  void CommonStateStep(Tick& tick) override;
 
  private:
   void GrabPointsWrite();
@@ -63,25 +69,6 @@ class CharacterVut : public CharacterCommon {
   bool ButtonSelectStance0();
   bool ButtonSelectStance1();
   bool StanceChangeSelect();
-
-  // --- Shared states with vut's own scripts (vut_states.cpp) ---
-  bool StateBody(Tick& tick);
-  void VutDefault(const Tick& tick);
-  void VutWalk(const Tick& tick, bool forward);
-  void VutJump(Tick& tick);
-  void VutFall(const Tick& tick);
-  void VutLanding(const Tick& tick);
-  void VutAirJump(Tick& tick);
-  void VutLaunch(const Tick& tick);
-  void VutSpin(const Tick& tick);
-  void VutGetUp(const Tick& tick);
-  void Run(const Tick& tick);
-  void RunSlide(const Tick& tick);
-  void RunJump();
-  void VutBackStep(const Tick& tick);
-  void VutAirDash(const Tick& tick, bool forward);
-  void VutAirHeatRelease(Tick& tick);
-  void VutHopBack(const Tick& tick);
 
   // --- Normals, dash attacks and the dive (vut_normals.cpp) ---
   struct GroundNormalRow;

@@ -12,8 +12,6 @@
 #include "characters/vut/vut_ids.h"
 
 using vut::kActionDiveLanding;
-using vut::kSoundLightSwing;
-using vut::kSoundSwing;
 
 namespace {
 
@@ -29,24 +27,24 @@ constexpr uint16_t kActionDashSweep = 235;
 namespace vut {
 
 // What hit result lets a normal be left by a jump.
-enum class JumpOut : uint8_t { None, Contact, Clean };
+enum class NormalJump : uint8_t { None, Contact, Clean };
 
 // How a normal strikes again: once; 205's frames 3 and 4 four times; 216's
 // and 241's frames 7 and 8 twice or four times; 209's frames 4 and 5 twice.
 enum class Repeat : uint8_t { None, CrouchB, CrouchC, AirC, DashDownC };
 
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Crouch };
+enum class NormalFinish : uint8_t { Stand, StandOrCrouch, Crouch };
 
 }  // namespace vut
 
-using vut::JumpOut;
-using vut::NormalEnd;
+using vut::NormalJump;
+using vut::NormalFinish;
 using vut::Repeat;
 
 struct CharacterVut::GroundNormalRow {
   uint16_t id = 0;
   double slide = 0.06;  // the run's momentum lost per tick
-  JumpOut jumpOut = JumpOut::None;
+  NormalJump jumpOut = NormalJump::None;
   uint16_t strikeFrame = 0;
   int16_t power = 0;
   uint8_t sound = kRequestNone;
@@ -54,13 +52,13 @@ struct CharacterVut::GroundNormalRow {
   // The swing's sound once more on the first tick of this frame (-1: none).
   int soundAgainFrame = -1;
   int clearBelow = 0;
-  NormalEnd end = NormalEnd::Stand;
+  NormalFinish end = NormalFinish::Stand;
   Repeat repeat = Repeat::None;
 };
 
 struct CharacterVut::AirNormalRow {
   uint16_t id = 0;
-  JumpOut jumpOut = JumpOut::Contact;
+  NormalJump jumpOut = NormalJump::Contact;
   uint16_t strikeFrame = 0;
   int16_t power = 0;
   uint8_t sound = kRequestNone;
@@ -76,9 +74,9 @@ struct CharacterVut::DashAttackRow {
   uint8_t sound = kRequestNone;
   int16_t hits = 1;
   int clearBelow = 0;
-  NormalEnd end = NormalEnd::Stand;
+  NormalFinish end = NormalFinish::Stand;
   bool facingUpdate = false;
-  JumpOut jumpOut = JumpOut::None;
+  NormalJump jumpOut = NormalJump::None;
   Repeat repeat = Repeat::None;
 };
 
@@ -88,95 +86,95 @@ bool CharacterVut::NormalBody(Tick& tick) {
   using D = DashAttackRow;
   static const G kGround[] = {
       // Stance 0.
-      {.id = 200, .jumpOut = JumpOut::Contact, .strikeFrame = 2, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 201, .jumpOut = JumpOut::Contact, .strikeFrame = 1, .power = 15, .sound = kSoundSwing, .clearBelow = 4},
+      {.id = 200, .jumpOut = NormalJump::Contact, .strikeFrame = 2, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 201, .jumpOut = NormalJump::Contact, .strikeFrame = 1, .power = 15, .sound = sfx::kSwing, .clearBelow = 4},
       {.id = 202,
        .slide = 0.03,
-       .jumpOut = JumpOut::Clean,
+       .jumpOut = NormalJump::Clean,
        .strikeFrame = 2,
        .power = 15,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 4},
-      {.id = 203, .jumpOut = JumpOut::Clean, .strikeFrame = 3, .power = 35, .sound = kSoundSwing, .clearBelow = 6},
+      {.id = 203, .jumpOut = NormalJump::Clean, .strikeFrame = 3, .power = 35, .sound = sfx::kSwing, .clearBelow = 6},
       {.id = 204,
-       .jumpOut = JumpOut::Contact,
+       .jumpOut = NormalJump::Contact,
        .strikeFrame = 1,
        .power = 5,
-       .sound = kSoundLightSwing,
+       .sound = sfx::kLightSwing,
        .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
+       .end = NormalFinish::StandOrCrouch},
       {.id = 205,
-       .jumpOut = JumpOut::Clean,
+       .jumpOut = NormalJump::Clean,
        .strikeFrame = 2,
        .power = 13,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .hits = 99,
        .soundAgainFrame = 3,
-       .end = NormalEnd::StandOrCrouch,
+       .end = NormalFinish::StandOrCrouch,
        .repeat = Repeat::CrouchB},
       // Stance 1.
-      {.id = 210, .jumpOut = JumpOut::Contact, .strikeFrame = 2, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 211, .jumpOut = JumpOut::Clean, .strikeFrame = 1, .power = 15, .sound = kSoundSwing, .clearBelow = 3},
-      {.id = 212, .slide = 0.03, .strikeFrame = 2, .power = 15, .sound = kSoundSwing, .clearBelow = 3},
-      {.id = 213, .strikeFrame = 3, .power = 35, .sound = kSoundSwing, .clearBelow = 3},
-      {.id = 228, .jumpOut = JumpOut::Clean, .strikeFrame = 4, .power = 15, .sound = kSoundSwing, .clearBelow = 3},
+      {.id = 210, .jumpOut = NormalJump::Contact, .strikeFrame = 2, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 211, .jumpOut = NormalJump::Clean, .strikeFrame = 1, .power = 15, .sound = sfx::kSwing, .clearBelow = 3},
+      {.id = 212, .slide = 0.03, .strikeFrame = 2, .power = 15, .sound = sfx::kSwing, .clearBelow = 3},
+      {.id = 213, .strikeFrame = 3, .power = 35, .sound = sfx::kSwing, .clearBelow = 3},
+      {.id = 228, .jumpOut = NormalJump::Clean, .strikeFrame = 4, .power = 15, .sound = sfx::kSwing, .clearBelow = 3},
       {.id = 214,
-       .jumpOut = JumpOut::Contact,
+       .jumpOut = NormalJump::Contact,
        .strikeFrame = 1,
        .power = 5,
-       .sound = kSoundLightSwing,
+       .sound = sfx::kLightSwing,
        .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
+       .end = NormalFinish::StandOrCrouch},
       {.id = 215,
-       .jumpOut = JumpOut::Contact,
+       .jumpOut = NormalJump::Contact,
        .strikeFrame = 2,
        .power = 13,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .soundAgainFrame = 3,
        .clearBelow = 3,
-       .end = NormalEnd::StandOrCrouch},
+       .end = NormalFinish::StandOrCrouch},
       {.id = 216,
        .slide = 0.04,
        .strikeFrame = 2,
        .power = 25,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .hits = 7,
-       .end = NormalEnd::StandOrCrouch,
+       .end = NormalFinish::StandOrCrouch,
        .repeat = Repeat::CrouchC},
   };
   static const A kAir[] = {
-      {.id = 207, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 208, .strikeFrame = 1, .power = 13, .sound = kSoundSwing, .clearBelow = 4},
-      {.id = 209, .strikeFrame = 2, .power = 30, .sound = kSoundSwing, .hits = 3, .repeat = Repeat::AirC},
-      {.id = 217, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 218, .strikeFrame = 1, .power = 13, .sound = kSoundSwing, .clearBelow = 3},
-      {.id = 219, .strikeFrame = 2, .power = 30, .sound = kSoundSwing, .clearBelow = 3},
-      {.id = 227, .jumpOut = JumpOut::Clean, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 229, .strikeFrame = 2, .power = 30, .sound = kSoundSwing, .clearBelow = 3},
+      {.id = 207, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 208, .strikeFrame = 1, .power = 13, .sound = sfx::kSwing, .clearBelow = 4},
+      {.id = 209, .strikeFrame = 2, .power = 30, .sound = sfx::kSwing, .hits = 3, .repeat = Repeat::AirC},
+      {.id = 217, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 218, .strikeFrame = 1, .power = 13, .sound = sfx::kSwing, .clearBelow = 3},
+      {.id = 219, .strikeFrame = 2, .power = 30, .sound = sfx::kSwing, .clearBelow = 3},
+      {.id = 227, .jumpOut = NormalJump::Clean, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 229, .strikeFrame = 2, .power = 30, .sound = sfx::kSwing, .clearBelow = 3},
   };
   static const D kDash[] = {
-      {.id = 230, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3},
-      {.id = 231, .strikeFrame = 1, .power = 10, .sound = kSoundSwing, .clearBelow = 4, .jumpOut = JumpOut::Clean},
-      {.id = 232, .strikeFrame = 1, .power = 10, .sound = kSoundSwing, .clearBelow = 2},
-      {.id = 233, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3, .end = NormalEnd::Crouch},
+      {.id = 230, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3},
+      {.id = 231, .strikeFrame = 1, .power = 10, .sound = sfx::kSwing, .clearBelow = 4, .jumpOut = NormalJump::Clean},
+      {.id = 232, .strikeFrame = 1, .power = 10, .sound = sfx::kSwing, .clearBelow = 2},
+      {.id = 233, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3, .end = NormalFinish::Crouch},
       {.id = 234,
        .strikeFrame = 0,
        .power = 13,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .clearBelow = 2,
-       .end = NormalEnd::StandOrCrouch,
+       .end = NormalFinish::StandOrCrouch,
        .facingUpdate = true},
-      {.id = 236, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3, .end = NormalEnd::Crouch},
-      {.id = 237, .strikeFrame = 1, .power = 10, .sound = kSoundSwing, .clearBelow = 4},
-      {.id = 238, .strikeFrame = 1, .power = 10, .sound = kSoundSwing, .clearBelow = 6},
-      {.id = 239, .strikeFrame = 1, .power = 5, .sound = kSoundLightSwing, .clearBelow = 3, .end = NormalEnd::Crouch},
-      {.id = 240, .strikeFrame = 1, .power = 10, .sound = kSoundSwing, .clearBelow = 4, .end = NormalEnd::Crouch},
+      {.id = 236, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3, .end = NormalFinish::Crouch},
+      {.id = 237, .strikeFrame = 1, .power = 10, .sound = sfx::kSwing, .clearBelow = 4},
+      {.id = 238, .strikeFrame = 1, .power = 10, .sound = sfx::kSwing, .clearBelow = 6},
+      {.id = 239, .strikeFrame = 1, .power = 5, .sound = sfx::kLightSwing, .clearBelow = 3, .end = NormalFinish::Crouch},
+      {.id = 240, .strikeFrame = 1, .power = 10, .sound = sfx::kSwing, .clearBelow = 4, .end = NormalFinish::Crouch},
       {.id = 241,
        .strikeFrame = 2,
        .power = 25,
-       .sound = kSoundSwing,
+       .sound = sfx::kSwing,
        .hits = 7,
-       .end = NormalEnd::Crouch,
+       .end = NormalFinish::Crouch,
        .facingUpdate = true,
        .repeat = Repeat::DashDownC},
   };
@@ -227,11 +225,11 @@ void CharacterVut::GroundNormal(const Tick& tick, const GroundNormalRow& row) {
   // 216 keeps sliding whatever the flag says once it moves.
   RunMomentum(row.slide, row.repeat != Repeat::CrouchC);
   switch (row.jumpOut) {
-    case JumpOut::None: break;
-    case JumpOut::Contact:
+    case NormalJump::None: break;
+    case NormalJump::Contact:
       if (JumpCancel(false)) return;
       break;
-    case JumpOut::Clean:
+    case NormalJump::Clean:
       if (JumpCancel(true)) return;
       break;
   }
@@ -267,7 +265,7 @@ void CharacterVut::GroundNormal(const Tick& tick, const GroundNormalRow& row) {
     }
   }
   if (frame < tick.frameCount) return;
-  if (row.end == NormalEnd::StandOrCrouch) {
+  if (row.end == NormalFinish::StandOrCrouch) {
     EndStandOrCrouch();
   } else {
     EndStand();
@@ -291,7 +289,7 @@ void CharacterVut::AirNormal(const Tick& tick, const AirNormalRow& row) {
   vy += ay;
   const bool stanceOne = row.id >= 210;
   if (stanceOne) {
-    if (StanceOneAirJumpCancel(row.jumpOut == JumpOut::Clean)) return;
+    if (StanceOneAirJumpCancel(row.jumpOut == NormalJump::Clean)) return;
   } else if (AirJumpCancel()) {
     return;
   }
@@ -327,7 +325,7 @@ void CharacterVut::DashAttack(const Tick& tick, const DashAttackRow& row) {
   vx -= 0.032;
   if (vx < 0) vx = 0;
   groundDashes = 0;
-  if (row.jumpOut == JumpOut::Clean && JumpCancel(true)) return;
+  if (row.jumpOut == NormalJump::Clean && JumpCancel(true)) return;
   if (row.repeat == Repeat::DashDownC) {
     if (FirstTick()) hitsLeft = row.hits;
   } else if (FirstTick()) {
@@ -354,9 +352,9 @@ void CharacterVut::DashAttack(const Tick& tick, const DashAttackRow& row) {
   if (frame < tick.frameCount) return;
   if (row.facingUpdate) FacingUpdate();
   switch (row.end) {
-    case NormalEnd::Stand: ActionChange(kActionStand); break;
-    case NormalEnd::StandOrCrouch: StandOrCrouch(); break;
-    case NormalEnd::Crouch: ActionChange(kActionCrouch); break;
+    case NormalFinish::Stand: ActionChange(kActionStand); break;
+    case NormalFinish::StandOrCrouch: StandOrCrouch(); break;
+    case NormalFinish::Crouch: ActionChange(kActionCrouch); break;
   }
 }
 
@@ -366,7 +364,7 @@ void CharacterVut::Sweep(const Tick& tick) {
   if (FrameStarts(2)) {
     vx += 1.7;
     power = static_cast<int16_t>(power + 25);
-    soundEffectRequest = kSoundSwing;
+    soundEffectRequest = sfx::kSwing;
     hitsLeft = 1;
   }
   if (vx > 0) {
@@ -392,7 +390,7 @@ void CharacterVut::Lunge(const Tick& tick) {
   if (FrameStarts(3)) {
     vx = 2.0;
     power = static_cast<int16_t>(power + 15);
-    soundEffectRequest = kSoundSwing;
+    soundEffectRequest = sfx::kSwing;
   }
   vx = std::max(0.0, vx - 0.05);
   bool ended;
@@ -447,7 +445,7 @@ void CharacterVut::DashSweep(const Tick& tick) {
     hitsLeft = 1;
   }
   if (FrameStarts(2)) {
-    soundEffectRequest = kSoundLightSwing;
+    soundEffectRequest = sfx::kLightSwing;
     vx = 2.3;
   }
   if (vx > 0) {

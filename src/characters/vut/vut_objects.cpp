@@ -29,7 +29,6 @@ constexpr uint16_t kFinalStrikeGround = 443;
 constexpr uint16_t kStrikeRising = 433;
 
 constexpr uint16_t kEffectSpark = 36;
-constexpr uint16_t kEffectDust = 31;
 
 constexpr uint8_t kVoiceShotHit = 5;
 constexpr uint8_t kVoiceColumn = 6;
@@ -324,7 +323,7 @@ void CharacterVut::AerialShotObject(int index, Tick& tick) {
         int32_t& untilDust = objectVarC[index];
         if (o.y > -80 && untilDust < 0) {
           desc.mirrored = o.facing == -1 ? 1 : 0;
-          EffectPut(tick, kEffectDust, ox, 0, 0, 1, kRequestNone);
+          EffectPut(tick, sfx::kDashDust, ox, 0, 0, 1, kRequestNone);
           untilDust = 3;
         }
         --untilDust;

@@ -27,10 +27,7 @@ constexpr uint16_t kActionSecretGrab = 330;
 constexpr uint16_t kActionSecretHold = 331;
 constexpr uint16_t kReactionSlam = 71;
 
-constexpr uint16_t kEffectFlashHigh = 70;
 constexpr uint16_t kEffectFlashSecret = 71;
-constexpr uint8_t kSoundSecretFlash = 64;
-constexpr uint8_t kSoundRoar = 37;
 constexpr uint8_t kVoiceHoldStrike = 9;
 constexpr uint16_t kObjectBeam = 442;
 constexpr uint16_t kObjectGround = 441;
@@ -92,9 +89,9 @@ void CharacterVut::SecretFlash(Tick& tick, int dx, int dy) {
   VelocityClear();
   Flash(tick, 3, dx, dy);
   hitsLeft = 1;
-  soundEffectRequest = kSoundRoar;
+  soundEffectRequest = sfx::kRoar;
   // The second flash with the same settings as the first.
-  EffectOffset(tick, kEffectFlashSecret, dx, dy, 2, 1, kSoundSecretFlash);
+  EffectOffset(tick, kEffectFlashSecret, dx, dy, 2, 1, sfx::kSuperFlash3);
 }
 
 // The finishers' flash: the secret has paid already.
@@ -103,8 +100,8 @@ void CharacterVut::FinisherFlash(Tick& tick, int dx, int dy) {
   freezeOpponent = 120;
   ScreenDarkenSet(176, 3);
   tick.desc->protect = 1;
-  EffectOffset(tick, kEffectFlashHigh, dx, dy, 2, 1, kSoundSecretFlash);
-  EffectOffset(tick, kEffectFlashSecret, dx, dy, 2, 1, kSoundSecretFlash);
+  EffectOffset(tick, sfx::kSuperFlashEffect3, dx, dy, 2, 1, sfx::kSuperFlash3);
+  EffectOffset(tick, kEffectFlashSecret, dx, dy, 2, 1, sfx::kSuperFlash3);
 }
 
 void CharacterVut::SecretRush(Tick& tick) {
@@ -119,8 +116,8 @@ void CharacterVut::SecretRush(Tick& tick) {
   }
   if (FrameStarts(13)) {
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectGroundHit, 0, 0, 2, 0);
-    soundEffectRequest = kSoundGroundHit;
+    EffectOffset(tick, sfx::kGroundImpact, 0, 0, 2, 0);
+    soundEffectRequest = sfx::kImpact;
   }
   if (frame >= 13) {
     vx -= 0.035;

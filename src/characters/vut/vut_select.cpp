@@ -23,38 +23,43 @@ constexpr uint8_t kDownBits = 0x04;
 constexpr int kSecretWindow = 135;
 
 
-// A command's move: the stance it belongs to, the codes that call it, the
-// power and heat it needs, whether it may start in the air, and the id.
-// Started in the air a move skips its first three frames; the EX volley also
-// marks that it has yet to pay.
-struct CommandRow {
-  int32_t stance;
-  int16_t first;
-  int16_t last;
-  int16_t power;
-  bool heat;
-  bool air;
-  uint16_t id;
-};
-
+// The moves the commands start, stance 0's rows then stance 1's, each list
+// in the order it is tried. A move that may start in the air has a ground
+// row and an air row: started in the air it skips its first three frames.
 // The D versions and the codes no move answers (120, 121, 123 and the down
-// taps but C) are in no row. The secret supers have rules of their own.
+// taps but C) are in no row; the secret supers have rules of their own.
+constexpr uint32_t kStance0 = 1u << 0;
+constexpr uint32_t kStance1 = 1u << 1;
+
+constexpr CommandRow Ground(uint32_t stances, int16_t first, int16_t last, int16_t power, bool heat, uint16_t id) {
+  return CommandRow{.first = first, .last = last, .power = power, .heat = heat, .groundOnly = true, .ground = id,
+                    .air = id, .stances = stances};
+}
+constexpr CommandRow Air(uint32_t stances, int16_t first, int16_t last, int16_t power, bool heat, uint16_t id) {
+  return CommandRow{.first = first, .last = last, .power = power, .heat = heat, .ground = id, .air = id,
+                    .startFrame = 3, .stances = stances};
+}
+
 constexpr CommandRow kCommandRows[] = {
-    {0, 112, 112, 3000, false, false, 311}, {0, 111, 112, 2000, false, false, 310},
-    {0, 110, 112, 1000, false, false, 309}, {0, 102, 102, 3000, false, false, 305},
-    {0, 101, 102, 2000, false, false, 304}, {0, 100, 102, 1000, false, false, 303},
-    {0, 22, 22, 0, true, false, 252},       {0, 21, 22, 0, false, false, 251},
-    {0, 20, 20, 0, false, false, 250},      {0, 32, 32, 0, true, false, 260},
-    {0, 31, 32, 0, false, false, 259},      {0, 30, 30, 0, false, false, 258},
-    {0, 12, 12, 0, true, false, 255},       {0, 10, 12, 0, false, false, 254},
-    {1, 112, 112, 3000, false, false, 314}, {1, 111, 112, 2000, false, false, 313},
-    {1, 110, 112, 1000, false, false, 312}, {1, 102, 102, 3000, false, true, 308},
-    {1, 101, 102, 2000, false, true, 307},  {1, 100, 102, 1000, false, true, 306},
-    {1, 32, 32, 0, false, false, 269},      {1, 31, 31, 0, false, false, 268},
-    {1, 30, 30, 0, false, false, 267},      {1, 12, 12, 0, true, false, 266},
-    {1, 11, 12, 0, false, false, 265},      {1, 10, 10, 0, false, false, 264},
-    {1, 42, 42, 0, true, true, 263},        {1, 41, 42, 0, false, true, 262},
-    {1, 40, 40, 0, false, true, 261},
+    Ground(kStance0, 112, 112, 3000, false, 311), Ground(kStance0, 111, 112, 2000, false, 310),
+    Ground(kStance0, 110, 112, 1000, false, 309), Ground(kStance0, 102, 102, 3000, false, 305),
+    Ground(kStance0, 101, 102, 2000, false, 304), Ground(kStance0, 100, 102, 1000, false, 303),
+    Ground(kStance0, 22, 22, 0, true, 252),       Ground(kStance0, 21, 22, 0, false, 251),
+    Ground(kStance0, 20, 20, 0, false, 250),      Ground(kStance0, 32, 32, 0, true, 260),
+    Ground(kStance0, 31, 32, 0, false, 259),      Ground(kStance0, 30, 30, 0, false, 258),
+    Ground(kStance0, 12, 12, 0, true, 255),       Ground(kStance0, 10, 12, 0, false, 254),
+
+    Ground(kStance1, 112, 112, 3000, false, 314), Ground(kStance1, 111, 112, 2000, false, 313),
+    Ground(kStance1, 110, 112, 1000, false, 312), Ground(kStance1, 102, 102, 3000, false, 308),
+    Air(kStance1, 102, 102, 3000, false, 308),    Ground(kStance1, 101, 102, 2000, false, 307),
+    Air(kStance1, 101, 102, 2000, false, 307),    Ground(kStance1, 100, 102, 1000, false, 306),
+    Air(kStance1, 100, 102, 1000, false, 306),    Ground(kStance1, 32, 32, 0, false, 269),
+    Ground(kStance1, 31, 31, 0, false, 268),      Ground(kStance1, 30, 30, 0, false, 267),
+    Ground(kStance1, 12, 12, 0, true, 266),       Ground(kStance1, 11, 12, 0, false, 265),
+    Ground(kStance1, 10, 10, 0, false, 264),      Ground(kStance1, 42, 42, 0, true, 263),
+    Air(kStance1, 42, 42, 0, true, 263),          Ground(kStance1, 41, 42, 0, false, 262),
+    Air(kStance1, 41, 42, 0, false, 262),         Ground(kStance1, 40, 40, 0, false, 261),
+    Air(kStance1, 40, 40, 0, false, 261),
 };
 
 // Hit, held or guarding: no throw takes such an opponent.
@@ -170,22 +175,10 @@ bool CharacterVut::SecretSelect() {
 }
 
 bool CharacterVut::CommandMoveSelect() {
-  for (const CommandRow& row : kCommandRows) {
-    if (row.stance != stance) continue;
-    if (command < row.first || command > row.last) continue;
-    if (power < row.power) continue;
-    if (row.heat && !HeatReady()) continue;
-    if (!Grounded() && !(row.air && Airborne())) continue;
-    if (!CanStart(row.id)) continue;
-    const bool inAir = Airborne();
-    MoveStart(row.id);
-    if (inAir) {
-      frame = 3;
-      if (row.id == 263) actionVarA = 100;
-    }
-    return true;
-  }
-  return false;
+  if (!CommandRowsTry(kCommandRows, stance)) return false;
+  // The EX volley started in the air pays its heat at frame 3.
+  if (action == 263 && Airborne()) actionVarA = 100;
+  return true;
 }
 
 bool CharacterVut::DashesSelect() {

@@ -10,8 +10,6 @@
 #include "characters/vut/vut_ids.h"
 
 using vut::kActionStanceChange;
-using vut::kSoundLanding;
-using vut::kSoundSwing;
 using vut::kVoiceHop;
 
 namespace {
@@ -21,8 +19,6 @@ constexpr uint16_t kActionGroundStrike = 254;
 constexpr uint16_t kActionColumnBurst = 255;
 constexpr uint16_t kActionRush = 256;
 
-constexpr uint16_t kEffectEx = 33;
-constexpr uint8_t kSoundEx = 11;
 constexpr uint8_t kVoiceVolleyKick = 3;
 constexpr uint8_t kVoiceThrow = 4;
 
@@ -90,7 +86,7 @@ bool CharacterVut::SpecialBody(Tick& tick) {
 
 void CharacterVut::ExStart(Tick& tick) {
   HeatCost();
-  EffectOffset(tick, kEffectEx, 0, -50, 2, 1, kSoundEx);
+  EffectOffset(tick, sfx::kHeatGlow, 0, -50, 2, 1, sfx::kHeatFlash);
 }
 
 // 270: the only move that flips the stance, on the first tick of frame 4.
@@ -160,7 +156,7 @@ void CharacterVut::RisingLanding(const Tick& tick) {
     vx = 0;
     vy = 0;
     y = 0;
-    soundEffectRequest = kSoundLanding;
+    soundEffectRequest = sfx::kLanding;
     FacingUpdate();
   }
   if (y < 0) vy += 0.025;
@@ -192,7 +188,7 @@ void CharacterVut::GroundStrike(const Tick& tick) {
 
 void CharacterVut::Rush(Tick& tick) {
   if (FirstTick()) {
-    soundEffectRequest = kSoundSwing;
+    soundEffectRequest = sfx::kSwing;
     power = static_cast<int16_t>(power + 10);
     hitsLeft = 3;
   }

@@ -10,7 +10,6 @@
 #include "context/game_context.h"
 
 using vut::kBackdropFrames;
-using vut::kSoundRelease;
 
 namespace {
 
@@ -83,15 +82,16 @@ bool CharacterVut::SuperBody(Tick& tick) {
 }
 
 void CharacterVut::Flash(Tick& tick, int level, int dx, int dy) {
-  static constexpr uint16_t kFlashEffect[3] = {68, 69, 70};
-  static constexpr uint8_t kFlashSound[3] = {19, 5, 64};
+  static constexpr uint16_t kFlashEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2,
+                                               sfx::kSuperFlashEffect3};
+  static constexpr uint8_t kFlashSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};
   const int i = level - 1;
   freezeOpponent = 120;
   power = static_cast<int16_t>(power - kPowerPerLevel * level);
   ScreenDarkenSet(176, 3);
   tick.desc->protect = 1;
   EffectOffset(tick, kFlashEffect[i], dx, dy, 2, 1, kFlashSound[i]);
-  if (level == 3) soundEffectRequest = 37;
+  if (level == 3) soundEffectRequest = sfx::kRoar;
 }
 
 void CharacterVut::FallingObjects(Tick& tick, int level) {
@@ -167,10 +167,10 @@ void CharacterVut::BindingShot(Tick& tick) {
     VelocityClear();
     Flash(tick, 3, 0, -38);
     hitsLeft = 1;
-    soundEffectRequest = 37;
+    soundEffectRequest = sfx::kRoar;
   }
   if (FrameStarts(3)) {
-    soundEffectRequest = kSoundRelease;
+    soundEffectRequest = sfx::kRelease;
     ObjectOffset(tick, kObjectBarrage, 50, -43, 2, 1);
     voiceRequest = kVoiceBarrage;
   }

@@ -21,7 +21,6 @@ constexpr uint16_t kHeldCarried = 100;
 constexpr uint16_t kHeldPinned = 107;
 constexpr uint16_t kReactionSlammed = 63;
 
-constexpr uint16_t kEffectGrab = 0;
 constexpr uint8_t kSoundStrike = 2;
 
 constexpr uint16_t kObjectHoldMark = 454;
@@ -73,7 +72,7 @@ void CharacterVut::GroundThrow(Tick& tick) {
     opponent.SequenceRestart();
     action = kActionThrowHold;
     opponent.action = kHeldPinned;
-    EffectOffset(tick, kEffectGrab, 37, -42, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 37, -42, 2, 1);
     HoldPlace();
     return;
   }
@@ -121,7 +120,7 @@ void CharacterVut::ThrowHold(Tick& tick) {
   if (FrameStarts(4)) {
     opponent.hitStop = 30;
     actionRealA = 0;
-    EffectOffset(tick, kEffectGrab, 0, -54, 2, 1, kSoundStrike);
+    EffectOffset(tick, sfx::kSpark, 0, -54, 2, 1, kSoundStrike);
     DamageDeal(100, 1000.0);
   }
   if (frame > 4) {
@@ -159,7 +158,7 @@ void CharacterVut::AirThrow(Tick& tick) {
     ay = 0.035;
     action = kActionAirThrowSlam;
     opponent.action = kHeldCarried;
-    EffectOffset(tick, kEffectGrab, 35, -58, 2, 1);
+    EffectOffset(tick, sfx::kSpark, 35, -58, 2, 1);
     opponent.x = std::trunc(x) + 35 * facing;
     opponent.y = std::trunc(y) - 58;
     CameraBiasX(50, 3);
@@ -215,7 +214,7 @@ void CharacterVut::AirThrowSlam(Tick& tick) {
     default: break;
   }
   if (FrameStarts(3)) {
-    EffectOffset(tick, kEffectGrab, 35, -56, 2, 1, kSoundStrike);
+    EffectOffset(tick, sfx::kSpark, 35, -56, 2, 1, kSoundStrike);
     opponent.y = y - 56;
     opponent.action = kReactionSlammed;
     opponent.knockbackX = -2.5;
