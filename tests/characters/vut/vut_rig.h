@@ -48,6 +48,18 @@ inline VutSequences VutDefaultSequences() {
   return s;
 }
 
+// One draw Random(0, range) that gives value.
+struct Draw {
+  int value;
+  int range;
+};
+using Draws = std::vector<Draw>;
+
+inline Draws operator+(Draws a, const Draws& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class VutRig : public ::testing::Test, public FightRig {
  public:
   struct Request {
@@ -57,6 +69,10 @@ class VutRig : public ::testing::Test, public FightRig {
   };
 
  protected:
+  void TearDown() override {
+    context->replayFile.Close();
+    context->replayMode = ReplayMode::Off;
+  }
   void SetUp() override {
     datakit::DataFolderMake(dir.path(), "system\\vut");
     datakit::DataFolderMake(dir.path(), "replay");
@@ -154,6 +170,29 @@ class VutRig : public ::testing::Test, public FightRig {
   // Player 1's voice and sound-effect requests by tick, counted from
   // tickBase (1 = the first tick after it), cleared after each tick as the
   // battle does once it has played them.
+  // The draws of the recorded random numbers come from a replay stream of
+  // chosen words from now on: for each draw the smallest word that gives
+  // its value.
+  void Script(const Draws& draws) {
+    context->replayFile.Close();
+    std::string bytes;
+    for (const Draw& d : draws) {
+      const uint32_t word = (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) /
+                            static_cast<uint32_t>(d.range);
+      bytes.push_back(static_cast<char>(word & 0xFF));
+      bytes.push_back(static_cast<char>(word >> 8));
+    }
+    dir.Write("replay/draws.rep", bytes);
+    context->replayMode = ReplayMode::Play;
+    context->replayFile.OpenRead("replay\\draws.rep");
+    ASSERT_EQ(context->replayFile.remaining, bytes.size());
+  }
+  // Every scripted word was drawn, and no more.
+  void ExpectAllDrawn() {
+    EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
+    EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
+  }
+
   std::vector<Request> voices;
   std::vector<Request> soundEffects;
   int tickBase = 0;
