@@ -150,6 +150,7 @@ class CharacterVut : public CharacterCommon {
   void FallingObject(int index, Tick& tick);                         // 411..413
   void Fragment(int index, const Tick& tick);                        // 414..417
   void AerialShotObject(int index, Tick& tick);                      // 418, 424, 425
+  void VolleyObject(int index, const Tick& tick);                    // 426
   void ColumnMarker(int index, Tick& tick);                          // 422
   void HoldStrike(int index, const Tick& tick);                      // 427..431, 434..438, 441
   void RisingStrike(int index, const Tick& tick);                    // 432, 433

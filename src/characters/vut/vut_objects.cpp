@@ -84,6 +84,7 @@ bool CharacterVut::OwnObjectBody(int index, Tick& tick) {
     case 418:
     case 424:
     case 425: AerialShotObject(index, tick); return true;
+    case 426: VolleyObject(index, tick); return true;
     case kColumnMarker: ColumnMarker(index, tick); return true;
     case 427:
     case 428:
@@ -342,6 +343,21 @@ void CharacterVut::AerialShotObject(int index, Tick& tick) {
     if (self.frame >= tick.frameCount) self.frame = LoopFrame(id == 418 ? 0 : 1, tick.frameCount);
   }
   if (OutsideShotArea(self) || self.y > 0) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// 426: one throw of the triple volley, up and forward out of the view.
+void CharacterVut::VolleyObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  if (ObjectStarts(o)) {
+    o.hitsLeft = 1;
+    o.vx = 6.0;
+    o.vy = -4.5;
+  }
+  if (ObjectAdvance(o, tick)) {
+    ObjectRemove(static_cast<int16_t>(index));
+    return;
+  }
+  if (o.y < -640) ObjectRemove(static_cast<int16_t>(index));
 }
 
 // 422: a marker of the eruption. Only one placed exactly on the ground
