@@ -51,6 +51,8 @@ class KitCharacter : public CharacterCommon {
     MovementSet(stances_[stance]);
   }
   void Install(const CpuPlayer& player) { CpuInstall(player); }
+  // Runs on a value set of the test's own from now on.
+  void ValuesSet(const MovementValues& values) { fixed_ = &values; }
   void ObjectRemove(int16_t index) override { ObjectRemoveClearing(*this, index, charge, owner); }
   void FightReset() override {
     FieldsClear(stance, level, charge, owner);
@@ -69,6 +71,10 @@ class KitCharacter : public CharacterCommon {
  protected:
   void CommonStateEnter(Tick&) override { ++enters; }
   void CommonStateStep(Tick&) override {
+    if (fixed_ != nullptr) {
+      MovementSet(*fixed_);
+      return;
+    }
     // The walk speed read at the moment of use.
     stances_[2] = stances_[stance];
     stances_[2].walkForwardVx += 0.1 * level;
@@ -81,6 +87,7 @@ class KitCharacter : public CharacterCommon {
 
  private:
   MovementValues stances_[3] = {Stance(0), Stance(1), Stance(0)};
+  const MovementValues* fixed_ = nullptr;
 };
 
 class ClassKitTest : public BixRig {
@@ -205,6 +212,31 @@ TEST_F(ClassKitTest, TheHopBackStepTouchesDownOnceOnItsOwnFrame) {
   // the ground.
   EXPECT_EQ(Until(k, kActionBackStep), 3 * frameTicks - 1);
   EXPECT_EQ(k.action, kActionStand);
+}
+
+TEST_F(ClassKitTest, AHopMayTouchDownOnlyBelowTheGroundAndStopEverySpeed) {
+  KitCharacter& k = Kit();
+  static MovementValues strict = KitCharacter::Stance(0);
+  strict.hop.landsBelowGround = true;
+  strict.hop.landClearsAll = true;
+  for (bool below : {false, true}) {
+    SCOPED_TRACE(below);
+    if (below) k.ValuesSet(strict);
+    Start(k, kActionBackStep);
+    // Into the air (the body alone: nothing moves it), up to the first frame
+    // that may touch down.
+    while (k.frame < 3) k.ActionRun();
+    // Exactly reaching the ground on this tick, gravity included.
+    k.vy = 1.0;
+    k.y = -(1.0 + 0.038);
+    k.ActionRun();
+    EXPECT_EQ(k.frame == 11, !below) << "reaching the ground is not sinking below it";
+    k.y = -0.5;
+    k.vy = 1.0;
+    k.ActionRun();
+    EXPECT_EQ(k.frame, 11);
+    EXPECT_EQ(k.ay, below ? 0 : 0.038);
+  }
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {
