@@ -1,6 +1,11 @@
 #!/bin/sh
 # The game on the SDL backend in a real X server, on the placeholder data:
-# its window appears under its name; keys pressed through the X server take
+# its window appears under its name; a sound effect that is not PCM brings up
+# the sound device's message box at start-up, whose Japanese text must be
+# drawn with the X server's Japanese font (judged by its screenshot against
+# the same text drawn from that font), also when the environment names no
+# UTF-8 locale, while its copy on standard error stays readable; Return
+# closes the box and the game goes on; keys pressed through the X server take
 # it from the title into a versus fight, where a screenshot must show the
 # fight (not black, both full life bars green where they belong); Escape
 # leaves the fight, button B the select screen, and SIGTERM then closes the
@@ -13,13 +18,20 @@ work="$4"
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "SKIP: xdotool is not installed"; exit 77; }
 command -v xwd >/dev/null 2>&1 || { echo "SKIP: xwd is not installed"; exit 77; }
+command -v xwininfo >/dev/null 2>&1 || { echo "SKIP: xwininfo is not installed"; exit 77; }
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
 "$generator" data >generator.log 2>&1 || { echo "FAIL: the data set was not generated"; cat generator.log; exit 1; }
+# The first sound effect becomes IEEE float: its format tag (the two bytes
+# after "RIFF", the size, "WAVE", "fmt " and the chunk size) reads 3.
+printf '\003\000' | dd of=data/wave/se/00.wav bs=1 seek=20 conv=notrunc 2>/dev/null
+box_text="WAVEファイルはPCMフォーマットではありません"
 
-display=":$(( 90 + $$ % 100 ))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >xvfb.log 2>&1 &
+# The server takes the first display that nobody holds, by lock file or by
+# socket (other tests may run servers of their own on this machine), and
+# writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
 xvfb=$!
 pid=""
 cleanup() {
@@ -28,6 +40,13 @@ cleanup() {
   wait $xvfb 2>/dev/null
 }
 trap cleanup EXIT
+i=0
+while [ ! -s display.txt ]; do
+  i=$((i + 1))
+  if [ $i -gt 300 ] || ! kill -0 $xvfb 2>/dev/null; then echo "SKIP: Xvfb could not start"; cat xvfb.log; exit 77; fi
+  sleep 0.1
+done
+display=":$(cat display.txt)"
 x() { DISPLAY="$display" "$@"; }
 i=0
 while ! x xdotool getdisplaygeometry >/dev/null 2>&1; do
@@ -41,20 +60,6 @@ fail() {
   cat "$work/game.log"
   exit 1
 }
-
-(cd data && DISPLAY="$display" SDL_AUDIODRIVER=dummy exec "$game") >game.log 2>&1 &
-pid=$!
-window=""
-i=0
-while [ -z "$window" ]; do
-  window=$(x xdotool search --name '^KORVANTIS$' 2>/dev/null | head -n 1)
-  i=$((i + 1))
-  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no window named KORVANTIS"; fi
-  sleep 0.1
-done
-echo "window $window"
-# Without a window manager the keyboard follows the pointer.
-x xdotool mousemove 400 300
 
 # The 320x240 picture is shown at the largest whole scale, centred: on this
 # 800x600 screen twice as large from (80, 60). A game pixel's centre:
@@ -75,6 +80,62 @@ press() {
 green_at() {
   "$probe" "$1" "$(gx "$2")" "$(gy "$3")" | awk 'NR == 3 && $4 > $3 + 40 && $4 > $5 + 40 { ok = 1 } END { exit !ok }'
 }
+
+# The C locale for everything: the game must still give its boxes UTF-8.
+(cd data && DISPLAY="$display" SDL_AUDIODRIVER=dummy LC_ALL=C exec "$game") >game.log 2>&1 &
+pid=$!
+window=""
+i=0
+while [ -z "$window" ]; do
+  window=$(x xdotool search --name '^KORVANTIS$' 2>/dev/null | head -n 1)
+  i=$((i + 1))
+  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no window named KORVANTIS"; fi
+  sleep 0.1
+done
+echo "window $window"
+# Without a window manager the keyboard follows the pointer.
+x xdotool mousemove 400 300
+
+# The box, a window captioned "DS": its id and where it is on the screen.
+box_geometry() {
+  x xwininfo -name DS 2>/dev/null | awk '/Window id:/ { id = $4 } /Absolute upper-left X:/ { x = $4 }
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (w == "") exit 1; print id, x, y, w, h }'
+}
+i=0
+while ! box=$(box_geometry); do
+  i=$((i + 1))
+  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no message box for the sound effect that is not PCM"; fi
+  sleep 0.1
+done
+read -r box_id box_x box_y box_w box_h <<EOF
+$box
+EOF
+echo "message box $box_id at $box_x,$box_y size ${box_w}x$box_h"
+# The box may not be drawn yet when it first shows: a few screenshots.
+i=0
+while :; do
+  sleep 0.5
+  i=$((i + 1))
+  shot box.xwd || fail "no screenshot of the message box"
+  x "$probe" box.xwd text "$box_x" "$box_y" "$box_w" "$box_h" "$box_text" >box.txt
+  result=$?
+  [ $result -eq 0 ] && break
+  [ $result -eq 4 ] && { cat box.txt; fail "the X server has no font to draw the box's Japanese text"; }
+  [ $i -gt 60 ] && { cat box.txt; fail "the message box does not show its text in the font's glyphs"; }
+done
+cat box.txt
+echo "message box readable"
+grep -qxF "[DS] $box_text" game.log || fail "the standard error copy of the box is not its text"
+# Return on the focused box closes it, and start-up goes on.
+x xdotool windowfocus "$box_id"
+press Return
+i=0
+while box_geometry >/dev/null; do
+  i=$((i + 1))
+  [ $i -gt 300 ] && fail "the message box did not close on Return"
+  sleep 0.1
+done
 
 sleep 1.5
 shot title.xwd || fail "no screenshot of the title"

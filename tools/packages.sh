@@ -21,5 +21,8 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev"
+# What the game needs beside its libraries: the X server's standard fonts,
+# whose Japanese fonts draw the texts of the message boxes.
+RUN_PACKAGES="xfonts-base"
 # The fuzz targets' compiler and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

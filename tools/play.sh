@@ -4,7 +4,15 @@
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
-ensure_packages $BUILD_PACKAGES
+ensure_packages $BUILD_PACKAGES $RUN_PACKAGES
+# An X server that was already running when the fonts were installed knows
+# them only after a rehash (and their folder only when it existed at its
+# start); without them the message boxes show no Japanese.
+if [ -n "$DISPLAY" ] && command -v xset >/dev/null 2>&1; then
+  fonts=/usr/share/fonts/X11/misc
+  xset q 2>/dev/null | grep -q "$fonts" || xset +fp "$fonts" 2>/dev/null || true
+  xset fp rehash 2>/dev/null || true
+fi
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

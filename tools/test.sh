@@ -11,7 +11,8 @@
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
-ensure_packages $BUILD_PACKAGES $FUZZ_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps
+ensure_packages $BUILD_PACKAGES $RUN_PACKAGES $FUZZ_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xdotool x11-apps x11-utils
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON \

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/frame_pacer.h"
-#include "app/scene.h"
+#include "context/scene.h"
 #include "host/host.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

@@ -7,7 +7,7 @@
 #include "battle/replay_header.h"
 #include "character/character_base.h"
 #include "context/game_context.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 

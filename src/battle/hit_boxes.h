@@ -7,7 +7,7 @@
 
 #include "character/actor.h"
 #include "character/character_base.h"
-#include "character/frame_types.h"
+#include "context/frame_types.h"
 
 // A box placed in the world, in whole pixels.
 struct WorldBox {

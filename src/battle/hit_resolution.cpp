@@ -199,9 +199,7 @@ void HitApply(GameContext& context, const Strike& strike, CharacterBase& defende
   defender.hitStop = attack.defenderHitStop;
   strike.HitUsed();
 
-  // A pass-through shows the spark of the strike on the sub-object instead.
-  if (strike.kind != StrikeKind::PassThrough)
-    SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, owner.facing < 0);
+  SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, owner.facing < 0);
 
   // A knock-out throws the character into the attack's air reaction,
   // whatever that value is.
@@ -401,7 +399,9 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
 
 // A strike that touched a sub-object: the struck one is marked, the striker
 // uses up a hit unless the frame lets attacks pass, and a frame of special
-// contact passes the strike on to the sub-object's owner.
+// contact passes the strike on to the sub-object's owner. The owner's hit
+// sparks and sounds as every hit does, and the strike on the sub-object then
+// sparks as well, at the same point.
 void ObjectStruck(GameContext& context, CharacterBase& striker, const FrameRecord& attack, int32_t& hitResult,
                   int16_t& hitsLeft, CharacterBase& ownerB, SubObject& struck, const FrameRecord& struckFrame,
                   const FrameRecord& ownerFrame, const ContactArea& contact) {

@@ -1,5 +1,5 @@
 // The animated part of a stage (stages 1, 10, 12 and 16): one object per
-// fight, owned through the context's stageAnimation and deleted through this
+// fight, owned through the context's stageAnimation and deleted through its
 // base when the fight ends.
 //
 // The pictures come from "system\bg\bgNN\NNN.dat" and use the stage colours
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "context/frame_list.h"
+#include "context/stage_animation_base.h"
 #include "platform/graphics.h"
 
 // One animated sprite. Positions are in stage-picture coordinates: x 0 is the
@@ -31,20 +32,11 @@ struct StageSprite {
   uint8_t layer = 0;      // 0 behind the characters, 1 in front
 };
 
-class StageAnimation {
+class StageAnimation : public StageAnimationBase {
  public:
   // An animation without pictures, patterns or sprites: it draws nothing.
-  StageAnimation() = default;
   // The pictures and patterns are owned by the members and go with them.
-  virtual ~StageAnimation() = default;
-  StageAnimation(const StageAnimation&) = delete;
-  StageAnimation& operator=(const StageAnimation&) = delete;
-
-  // Once per battle frame, after the fight ticks.
-  virtual void Update() = 0;
-  // camX and camY are the battle's scroll; layer 0 is drawn behind the
-  // characters, 1 in front of them.
-  virtual void Draw(int32_t camX, int32_t camY, uint8_t layer) = 0;
+  StageAnimation() = default;
 
   // False when a picture file or the pattern file could not be read.
   bool FilesPresent() const { return filesPresent; }

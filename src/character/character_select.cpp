@@ -65,7 +65,9 @@ void CharacterCommon::SelectBuffersUpkeep() {
 bool CharacterCommon::ButtonGiven(int b) const {
   if (b < 0 || b > 3) return false;
   const uint8_t bit = static_cast<uint8_t>(kButtonA << b);
-  return pressed[b] != 0 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
+  // A press is the value 1 exactly: computer players may leave other values
+  // in a button's byte, and those start no move.
+  return pressed[b] == 1 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
 }
 
 bool CharacterCommon::DownGiven() const {

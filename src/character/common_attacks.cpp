@@ -140,3 +140,15 @@ void CharacterCommon::OpponentPlace(int dx, int dy) {
   opponent.x = Whole(x) + dx * facing;
   opponent.y = Whole(y) + dy;
 }
+
+void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
+  CharacterBase& opponent = Opponent();
+  if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
+  if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
+  // It falls as from a knock-down, where it hangs, and gets up as usual.
+  opponent.action = kActionKnockDown;
+  opponent.SequenceRestart();
+  opponent.knockbackX = 0;
+  opponent.knockbackY = 0;
+  opponent.juggleFree = 1;
+}

@@ -106,13 +106,6 @@ bool PlanUpkeep(CharacterBase& c) {
 
 JumpPlanStep JumpPlan(CharacterBase& c) {
   if (c.cpuPlan != kPlanJump) return JumpPlanStep::None;
-  // The plan is one jump: it ends when that jump lands. Held until a hit,
-  // two computer players in it would hop at each other for ever and never
-  // strike (the demo's fight would never end).
-  if (c.action == kActionLanding) {
-    c.cpuPlan = 0;
-    return JumpPlanStep::None;
-  }
   // The stick's draw is made in every tick of the plan; in the jump itself
   // the air dash overwrites what it wrote.
   JumpStick(c);

@@ -88,8 +88,10 @@ void JumpStick(CharacterBase& c);
 bool PlanUpkeep(CharacterBase& c);
 
 // cpuPlan 4: the jump stick, and in the jump itself the air dash toward the
-// facing side instead. Whether the pass goes on after the stick alone is
-// the class's to say.
+// facing side instead. The plan has no end of its own: a hit or a guard, or
+// a later rule that sets another plan, ends it. Whether the pass goes on
+// after the stick alone, and so whether later rules can end the plan or turn
+// the jump, is the class's to say; the air dash ends the pass.
 enum class JumpPlanStep { None, Stick, AirDash };
 JumpPlanStep JumpPlan(CharacterBase& c);
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "character/frame_types.h"
+#include "context/frame_types.h"
 
 // Sequence ids of a character run from 0 to 504.
 constexpr int kSequenceIdCount = 505;

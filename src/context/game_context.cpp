@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 
-#include "battle/stage_animation.h"
 #include "host/host.h"
 #include "platform/config_file.h"
 
@@ -53,7 +52,7 @@ GameContext::GameContext(Graphics* graphics_, Input* input_, Sound* sound_)
   stagePicture.reset();
   backdropPicture.reset();
   objectPicture.reset();
-  stageAnimation = nullptr;
+  stageAnimation.reset();
 
   // The bytes are kept as the file holds them; whoever indexes a table by
   // one checks it there.
@@ -87,8 +86,7 @@ GameContext::~GameContext() {
   if (bgmChannel != NoChannel) sound->ChannelFree(bgmChannel);
   bgmChannel = NoChannel;
   effectPatterns.Reset(0);
-  delete stageAnimation;
-  stageAnimation = nullptr;
+  stageAnimation.reset();
   replayFile.Close();
 }
 

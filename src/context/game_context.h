@@ -10,11 +10,10 @@
 #include "context/effect_types.h"
 #include "context/frame_list.h"
 #include "context/replay_file.h"
+#include "context/stage_animation_base.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
-
-class StageAnimation;
 
 enum class GameMode : uint8_t { Ladder = 0, Training = 1, VersusCpu = 3, Versus = 4, Replay = 5, Demo = 6 };
 enum class ReplayMode : uint8_t { Off = 0, Play = 1, Record = 2 };
@@ -112,7 +111,7 @@ class GameContext {
   uint8_t stageNumber = 0;
   uint8_t darkenSide = 0;
   PaletteEntry palette[256] = {};
-  StageAnimation* stageAnimation = nullptr;
+  std::unique_ptr<StageAnimationBase> stageAnimation;
 
   // --- Fight set-up and mode ---
   GameMode gameMode = GameMode::Ladder;

@@ -1,6 +1,7 @@
 #include "context/pattern_file.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,24 @@ void RecordRead(ByteReader& in, FrameRecord& out) {
 
 constexpr size_t kSpriteValuesSize = 24;
 
+// The files reported in this run, by the name the game reads them under.
+std::set<std::string>& ReportedFiles() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+// Without its patterns a character is invisible and cannot be hit, effects
+// and stage animations do not show: the player is told which file is at
+// fault. Once is enough; a file loaded for every fight (a character's, in
+// the demo's endless fights) would otherwise stop each of them.
+void PatternFileReport(const char* name) {
+  if (!ReportedFiles().insert(name).second) return;
+  std::string shown = name;
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  const std::string text = shown + " を読み込めません";
+  host::MessageBox(nullptr, text.c_str(), nullptr);
+}
+
 // A character's tables always have one entry per sequence id.
 void CharacterTablesFit(SpriteTable& sprites, RecordTable* records) {
   if (sprites.Size() != kSequenceIdCount) sprites.Reset(kSequenceIdCount);
@@ -102,12 +121,16 @@ void CharacterTablesFit(SpriteTable& sprites, RecordTable* records) {
 
 }  // namespace
 
-void PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& sprites, RecordTable* records) {
+bool PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& sprites, RecordTable* records) {
   const bool character = layout == PatternLayout::Character;
   ByteReader in(bytes);
   int32_t count = 0;
+  bool whole = in.Has(4);
   in.ReadI32(count);
-  if (count < 0) count = 0;
+  if (count < 0) {
+    count = 0;
+    whole = false;
+  }
 
   if (character) {
     CharacterTablesFit(sprites, records);
@@ -118,13 +141,19 @@ void PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& spr
   }
 
   for (int32_t i = 0; i < count; ++i) {
-    if (!in.Has(kPatternHeadSize)) break;
+    if (!in.Has(kPatternHeadSize)) {
+      whole = false;
+      break;
+    }
     int32_t id = 0, rank = 0, cancelLevel = 0, frameCount = 0;
     in.ReadI32(id);
     in.ReadI32(rank);
     in.ReadI32(cancelLevel);
     in.ReadI32(frameCount);
-    if (frameCount < 0) frameCount = 0;
+    if (frameCount < 0) {
+      frameCount = 0;
+      whole = false;
+    }
     // The count is kept as a byte; the frames beyond it are still consumed.
     const size_t keep = static_cast<uint8_t>(frameCount);
 
@@ -167,8 +196,12 @@ void PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& spr
     } else if (FrameList<SpriteFrame>* entry = sprites.Find(i)) {
       *entry = std::move(spriteList);
     }
-    if (cut) break;
+    if (cut) {
+      whole = false;
+      break;
+    }
   }
+  return whole;
 }
 
 bool PatternFileLoad(const char* name, PatternLayout layout, SpriteTable& sprites, RecordTable* records) {
@@ -179,8 +212,11 @@ bool PatternFileLoad(const char* name, PatternLayout layout, SpriteTable& sprite
     } else {
       sprites.Reset(0);
     }
+    PatternFileReport(name);
     return false;
   }
-  PatternParse(bytes, layout, sprites, records);
+  if (!PatternParse(bytes, layout, sprites, records)) PatternFileReport(name);
   return true;
 }
+
+void PatternFileReportsClear() { ReportedFiles().clear(); }

@@ -32,8 +32,17 @@ enum class PatternLayout {
 // entries the data does not name are left as they were. records may be null.
 // Sprites-only layout: the table is rebuilt; it is as long as the count, but
 // never longer than the data could fill with pattern heads.
-void PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& sprites, RecordTable* records);
+//
+// True when the data held everything its counts promise: false for data cut
+// short (an empty file included) and for a negative count.
+bool PatternParse(std::string_view bytes, PatternLayout layout, SpriteTable& sprites, RecordTable* records);
 
 // Reads the whole file once and parses it. A file that cannot be read leaves
 // the character tables as they were and a sprites-only table empty; false then.
+// A file that cannot be read, or whose data is cut short, is reported in a
+// message box naming it, once in a run whoever loads it again; loading goes
+// on with what was read, so the game keeps running without those sequences.
 bool PatternFileLoad(const char* name, PatternLayout layout, SpriteTable& sprites, RecordTable* records);
+
+// Forgets which files were reported, as at the start of a run.
+void PatternFileReportsClear();

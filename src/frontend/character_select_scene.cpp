@@ -8,8 +8,8 @@
 #include "frontend/menu_common.h"
 #include "frontend/roster_factory.h"
 #include "frontend/roster_table.h"
+#include "host/dik.h"
 #include "platform/config_file.h"
-#include "platform/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/scene.h"
+#include "context/scene.h"
 #include "platform/graphics.h"
 
 class FrontEndScene : public Scene {

@@ -275,14 +275,13 @@ void LoadingScene::StageLoad() {
 
   // The battle and the result screen leave no animation behind; one that
   // is still here would show the wrong stage's sprites.
-  delete ctx.stageAnimation;
-  ctx.stageAnimation = nullptr;
+  ctx.stageAnimation.reset();
   if (StageAnimated(stage)) {
     try {
-      ctx.stageAnimation = StageAnimationCreate(graphics, stage).release();
+      ctx.stageAnimation = StageAnimationCreate(graphics, stage);
     } catch (const std::bad_alloc&) {
       // The stage is drawn without its animation.
-      ctx.stageAnimation = nullptr;
+      ctx.stageAnimation.reset();
     }
   }
   ctx.stageParallax = stage == kParallaxStage ? kParallaxSlow : 1.0;

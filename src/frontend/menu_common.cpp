@@ -1,7 +1,7 @@
 #include "frontend/menu_common.h"
 
-#include "app/scene.h"
-#include "platform/dik.h"
+#include "context/scene.h"
+#include "host/dik.h"
 #include "platform/input.h"
 
 void EscapeExitPoll(Scene& scene) {

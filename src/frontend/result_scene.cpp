@@ -9,7 +9,7 @@
 #include "character/character_base.h"
 #include "context/game_context.h"
 #include "frontend/menu_common.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 
@@ -339,8 +339,7 @@ SceneId ResultScene::Leave() {
   GameContext& ctx = *gameContext;
   FadeRun(ctx.palette, {FadeRange{kFadeAllFrom, kFadeAllTo, FadePercentOut}}, FadeVolumeLeave, ctx.bgmChannel);
   MaskSet(ctx.stagesPlayedMask, ctx.stageNumber);
-  delete ctx.stageAnimation;
-  ctx.stageAnimation = nullptr;
+  ctx.stageAnimation.reset();
   if (ctx.replayMode != ReplayMode::Off) ctx.replayFile.Close();
 
   SceneId next = kSceneCharacterSelect;

@@ -3,7 +3,7 @@
 #include "context/game_context.h"
 #include "context/game_settings.h"
 #include "frontend/menu_common.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 

@@ -11,6 +11,8 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual bool ClockIsVirtual() const = 0;
+  // Whether the shared code's operation fails now (host::FaultNow).
+  virtual bool FaultNow(Fault fault) const = 0;
   virtual uint32_t TimeGetTime() = 0;
   virtual int64_t TimeSeconds() = 0;
   // Called by an event wait that found the event unsignalled (virtual time

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/headless.h"
 
 namespace host {
 
@@ -116,6 +115,8 @@ void BackendSelect(BackendKind kind) {
 
 BackendKind BackendCurrent() { return detail::g_kind; }
 bool ClockIsVirtual() { return Current().ClockIsVirtual(); }
+// Asked without making a backend: before one is chosen nothing fails.
+bool FaultNow(Fault fault) { return detail::g_backend && detail::g_backend->FaultNow(fault); }
 
 // ---------------------------------------------------------------------------
 // Window and messages.
@@ -386,7 +387,7 @@ bool File::Open(const char* name, unsigned access, FileDisposition disposition) 
     // read-only file and is refused for writing.
     if (write && (st.st_mode & 0222) == 0) return false;
   }
-  if (write && headless::Failing(headless::Fail::FileOpenWrite)) return false;
+  if (write && FaultNow(Fault::FileOpenWrite)) return false;
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return false;
   fd_ = fd;
@@ -413,7 +414,7 @@ size_t File::Read(void* buffer, size_t count) {
 
 size_t File::Write(const void* buffer, size_t count) {
   if (fd_ < 0) return 0;
-  if (headless::Failing(headless::Fail::FileWrite)) return 0;
+  if (FaultNow(Fault::FileWrite)) return 0;
   size_t total = 0;
   auto* in = static_cast<const uint8_t*>(buffer);
   while (total < count) {
@@ -453,11 +454,11 @@ bool FileReplace(const char* name, const void* data, size_t size) {
   // stands for a read-only file and stays as it is.
   struct stat st;
   if (::stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0)) return false;
-  if (headless::Failing(headless::Fail::FileOpenWrite)) return false;
+  if (FaultNow(Fault::FileOpenWrite)) return false;
   std::string temp = path + ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = !headless::Failing(headless::Fail::FileWrite);
+  bool ok = !FaultNow(Fault::FileWrite);
   size_t total = 0;
   auto* in = static_cast<const uint8_t*>(data);
   while (ok && total < size) {

@@ -22,6 +22,21 @@ BackendKind BackendCurrent();
 // clock only moves when it is read or waited on.
 bool ClockIsVirtual();
 
+// Failures of what this layer and the sound mixer run themselves: file writes
+// and the sound buffers. The machine gives no way to make them happen, so
+// the game's real backend never reports one here; the headless backend does
+// on request, so that a test can walk every failure path.
+enum class Fault : uint8_t {
+  FileOpenWrite,
+  FileWrite,
+  SoundBufferLost,  // the first lock finds the buffer lost, until restored
+  SoundBufferLock,
+  SoundBufferUnlock,
+  SoundBufferPlay,
+  SoundBufferRelease,  // the release reports a reference still held
+};
+bool FaultNow(Fault fault);
+
 // ---------------------------------------------------------------------------
 // Window and messages, in the shape the shell expects of them.
 using WindowHandle = struct WindowTag*;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/dik.h"
 #include "platform/config_file.h"
-#include "platform/dik.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "host/headless.h"
 #include "host/host.h"
 
 namespace {
@@ -16,9 +15,6 @@ constexpr uint32_t kOutputRate = static_cast<uint32_t>(host::kAudioRate);
 constexpr uint32_t kWeightScale = ((1u << 30) + kOutputRate - 1) / kOutputRate;
 // Frames mixed per pass through the accumulator.
 constexpr int kBlockFrames = 512;
-
-namespace headless = host::headless;
-using host::headless::Fail;
 
 template <int Bits, int Channels>
 inline void SampleRead(const uint8_t* data, uint32_t frame, int32_t& left, int32_t& right) {
@@ -63,7 +59,7 @@ int SoundBuffer::Release(SoundBuffer* buffer) {
   if (!buffer) return 0;
   delete buffer;
   // A test can make the release report a reference still held.
-  return headless::Failing(Fail::AudioBufferRelease) ? 1 : 0;
+  return host::FaultNow(host::Fault::SoundBufferRelease) ? 1 : 0;
 }
 
 SoundBuffer::LockResult SoundBuffer::Lock(uint8_t** part1, uint32_t* size1, uint8_t** part2, uint32_t* size2) {
@@ -71,8 +67,8 @@ SoundBuffer::LockResult SoundBuffer::Lock(uint8_t** part1, uint32_t* size1, uint
   *size1 = 0;
   *part2 = nullptr;
   *size2 = 0;
-  if (headless::Failing(Fail::AudioBufferLock)) return LockResult::Failed;
-  if (headless::Failing(Fail::AudioBufferLost) && !restored_) return LockResult::Lost;
+  if (host::FaultNow(host::Fault::SoundBufferLock)) return LockResult::Failed;
+  if (host::FaultNow(host::Fault::SoundBufferLost) && !restored_) return LockResult::Lost;
   *part1 = data_;
   *size1 = size_;
   return LockResult::Ok;
@@ -83,10 +79,10 @@ bool SoundBuffer::Restore() {
   return true;
 }
 
-bool SoundBuffer::Unlock() { return !headless::Failing(Fail::AudioBufferUnlock); }
+bool SoundBuffer::Unlock() { return !host::FaultNow(host::Fault::SoundBufferUnlock); }
 
 bool SoundBuffer::Play(bool looping) {
-  if (headless::Failing(Fail::AudioBufferPlay)) return false;
+  if (host::FaultNow(host::Fault::SoundBufferPlay)) return false;
   looping_ = looping;
   playing_ = true;
   return true;

@@ -9,12 +9,12 @@
 #include "app/shell.h"
 #include "app/shell_fixture.h"
 #include "context/game_context.h"
-#include "host/headless.h"
-#include "platform/dik.h"
-#include "support/temp_dir.h"
-#include "support/wav_builder.h"
 #include "datakit/picture_writer.h"
 #include "datakit/wav_writer.h"
+#include "host/dik.h"
+#include "host/headless.h"
+#include "support/temp_dir.h"
+#include "support/wav_builder.h"
 
 namespace {
 
@@ -134,6 +134,7 @@ TEST_F(ShellDevicesTest, StartUpMakesTheContextAndLoadsThroughWorkingDevicesOnly
     datakit::PictureFileBuilder effects(datakit::ColourRamp({0, 0, 0}, {255, 255, 255}, 80));
     effects.Add(datakit::Image(2, 2, 3), 81);
     dir.Write("system/effect/effect.dat", effects.Bytes());
+    StartUpPatternsWrite();
     dir.Write("system/object.dat", datakit::PictureFileBytes(datakit::ColourRamp({9, 9, 9}, {90, 90, 90}, 80),
                                                              datakit::Image(3, 3, 4)));
     for (hl::Fail f : c.failures) hl::FailSet(f);

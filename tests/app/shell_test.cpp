@@ -14,7 +14,10 @@
 
 namespace {
 
-class ShellTest : public ::testing::Test, public HeadlessTest {};
+class ShellTest : public ::testing::Test, public HeadlessTest {
+ protected:
+  ShellTest() { StartUpPatternsWrite(); }
+};
 
 struct SceneStats {
   int updates = 0;

@@ -464,7 +464,7 @@ TEST_F(BattleDrawOrder, TheAttackerIsDrawnOverItsOpponentAndAHitVictimShakes) {
 
 TEST_F(BattleDrawOrder, DarkeningAndTheBackdropReplaceTheStageAndItsAnimation) {
   std::vector<std::string> log;
-  ctx->stageAnimation = new SpyStage(&log);
+  ctx->stageAnimation.reset(new SpyStage(&log));
   CharacterBase& p1 = Fighter(0);
   CharacterBase& p2 = Fighter(1);
   p1.darkenColour = 77;

@@ -18,8 +18,8 @@
 #include "datakit/data_folder.h"
 #include "datakit/pattern_writer.h"
 #include "datakit/wav_writer.h"
+#include "host/dik.h"
 #include "host/headless.h"
-#include "platform/dik.h"
 #include "support/fight_rig.h"
 
 // The scene with every picture it draws noted in a shared log.

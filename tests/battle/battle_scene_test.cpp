@@ -42,7 +42,7 @@ class BattleFrame : public BattleTest {
   }
   void StageSpy() {
     stage = new SpyStage(&log);
-    ctx->stageAnimation = stage;
+    ctx->stageAnimation.reset(stage);
   }
 
   static std::vector<std::string> OneTick() {
@@ -343,7 +343,7 @@ TEST_P(BattleLeave, EscapeFadesOutDeletesTheFightAndReturnsByMode) {
   Fighter(0).onDestroy = [&] { destroyed[0] = true; };
   Fighter(1).onDestroy = [&] { destroyed[1] = true; };
   std::vector<std::string> stageLog;
-  ctx->stageAnimation = new SpyStage(&stageLog);
+  ctx->stageAnimation.reset(new SpyStage(&stageLog));
   Frame();
 
   for (int i = 0; i < 256; ++i) ctx->palette[i] = PaletteEntry{200, 100, 50, 0};
@@ -493,7 +493,7 @@ TEST_F(BattleMatchOver, AReplayEndsInTheReplayMenuWithTheFightDeleted) {
       dir.Write("replay/data1-1.rep", std::string(4000, '\0'));
       ASSERT_GT(ctx->replayFile.OpenRead("replay\\data1-1.rep"), 0u);
     }
-    ctx->stageAnimation = new SpyStage(&log);
+    ctx->stageAnimation.reset(new SpyStage(&log));
     // The phase's length has its own test: its last frames are enough here.
     scene->matchOverFade = 190;
     for (int frame = 190; frame < 199; ++frame) ASSERT_EQ(Frame(), kSceneBattle);

@@ -308,16 +308,19 @@ TEST_F(ObjectAttackTest, SubObjectStrikingASubObject) {
       EXPECT_EQ(p1->hitStop, 0);
       EXPECT_EQ(p1->power, 0);
     }
-    // One spark, the striker's, whether or not the owner was hurt.
+    // The striker's spark at the contact; a strike passed on sparks first
+    // for the owner's hit, the same spark again.
     const std::vector<EffectSlot> sparks = Sparks();
-    ASSERT_EQ(sparks.size(), 1u);
-    EXPECT_EQ(sparks[0].type, 5);
-    EXPECT_EQ(sparks[0].pendingSound, 7);
-    EXPECT_EQ(sparks[0].x, 285);
-    EXPECT_EQ(sparks[0].y, -60);
-    EXPECT_EQ(sparks[0].mirrored, 0);
-    EXPECT_EQ(sparks[0].blendMode, 2);
-    EXPECT_EQ(sparks[0].layer, 1);
+    ASSERT_EQ(sparks.size(), c.ownerHurt ? 2u : 1u);
+    for (const EffectSlot& spark : sparks) {
+      EXPECT_EQ(spark.type, 5);
+      EXPECT_EQ(spark.pendingSound, 7);
+      EXPECT_EQ(spark.x, 285);
+      EXPECT_EQ(spark.y, -60);
+      EXPECT_EQ(spark.mirrored, 0);
+      EXPECT_EQ(spark.blendMode, 2);
+      EXPECT_EQ(spark.layer, 1);
+    }
   }
 }
 
@@ -336,7 +339,7 @@ TEST_F(ObjectAttackTest, BodyStrikingASubObject) {
     EXPECT_EQ(b.hitResult, 5);
     EXPECT_EQ(p2->life, c.ownerHurt ? 9000 : 9999);
     EXPECT_EQ(p1->hitStop, c.ownerHurt ? 8 : 0);
-    EXPECT_EQ(Sparks().size(), 1u);
+    EXPECT_EQ(Sparks().size(), c.ownerHurt ? 2u : 1u);
   }
 }
 

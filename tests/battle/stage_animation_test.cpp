@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/pattern_file.h"
 #include "datakit/data_folder.h"
 #include "datakit/pattern_writer.h"
 #include "datakit/picture_writer.h"
@@ -244,26 +245,31 @@ TEST_F(StageAnimationTest, OnlyTheFourAnimatedStagesHaveAnAnimation) {
 
 // A stage whose animation files are not all there is shown still: the
 // factory gives no animation, and an object made without them draws nothing.
+// A missing picture passes in silence, a missing pattern file is reported by
+// its name.
 TEST_F(StageAnimationTest, AMissingFileLeavesTheStageWithoutAnimation) {
   struct Case {
     const char* name;
     int stage;
     const char* removed;  // null: nothing written at all
+    const char* reported;  // the pattern file a message names, or null
   };
   const Case cases[] = {
-      {"no files at all", 1, nullptr},
-      {"the last picture of stage 1", 1, "system/bg/bg01/057.dat"},
-      {"the first picture of stage 1, which gives the key", 1, "system/bg/bg01/000.dat"},
-      {"stage 1's patterns", 1, "system/bg/bg01/bg01.pat"},
-      {"stage 10's patterns", 10, "system/bg/bg10/bg10.pat"},
-      {"a picture of stage 12", 12, "system/bg/bg12/001.dat"},
-      {"a picture of stage 16", 16, "system/bg/bg16/002.dat"},
+      {"no files at all", 1, nullptr, "system/bg/bg01/bg01.pat"},
+      {"the last picture of stage 1", 1, "system/bg/bg01/057.dat", nullptr},
+      {"the first picture of stage 1, which gives the key", 1, "system/bg/bg01/000.dat", nullptr},
+      {"stage 1's patterns", 1, "system/bg/bg01/bg01.pat", "system/bg/bg01/bg01.pat"},
+      {"stage 10's patterns", 10, "system/bg/bg10/bg10.pat", "system/bg/bg10/bg10.pat"},
+      {"a picture of stage 12", 12, "system/bg/bg12/001.dat", nullptr},
+      {"a picture of stage 16", 16, "system/bg/bg16/002.dat", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir data;
     host::DataRootSet(data.path());
     root = data.path();
+    host::headless::MessageBoxesClear();
+    PatternFileReportsClear();
     if (c.removed) {
       Stage1Write();
       Stage10Write();
@@ -272,7 +278,11 @@ TEST_F(StageAnimationTest, AMissingFileLeavesTheStageWithoutAnimation) {
       ASSERT_EQ(std::remove(data.File(c.removed).c_str()), 0);
     }
     EXPECT_EQ(StageAnimationCreate(&graphics, c.stage), nullptr);
-    EXPECT_TRUE(host::headless::MessageBoxes().empty());
+    const auto& boxes = host::headless::MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_EQ(boxes[0].text, std::string(c.reported) + " を読み込めません");
+    }
   }
 }
 

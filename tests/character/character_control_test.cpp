@@ -215,6 +215,8 @@ TEST_F(ControlTest, AirRecoveryAfterTheJuggleWindow) {
       {"away", -1, -30, 0, 1, kActionAirRecoverAway},
       {"no direction", 0, -30, 0, 1, 55},
       {"no button", 1, -30, 0, 0, 55},
+      // Any value in a button's byte counts here, not only a fresh press.
+      {"a button byte of 3", 1, -30, 0, 3, kActionAirRecoverToward},
       {"on the ground", 1, 0, 0, 1, 55},
       {"juggle free", 1, -30, 1, 1, 55},
   };

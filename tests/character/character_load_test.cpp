@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/character_base.h"
+#include "context/pattern_file.h"
 #include "datakit/data_folder.h"
 #include "host/headless.h"
 #include "support/fight_rig.h"
@@ -207,18 +208,58 @@ TEST_F(CharacterLoadTest, PlayCountAtTheLargestValueStaysThere) {
   EXPECT_EQ(PlayCount(), std::numeric_limits<int32_t>::max());
 }
 
-TEST_F(CharacterLoadTest, MissingFilesLoadNothingAndStaySilent) {
-  Make(1);
+// Without any of its files a character loads nothing and fights on; only
+// the pattern file is reported (without it the character would be invisible
+// and could not be hit), once however many characters read it.
+TEST_F(CharacterLoadTest, MissingFilesLoadNothingAndOnlyThePatternFileIsReported) {
+  TestCharacter& other = Make(1);
   TestCharacter& c = Make(0);
   c.DataLoad();
+  other.DataLoad();
   EXPECT_EQ(c.dataLoaded, 1);
   ASSERT_EQ(c.pictures.size(), 4u);
   for (const auto& picture : c.pictures) EXPECT_EQ(picture, nullptr);
   EXPECT_EQ(c.colourKey, 0);
   for (int id = 0; id < 505; ++id) EXPECT_EQ(c.FrameCount(id), 0);
   for (uint16_t voice : c.voices) EXPECT_EQ(voice, NoChannel);
-  EXPECT_TRUE(hl::MessageBoxes().empty());
+  ASSERT_EQ(hl::MessageBoxes().size(), 1u);
+  EXPECT_EQ(hl::MessageBoxes()[0].text, "testchr/testchr.pat を読み込めません");
+  EXPECT_FALSE(hl::MessageBoxes()[0].hasCaption);
   EXPECT_EQ(c.life, 9999);
+}
+
+// A pattern file cut short or emptied is reported too; the sequences read
+// whole before the cut are kept, so the character shows what it can.
+TEST_F(CharacterLoadTest, ACutOrEmptiedPatternFileIsReportedAndWhatWasReadIsKept) {
+  data.Write(dir.path());
+  const std::string whole = dir.Read("testchr/testchr.pat");
+  struct Case {
+    const char* what;
+    size_t length;
+    bool standKept;
+  };
+  const Case cases[] = {
+      {"emptied", 0, false},
+      {"cut inside the count", 2, false},
+      {"cut in the last pattern", whole.size() - 1, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    hl::MessageBoxesClear();
+    PatternFileReportsClear();
+    dir.Write("testchr/testchr.pat", whole.substr(0, k.length));
+    TestCharacter& c = Make(0);
+    c.DataLoad();
+    EXPECT_EQ(c.FrameCount(kActionStand) > 0, k.standKept);
+    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
+    EXPECT_EQ(hl::MessageBoxes()[0].text, "testchr/testchr.pat を読み込めません");
+  }
+  // The whole file is not reported.
+  hl::MessageBoxesClear();
+  PatternFileReportsClear();
+  dir.Write("testchr/testchr.pat", whole);
+  Make(0).DataLoad();
+  EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
 // A picture whose surface cannot be made (here one of zero width) is

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_animation.h"
 #include "context/context_fixture.h"
 #include "datakit/key_ini.h"
 #include "datakit/wav_writer.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 
 namespace {
 
@@ -282,7 +281,7 @@ TEST_F(ContextTest, TicksPerFrameRequestIsKeptUntilTheBattleTakesIt) {
 // ---------------------------------------------------------------------------
 // Destruction
 
-class LoggingStageAnimation : public StageAnimation {
+class LoggingStageAnimation : public StageAnimationBase {
  public:
   explicit LoggingStageAnimation(int& deleted) : deleted_(deleted) {}
   ~LoggingStageAnimation() override { ++deleted_; }
@@ -304,7 +303,7 @@ TEST_F(ContextTest, TheDestructorFreesEverySoundAndPictureAndTheStageAnimation) 
     ASSERT_EQ(ctx->BgmPlay(8), 1);
     ctx->objectPicture = SurfaceCreate(4, 4);
     ctx->effectPictures[919] = SurfaceCreate(4, 4);
-    ctx->stageAnimation = new LoggingStageAnimation(deleted);
+    ctx->stageAnimation.reset(new LoggingStageAnimation(deleted));
     int held = 0;
     for (SoundBuffer* buffer : sound.soundBuffer) held += buffer != nullptr;
     EXPECT_EQ(held, 4);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datakit/pattern_writer.h"
+#include "host/headless.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -468,6 +470,66 @@ TEST_F(PatternFiles, MissingFileLeavesEmptyTables) {
   EXPECT_FALSE(PatternFileLoad("system\\effect\\effect.pat", PatternLayout::SpritesOnly, effects, nullptr));
   EXPECT_EQ(effects.Size(), 0u);
   EXPECT_EQ(effects.FrameAt(0, 0), nullptr);
+}
+
+// A file that cannot be read whole is reported once in a run with its name;
+// the readers keep what was read and the game goes on.
+TEST_F(PatternFiles, AFileThatCannotBeReadWholeIsReportedOnceByName) {
+  const std::string whole = PatternFileBytes({PatternSequence(1, {1}), PatternSequence(2, {1, 1})});
+  std::string negativeFrames = PatternFileBytes({PatternSequence(1, {1})});
+  Put(negativeFrames, 4 + 12, -1, 4);
+  struct Case {
+    const char* what;
+    bool exists;
+    std::string bytes;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"missing", false, "", true},
+      {"emptied", true, "", true},
+      {"cut inside the count", true, whole.substr(0, 3), true},
+      {"cut inside a head", true, whole.substr(0, 4 + kPatternHeadSize + kPatternFrameSize + 8), true},
+      {"cut inside the last frame", true, whole.substr(0, whole.size() - 1), true},
+      {"a negative count", true, PatternFileBytes({}, -1), true},
+      {"a negative frame count", true, negativeFrames, true},
+      {"whole", true, whole, false},
+      {"no patterns at all", true, PatternFileBytes({}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const PatternLayout layout : {PatternLayout::Character, PatternLayout::SpritesOnly}) {
+      host::headless::MessageBoxesClear();
+      PatternFileReportsClear();
+      std::filesystem::remove(dir.File("bix/bix.pat"));
+      if (c.exists) dir.Write("bix/bix.pat", c.bytes);
+      CharacterTables t;
+      PatternFileLoad("bix\\bix.pat", layout, t.sprites, &t.records);
+      const auto& boxes = host::headless::MessageBoxes();
+      ASSERT_EQ(boxes.size(), c.reported ? 1u : 0u);
+      if (!c.reported) continue;
+      EXPECT_EQ(boxes[0].text, "bix/bix.pat を読み込めません");
+      EXPECT_FALSE(boxes[0].hasCaption);
+    }
+  }
+
+  // Once in a run: loading the same file again (a mirror match, the next
+  // fight, a class's second form) says nothing more; another file is
+  // reported on its own.
+  host::headless::MessageBoxesClear();
+  PatternFileReportsClear();
+  std::filesystem::remove(dir.File("bix/bix.pat"));
+  CharacterTables t;
+  SpriteTable effects;
+  PatternFileLoad("bix\\bix.pat", PatternLayout::Character, t.sprites, &t.records);
+  PatternFileLoad("bix\\bix.pat", PatternLayout::Character, t.sprites, &t.records);
+  PatternFileLoad("bix\\bix2.pat", PatternLayout::Character, t.sprites, &t.records);
+  PatternFileLoad("system\\effect\\effect.pat", PatternLayout::SpritesOnly, effects, nullptr);
+  PatternFileLoad("system\\effect\\effect.pat", PatternLayout::SpritesOnly, effects, nullptr);
+  const auto& boxes = host::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, "bix/bix.pat を読み込めません");
+  EXPECT_EQ(boxes[1].text, "bix/bix2.pat を読み込めません");
+  EXPECT_EQ(boxes[2].text, "system/effect/effect.pat を読み込めません");
 }
 
 // The checked way to a character's frame.

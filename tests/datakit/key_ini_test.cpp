@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "platform/config_file.h"
 #include "support/temp_dir.h"
 

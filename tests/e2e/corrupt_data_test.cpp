@@ -22,11 +22,12 @@
 
 #include "app/shell.h"
 #include "context/game_context.h"
+#include "context/pattern_file.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/title_scene.h"
+#include "host/dik.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
-#include "platform/dik.h"
 #include "platform/input.h"
 #include "support/temp_dir.h"
 
@@ -340,6 +341,7 @@ class CorruptData : public ::testing::Test {
   RunResult Check(const fs::path& root, const std::string& what) {
     SCOPED_TRACE(what);
     hl::Use();
+    PatternFileReportsClear();
     hl::JoystickAttach(2);
     host::DataRootSet(root.string());
     const fs::path top(dir_.path());

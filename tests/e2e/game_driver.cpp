@@ -19,9 +19,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "frontend/character_select_scene.h"
 #include "frontend/replay_menu_scene.h"
 #include "frontend/title_scene.h"
+#include "host/dik.h"
 #include "host/headless.h"
 #include "korvantis_data/data_set.h"
-#include "platform/dik.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "context/context_fixture.h"
 #include "context/game_context.h"
 #include "datakit/wav_writer.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 #include "platform/sound_mixer.h"
 
 // The default bindings of each player.

@@ -87,8 +87,7 @@ class Loading : public FrontEndTest {
       delete slot;
       slot = nullptr;
     }
-    delete ctx->stageAnimation;
-    ctx->stageAnimation = nullptr;
+    ctx->stageAnimation.reset();
   }
 
   // A character already in a slot, as the select screen leaves it.
@@ -661,6 +660,7 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   // The demo starts, finds nobody to draw and hands back to the title,
   // which goes on as before.
   ASSERT_TRUE(datakit::KeyIniBuilder().Resize(200).Write(dir.path()));
+  StartUpPatternsWrite();
   Shell shell;
   shell.sceneFactory = [](Shell& s) {
     ScenesCreate(s);

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
 #include "context/game_context.h"
+#include "context/scene.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/picture_writer.h"
 #include "frontend/frontend_fixture.h"
+#include "host/dik.h"
 #include "host/headless.h"
-#include "platform/dik.h"
 #include "support/temp_dir.h"
 
 namespace menutest {

@@ -8,8 +8,8 @@
 #include "context/game_context.h"
 #include "datakit/data_folder.h"
 #include "datakit/key_ini.h"
+#include "host/dik.h"
 #include "host/headless.h"
-#include "platform/dik.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,6 +21,7 @@ class MenuFlow : public ::testing::Test, public HeadlessTest {};
 TEST_F(MenuFlow, FromTheTitleToTheOptionsAndTheReplayMenuAndBackAndTheSettingLastsIntoTheNextStart) {
   ASSERT_TRUE(datakit::KeyIniBuilder().Resize(200).Write(dir.path()));
   ASSERT_TRUE(datakit::DataFolderMake(dir.path(), "replay"));
+  StartUpPatternsWrite();
   // Player 1's keys, one step per frame, each followed by a frame of rest.
   std::vector<uint8_t> steps;
   for (int i = 0; i < 5; ++i) steps.push_back(DIK_N);  // title: down to the options item

@@ -70,8 +70,7 @@ class Result : public MenuTest {
       delete slot;
       slot = nullptr;
     }
-    delete ctx->stageAnimation;
-    ctx->stageAnimation = nullptr;
+    ctx->stageAnimation.reset();
   }
 
   void PicturesWrite() {
@@ -280,7 +279,8 @@ TEST_F(Result, RecordsByModeDamageAndPerson) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n);
+    const std::string number = std::to_string(n);
+    const std::string a = std::string("a") + number, b = std::string("b") + number;
     ++n;
     // The record folders exist; the files do not yet.
     dir.Write("system/" + a + "/x", "");
@@ -411,7 +411,7 @@ class LadderResult : public Result {
     ctx->defeatedMask = 1u << 2;
     ctx->continued = 0;
     ctx->stageNumber = 9;
-    ctx->stageAnimation = new NotedAnimation(&animationDeleted);
+    ctx->stageAnimation.reset(new NotedAnimation(&animationDeleted));
     Put(0, humanRoster, kNames[0]);
     Put(1, opponentRoster, kNames[1], true);
     ctx->winnerSide = humanWins ? 0 : 1;

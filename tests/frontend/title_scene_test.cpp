@@ -451,7 +451,10 @@ TEST_F(Title, OptionsAndReplayDimTheTitleAndTheReturnUndimsIt) {
 
 class TitleInTheGame : public ::testing::Test, public HeadlessTest {
  protected:
-  void SetUp() override { TitlePicturesWrite(dir); }
+  void SetUp() override {
+    TitlePicturesWrite(dir);
+    StartUpPatternsWrite();
+  }
 };
 
 TEST_F(TitleInTheGame, TheGameStartsOnTheTitleAndEscapeEndsIt) {

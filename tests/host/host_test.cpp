@@ -172,6 +172,15 @@ TEST_F(Messages, BoxesAreRecordedWithTheirCaptions) {
   EXPECT_FALSE(boxes[1].hasCaption);
 }
 
+// The copy on standard error is the one a player can always read: the text's
+// own UTF-8 bytes, whatever locale the boxes are drawn in.
+TEST_F(Messages, StandardErrorGetsTheTextsOwnBytes) {
+  testing::internal::CaptureStderr();
+  host::MessageBox(nullptr, "WAVEファイルはPCMフォーマットではありません", "DS");
+  host::MessageBox(nullptr, "エラー", nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[DS] WAVEファイルはPCMフォーマットではありません\n[] エラー\n");
+}
+
 TEST_F(Messages, PaletteChangeShowsTheKeptFrameAgain) {
   ASSERT_TRUE(host::WindowClassRegister("K", RecordingProc));
   host::WindowHandle w = host::WindowCreate("K", "KORVANTIS");

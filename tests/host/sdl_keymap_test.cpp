@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/dik.h"
+#include "host/dik.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/dik.h"
 #include "host/headless.h"
-#include "platform/dik.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes Record(int width, int height, const Bytes& data) {
-  Bytes out = {static_cast<uint8_t>(width & 0xFF), static_cast<uint8_t>(width >> 8),
-               static_cast<uint8_t>(height & 0xFF), static_cast<uint8_t>(height >> 8)};
-  out.insert(out.end(), data.begin(), data.end());
+  Bytes out(4 + data.size());
+  out[0] = static_cast<uint8_t>(width & 0xFF);
+  out[1] = static_cast<uint8_t>(width >> 8);
+  out[2] = static_cast<uint8_t>(height & 0xFF);
+  out[3] = static_cast<uint8_t>(height >> 8);
+  std::copy(data.begin(), data.end(), out.begin() + 4);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "context/pattern_file.h"
 #include "host/headless.h"
 
 TempDir::TempDir() {
@@ -39,5 +40,7 @@ bool TempDir::Exists(const std::string& relative) const { return std::filesystem
 
 HeadlessTest::HeadlessTest() {
   host::headless::Use();
+  // Each test is a run of its own: no file has been reported yet.
+  PatternFileReportsClear();
   host::DataRootSet(dir.path());
 }

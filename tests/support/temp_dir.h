@@ -24,5 +24,8 @@ class TempDir {
 class HeadlessTest {
  public:
   HeadlessTest();
+  // An effect pattern file without patterns: the game starts on a folder
+  // without its data and reports nothing it reads at start-up.
+  void StartUpPatternsWrite() const { dir.Write("system/effect/effect.pat", std::string(4, '\0')); }
   TempDir dir;
 };

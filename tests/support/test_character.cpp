@@ -6,7 +6,11 @@
 TestCharacter::TestCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                              Sound* sound, int8_t side, const char* name)
     : CharacterBase(opponentSlot, gameContext, graphics, input, sound, side) {
-  std::strncpy(dataName, name, sizeof dataName);
+  // The name fills at most the 16 bytes, without a closing zero when it is
+  // that long.
+  const size_t length = strnlen(name, sizeof dataName);
+  std::memcpy(dataName, name, length);
+  std::fill(dataName + length, dataName + sizeof dataName, '\0');
   pictureMax = kPictureMax;
   winQuoteCount = 2;
   winQuoteOpponents[0] = 3;

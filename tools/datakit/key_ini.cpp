@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "datakit/data_folder.h"
-#include "platform/dik.h"
+#include "host/dik.h"
 
 namespace datakit {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "character/frame_types.h"
+#include "context/frame_types.h"
 
 namespace datakit {
 

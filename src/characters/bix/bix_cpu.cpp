@@ -335,8 +335,9 @@ bool CpuAnswerJustGuard(CharacterBase& c, const cpu::Distances& d) {
   if (c.y < 0 && cpu::Chance(c, 100, 15 * level) && c.cpuPlan != kPlanJustGuard && o.freezeOpponent == 0) {
     const int32_t u = c.Random(0, 100);
     c.cpuRoll = u;
-    // As in every list of rows, the first that holds ends the pass (plan 2
-    // included).
+    // As in every list of rows, the first that holds ends the pass, the plan
+    // to just guard included: nothing later in the pass may press a button or
+    // move the stick while the computer waits for the answer.
     if (u < 20) {
       c.cpuPlan = kPlanJustGuard;
       return true;
@@ -370,8 +371,9 @@ bool CpuFollowUp(CharacterBase& c, const cpu::Distances& d) {
   if (c.cpuPlan == kPlanFollowUp || c.cpuPlan == kPlanJustGuard) return false;
   const int32_t h = c.Random(0, 1000);
   c.cpuRoll = h;
-  // A matching row ends the pass even when it only sets a plan; no row lets
-  // the pass go on.
+  // A matching row ends the pass, even one that only sets a plan, so the plan
+  // starts on the next tick as it was set; when no row holds, the approach
+  // and the walk follow.
   return cpu::RowsApply(c, cpu::RowsOf(kFollowUps, c.action), h, d);
 }
 
@@ -448,9 +450,10 @@ void bix::CpuPass(CharacterCommon& c, const CpuPlayer&) {
   if (cpu::HeatReleaseCancel(c, kReleaseCancels)) return;
 
   if (cpu::PlanUpkeep(c)) return;
-  // Plan 4 always draws its stick first; in a jump the air dash overwrites
-  // it. The stick alone ends the pass too, so nothing later turns the jump.
-  if (cpu::JumpPlan(c) != cpu::JumpPlanStep::None) return;
+  // After the jump stick alone the pass goes on: the walk may turn the jump
+  // forward or back, and the hop check ends the plan, so that two computer
+  // players do not hop at each other for ever.
+  if (cpu::JumpPlan(c) == cpu::JumpPlanStep::AirDash) return;
   if (CpuJumpIn(c)) return;
 
   if (CpuFollowUp(c, d)) return;

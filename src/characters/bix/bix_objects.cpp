@@ -304,7 +304,9 @@ void CharacterBix::SecretBlastObject(int index, const Tick& tick) {
   if (ObjectAdvance(o, tick)) ObjectRemove(static_cast<int16_t>(index));
 }
 
-// The stars drift across the screen and float up.
+// The stars drift across the screen and float up. Their frames turn twice
+// as fast as their sequence says (a step of their own on top of the common
+// one), so they sparkle and strike again at that rate.
 void CharacterBix::StarObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
   if ((o.facing > 0 && o.x > 680) || (o.facing < 0 && o.x < -60) || o.y < -320) {
@@ -322,6 +324,7 @@ void CharacterBix::StarObject(int index, const Tick& tick) {
     o.frame = static_cast<uint16_t>(Random(0, 15));
   }
   o.vy -= o.ay;
+  ++o.frameTimer;
   if (ObjectAdvance(o, tick)) o.frame = 0;
 }
 

@@ -42,7 +42,12 @@ struct Hold {
 constexpr Hold kSlamHolds[] = {
     {38, -86, kHeldOverhead}, {25, -15, kHeldSlammed}, {15, 0, kHeldSlammed}, {13, 1, kHeldSlammed}};
 
+// The actions in which bix holds the opponent.
+constexpr uint16_t kHoldingActions[] = {kActionThrowFollowThrough, kActionAirThrowSlam};
+
 }  // namespace
+
+void CharacterBix::ThrowHoldCheck() { HoldLostCheck(kHoldingActions); }
 
 bool CharacterBix::ThrowBody(Tick& tick) {
   switch (action) {

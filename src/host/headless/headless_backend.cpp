@@ -94,6 +94,18 @@ void AudioCatchUp() {
 class HeadlessBackend final : public detail::Backend {
  public:
   bool ClockIsVirtual() const override { return true; }
+  bool FaultNow(Fault fault) const override {
+    switch (fault) {
+      case Fault::FileOpenWrite: return Failing(Fail::FileOpenWrite);
+      case Fault::FileWrite: return Failing(Fail::FileWrite);
+      case Fault::SoundBufferLost: return Failing(Fail::AudioBufferLost);
+      case Fault::SoundBufferLock: return Failing(Fail::AudioBufferLock);
+      case Fault::SoundBufferUnlock: return Failing(Fail::AudioBufferUnlock);
+      case Fault::SoundBufferPlay: return Failing(Fail::AudioBufferPlay);
+      case Fault::SoundBufferRelease: return Failing(Fail::AudioBufferRelease);
+    }
+    return false;
+  }
   uint32_t TimeGetTime() override { return S().clock.fetch_add(S().readStep); }
   int64_t TimeSeconds() override { return S().seconds; }
   void VirtualWait(int timeoutMs) override {

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "host/backend.h"
+#include "host/sdl/box_locale.h"
 #include "host/sdl/sdl_keymap.h"
 
 namespace host::detail {
@@ -21,6 +23,7 @@ class SdlBackend final : public Backend {
   }
 
   bool ClockIsVirtual() const override { return false; }
+  bool FaultNow(Fault) const override { return false; }
 
   uint32_t TimeGetTime() override {
     timespec ts;
@@ -33,6 +36,9 @@ class SdlBackend final : public Backend {
 
   bool WindowClassRegister() override {
     if (videoStarted_) return true;
+    // The first call of the game, before any thread of its own: the one
+    // moment the environment can be changed safely.
+    BoxLocalePrepare();
     // Termination signals are the shell's to turn into a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
@@ -86,7 +92,11 @@ class SdlBackend final : public Backend {
   void EventsWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
   void MessageBoxShow(bool owned, const char* text, const char* caption) override {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption ? caption : "Error", text, owned ? window_ : nullptr);
+    SDL_Window* parent = owned ? window_ : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption ? caption : "Error", text, parent) != 0) {
+      // The copy on standard error is then all the player gets; say why.
+      std::fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
+    }
   }
 
   void CursorShow(bool show) override {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/dik.h"
+#include "host/dik.h"
 
 namespace host::detail {
 

@@ -30,23 +30,8 @@ class BixSelectTest : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     Fighters(Sequences());
-    TablesReset();
-  }
-
-  // Every frame of every sequence cancelable, every rank 1, every cancel
-  // level 0: anything may start anything unless a case says otherwise.
-  void TablesReset() {
-    for (int id = 0; id < kSequenceIdCount; ++id) {
-      FrameList<FrameRecord>* list = P1().frameTable->Find(id);
-      list->rank = 1;
-      list->cancelLevel = 0;
-      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
-    }
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+    // Anything may start anything unless a case says otherwise.
+    SelectionTablesOpen();
   }
 };
 
@@ -148,6 +133,7 @@ TEST_F(BixSelectTest, HistoriesAndTheCodesTheyGive) {
 struct Situation {
   int16_t command = CommandNone;
   uint8_t buttons = 0;  // pressed this tick
+  uint8_t pressedValue = 1;  // the byte each of those buttons holds
   int8_t stickX = 0;
   int8_t stickY = 0;
   uint16_t action = kActionStand;
@@ -180,7 +166,7 @@ struct Case {
 class BixActionSelectTest : public BixSelectTest {
  protected:
   void Put(const Situation& s) {
-    TablesReset();
+    SelectionTablesOpen();
     CharacterBix& c = P1();
     CharacterBix& o = P2();
     Enter(c, s.action);
@@ -192,7 +178,7 @@ class BixActionSelectTest : public BixSelectTest {
     CancelLevelSet(s.action, s.cancelLevel);
     for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
     c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
+    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? s.pressedValue : 0;
     c.stickX = s.stickX;
     c.stickY = s.stickY;
     c.hitResult = s.hitResult;
@@ -500,6 +486,20 @@ TEST_F(BixActionSelectTest, TheNormals) {
       {"D on the ground", [](Situation& s) { s.buttons = kButtonD; }, kNone},
       // A command that starts nothing leaves the button its normal.
       {"a refused command and a button", [](Situation& s) { s.command = 10, s.y = kAir, s.buttons = kButtonA; }, 207},
+      // A press is the byte 1; any other value in it starts nothing, but the
+      // buffers still count.
+      {"A held as 3", [](Situation& s) { s.buttons = kButtonA, s.pressedValue = 3; }, kNone},
+      {"B held as 2", [](Situation& s) { s.buttons = kButtonB, s.pressedValue = 2; }, kNone},
+      {"C held as 3", [](Situation& s) { s.buttons = kButtonC, s.pressedValue = 3, s.dx = 20; }, kNone},
+      {"D held as 3 in the air", [](Situation& s) { s.buttons = kButtonD, s.pressedValue = 3, s.y = kAir, s.action = 5; },
+       kNone},
+      {"A held as 3 in the air", [](Situation& s) { s.buttons = kButtonA, s.pressedValue = 3, s.y = kAir, s.action = 4; },
+       kNone},
+      {"A held as 3, kept in the dash buffer",
+       [](Situation& s) {
+         s.buttons = kButtonA, s.pressedValue = 3, s.action = 163, s.bufferedDash = kButtonA, s.bufferedDashTimer = 10;
+       },
+       200},
   });
 }
 
@@ -578,11 +578,31 @@ TEST_F(BixSelectTest, AQuarterCircleWithCOnTheLastDirectionStartsByHeat) {
   // Heat creeps up a little every tick while the motion is entered.
   for (double heat : {490.0, 500.0}) {
     Fighters(Sequences());
-    TablesReset();
+    SelectionTablesOpen();
     P1().heat = heat;
     driver.Run({{kDown, 0}, {kDown | kRight, 0}, {kRight | kC, 0}});
     EXPECT_EQ(P1().command, 12) << heat;
     EXPECT_EQ(P1().action, heat < 500 ? 261 : 262) << heat;
+  }
+}
+
+// A scripted player's motion is read along the way the character faces.
+TEST_F(BixSelectTest, AScriptedMotionStartsItsMoveFacingEitherWay) {
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    ASSERT_EQ(P1().facing, left ? -1 : 1);
+    Play("2 3 6a");
+    EXPECT_EQ(P1().action, 260);
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    Play("2 1 4b");
+    EXPECT_EQ(P1().action, 257);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/hit_resolution.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
 
@@ -36,16 +35,7 @@ class BixThrowsTest : public BixRig {
     BixRig::SetUp();
     // A connect puts the opponent into its held sequence, as the grab's
     // reaction does.
-    driver.hitResolve = [this] {
-      CharacterBix& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-        P2().action = 100;
-        P2().SequenceRestart();
-      }
-    };
+    HitStandIn(100);
   }
   // Fresh fighters, player 1 alone on the driver; it starts `id` at
   // (240.6, y1) with the opponent at (262, y2).
@@ -53,7 +43,7 @@ class BixThrowsTest : public BixRig {
     Fighters(ThrowSequences());
     driver.players = 1;
     driver.ticks = 0;
-    outcome = 0;
+    hitOutcome = 0;
     armed.clear();
     soundEffects.clear();
     CharacterBix& c = P1();
@@ -69,9 +59,6 @@ class BixThrowsTest : public BixRig {
   int32_t Damage(int32_t amount) {
     return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
   }
-
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(BixThrowsTest, TheGroundThrowGrabsOnlyAGroundedOpponentAtFrameOne) {
@@ -114,7 +101,7 @@ TEST_F(BixThrowsTest, TheGroundThrowCarriesTheOpponentAndDealsItsDamage) {
   Start(220);
   P2().vx = 0.7;
   P2().ay = 0.05;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(4);
   ASSERT_EQ(P1().hitResult, kHitHit);
   Run(1);  // the connect, on frame 1
@@ -236,7 +223,7 @@ TEST_F(BixThrowsTest, TheAirThrowSlamsTheOpponentIntoTheGround) {
   Start(240, -100, -80);
   P1().ay = 0.048;
   P2().vx = 0.4;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(3);
   ASSERT_EQ(P1().hitResult, kHitHit);
   const double y = P1().y;
@@ -353,7 +340,7 @@ class BixThrowsOnTheDataSet : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     PlaceholderFighters();
-    driver.hitResolve = [this] { HitResolve(*context, P1(), P2()); };
+    HitsResolved();
   }
 };
 
@@ -392,6 +379,49 @@ TEST_F(BixThrowsOnTheDataSet, TheAirThrowCatchesAnOpponentInTheAir) {
   EXPECT_EQ(P1().comboHits, 2) << "the grab and the slam";
   RunWhile(241, 2000);
   EXPECT_EQ(P1().action, kActionLanding);
+}
+
+// Bix knocked out of a throw before it lets go: the opponent drops from its
+// held pose, lands and gets up, instead of hanging there for good.
+TEST_F(BixThrowsOnTheDataSet, AThrowLeftBeforeItsReleaseDropsTheOpponent) {
+  struct Case {
+    const char* what;
+    uint16_t start;
+    double y1, x2, y2;
+    uint16_t holding;
+    uint16_t frame;  // bix is hit out of `holding` once it reaches this frame
+  };
+  const Case cases[] = {
+      {"ground throw, lifted", 220, 0, 320, 0, 221, 3},
+      {"air throw, overhead", 240, -60, 330, -90, 241, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceholderFighters();
+    P1().x = 300;
+    P1().y = c.y1;
+    P1().ay = c.y1 < 0 ? 0.01 : 0;
+    P2().x = c.x2;
+    P2().y = c.y2;
+    Enter(P1(), c.start);
+    RunWhile(c.start, 30);
+    ASSERT_EQ(P1().action, c.holding);
+    while (P1().action == c.holding && P1().frame < c.frame && driver.ticks < 2000) Run(1);
+    ASSERT_EQ(P1().action, c.holding);
+    ASSERT_TRUE(P2().action >= 100 && P2().action <= 149) << P2().action;
+    ASSERT_LT(P2().y, 0);
+
+    // Knocked out of the throw, as the hit resolution would.
+    P1().action = 52;
+    P1().SequenceRestart();
+    Run(1);
+    EXPECT_EQ(P2().action, kActionKnockDown);
+    EXPECT_EQ(P2().juggleFree, 1);
+    int ticks = 0;
+    while (P2().action != kActionStand && ticks++ < 600) Run(1);
+    EXPECT_EQ(P2().action, kActionStand) << "still in " << P2().action;
+    EXPECT_EQ(P2().y, 0);
+  }
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ TEST_F(CharacterBixTest, AFreedSlotClearsItsThreeEntries) {
 
 TEST_F(CharacterBixTest, HeldByAThrowSomeSequencesStandStillAndTheOthersLoop) {
   Fighters();
+  // Player 1 alone: the other bix, in no throw, would drop it at once.
+  driver.players = 1;
   for (uint16_t id = 100; id <= 149; ++id) {
     SCOPED_TRACE(id);
     Enter(P1(), id);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/scene.h"
 #include "character/character_base.h"
+#include "context/scene.h"
 #include "host/headless.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

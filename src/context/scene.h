@@ -1,4 +1,6 @@
-// A screen of the game, driven one frame at a time by the main loop.
+// A screen of the game, driven one frame at a time by the main loop. The
+// battle and the front end implement it and the shell drives it, so it sits
+// below all of them, beside the context it hands to every scene.
 #pragma once
 
 #include <cstdint>

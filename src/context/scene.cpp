@@ -1,4 +1,4 @@
-#include "app/scene.h"
+#include "context/scene.h"
 
 #include "platform/sound.h"
 

@@ -1,0 +1,2 @@
+// A class sees the framework.
+#include "character/character_base.h"

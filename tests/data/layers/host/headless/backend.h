@@ -1,0 +1,2 @@
+// A backend may use its own header.
+#include "host/headless.h"

@@ -1,0 +1,3 @@
+// Shared host code reaching into a backend.
+#include "host/headless.h"
+#include "host/host.h"
