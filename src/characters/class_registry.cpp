@@ -3,6 +3,7 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
+#include "characters/vut/character_vut.h"
 #include "characters/class_profiles.h"
 
 namespace {
@@ -17,6 +18,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kVutProfile, Make<CharacterVut>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -657,6 +657,20 @@ void CharacterBuilder::PictureSequence(int id, const Image& picture, int anchorX
   patterns_[id] = pattern;
 }
 
+void CharacterBuilder::Lengthen(int id, int frames) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end() || found->second.frames.empty()) return;
+  std::vector<PatternFrameData>& list = found->second.frames;
+  while (static_cast<int>(list.size()) < frames) list.push_back(list.back());
+}
+
+void CharacterBuilder::FrameDurationAtLeast(int id, int frame, int duration) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end() || frame < 0 || frame >= static_cast<int>(found->second.frames.size())) return;
+  PatternFrameData& f = found->second.frames[static_cast<size_t>(frame)];
+  f.duration = std::max(f.duration, duration);
+}
+
 int CharacterBuilder::Length(int id) const {
   auto found = patterns_.find(id);
   if (found == patterns_.end()) return 0;

@@ -1,8 +1,6 @@
 #include "characters/vut/character_vut.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "character/fight_state.h"
 #include "context/game_context.h"
 
 namespace {
@@ -20,40 +18,26 @@ constexpr int32_t kIconTop = 31;
 
 CharacterVut::CharacterVut(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                            Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kStanceMovement[0]) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kVutProfile, kStanceMovement[0]) {
   actionVarA = actionVarB = actionVarC = 0;
-  actionRealA = actionRealB = 0;
-  stance = 0;
   debrisActive = 0;
-  GrabPointsWrite();
-  // Quote 10 + k after beating the k-th opponent listed.
-  winQuoteCount = kWinQuoteCount;
-  winQuoteOpponents[0] = 4;    // verdo
-  winQuoteOpponents[1] = 7;    // dolvek
-  winQuoteOpponents[2] = 1;    // bix
-  winQuoteOpponents[10] = 11;  // vut itself
-  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
-  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
-  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
-}
-
-void CharacterVut::GrabPointsWrite() {
-  for (int i = 0; i < kGrabPointCount; ++i) {
-    grabPointX[i] = kGrabPoints[i][0];
-    grabPointY[i] = kGrabPoints[i][1];
-  }
+  FieldsClear(actionRealA, actionRealB, stance, objectVarA, objectVarB, objectVarC);
 }
 
 void CharacterVut::FightReset() {
   // A new fight starts in stance 0; between rounds the stance stays.
-  actionRealA = actionRealB = 0;
-  stance = 0;
+  FieldsClear(actionRealA, actionRealB, stance);
   MovementSet(kStanceMovement[0]);
-  GrabPointsWrite();
-  // The shared scratch, the burst flag and the per-object arrays, then the base.
+  // The shared scratch, the burst flag, the per-object arrays and the grab
+  // points, then the base.
   CharacterCommon::FightReset();
+}
+
+void CharacterVut::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(actionRealA);
+  hasher.Add(actionRealB);
+  hasher.Add(stance);
 }
 
 void CharacterVut::SequenceRestart() {
@@ -79,6 +63,7 @@ void CharacterVut::DrawOverlay() {
 // The shared states, and every id without a script of its own, are left to
 // the shared bodies.
 bool CharacterVut::ActionBody(Tick& tick) {
+  HoldLostCheck();
   return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick) || SecretBody(tick);
 }
 

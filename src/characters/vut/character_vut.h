@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/vut/vut_profile.h"
 
 namespace cpu {
 struct Distances;
@@ -18,12 +19,6 @@ struct Distances;
 
 class CharacterVut : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "vut";
-  static constexpr uint8_t kRosterIndex = 11;
-  static constexpr uint16_t kPictureMax = 832;
-  static constexpr uint8_t kWinQuoteCount = 5;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-22, -56}, {17, 0}, {15, -23}, {22, -26}, {33, -52}};
-
   // The secret motion of stance 1: B, an empty entry, A, down, A, B.
   static constexpr int16_t kCommandSecretVut = CommandSecret + 4;
 
@@ -38,6 +33,7 @@ class CharacterVut : public CharacterCommon {
   void ActionSelect() override;  // vut_select.cpp
   void CpuThink() override;      // vut_cpu.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // Per-action values a move builds up (a speed, a count in ticks, an
   // oscillator), and the two cues between the hold of the stance-1 secret
@@ -58,7 +54,8 @@ class CharacterVut : public CharacterCommon {
   void CommonStateStep(Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
+  // The opponent held by a move vut has left drops (vut_throws.cpp).
+  void HoldLostCheck();
 
   // --- Move selection (vut_select.cpp) ---
   bool HeatReleaseSelect();

@@ -41,6 +41,15 @@ bool AnyPress(const CharacterBase& c) {
 
 }  // namespace
 
+// The moves in which vut holds the opponent: the ground throw's hold, the
+// air throw's carry and the secret's hold. Knocked out of one of them, vut
+// lets go and the opponent drops as from a knock-down, instead of staying
+// held for the rest of the fight.
+void CharacterVut::HoldLostCheck() {
+  static constexpr uint16_t kHolding[] = {kActionThrowHold, kActionAirThrowSlam, 331};
+  CharacterCommon::HoldLostCheck(kHolding);
+}
+
 bool CharacterVut::ThrowBody(Tick& tick) {
   switch (action) {
     case kActionGroundThrow: GroundThrow(tick); return true;

@@ -224,7 +224,7 @@ TEST_F(VutNormalsTest, MultiHitNormalsRepeatTheirFrames) {
   } cases[] = {{205, false, 3, 4}, {216, false, 7, 2}, {209, true, 4, 2}, {241, false, 7, 4}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
-    VutSequences s = VutDefaultSequences();
+    SequenceDurations s = VutDefaultSequences();
     s[k.id] = Frames(11);
     Fighters(s);
     Start(k.id, k.air ? -300 : 0);

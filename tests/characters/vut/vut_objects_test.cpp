@@ -12,8 +12,8 @@ namespace {
 
 class VutObjectsTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     s[406] = {150, 150, 4, 4};      // the EX shot flies long enough to leave the stage
     s[422] = {1, 1, 1, 20};         // the marker's frame 3 outlasts its three drops
     for (int id : {418, 424, 425}) s[id] = Frames(9);

@@ -12,8 +12,8 @@ namespace {
 
 class VutSecretTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     s[315] = Frames(16);
     // The leap comes down within its frames 7 to 11.
     s[323] = {1, 1, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 1};

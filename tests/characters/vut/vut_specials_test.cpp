@@ -13,8 +13,8 @@ namespace {
 
 class VutSpecialsTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     for (int id : {261, 262, 263}) s[id] = Frames(12);
     s[265] = Frames(15);
     // The hop of the charge comes down within its frame 2.
@@ -314,7 +314,7 @@ TEST_F(VutSpecialsTest, AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysTh
 }
 
 TEST_F(VutSpecialsTest, AVolleyThatLandsDuringItsHoverEndsAtOnce) {
-  VutSequences s = Sequences();
+  SequenceDurations s = Sequences();
   s[261] = {1, 1, 1, 1, 1, 1, 1, 1, 30, 30, 1, 1};
   Fighters(s);
   Start(261, 1);

@@ -14,8 +14,8 @@ namespace {
 
 class VutStatesTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     s[163] = Frames(7);  // a loop of 21 ticks: it never wraps on tick 60 or 100
     // The get-up's middle frames outlast its hop.
     s[96] = {1, 1, 4, 4, 4, 4, 4, 1, 1};
@@ -117,7 +117,7 @@ TEST_F(VutStatesTest, TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld
 }
 
 TEST_F(VutStatesTest, TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethTick) {
-  VutSequences s = Sequences();
+  SequenceDurations s = Sequences();
   s[163] = Frames(4);  // 12 ticks: it wraps on tick 60
   Fighters(s);
   Start(kActionForwardDash);

@@ -13,8 +13,8 @@ namespace {
 
 class VutSupersTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     // The rain's frame outlasts its window (200 ticks at most).
     for (int id : {303, 304, 305}) s[id] = {1, 1, 1, 1, 1, 70, 1, 1};
     for (int id : {306, 307, 308}) s[id] = Frames(14);

@@ -12,8 +12,8 @@ namespace {
 
 class VutThrowsTest : public VutRig {
  protected:
-  static VutSequences Sequences() {
-    VutSequences s = VutDefaultSequences();
+  static SequenceDurations Sequences() {
+    SequenceDurations s = VutDefaultSequences();
     s[220] = Frames(4);
     s[221] = {1, 1, 1, 250, 1, 1, 1, 1, 1};  // frame 3 long enough to wait it out
     s[248] = Frames(4);
