@@ -2,6 +2,7 @@
 // on the placeholder data, with the fighters each mode creates.
 #include <gtest/gtest.h>
 
+#include "characters/class_profiles.h"
 #include "e2e/game_driver.h"
 
 namespace {
@@ -68,7 +69,8 @@ TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(fights[i].ladderNumber, i + 1);
     EXPECT_EQ(fights[i].fighters[0], "bix");
-    EXPECT_EQ(fights[i].fighters[1], "bix");
+    // The ladder draws its opponents from the classes built so far.
+    EXPECT_NE(ClassProfileFind(fights[i].fighters[1].c_str()), nullptr) << fights[i].fighters[1];
   }
 }
 

@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/shell.h"
+#include "characters/class_profiles.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
 #include "datakit/data_folder.h"
@@ -678,18 +680,22 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
-TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
-  // Bix is the only class so far: the demo is a mirror match, and the last
-  // ladder battle, whose bosses are not there yet, meets bix too.
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
+  // The demo draws both fighters from the classes built so far, and the last
+  // ladder battle, whose bosses are not there yet, one of them too, on its
+  // stage.
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(slots[side]->DataName(), "bix");
-    EXPECT_EQ(slots[side]->colour, side);
+    EXPECT_NE(ClassProfileFind(slots[side]->DataName().c_str()), nullptr) << slots[side]->DataName();
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
+  // A mirror match tells the two apart by the second colour.
+  const bool mirror = slots[0]->DataName() == slots[1]->DataName();
+  EXPECT_EQ(slots[0]->colour, 0);
+  EXPECT_EQ(slots[1]->colour, mirror ? 1 : 0);
   TearDown();
   ctx->gameMode = GameMode::Ladder;
   ctx->cpuControlled[0] = 0;
@@ -698,9 +704,12 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[1]->DataName(), "bix");
-  EXPECT_EQ(slots[1]->colour, 1);
-  EXPECT_EQ(ctx->stageNumber, 7);
+  EXPECT_NE(ClassProfileFind(slots[1]->DataName().c_str()), nullptr) << slots[1]->DataName();
+  EXPECT_EQ(slots[1]->colour, slots[1]->DataName() == slots[0]->DataName() ? 1 : 0);
+  // The stages of the built classes' roster entries (bix 1, vut 11).
+  const std::map<int, int> homeStage = {{1, 7}, {11, 9}};
+  ASSERT_EQ(homeStage.count(slots[1]->rosterIndex), 1u);
+  EXPECT_EQ(ctx->stageNumber, homeStage.at(slots[1]->rosterIndex));
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
