@@ -790,13 +790,21 @@ TEST_F(ProfileCheck, DataShorterThanTheClassNeedsIsRefused) {
   ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
   EXPECT_EQ(ProfileNeedsUnmet(follower, sprites, records),
             std::vector<std::string>{"sequence 401 ends no later than sequence 318, which it must outlast"});
+  // A sequence no move may cut short, whose frames let one.
+  ClassProfile uncut = kBixProfile;
+  const uint16_t airDash[] = {165};
+  uncut.uncancelable = airDash;
+  const std::vector<std::string> unmet = ProfileNeedsUnmet(uncut, sprites, records);
+  EXPECT_NE(std::find(unmet.begin(), unmet.end(), "sequence 165 frame 0 may be cut short, which the class does not allow"),
+            unmet.end());
 }
 
 // A class built without a hand-written data writer gets its data from its
 // profile: here a class of polv's picture count with a full move list, every
 // kind of strike, a held frame and a follower.
 TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
-  std::vector<SequenceNeed> sequences = {{30, 3}, {178, 4}};
+  // 60 and 96 are shared states the class plays further.
+  std::vector<SequenceNeed> sequences = {{30, 3}, {178, 4}, {60, 14}};
   for (uint16_t id = 200; id < 212; ++id) sequences.push_back({id, 6, StrikeKind::Mid, 2, 3});
   sequences.push_back({212, 5, StrikeKind::Low, 2, 2});
   sequences.push_back({213, 4, StrikeKind::Overhead, 1, 2});
@@ -810,8 +818,9 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
   }
   for (uint16_t id = 400; id < 430; ++id) sequences.push_back({id, 10, StrikeKind::Object, 0, 9});
   sequences.push_back({430, 1});
-  const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}};
+  const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}, {96, 2, 50}};
   const SequenceOutlast outlasts[] = {{430, 300}, {178, 99}};
+  const uint16_t uncancelable[] = {165, 201};
   const uint8_t roster[] = {5};
   const uint8_t voices[] = {0, 1};
   // Labelled one by one, and by family where the pictures would run out.
@@ -825,6 +834,7 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     profile.sequences = sequences;
     profile.holds = holds;
     profile.outlasts = outlasts;
+    profile.uncancelable = uncancelable;
     profile.secondPatternFile = "polv2.pat";
 
     datagen::ClassInfo info = *datagen::ClassOfRoster(5);
@@ -850,8 +860,19 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     }
     EXPECT_GE(records.Find(250)->rank, records.Find(200)->cancelLevel) << "specials cancel normals";
     EXPECT_GE(records.Find(300)->rank, records.Find(250)->cancelLevel) << "supers cancel specials";
-    EXPECT_TRUE(records.FrameAt(201, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
-    EXPECT_FALSE(records.FrameAt(201, 1)->flags & kFrameCancelable);
+    EXPECT_TRUE(records.FrameAt(202, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
+    EXPECT_FALSE(records.FrameAt(202, 1)->flags & kFrameCancelable);
+    // Unless the class says no move may cut it short (201 here), shared
+    // states too (the air dash 165).
+    for (int f = 0; f < 6; ++f) EXPECT_FALSE(records.FrameAt(201, f)->flags & kFrameCancelable) << f;
+    for (int f = 0; f < sprites.FrameCount(165); ++f) EXPECT_FALSE(records.FrameAt(165, f)->flags & kFrameCancelable);
+    // A shared state played further keeps its look and flags: its last
+    // frame repeated, a held frame drawn out in place.
+    EXPECT_EQ(sprites.FrameCount(60), 14);
+    EXPECT_EQ(sprites.FrameAt(60, 13)->picture, sprites.FrameAt(60, 3)->picture);
+    EXPECT_EQ(records.FrameAt(60, 13)->flags, records.FrameAt(60, 3)->flags);
+    EXPECT_EQ(sprites.FrameCount(96), 4);
+    EXPECT_GT(sprites.FrameAt(96, 2)->duration, 50);
     EXPECT_FALSE(records.FrameAt(301, 12)->flags & kFrameCancelable) << "a super is never cancelled";
     EXPECT_TRUE(records.FrameAt(212, 2)->flags & kFrameCrouching);
     EXPECT_TRUE(records.FrameAt(30, 0)->flags & kFrameGuardCapable) << "a free state of the class";

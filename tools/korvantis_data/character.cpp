@@ -671,6 +671,12 @@ void CharacterBuilder::FrameDurationAtLeast(int id, int frame, int duration) {
   f.duration = std::max(f.duration, duration);
 }
 
+void CharacterBuilder::CancelClear(int id) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end()) return;
+  for (PatternFrameData& f : found->second.frames) f.flags &= ~ff::kCancel;
+}
+
 int CharacterBuilder::Length(int id) const {
   auto found = patterns_.find(id);
   if (found == patterns_.end()) return 0;

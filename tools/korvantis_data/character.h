@@ -179,6 +179,8 @@ class CharacterBuilder {
   // A frame of a sequence written already lasting at least `duration` of
   // the file's frames.
   void FrameDurationAtLeast(int id, int frame, int duration);
+  // No frame of a sequence written already lets a move cut it short.
+  void CancelClear(int id);
   // Pictures made so far.
   int PictureCount() const { return static_cast<int>(records_.size()); }
   // The sequence's length in the file's frames (the game's ticks are three

@@ -226,6 +226,7 @@ void ProfileMoves(CharacterBuilder& b) {
       CharacterSequenceWrite(b, id, plan, byFamily);
     }
   }
+  for (const uint16_t id : profile.uncancelable) b.CancelClear(id);
 }
 
 }  // namespace datagen
