@@ -121,13 +121,14 @@ inline constexpr SequenceNeed kSequences[] = {
     {312, 25},
     {313, 25},
     {314, 25},
-    // The secret rush and its chain, each link striking where its press
-    // is tested.
+    // The secret rush and its chain: each link strikes from its frame 1
+    // (where its hit result is cleared) up to the last frame its press is
+    // tested in.
     {315, 14, StrikeKind::Mid, 2, 12},
     {316, 4, StrikeKind::Mid, 1, 3},
     {317, 5, StrikeKind::Mid, 2, 4},
     {318, 7, StrikeKind::Mid, 3, 6},
-    {319, 4, StrikeKind::Mid, 0, 3},
+    {319, 4, StrikeKind::Mid, 1, 3},
     {320, 4, StrikeKind::Mid, 1, 3},
     {321, 6, StrikeKind::Mid, 1, 4},  // frames 3 and 4 five times, from frame 5
     {322, 5, StrikeKind::Mid, 2, 4},
