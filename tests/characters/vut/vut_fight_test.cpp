@@ -3,7 +3,8 @@
 // travel through the input step, the command reader and the move
 // selection. Every move the selection can start, in either stance, is
 // reached by its keys, and the followers the way their moves lead to them;
-// the stance lasts from round to round with its icon. No message box comes
+// the stance lasts from round to round with its icon; the computer gives
+// only its own command codes. No message box comes
 // up on the way.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "characters/vut/character_vut.h"
 #include "characters/vut/vut_profile.h"
+#include "host/host.h"
 #include "support/class_battle.h"
 
 namespace {
@@ -341,6 +343,35 @@ TEST_F(VutFight, TheStanceAndItsIconLastIntoTheNextRound) {
   // A new fight.
   P(0).DataLoad();
   EXPECT_EQ(P(0).stance, 0);
+}
+
+// The computer gives only the codes its rules write: the taps (0 and 1),
+// the quarter circles and their kin (10 to 12, 20 to 22, 30 to 32, 40 to
+// 42), the heat release 52, the two codes no move answers (70 and 72), the
+// stance-1 secret 94, the supers (100 to 102, 110 to 112), and 99 for none;
+// never the stance-0 secret. Over computer fights at every level, one tick
+// to a frame so that no tick's code goes unseen.
+TEST_F(VutFight, TheComputerGivesOnlyItsOwnCommandCodes) {
+  const std::set<int16_t> own = {0,  1,  10, 11, 12, 20, 21, 22, 30,  31,  32,  40,  41,
+                                 42, 52, 70, 72, 94, 99, 100, 101, 102, 110, 111, 112};
+  std::set<int16_t> given;
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    host::Srand(static_cast<uint32_t>(70 + level));
+    ClassFighters(kVutProfile, kVutProfile, level);
+    SceneMake();
+    for (int f = 0; f < 10000; ++f) {
+      ctx->ticksPerFrameRequest = 1;
+      ctx->ticksPerFrameRequested = 1;
+      if (FrameHeld() != kSceneBattle) break;
+      for (int side = 0; side < 2; ++side) {
+        if (!own.count(P(side).command)) ADD_FAILURE() << "code " << P(side).command << " at frame " << f;
+        given.insert(P(side).command);
+      }
+    }
+  }
+  // The fights went far enough to show the codes in use.
+  for (int16_t code : {0, 1, 10, 20, 40, 52, 100}) EXPECT_TRUE(given.count(code)) << code;
 }
 
 }  // namespace
