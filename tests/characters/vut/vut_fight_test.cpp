@@ -4,8 +4,7 @@
 // selection. Every move the selection can start, in either stance, is
 // reached by its keys, and the followers the way their moves lead to them;
 // the stance lasts from round to round with its icon; the computer gives
-// only its own command codes. No message box comes
-// up on the way.
+// only its own command codes. No message box comes up on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
