@@ -7,6 +7,7 @@
 
 #include <type_traits>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -37,7 +38,17 @@ class CharacterVutTest : public VutRig {
   }
 };
 
-TEST_F(CharacterVutTest, TheConstructorWritesTheClassValues) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class CharacterVutChecks : public CharacterVutTest {
+ public:
+  void TheConstructorWritesTheClassValues();
+  void AFightResetClearsTheStanceAndEverythingOfTheClass();
+  void AnActionChangeClearsThePerActionValuesAndKeepsTheStanceAndTheBurstFlag();
+  void FreeingASlotClearsItsThreeEntriesOnly();
+};
+
+void CharacterVutChecks::TheConstructorWritesTheClassValues() {
   CharacterBase* other = nullptr;
   CharacterVut vut(&other, context.get(), &graphics, &input, &sound, 1);
   EXPECT_STREQ(vut.dataName, "vut");
@@ -60,7 +71,7 @@ TEST_F(CharacterVutTest, TheConstructorWritesTheClassValues) {
   EXPECT_EQ(vut.actionRealB, 0);
 }
 
-TEST_F(CharacterVutTest, AFightResetClearsTheStanceAndEverythingOfTheClass) {
+void CharacterVutChecks::AFightResetClearsTheStanceAndEverythingOfTheClass() {
   Fighters();
   CharacterVut& vut = P1();
   Dirty(vut);
@@ -79,7 +90,7 @@ TEST_F(CharacterVutTest, AFightResetClearsTheStanceAndEverythingOfTheClass) {
   EXPECT_EQ(vut.command, CommandNone);
 }
 
-TEST_F(CharacterVutTest, AnActionChangeClearsThePerActionValuesAndKeepsTheStanceAndTheBurstFlag) {
+void CharacterVutChecks::AnActionChangeClearsThePerActionValuesAndKeepsTheStanceAndTheBurstFlag() {
   Fighters();
   CharacterVut& vut = P1();
   Dirty(vut);
@@ -94,7 +105,7 @@ TEST_F(CharacterVutTest, AnActionChangeClearsThePerActionValuesAndKeepsTheStance
   EXPECT_EQ(vut.objectVarA[3], 4);
 }
 
-TEST_F(CharacterVutTest, FreeingASlotClearsItsThreeEntriesOnly) {
+void CharacterVutChecks::FreeingASlotClearsItsThreeEntriesOnly() {
   Fighters();
   CharacterVut& vut = P1();
   Dirty(vut);
@@ -166,7 +177,15 @@ class VutIconTest : public CharacterVutTest {
   }
 };
 
-TEST_F(VutIconTest, EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNeverMirrored) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutIconChecks : public VutIconTest {
+ public:
+  void EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNeverMirrored();
+  void NoIconForAStanceOtherThanZeroOrOne();
+};
+
+void VutIconChecks::EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNeverMirrored() {
   struct Case {
     int side;
     int32_t stance;
@@ -198,12 +217,36 @@ TEST_F(VutIconTest, EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNev
   }
 }
 
-TEST_F(VutIconTest, NoIconForAStanceOtherThanZeroOrOne) {
+void VutIconChecks::NoIconForAStanceOtherThanZeroOrOne() {
   P1().stance = 2;
   P1().DrawOverlay();
   EXPECT_EQ(Showing(kLeftColumn).left, -1);
   EXPECT_EQ(Showing(kBody[0]).left, -1);
   EXPECT_EQ(Showing(kBody[1]).left, -1);
+}
+
+// --- The test cases ---
+
+TEST(CharacterVut, TheFieldsAndTheirResets) {
+  EachOnItsOwnFixture<CharacterVutChecks>({
+      {"the constructor writes the class values",
+       &CharacterVutChecks::TheConstructorWritesTheClassValues},
+      {"a fight reset clears the stance and everything of the class",
+       &CharacterVutChecks::AFightResetClearsTheStanceAndEverythingOfTheClass},
+      {"an action change clears the per action values and keeps the stance and the burst flag",
+       &CharacterVutChecks::AnActionChangeClearsThePerActionValuesAndKeepsTheStanceAndTheBurstFlag},
+      {"freeing a slot clears its three entries only",
+       &CharacterVutChecks::FreeingASlotClearsItsThreeEntriesOnly},
+  });
+}
+
+TEST(CharacterVut, TheStanceIcon) {
+  EachOnItsOwnFixture<VutIconChecks>({
+      {"each side shows its stance from sequence 43 or 44 placed by the anchor never mirrored",
+       &VutIconChecks::EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNeverMirrored},
+      {"no icon for a stance other than zero or one",
+       &VutIconChecks::NoIconForAStanceOtherThanZeroOrOne},
+  });
 }
 
 }  // namespace

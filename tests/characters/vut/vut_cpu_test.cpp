@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -71,11 +72,25 @@ class VutCpuTest : public VutRig {
   }
 };
 
-class VutCpuLevelTest : public VutCpuTest, public ::testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Levels, VutCpuLevelTest, ::testing::Values(1, 2, 3, 4));
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutCpuChecks : public VutCpuTest {
+ public:
+  void TheGuardIntentHoldsBackBelowEachThreshold(int level);
+  void InAHitReactionItPicksAPlanASideAndMaybeTheRecovery(int level);
+  void AfterAJustGuardTheSecretNeedsStanceOneFullPowerAndCloseness();
+  void AnOpponentsJustGuardIsAnsweredByTheStance();
+  void TheJumpPlanJumpsThenTapsForwardAndEndsWithTheAirDash();
+  void DashPlansTapUntilTheRunStartsThenPressTheirButton();
+  void TheDivePlanJumpsForwardThenDivesInStanceZeroOnly();
+  void AfterTheGroundStrikeConnectedItEntersTheRush();
+  void FollowUpsAfterAStandingARollByBand();
+  void FollowUpRowsThatNeedCommandsTheClassDoesNotHaveOrGoOn();
+  void NeutralRowsOfEachStance();
+  void MovementByStance();
+};
 
-TEST_P(VutCpuLevelTest, TheGuardIntentHoldsBackBelowEachThreshold) {
-  const int level = GetParam();
+void VutCpuChecks::TheGuardIntentHoldsBackBelowEachThreshold(int level) {
   Level(level);
   Enter(P2(), kActionGetUp);  // the pass ends right after the guard intent
   struct Case {
@@ -106,8 +121,7 @@ TEST_P(VutCpuLevelTest, TheGuardIntentHoldsBackBelowEachThreshold) {
   }
 }
 
-TEST_P(VutCpuLevelTest, InAHitReactionItPicksAPlanASideAndMaybeTheRecovery) {
-  const int level = GetParam();
+void VutCpuChecks::InAHitReactionItPicksAPlanASideAndMaybeTheRecovery(int level) {
   Level(level);
   Place(100);
   Enter(P1(), 60);
@@ -129,7 +143,7 @@ TEST_P(VutCpuLevelTest, InAHitReactionItPicksAPlanASideAndMaybeTheRecovery) {
   Think(kQuietGuard + QuietTail(level));
 }
 
-TEST_F(VutCpuTest, AfterAJustGuardTheSecretNeedsStanceOneFullPowerAndCloseness) {
+void VutCpuChecks::AfterAJustGuardTheSecretNeedsStanceOneFullPowerAndCloseness() {
   Place(50);
   P1().power = 3000;
   P1().stance = 1;
@@ -156,7 +170,7 @@ TEST_F(VutCpuTest, AfterAJustGuardTheSecretNeedsStanceOneFullPowerAndCloseness) 
   ExpectInput("", 0, 0, 10);
 }
 
-TEST_F(VutCpuTest, AnOpponentsJustGuardIsAnsweredByTheStance) {
+void VutCpuChecks::AnOpponentsJustGuardIsAnsweredByTheStance() {
   Place(100);
   Enter(P2(), 168);
   P1().heat = 600;
@@ -193,7 +207,7 @@ TEST_F(VutCpuTest, AnOpponentsJustGuardIsAnsweredByTheStance) {
   EXPECT_EQ(P1().cpuPlan, 2);
 }
 
-TEST_F(VutCpuTest, TheJumpPlanJumpsThenTapsForwardAndEndsWithTheAirDash) {
+void VutCpuChecks::TheJumpPlanJumpsThenTapsForwardAndEndsWithTheAirDash() {
   P1().cpuPlan = 4;
   // On the ground: the jump stick, and the pass goes on (the walk under way
   // then steers the jump to the right).
@@ -218,7 +232,7 @@ TEST_F(VutCpuTest, TheJumpPlanJumpsThenTapsForwardAndEndsWithTheAirDash) {
   EXPECT_EQ(P1().cpuPlan, 0);
 }
 
-TEST_F(VutCpuTest, DashPlansTapUntilTheRunStartsThenPressTheirButton) {
+void VutCpuChecks::DashPlansTapUntilTheRunStartsThenPressTheirButton() {
   struct Case {
     int32_t plan;
     const char* buttons;
@@ -244,7 +258,7 @@ TEST_F(VutCpuTest, DashPlansTapUntilTheRunStartsThenPressTheirButton) {
   EXPECT_EQ(P1().cpuPlan, 0);
 }
 
-TEST_F(VutCpuTest, TheDivePlanJumpsForwardThenDivesInStanceZeroOnly) {
+void VutCpuChecks::TheDivePlanJumpsForwardThenDivesInStanceZeroOnly() {
   P1().cpuPlan = 18;
   Think(kQuietGuard);
   ExpectInput("", 1, -1, CommandNone);
@@ -263,7 +277,7 @@ TEST_F(VutCpuTest, TheDivePlanJumpsForwardThenDivesInStanceZeroOnly) {
   EXPECT_EQ(P1().cpuPlan, 18);
 }
 
-TEST_F(VutCpuTest, AfterTheGroundStrikeConnectedItEntersTheRush) {
+void VutCpuChecks::AfterTheGroundStrikeConnectedItEntersTheRush() {
   Enter(P1(), 254);
   P1().hitResult = 2;
   Think(kQuietGuard + Draws{{23, 100}});
@@ -273,7 +287,7 @@ TEST_F(VutCpuTest, AfterTheGroundStrikeConnectedItEntersTheRush) {
   Think(kQuietGuard + QuietTail(1));
 }
 
-TEST_F(VutCpuTest, FollowUpsAfterAStandingARollByBand) {
+void VutCpuChecks::FollowUpsAfterAStandingARollByBand() {
   Enter(P1(), 200);
   P1().hitResult = 3;
   struct Case {
@@ -305,7 +319,7 @@ TEST_F(VutCpuTest, FollowUpsAfterAStandingARollByBand) {
   ExpectInput("AC", 0, 1, CommandNone);
 }
 
-TEST_F(VutCpuTest, FollowUpRowsThatNeedCommandsTheClassDoesNotHaveOrGoOn) {
+void VutCpuChecks::FollowUpRowsThatNeedCommandsTheClassDoesNotHaveOrGoOn() {
   // After the stance-1 far B a roll of 0 takes no "1-199" row.
   Enter(P1(), 212);
   P1().hitResult = 3;
@@ -350,7 +364,7 @@ TEST_F(VutCpuTest, FollowUpRowsThatNeedCommandsTheClassDoesNotHaveOrGoOn) {
   EXPECT_EQ(P1().command, 10);
 }
 
-TEST_F(VutCpuTest, NeutralRowsOfEachStance) {
+void VutCpuChecks::NeutralRowsOfEachStance() {
   Level(4);
   struct Case {
     int32_t stance;
@@ -406,7 +420,7 @@ TEST_F(VutCpuTest, NeutralRowsOfEachStance) {
   EXPECT_EQ(Buttons(), "");
 }
 
-TEST_F(VutCpuTest, MovementByStance) {
+void VutCpuChecks::MovementByStance() {
   // Dashing in on a reeling opponent: 3L + 1 in stance 0, 1 in stance 1.
   Place(100);
   Enter(P2(), 51);
@@ -440,6 +454,60 @@ TEST_F(VutCpuTest, MovementByStance) {
   Think(kQuietGuard + Draws{{99, 100}, {999, 1000}, {99, 100}, {69, 100}, {10, 200}, {40, 100}, {20, 200}});
   EXPECT_EQ(P1().cpuTimerA, 0);
   EXPECT_EQ(P1().cpuTimerB, 50) << "the second walk, backward, overwrites the retreat";
+}
+
+// --- The test cases ---
+
+TEST(VutCpu, TheGuardIntentAndTheHitReactionsAtEveryLevel) {
+  std::vector<Check<VutCpuChecks>> checks;
+  for (int level = 1; level <= 4; ++level) {
+    const std::string at = " at level " + std::to_string(level);
+    checks.push_back({"the guard intent holds back below each threshold" + at,
+                      [level](VutCpuChecks& c) { c.TheGuardIntentHoldsBackBelowEachThreshold(level); }});
+    checks.push_back({"in a hit reaction it picks a plan, a side and maybe the recovery" + at,
+                      [level](VutCpuChecks& c) { c.InAHitReactionItPicksAPlanASideAndMaybeTheRecovery(level); }});
+  }
+  EachOnItsOwnFixture(checks);
+}
+
+TEST(VutCpu, JustGuards) {
+  EachOnItsOwnFixture<VutCpuChecks>({
+      {"after a just guard the secret needs stance one full power and closeness",
+       &VutCpuChecks::AfterAJustGuardTheSecretNeedsStanceOneFullPowerAndCloseness},
+      {"an opponents just guard is answered by the stance",
+       &VutCpuChecks::AnOpponentsJustGuardIsAnsweredByTheStance},
+  });
+}
+
+TEST(VutCpu, Plans) {
+  EachOnItsOwnFixture<VutCpuChecks>({
+      {"the jump plan jumps then taps forward and ends with the air dash",
+       &VutCpuChecks::TheJumpPlanJumpsThenTapsForwardAndEndsWithTheAirDash},
+      {"dash plans tap until the run starts then press their button",
+       &VutCpuChecks::DashPlansTapUntilTheRunStartsThenPressTheirButton},
+      {"the dive plan jumps forward then dives in stance zero only",
+       &VutCpuChecks::TheDivePlanJumpsForwardThenDivesInStanceZeroOnly},
+  });
+}
+
+TEST(VutCpu, FollowUps) {
+  EachOnItsOwnFixture<VutCpuChecks>({
+      {"after the ground strike connected it enters the rush",
+       &VutCpuChecks::AfterTheGroundStrikeConnectedItEntersTheRush},
+      {"follow ups after a standing a roll by band",
+       &VutCpuChecks::FollowUpsAfterAStandingARollByBand},
+      {"follow up rows that need commands the class does not have or go on",
+       &VutCpuChecks::FollowUpRowsThatNeedCommandsTheClassDoesNotHaveOrGoOn},
+  });
+}
+
+TEST(VutCpu, NeutralRowsAndMovement) {
+  EachOnItsOwnFixture<VutCpuChecks>({
+      {"neutral rows of each stance",
+       &VutCpuChecks::NeutralRowsOfEachStance},
+      {"movement by stance",
+       &VutCpuChecks::MovementByStance},
+  });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "characters/vut/vut_profile.h"
 #include "host/host.h"
 #include "support/class_battle.h"
+#include "vut_checks.h"
 
 namespace {
 
@@ -221,7 +222,15 @@ std::string Ids(const std::vector<uint16_t>& ids) {
   return s;
 }
 
-TEST_F(VutMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutMoveInputChecks : public VutMoveInput {
+ public:
+  void EveryMoveTheSelectionStartsIsReachedByItsKeys();
+  void TheSecretRushLeadsThroughItsChainIntoEitherFinisher();
+};
+
+void VutMoveInputChecks::EveryMoveTheSelectionStartsIsReachedByItsKeys() {
   std::set<uint16_t> reached;
   for (const MoveCase& c : kMoveCases) {
     SCOPED_TRACE(Ids(c.moves) + "in stance " + std::to_string(c.stance) + " by \"" + c.p1 + "\"");
@@ -248,7 +257,7 @@ TEST_F(VutMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 // The stance-0 secret's chain, entered link by link by the press each link
 // waits for (given on every other frame while the link runs), into either
 // finisher by its motion.
-TEST_F(VutMoveInput, TheSecretRushLeadsThroughItsChainIntoEitherFinisher) {
+void VutMoveInputChecks::TheSecretRushLeadsThroughItsChainIntoEitherFinisher() {
   struct Finisher {
     const char* motion;
     uint16_t id;
@@ -291,9 +300,17 @@ TEST_F(VutMoveInput, TheSecretRushLeadsThroughItsChainIntoEitherFinisher) {
   }
 }
 
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutFightChecks : public VutFight {
+ public:
+  void TheStanceAndItsIconLastIntoTheNextRound();
+  void TheComputerGivesOnlyItsOwnCommandCodes();
+};
+
 // The stance lasts from round to round, and the icon beside the life bar
 // shows it; a new fight starts in stance 0.
-TEST_F(VutFight, TheStanceAndItsIconLastIntoTheNextRound) {
+void VutFightChecks::TheStanceAndItsIconLastIntoTheNextRound() {
   Fighters();
   UntilFightStarts();
   // The pixels where the two icons differ, as each stance draws them on a
@@ -350,7 +367,7 @@ TEST_F(VutFight, TheStanceAndItsIconLastIntoTheNextRound) {
 // stance-1 secret 94, the supers (100 to 102, 110 to 112), and 99 for none;
 // never the stance-0 secret. Over computer fights at every level, one tick
 // to a frame so that no tick's code goes unseen.
-TEST_F(VutFight, TheComputerGivesOnlyItsOwnCommandCodes) {
+void VutFightChecks::TheComputerGivesOnlyItsOwnCommandCodes() {
   const std::set<int16_t> own = {0,  1,  10, 11, 12, 20, 21, 22, 30,  31,  32,  40,  41,
                                  42, 52, 70, 72, 94, 99, 100, 101, 102, 110, 111, 112};
   std::set<int16_t> given;
@@ -371,6 +388,26 @@ TEST_F(VutFight, TheComputerGivesOnlyItsOwnCommandCodes) {
   }
   // The fights went far enough to show the codes in use.
   for (int16_t code : {0, 1, 10, 20, 40, 52, 100}) EXPECT_TRUE(given.count(code)) << code;
+}
+
+// --- The test cases ---
+
+TEST(VutFight, EveryMoveIsReachedByItsKeys) {
+  EachOnItsOwnFixture<VutMoveInputChecks>({
+      {"every move the selection starts is reached by its keys",
+       &VutMoveInputChecks::EveryMoveTheSelectionStartsIsReachedByItsKeys},
+      {"the secret rush leads through its chain into either finisher",
+       &VutMoveInputChecks::TheSecretRushLeadsThroughItsChainIntoEitherFinisher},
+  });
+}
+
+TEST(VutFight, RoundsAndTheComputer) {
+  EachOnItsOwnFixture<VutFightChecks>({
+      {"the stance and its icon last into the next round",
+       &VutFightChecks::TheStanceAndItsIconLastIntoTheNextRound},
+      {"the computer gives only its own command codes",
+       &VutFightChecks::TheComputerGivesOnlyItsOwnCommandCodes},
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -40,7 +41,20 @@ class VutNormalsTest : public VutRig {
   }
 };
 
-TEST_F(VutNormalsTest, EachNormalStrikesOnItsFrameAndEndsAsItShould) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutNormalsChecks : public VutNormalsTest {
+ public:
+  void EachNormalStrikesOnItsFrameAndEndsAsItShould();
+  void AGroundNormalKeepsTheRunsSpeedOnlyWhileTheMomentumLasts();
+  void JumpCancelsFollowTheHitResultEachMoveAsksFor();
+  void OnlyTheStanceOneAirNormalsTurnToTheOpponentBeforeAnAirJump();
+  void MultiHitNormalsRepeatTheirFrames();
+  void TheLungeAndTheDashAttacksSlowDown();
+  void TheDiveSpeedsUpAndItsLandingCountsAsAHit();
+};
+
+void VutNormalsChecks::EachNormalStrikesOnItsFrameAndEndsAsItShould() {
   enum End { kStand, kStandFacing, kCrouch, kFall };
   struct Case {
     uint16_t id;
@@ -107,7 +121,7 @@ TEST_F(VutNormalsTest, EachNormalStrikesOnItsFrameAndEndsAsItShould) {
   }
 }
 
-TEST_F(VutNormalsTest, AGroundNormalKeepsTheRunsSpeedOnlyWhileTheMomentumLasts) {
+void VutNormalsChecks::AGroundNormalKeepsTheRunsSpeedOnlyWhileTheMomentumLasts() {
   // Out of the slide: the C slides on and slows by 0.06 a tick.
   Start(203);
   P1().vx = 1.0;
@@ -153,7 +167,7 @@ TEST_F(VutNormalsTest, AGroundNormalKeepsTheRunsSpeedOnlyWhileTheMomentumLasts) 
   EXPECT_DOUBLE_EQ(P1().vx, before + 1.7 - 0.035);
 }
 
-TEST_F(VutNormalsTest, JumpCancelsFollowTheHitResultEachMoveAsksFor) {
+void VutNormalsChecks::JumpCancelsFollowTheHitResultEachMoveAsksFor() {
   struct Case {
     uint16_t id;
     int32_t hitResult;
@@ -181,7 +195,7 @@ TEST_F(VutNormalsTest, JumpCancelsFollowTheHitResultEachMoveAsksFor) {
   EXPECT_EQ(P1().action, 200);
 }
 
-TEST_F(VutNormalsTest, OnlyTheStanceOneAirNormalsTurnToTheOpponentBeforeAnAirJump) {
+void VutNormalsChecks::OnlyTheStanceOneAirNormalsTurnToTheOpponentBeforeAnAirJump() {
   for (uint16_t id : {208, 218}) {
     Start(id, -100, id == 208 ? 0 : 1);
     P2().x = 100;  // behind
@@ -215,7 +229,7 @@ TEST_F(VutNormalsTest, OnlyTheStanceOneAirNormalsTurnToTheOpponentBeforeAnAirJum
   EXPECT_EQ(P1().action, 227);
 }
 
-TEST_F(VutNormalsTest, MultiHitNormalsRepeatTheirFrames) {
+void VutNormalsChecks::MultiHitNormalsRepeatTheirFrames() {
   struct Case {
     uint16_t id;
     bool air;
@@ -249,7 +263,7 @@ TEST_F(VutNormalsTest, MultiHitNormalsRepeatTheirFrames) {
   }
 }
 
-TEST_F(VutNormalsTest, TheLungeAndTheDashAttacksSlowDown) {
+void VutNormalsChecks::TheLungeAndTheDashAttacksSlowDown() {
   Start(225);
   Body(9);
   EXPECT_EQ(P1().vx, 0);
@@ -276,7 +290,7 @@ TEST_F(VutNormalsTest, TheLungeAndTheDashAttacksSlowDown) {
   EXPECT_EQ(P1().power, 0) << "no power for the dash sweep";
 }
 
-TEST_F(VutNormalsTest, TheDiveSpeedsUpAndItsLandingCountsAsAHit) {
+void VutNormalsChecks::TheDiveSpeedsUpAndItsLandingCountsAsAHit() {
   Start(223, -60);
   P1().vx = 0.5;
   P1().vy = -1;
@@ -301,6 +315,32 @@ TEST_F(VutNormalsTest, TheDiveSpeedsUpAndItsLandingCountsAsAHit) {
   Run(1);
   EXPECT_EQ(P1().hitResult, 3);
   EXPECT_DOUBLE_EQ(P1().vx, landing - 0.08);
+}
+
+// --- The test cases ---
+
+TEST(VutNormals, StrikesAndCancels) {
+  EachOnItsOwnFixture<VutNormalsChecks>({
+      {"each normal strikes on its frame and ends as it should",
+       &VutNormalsChecks::EachNormalStrikesOnItsFrameAndEndsAsItShould},
+      {"multi hit normals repeat their frames",
+       &VutNormalsChecks::MultiHitNormalsRepeatTheirFrames},
+      {"jump cancels follow the hit result each move asks for",
+       &VutNormalsChecks::JumpCancelsFollowTheHitResultEachMoveAsksFor},
+  });
+}
+
+TEST(VutNormals, Motion) {
+  EachOnItsOwnFixture<VutNormalsChecks>({
+      {"a ground normal keeps the runs speed only while the momentum lasts",
+       &VutNormalsChecks::AGroundNormalKeepsTheRunsSpeedOnlyWhileTheMomentumLasts},
+      {"the lunge and the dash attacks slow down",
+       &VutNormalsChecks::TheLungeAndTheDashAttacksSlowDown},
+      {"the dive speeds up and its landing counts as a hit",
+       &VutNormalsChecks::TheDiveSpeedsUpAndItsLandingCountsAsAHit},
+      {"only the stance one air normals turn to the opponent before an air jump",
+       &VutNormalsChecks::OnlyTheStanceOneAirNormalsTurnToTheOpponentBeforeAnAirJump},
+  });
 }
 
 }  // namespace

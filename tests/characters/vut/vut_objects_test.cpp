@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -55,7 +56,24 @@ class VutObjectsTest : public VutRig {
   bool Live(int slot) { return P1().objectActive[slot] != 0; }
 };
 
-TEST_F(VutObjectsTest, TheVolleysShotsDriftDownAndForward) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutObjectsChecks : public VutObjectsTest {
+ public:
+  void TheVolleysShotsDriftDownAndForward();
+  void TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded();
+  void TheExShotComesBackInOnceFromTheOtherSide();
+  void TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround();
+  void TheRainFallsBouncesOnceAndBursts();
+  void TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails();
+  void TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSparksAndDust();
+  void TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBlow();
+  void FollowersEndWithTheirOwnersMove();
+  void TheSlamPiecesFlyOnceAndHoldTheirLastFrame();
+  void DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun();
+};
+
+void VutObjectsChecks::TheVolleysShotsDriftDownAndForward() {
   // 404: its fall and speed drawn at its first tick, fall first.
   const int shot = Spawn(404, 300, -50);
   Script({{3, 10}, {2, 5}});
@@ -81,7 +99,7 @@ TEST_F(VutObjectsTest, TheVolleysShotsDriftDownAndForward) {
   EXPECT_DOUBLE_EQ(O(ex).vx, 2.8 - 0.75 - 0.02);
 }
 
-TEST_F(VutObjectsTest, TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded) {
+void VutObjectsChecks::TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded() {
   int shot = Spawn(405, 330, -50);
   Step();
   EXPECT_DOUBLE_EQ(O(shot).vx, 6.0);
@@ -116,7 +134,7 @@ TEST_F(VutObjectsTest, TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded) {
   EXPECT_FALSE(Live(shot));
 }
 
-TEST_F(VutObjectsTest, TheExShotComesBackInOnceFromTheOtherSide) {
+void VutObjectsChecks::TheExShotComesBackInOnceFromTheOtherSide() {
   const int shot = Spawn(406, 1630, -50);
   Step(2);
   EXPECT_EQ(O(shot).frame, 0);
@@ -135,7 +153,7 @@ TEST_F(VutObjectsTest, TheExShotComesBackInOnceFromTheOtherSide) {
   EXPECT_DOUBLE_EQ(O(left).x, 961 - 6);
 }
 
-TEST_F(VutObjectsTest, TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround) {
+void VutObjectsChecks::TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround() {
   const int eruption = Spawn(453, 400, -3, 1, 1);
   Step(7);
   std::vector<std::pair<double, double>> markers;
@@ -169,7 +187,7 @@ TEST_F(VutObjectsTest, TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround) {
   EXPECT_EQ(tips, 3);
 }
 
-TEST_F(VutObjectsTest, TheRainFallsBouncesOnceAndBursts) {
+void VutObjectsChecks::TheRainFallsBouncesOnceAndBursts() {
   // 411 falls and leaves below y 100.
   const int rock = Spawn(411, 300, 90);
   Step();
@@ -227,7 +245,7 @@ TEST_F(VutObjectsTest, TheRainFallsBouncesOnceAndBursts) {
   ExpectAllDrawn();
 }
 
-TEST_F(VutObjectsTest, TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails) {
+void VutObjectsChecks::TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails() {
   struct Case {
     uint16_t id;
     double speedUp;
@@ -261,7 +279,7 @@ TEST_F(VutObjectsTest, TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails)
   }
 }
 
-TEST_F(VutObjectsTest, TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSparksAndDust) {
+void VutObjectsChecks::TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSparksAndDust() {
   for (uint16_t id : {424, 425}) {
     SCOPED_TRACE(id);
     ObjectsClear();
@@ -293,7 +311,7 @@ TEST_F(VutObjectsTest, TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSpar
   }
 }
 
-TEST_F(VutObjectsTest, TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBlow) {
+void VutObjectsChecks::TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBlow() {
   Enter(P2(), kActionLying);
   const int strike = Spawn(427, 330, 0);
   const int mark = Spawn(441, 330, 0);
@@ -328,7 +346,7 @@ TEST_F(VutObjectsTest, TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBl
   EXPECT_FALSE(Live(last));
 }
 
-TEST_F(VutObjectsTest, FollowersEndWithTheirOwnersMove) {
+void VutObjectsChecks::FollowersEndWithTheirOwnersMove() {
   // 445 follows vut 50 above it while the EX rising attack lasts.
   Enter(P1(), 252);
   const int aura = Spawn(445, 0, 0);
@@ -365,7 +383,7 @@ TEST_F(VutObjectsTest, FollowersEndWithTheirOwnersMove) {
   EXPECT_FALSE(Live(holdMark));
 }
 
-TEST_F(VutObjectsTest, TheSlamPiecesFlyOnceAndHoldTheirLastFrame) {
+void VutObjectsChecks::TheSlamPiecesFlyOnceAndHoldTheirLastFrame() {
   const int a = Spawn(450, 300, -60);
   const int b = Spawn(452, 300, -60);
   Step();
@@ -381,7 +399,7 @@ TEST_F(VutObjectsTest, TheSlamPiecesFlyOnceAndHoldTheirLastFrame) {
   EXPECT_FALSE(Live(a));
 }
 
-TEST_F(VutObjectsTest, DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun) {
+void VutObjectsChecks::DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun() {
   const int still = Spawn(426, 300, -60);
   ObjectDesc desc;
   CharacterBase::ObjectDescInit(desc);
@@ -398,6 +416,50 @@ TEST_F(VutObjectsTest, DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun) {
   EXPECT_DOUBLE_EQ(O(moving).vx, 6.0);
   EXPECT_DOUBLE_EQ(O(moving).vy, -4.5);
   EXPECT_EQ(O(moving).hitsLeft, 1);
+}
+
+// --- The test cases ---
+
+TEST(VutObjects, Shots) {
+  EachOnItsOwnFixture<VutObjectsChecks>({
+      {"the volleys shots drift down and forward",
+       &VutObjectsChecks::TheVolleysShotsDriftDownAndForward},
+      {"the thrown shot stops on a hit and bounces away when guarded",
+       &VutObjectsChecks::TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded},
+      {"the ex shot comes back in once from the other side",
+       &VutObjectsChecks::TheExShotComesBackInOnceFromTheOtherSide},
+  });
+}
+
+TEST(VutObjects, FallingPieces) {
+  EachOnItsOwnFixture<VutObjectsChecks>({
+      {"the eruption drops three columns from the marker on the ground",
+       &VutObjectsChecks::TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround},
+      {"the rain falls bounces once and bursts",
+       &VutObjectsChecks::TheRainFallsBouncesOnceAndBursts},
+      {"the slam pieces fly once and hold their last frame",
+       &VutObjectsChecks::TheSlamPiecesFlyOnceAndHoldTheirLastFrame},
+  });
+}
+
+TEST(VutObjects, AerialShotsAndTrails) {
+  EachOnItsOwnFixture<VutObjectsChecks>({
+      {"the aerial shots speed up strike every third frame and leave trails",
+       &VutObjectsChecks::TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails},
+      {"trails come on the second tick then every nineteen or seven with sparks and dust",
+       &VutObjectsChecks::TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSparksAndDust},
+  });
+}
+
+TEST(VutObjects, HoldsFollowersAndTheFreeze) {
+  EachOnItsOwnFixture<VutObjectsChecks>({
+      {"the holds strikes end on the owners cue and the last calls the final blow",
+       &VutObjectsChecks::TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBlow},
+      {"followers end with their owners move",
+       &VutObjectsChecks::FollowersEndWithTheirOwnersMove},
+      {"during its own freeze only objects that move in the freeze run",
+       &VutObjectsChecks::DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun},
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -55,7 +56,21 @@ class VutSecretTest : public VutRig {
   }
 };
 
-TEST_F(VutSecretTest, TheRushFlashesPaysEverythingAndRecoversIntoTheGetUp) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutSecretChecks : public VutSecretTest {
+ public:
+  void TheRushFlashesPaysEverythingAndRecoversIntoTheGetUp();
+  void AGuardedRushSkipsToItsRecovery();
+  void APressOfAOnlyLeadsIntoTheChainOnceTheRushHasHit();
+  void EachLinkLeadsOnOnlyWithItsPressInItsFramesAfterAHit();
+  void TheLastLinkChoosesTheFinisherByTheCommand();
+  void TheFinishersFlashWithoutPayingAndTheLeapComesDownOnFrameTwelve();
+  void TheGrabTakesTheOpponentIntoTheHoldOnFrameThree();
+  void TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce();
+};
+
+void VutSecretChecks::TheRushFlashesPaysEverythingAndRecoversIntoTheGetUp() {
   Start(315);
   Body(1);
   EXPECT_EQ(P1().power, 0);
@@ -83,7 +98,7 @@ TEST_F(VutSecretTest, TheRushFlashesPaysEverythingAndRecoversIntoTheGetUp) {
   EXPECT_EQ(P1().action, kActionGetUp);
 }
 
-TEST_F(VutSecretTest, AGuardedRushSkipsToItsRecovery) {
+void VutSecretChecks::AGuardedRushSkipsToItsRecovery() {
   Start(315);
   BodyTo(4);
   P1().hitResult = 2;
@@ -102,7 +117,7 @@ TEST_F(VutSecretTest, AGuardedRushSkipsToItsRecovery) {
   EXPECT_LT(P1().frame, 13);
 }
 
-TEST_F(VutSecretTest, APressOfAOnlyLeadsIntoTheChainOnceTheRushHasHit) {
+void VutSecretChecks::APressOfAOnlyLeadsIntoTheChainOnceTheRushHasHit() {
   Start(315);
   BodyTo(5);
   P1().pressed[0] = 1;
@@ -114,7 +129,7 @@ TEST_F(VutSecretTest, APressOfAOnlyLeadsIntoTheChainOnceTheRushHasHit) {
   EXPECT_EQ(P1().vx, 0);
 }
 
-TEST_F(VutSecretTest, EachLinkLeadsOnOnlyWithItsPressInItsFramesAfterAHit) {
+void VutSecretChecks::EachLinkLeadsOnOnlyWithItsPressInItsFramesAfterAHit() {
   struct Link {
     uint16_t id;
     int first;
@@ -162,7 +177,7 @@ TEST_F(VutSecretTest, EachLinkLeadsOnOnlyWithItsPressInItsFramesAfterAHit) {
   EXPECT_EQ(P1().action, kActionStand);
 }
 
-TEST_F(VutSecretTest, TheLastLinkChoosesTheFinisherByTheCommand) {
+void VutSecretChecks::TheLastLinkChoosesTheFinisherByTheCommand() {
   struct Case {
     int16_t command;
     uint16_t next;
@@ -181,7 +196,7 @@ TEST_F(VutSecretTest, TheLastLinkChoosesTheFinisherByTheCommand) {
   EXPECT_EQ(context->backdropTimer, context->drawEveryFrame ? 120 : 60);
 }
 
-TEST_F(VutSecretTest, TheFinishersFlashWithoutPayingAndTheLeapComesDownOnFrameTwelve) {
+void VutSecretChecks::TheFinishersFlashWithoutPayingAndTheLeapComesDownOnFrameTwelve() {
   Start(323);
   P1().power = 1234;
   Body(1);
@@ -220,7 +235,7 @@ TEST_F(VutSecretTest, TheFinishersFlashWithoutPayingAndTheLeapComesDownOnFrameTw
   EXPECT_EQ(Objects(442).size(), 1u);
 }
 
-TEST_F(VutSecretTest, TheGrabTakesTheOpponentIntoTheHoldOnFrameThree) {
+void VutSecretChecks::TheGrabTakesTheOpponentIntoTheHoldOnFrameThree() {
   Start(330, 1);
   P2().x = 520;
   P2().y = -10;
@@ -239,7 +254,7 @@ TEST_F(VutSecretTest, TheGrabTakesTheOpponentIntoTheHoldOnFrameThree) {
   EXPECT_EQ(P1().action, 330);
 }
 
-TEST_F(VutSecretTest, TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce) {
+void VutSecretChecks::TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce() {
   Start(331, 1);
   Enter(P2(), 121);
   P2().x = 200.7;
@@ -305,6 +320,39 @@ TEST_F(VutSecretTest, TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce) {
   EXPECT_EQ(P1().action, 71);
   EXPECT_EQ(P1().y, -640);
   EXPECT_DOUBLE_EQ(P1().knockbackY, -3.0);
+}
+
+// --- The test cases ---
+
+TEST(VutSecret, TheRush) {
+  EachOnItsOwnFixture<VutSecretChecks>({
+      {"the rush flashes pays everything and recovers into the get up",
+       &VutSecretChecks::TheRushFlashesPaysEverythingAndRecoversIntoTheGetUp},
+      {"a guarded rush skips to its recovery",
+       &VutSecretChecks::AGuardedRushSkipsToItsRecovery},
+      {"a press of a only leads into the chain once the rush has hit",
+       &VutSecretChecks::APressOfAOnlyLeadsIntoTheChainOnceTheRushHasHit},
+  });
+}
+
+TEST(VutSecret, TheChain) {
+  EachOnItsOwnFixture<VutSecretChecks>({
+      {"each link leads on only with its press in its frames after a hit",
+       &VutSecretChecks::EachLinkLeadsOnOnlyWithItsPressInItsFramesAfterAHit},
+      {"the last link chooses the finisher by the command",
+       &VutSecretChecks::TheLastLinkChoosesTheFinisherByTheCommand},
+  });
+}
+
+TEST(VutSecret, TheFinishers) {
+  EachOnItsOwnFixture<VutSecretChecks>({
+      {"the finishers flash without paying and the leap comes down on frame twelve",
+       &VutSecretChecks::TheFinishersFlashWithoutPayingAndTheLeapComesDownOnFrameTwelve},
+      {"the grab takes the opponent into the hold on frame three",
+       &VutSecretChecks::TheGrabTakesTheOpponentIntoTheHoldOnFrameThree},
+      {"the hold strikes frame by frame and deals the final blow once",
+       &VutSecretChecks::TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce},
+  });
 }
 
 }  // namespace

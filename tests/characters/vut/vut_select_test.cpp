@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/motion_entries.h"
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -30,7 +31,15 @@ class VutSelectTest : public VutRig {
 
 // --- The command reader ---
 
-TEST_F(VutSelectTest, HistoriesAndTheCodesTheyGiveByStanceAndPower) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutSelectChecks : public VutSelectTest {
+ public:
+  void HistoriesAndTheCodesTheyGiveByStanceAndPower();
+  void OneHistoryStartsEachStancesMoveThroughTheRealInputStep();
+};
+
+void VutSelectChecks::HistoriesAndTheCodesTheyGiveByStanceAndPower() {
   struct Case {
     const char* motion;
     int8_t facing;
@@ -122,7 +131,7 @@ TEST_F(VutSelectTest, HistoriesAndTheCodesTheyGiveByStanceAndPower) {
 // One history on six ticks: d, d-f, f, d, d-f, f + A. Stance 0 reads the
 // forward, down, down-forward motion, stance 1 the quarter circle, and
 // with 1000 power both read the double quarter circle.
-TEST_F(VutSelectTest, OneHistoryStartsEachStancesMoveThroughTheRealInputStep) {
+void VutSelectChecks::OneHistoryStartsEachStancesMoveThroughTheRealInputStep() {
   const uint8_t inputs[6] = {0x04, 0x05, 0x01, 0x04, 0x05, 0x11};
   struct Case {
     int32_t stance;
@@ -216,7 +225,21 @@ class VutActionSelectTest : public VutSelectTest {
   }
 };
 
-TEST_F(VutActionSelectTest, CommandsStartTheMovesOfTheStance) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutActionSelectChecks : public VutActionSelectTest {
+ public:
+  void CommandsStartTheMovesOfTheStance();
+  void TheStanceOneSecretCutsAnAttackThatHasNotConnected();
+  void DashesAndTheAirJump();
+  void ButtonsOfStanceZero();
+  void ButtonsOfStanceOne();
+  void AnAirButtonWhoseMoveCannotStartEndsTheSelection();
+  void TheAirDownCStaysDespiteTheSecondTestForTheAirC();
+  void AnAttackGivesWayOnlyOnceConnectedAndNeverAfterAGuardPoint();
+};
+
+void VutActionSelectChecks::CommandsStartTheMovesOfTheStance() {
   const Case cases[] = {
       // Stance 0: the secret needs low life, full power and the ground.
       {"122 secret", [](Situation& s) { s.command = 122, s.power = 3000, s.life = 3332; }, 315},
@@ -281,7 +304,7 @@ TEST_F(VutActionSelectTest, CommandsStartTheMovesOfTheStance) {
   for (const Case& k : cases) Check(k);
 }
 
-TEST_F(VutActionSelectTest, TheStanceOneSecretCutsAnAttackThatHasNotConnected) {
+void VutActionSelectChecks::TheStanceOneSecretCutsAnAttackThatHasNotConnected() {
   const Case cases[] = {
       {"not connected",
        [](Situation& s) { s.stance = 1, s.command = 94, s.power = 3000, s.life = 1, s.action = 210; }, 330},
@@ -306,7 +329,7 @@ TEST_F(VutActionSelectTest, TheStanceOneSecretCutsAnAttackThatHasNotConnected) {
   EXPECT_EQ(P1().action, 210);
 }
 
-TEST_F(VutActionSelectTest, DashesAndTheAirJump) {
+void VutActionSelectChecks::DashesAndTheAirJump() {
   const Case cases[] = {
       {"tap forward", [](Situation& s) { s.command = 1; }, 163},
       {"tap back", [](Situation& s) { s.command = 0; }, 164},
@@ -340,7 +363,7 @@ TEST_F(VutActionSelectTest, DashesAndTheAirJump) {
   EXPECT_EQ(P1().action, 15);
 }
 
-TEST_F(VutActionSelectTest, ButtonsOfStanceZero) {
+void VutActionSelectChecks::ButtonsOfStanceZero() {
   const Case cases[] = {
       // From the run, the dash attacks, unless the stick points back.
       {"run A", [](Situation& s) { s.action = 163, s.buttons = "A"; }, 230},
@@ -394,7 +417,7 @@ TEST_F(VutActionSelectTest, ButtonsOfStanceZero) {
   for (const Case& k : cases) Check(k);
 }
 
-TEST_F(VutActionSelectTest, ButtonsOfStanceOne) {
+void VutActionSelectChecks::ButtonsOfStanceOne() {
   const Case cases[] = {
       {"run A", [](Situation& s) { s.stance = 1, s.action = 163, s.buttons = "A"; }, 236},
       {"run down A", [](Situation& s) { s.stance = 1, s.action = 163, s.buttons = "A", s.stickY = 1; }, 239},
@@ -424,7 +447,7 @@ TEST_F(VutActionSelectTest, ButtonsOfStanceOne) {
   for (const Case& k : cases) Check(k);
 }
 
-TEST_F(VutActionSelectTest, AnAirButtonWhoseMoveCannotStartEndsTheSelection) {
+void VutActionSelectChecks::AnAirButtonWhoseMoveCannotStartEndsTheSelection() {
   Situation s;
   s.buttons = "AB", s.y = -40, s.action = kActionFall;
   Put(s);
@@ -441,7 +464,7 @@ TEST_F(VutActionSelectTest, AnAirButtonWhoseMoveCannotStartEndsTheSelection) {
   EXPECT_EQ(P1().action, 201);
 }
 
-TEST_F(VutActionSelectTest, TheAirDownCStaysDespiteTheSecondTestForTheAirC) {
+void VutActionSelectChecks::TheAirDownCStaysDespiteTheSecondTestForTheAirC() {
   Situation s;
   s.buttons = "C", s.y = -40, s.stickY = 1, s.action = kActionFall;
   Put(s);
@@ -454,7 +477,7 @@ TEST_F(VutActionSelectTest, TheAirDownCStaysDespiteTheSecondTestForTheAirC) {
   EXPECT_EQ(P1().action, 229);
 }
 
-TEST_F(VutActionSelectTest, AnAttackGivesWayOnlyOnceConnectedAndNeverAfterAGuardPoint) {
+void VutActionSelectChecks::AnAttackGivesWayOnlyOnceConnectedAndNeverAfterAGuardPoint() {
   const Case cases[] = {
       {"not connected", [](Situation& s) { s.action = 200, s.buttons = "B"; }, kNone},
       {"guarded", [](Situation& s) { s.action = 200, s.buttons = "B", s.hitResult = 2; }, 202},
@@ -473,6 +496,43 @@ TEST_F(VutActionSelectTest, AnAttackGivesWayOnlyOnceConnectedAndNeverAfterAGuard
   RankSet(202, 2);
   P1().ActionSelect();
   EXPECT_EQ(P1().action, 202);
+}
+
+// --- The test cases ---
+
+TEST(VutSelect, TheCommandReader) {
+  EachOnItsOwnFixture<VutSelectChecks>({
+      {"histories and the codes they give by stance and power",
+       &VutSelectChecks::HistoriesAndTheCodesTheyGiveByStanceAndPower},
+      {"one history starts each stances move through the real input step",
+       &VutSelectChecks::OneHistoryStartsEachStancesMoveThroughTheRealInputStep},
+  });
+}
+
+TEST(VutSelect, Commands) {
+  EachOnItsOwnFixture<VutActionSelectChecks>({
+      {"commands start the moves of the stance",
+       &VutActionSelectChecks::CommandsStartTheMovesOfTheStance},
+      {"the stance one secret cuts an attack that has not connected",
+       &VutActionSelectChecks::TheStanceOneSecretCutsAnAttackThatHasNotConnected},
+      {"an attack gives way only once connected and never after a guard point",
+       &VutActionSelectChecks::AnAttackGivesWayOnlyOnceConnectedAndNeverAfterAGuardPoint},
+  });
+}
+
+TEST(VutSelect, DashesJumpsAndButtons) {
+  EachOnItsOwnFixture<VutActionSelectChecks>({
+      {"dashes and the air jump",
+       &VutActionSelectChecks::DashesAndTheAirJump},
+      {"buttons of stance zero",
+       &VutActionSelectChecks::ButtonsOfStanceZero},
+      {"buttons of stance one",
+       &VutActionSelectChecks::ButtonsOfStanceOne},
+      {"an air button whose move cannot start ends the selection",
+       &VutActionSelectChecks::AnAirButtonWhoseMoveCannotStartEndsTheSelection},
+      {"the air down c stays despite the second test for the air c",
+       &VutActionSelectChecks::TheAirDownCStaysDespiteTheSecondTestForTheAirC},
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -58,7 +59,24 @@ class VutSpecialsTest : public VutRig {
   }
 };
 
-TEST_F(VutSpecialsTest, TheStanceFlipsOnTheFirstTickOfFrameFour) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutSpecialsChecks : public VutSpecialsTest {
+ public:
+  void TheStanceFlipsOnTheFirstTickOfFrameFour();
+  void ExMovesPayHeatAndFlashOnTheirFirstTick();
+  void TheRisingAttacksRiseAndComeDownThroughTheirLanding();
+  void ThePlainRisingAttacksComeDownOnlyWhenFrameFiveBeginsWhileFalling();
+  void TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterItConnected();
+  void TheColumnBurstPutsSevenPiecesInOrder();
+  void TheHoppingChargeRunsWhileItIsFast();
+  void HoveringVolleysFireSevenTwelveOrFourteenShots();
+  void AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysThen();
+  void AVolleyThatLandsDuringItsHoverEndsAtOnce();
+  void TheThrownShotsAndTheEruptionsMarkThemselvesConnected();
+};
+
+void VutSpecialsChecks::TheStanceFlipsOnTheFirstTickOfFrameFour() {
   Start(270);
   Body(12);
   EXPECT_EQ(P1().stance, 0);
@@ -89,7 +107,7 @@ TEST_F(VutSpecialsTest, TheStanceFlipsOnTheFirstTickOfFrameFour) {
   EXPECT_EQ(P1().stance, 0);
 }
 
-TEST_F(VutSpecialsTest, ExMovesPayHeatAndFlashOnTheirFirstTick) {
+void VutSpecialsChecks::ExMovesPayHeatAndFlashOnTheirFirstTick() {
   struct Case {
     uint16_t id;
     int32_t stance;
@@ -112,7 +130,7 @@ TEST_F(VutSpecialsTest, ExMovesPayHeatAndFlashOnTheirFirstTick) {
   }
 }
 
-TEST_F(VutSpecialsTest, TheRisingAttacksRiseAndComeDownThroughTheirLanding) {
+void VutSpecialsChecks::TheRisingAttacksRiseAndComeDownThroughTheirLanding() {
   struct Case {
     uint16_t id;
     int16_t hits;
@@ -153,7 +171,7 @@ TEST_F(VutSpecialsTest, TheRisingAttacksRiseAndComeDownThroughTheirLanding) {
   EXPECT_EQ(P1().objects[aura[0]].y, std::trunc(P1().y) - 50);
 }
 
-TEST_F(VutSpecialsTest, ThePlainRisingAttacksComeDownOnlyWhenFrameFiveBeginsWhileFalling) {
+void VutSpecialsChecks::ThePlainRisingAttacksComeDownOnlyWhenFrameFiveBeginsWhileFalling() {
   // Frame 5 inside the four looping frames: each pass through it may end
   // the rise, only once falling.
   Start(250);
@@ -179,7 +197,7 @@ TEST_F(VutSpecialsTest, ThePlainRisingAttacksComeDownOnlyWhenFrameFiveBeginsWhil
   EXPECT_EQ(P1().action, 253);
 }
 
-TEST_F(VutSpecialsTest, TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterItConnected) {
+void VutSpecialsChecks::TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterItConnected() {
   struct Case {
     int frame;
     int32_t hitResult;
@@ -206,7 +224,7 @@ TEST_F(VutSpecialsTest, TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterIt
   EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 20}}));
 }
 
-TEST_F(VutSpecialsTest, TheColumnBurstPutsSevenPiecesInOrder) {
+void VutSpecialsChecks::TheColumnBurstPutsSevenPiecesInOrder() {
   Start(255);
   P1().heat = 500;
   Body(10);
@@ -220,7 +238,7 @@ TEST_F(VutSpecialsTest, TheColumnBurstPutsSevenPiecesInOrder) {
   EXPECT_EQ(heights, (std::vector<int>{-95, -80, -65, -50, -35, -20, -5}));
 }
 
-TEST_F(VutSpecialsTest, TheHoppingChargeRunsWhileItIsFast) {
+void VutSpecialsChecks::TheHoppingChargeRunsWhileItIsFast() {
   struct Case {
     uint16_t id;
     double hopVy;
@@ -265,7 +283,7 @@ TEST_F(VutSpecialsTest, TheHoppingChargeRunsWhileItIsFast) {
   }
 }
 
-TEST_F(VutSpecialsTest, HoveringVolleysFireSevenTwelveOrFourteenShots) {
+void VutSpecialsChecks::HoveringVolleysFireSevenTwelveOrFourteenShots() {
   struct Case {
     uint16_t id;
     int shots;
@@ -289,7 +307,7 @@ TEST_F(VutSpecialsTest, HoveringVolleysFireSevenTwelveOrFourteenShots) {
   }
 }
 
-TEST_F(VutSpecialsTest, AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysThen) {
+void VutSpecialsChecks::AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysThen() {
   Start(263, 1, -40);
   P1().frame = 3;
   P1().actionVarA = 100;
@@ -313,7 +331,7 @@ TEST_F(VutSpecialsTest, AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysTh
   EXPECT_EQ(P1().vx, 0);
 }
 
-TEST_F(VutSpecialsTest, AVolleyThatLandsDuringItsHoverEndsAtOnce) {
+void VutSpecialsChecks::AVolleyThatLandsDuringItsHoverEndsAtOnce() {
   SequenceDurations s = Sequences();
   s[261] = {1, 1, 1, 1, 1, 1, 1, 1, 30, 30, 1, 1};
   Fighters(s);
@@ -335,7 +353,7 @@ TEST_F(VutSpecialsTest, AVolleyThatLandsDuringItsHoverEndsAtOnce) {
   EXPECT_LT(shots, 7);
 }
 
-TEST_F(VutSpecialsTest, TheThrownShotsAndTheEruptionsMarkThemselvesConnected) {
+void VutSpecialsChecks::TheThrownShotsAndTheEruptionsMarkThemselvesConnected() {
   struct Case {
     uint16_t id;
     uint16_t object;
@@ -379,6 +397,50 @@ TEST_F(VutSpecialsTest, TheThrownShotsAndTheEruptionsMarkThemselvesConnected) {
     EXPECT_EQ(P1().power, 25);
     EXPECT_EQ(P1().hitResult, 3);
   }
+}
+
+// --- The test cases ---
+
+TEST(VutSpecials, TheStanceChangeExMovesAndConnects) {
+  EachOnItsOwnFixture<VutSpecialsChecks>({
+      {"the stance flips on the first tick of frame four",
+       &VutSpecialsChecks::TheStanceFlipsOnTheFirstTickOfFrameFour},
+      {"ex moves pay heat and flash on their first tick",
+       &VutSpecialsChecks::ExMovesPayHeatAndFlashOnTheirFirstTick},
+      {"the thrown shots and the eruptions mark themselves connected",
+       &VutSpecialsChecks::TheThrownShotsAndTheEruptionsMarkThemselvesConnected},
+  });
+}
+
+TEST(VutSpecials, TheRisingAttacks) {
+  EachOnItsOwnFixture<VutSpecialsChecks>({
+      {"the rising attacks rise and come down through their landing",
+       &VutSpecialsChecks::TheRisingAttacksRiseAndComeDownThroughTheirLanding},
+      {"the plain rising attacks come down only when frame five begins while falling",
+       &VutSpecialsChecks::ThePlainRisingAttacksComeDownOnlyWhenFrameFiveBeginsWhileFalling},
+  });
+}
+
+TEST(VutSpecials, TheGroundStrikeTheColumnsAndTheCharge) {
+  EachOnItsOwnFixture<VutSpecialsChecks>({
+      {"the ground strike turns into the rush only during frame six after it connected",
+       &VutSpecialsChecks::TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterItConnected},
+      {"the column burst puts seven pieces in order",
+       &VutSpecialsChecks::TheColumnBurstPutsSevenPiecesInOrder},
+      {"the hopping charge runs while it is fast",
+       &VutSpecialsChecks::TheHoppingChargeRunsWhileItIsFast},
+  });
+}
+
+TEST(VutSpecials, TheVolleys) {
+  EachOnItsOwnFixture<VutSpecialsChecks>({
+      {"hovering volleys fire seven twelve or fourteen shots",
+       &VutSpecialsChecks::HoveringVolleysFireSevenTwelveOrFourteenShots},
+      {"a volley started in the air keeps half its speed and the ex one pays then",
+       &VutSpecialsChecks::AVolleyStartedInTheAirKeepsHalfItsSpeedAndTheExOnePaysThen},
+      {"a volley that lands during its hover ends at once",
+       &VutSpecialsChecks::AVolleyThatLandsDuringItsHoverEndsAtOnce},
+  });
 }
 
 }  // namespace

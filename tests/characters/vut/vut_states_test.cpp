@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -51,7 +52,29 @@ class VutStatesTest : public VutRig {
   }
 };
 
-TEST_F(VutStatesTest, TheWalkAndTheJumpsFollowTheStance) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutStatesChecks : public VutStatesTest {
+ public:
+  void TheWalkAndTheJumpsFollowTheStance();
+  void TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld();
+  void TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethTick();
+  void TheSlideStopsAfterTwentyNineTicksKeepingTheMomentumUntilThen();
+  void AJumpOutOfTheRunKeepsItsSpeedAndItsFacing();
+  void TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLands();
+  void AirDashesByStance();
+  void AirborneReactionsLoopTheirRisingFramesWhileTheyRiseFast();
+  void LaunchesAtAWallBounceFromTheirSecondFrame();
+  void TheSpinTurnsEightTimesBeforeItsKnockback();
+  void TheGetUpIsASmallHop();
+  void TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths();
+  void TheHeatReleaseEndsABackdropAndTheMomentum();
+  void TheMomentumFlagIsClearedOutsideTheRunAndTheJumps();
+  void TheHopBackLandsIntoFrameSeven();
+  void TheFallLandsWithItsSpeedAndTheLandingStopsIt();
+};
+
+void VutStatesChecks::TheWalkAndTheJumpsFollowTheStance() {
   for (int32_t stance : {0, 1}) {
     SCOPED_TRACE(stance);
     Start(kActionStand, 0, stance);
@@ -95,7 +118,7 @@ TEST_F(VutStatesTest, TheWalkAndTheJumpsFollowTheStance) {
   }
 }
 
-TEST_F(VutStatesTest, TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld) {
+void VutStatesChecks::TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld() {
   Start(kActionForwardDash);
   EXPECT_EQ(RunWhile(kActionForwardDash), 60);
   EXPECT_EQ(P1().action, 178);
@@ -116,7 +139,7 @@ TEST_F(VutStatesTest, TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld
   EXPECT_DOUBLE_EQ(P1().x, 200 + 5 * 1.7);
 }
 
-TEST_F(VutStatesTest, TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethTick) {
+void VutStatesChecks::TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethTick() {
   SequenceDurations s = Sequences();
   s[163] = Frames(4);  // 12 ticks: it wraps on tick 60
   Fighters(s);
@@ -124,7 +147,7 @@ TEST_F(VutStatesTest, TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethT
   EXPECT_EQ(RunWhile(kActionForwardDash), 61);
 }
 
-TEST_F(VutStatesTest, TheSlideStopsAfterTwentyNineTicksKeepingTheMomentumUntilThen) {
+void VutStatesChecks::TheSlideStopsAfterTwentyNineTicksKeepingTheMomentumUntilThen() {
   Start(kActionForwardDash);
   RunWhile(kActionForwardDash);
   int ticks = 0;
@@ -139,7 +162,7 @@ TEST_F(VutStatesTest, TheSlideStopsAfterTwentyNineTicksKeepingTheMomentumUntilTh
   EXPECT_EQ(P1().vx, 0);
 }
 
-TEST_F(VutStatesTest, AJumpOutOfTheRunKeepsItsSpeedAndItsFacing) {
+void VutStatesChecks::AJumpOutOfTheRunKeepsItsSpeedAndItsFacing() {
   struct Case {
     uint8_t stick;
     uint16_t jump;
@@ -175,7 +198,7 @@ TEST_F(VutStatesTest, AJumpOutOfTheRunKeepsItsSpeedAndItsFacing) {
   EXPECT_EQ(P1().action, kActionJumpForward);
 }
 
-TEST_F(VutStatesTest, TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLands) {
+void VutStatesChecks::TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLands() {
   Start(kActionBackStep);
   P1().groundDashes = 1;
   Run(1);
@@ -198,7 +221,7 @@ TEST_F(VutStatesTest, TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLand
   EXPECT_EQ(P1().action, kActionStand);
 }
 
-TEST_F(VutStatesTest, AirDashesByStance) {
+void VutStatesChecks::AirDashesByStance() {
   // Stance 0 starts at frame 3: level at 1.8, one sound.
   Start(kActionAirDashForward, -100, 0);
   P1().frame = 3;
@@ -236,7 +259,7 @@ TEST_F(VutStatesTest, AirDashesByStance) {
   EXPECT_DOUBLE_EQ(P1().vx, -0.9);
 }
 
-TEST_F(VutStatesTest, AirborneReactionsLoopTheirRisingFramesWhileTheyRiseFast) {
+void VutStatesChecks::AirborneReactionsLoopTheirRisingFramesWhileTheyRiseFast() {
   struct Case {
     uint16_t id;
     double vy;  // at entry
@@ -283,7 +306,7 @@ TEST_F(VutStatesTest, AirborneReactionsLoopTheirRisingFramesWhileTheyRiseFast) {
   EXPECT_EQ(P1().action, kActionGroundHitVariant);
 }
 
-TEST_F(VutStatesTest, LaunchesAtAWallBounceFromTheirSecondFrame) {
+void VutStatesChecks::LaunchesAtAWallBounceFromTheirSecondFrame() {
   for (uint16_t id : {64, 67, 60}) {
     Start(id, -60);
     P1().x = 20;
@@ -295,7 +318,7 @@ TEST_F(VutStatesTest, LaunchesAtAWallBounceFromTheirSecondFrame) {
   }
 }
 
-TEST_F(VutStatesTest, TheSpinTurnsEightTimesBeforeItsKnockback) {
+void VutStatesChecks::TheSpinTurnsEightTimesBeforeItsKnockback() {
   Start(kActionSpin, -20);
   P1().knockbackX = -2;
   P1().knockbackY = -3;
@@ -314,7 +337,7 @@ TEST_F(VutStatesTest, TheSpinTurnsEightTimesBeforeItsKnockback) {
   EXPECT_EQ(P1().action, kActionGroundHit);
 }
 
-TEST_F(VutStatesTest, TheGetUpIsASmallHop) {
+void VutStatesChecks::TheGetUpIsASmallHop() {
   Start(kActionGetUp);
   Run(2);
   EXPECT_EQ(P1().vy, 0);
@@ -340,7 +363,7 @@ TEST_F(VutStatesTest, TheGetUpIsASmallHop) {
   EXPECT_EQ(P1().action, kActionCrouch);
 }
 
-TEST_F(VutStatesTest, TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths) {
+void VutStatesChecks::TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths() {
   for (double ay : {0.0, 0.02}) {
     Start(kActionHeatReleaseAir, -80);
     P1().vx = 1.2345;
@@ -364,7 +387,7 @@ TEST_F(VutStatesTest, TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths) {
   }
 }
 
-TEST_F(VutStatesTest, TheHeatReleaseEndsABackdropAndTheMomentum) {
+void VutStatesChecks::TheHeatReleaseEndsABackdropAndTheMomentum() {
   Start(kActionHeatRelease);
   P1().groundDashes = 1;
   P1().heat = 600;
@@ -376,7 +399,7 @@ TEST_F(VutStatesTest, TheHeatReleaseEndsABackdropAndTheMomentum) {
   EXPECT_EQ(P1().freezeOpponent, 89);
 }
 
-TEST_F(VutStatesTest, TheMomentumFlagIsClearedOutsideTheRunAndTheJumps) {
+void VutStatesChecks::TheMomentumFlagIsClearedOutsideTheRunAndTheJumps() {
   struct Case {
     uint16_t id;
     double y;
@@ -396,7 +419,7 @@ TEST_F(VutStatesTest, TheMomentumFlagIsClearedOutsideTheRunAndTheJumps) {
   }
 }
 
-TEST_F(VutStatesTest, TheHopBackLandsIntoFrameSeven) {
+void VutStatesChecks::TheHopBackLandsIntoFrameSeven() {
   Start(kActionHopBack);
   Run(9);
   EXPECT_EQ(P1().frame, 3);
@@ -410,7 +433,7 @@ TEST_F(VutStatesTest, TheHopBackLandsIntoFrameSeven) {
   EXPECT_EQ(soundEffects[0].id, 9);
 }
 
-TEST_F(VutStatesTest, TheFallLandsWithItsSpeedAndTheLandingStopsIt) {
+void VutStatesChecks::TheFallLandsWithItsSpeedAndTheLandingStopsIt() {
   Start(kActionFall, -1.5);
   P1().vx = 0.9;
   P1().vy = 2.0;
@@ -425,6 +448,65 @@ TEST_F(VutStatesTest, TheFallLandsWithItsSpeedAndTheLandingStopsIt) {
   P1().stickY = 1;
   for (int i = 0; i < 20 && P1().action == kActionLanding; ++i) P1().ActionRun();
   EXPECT_EQ(P1().action, kActionCrouch);
+}
+
+// --- The test cases ---
+
+TEST(VutStates, TheWalkAndTheJumps) {
+  EachOnItsOwnFixture<VutStatesChecks>({
+      {"the walk and the jumps follow the stance",
+       &VutStatesChecks::TheWalkAndTheJumpsFollowTheStance},
+      {"a jump out of the run keeps its speed and its facing",
+       &VutStatesChecks::AJumpOutOfTheRunKeepsItsSpeedAndItsFacing},
+  });
+}
+
+TEST(VutStates, TheRunAndItsSlide) {
+  EachOnItsOwnFixture<VutStatesChecks>({
+      {"the run slides on its sixtieth tick or its hundredth with forward held",
+       &VutStatesChecks::TheRunSlidesOnItsSixtiethTickOrItsHundredthWithForwardHeld},
+      {"the run slides one tick later when its sequence wraps on the sixtieth tick",
+       &VutStatesChecks::TheRunSlidesOneTickLaterWhenItsSequenceWrapsOnTheSixtiethTick},
+      {"the slide stops after twenty nine ticks keeping the momentum until then",
+       &VutStatesChecks::TheSlideStopsAfterTwentyNineTicksKeepingTheMomentumUntilThen},
+      {"the momentum flag is cleared outside the run and the jumps",
+       &VutStatesChecks::TheMomentumFlagIsClearedOutsideTheRunAndTheJumps},
+  });
+}
+
+TEST(VutStates, HopsAndAirDashes) {
+  EachOnItsOwnFixture<VutStatesChecks>({
+      {"the back step hops at frame three and loops its air frames until it lands",
+       &VutStatesChecks::TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLands},
+      {"the hop back lands into frame seven",
+       &VutStatesChecks::TheHopBackLandsIntoFrameSeven},
+      {"the get up is a small hop",
+       &VutStatesChecks::TheGetUpIsASmallHop},
+      {"air dashes by stance",
+       &VutStatesChecks::AirDashesByStance},
+  });
+}
+
+TEST(VutStates, Reactions) {
+  EachOnItsOwnFixture<VutStatesChecks>({
+      {"airborne reactions loop their rising frames while they rise fast",
+       &VutStatesChecks::AirborneReactionsLoopTheirRisingFramesWhileTheyRiseFast},
+      {"launches at a wall bounce from their second frame",
+       &VutStatesChecks::LaunchesAtAWallBounceFromTheirSecondFrame},
+      {"the spin turns eight times before its knockback",
+       &VutStatesChecks::TheSpinTurnsEightTimesBeforeItsKnockback},
+      {"the fall lands with its speed and the landing stops it",
+       &VutStatesChecks::TheFallLandsWithItsSpeedAndTheLandingStopsIt},
+  });
+}
+
+TEST(VutStates, TheHeatRelease) {
+  EachOnItsOwnFixture<VutStatesChecks>({
+      {"the air heat release gives back its entry speed in hundredths",
+       &VutStatesChecks::TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths},
+      {"the heat release ends a backdrop and the momentum",
+       &VutStatesChecks::TheHeatReleaseEndsABackdropAndTheMomentum},
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -66,7 +67,23 @@ class VutSupersTest : public VutRig {
   }
 };
 
-TEST_F(VutSupersTest, EachSuperFlashesAtItsLevel) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutSupersChecks : public VutSupersTest {
+ public:
+  void EachSuperFlashesAtItsLevel();
+  void TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCount();
+  void TheThreeLevelsChooseTheirKindsByTheirOwnThresholds();
+  void TheRainLastsItsTicksPlusOneForEveryObject();
+  void TheEarlyHitHoldsTheOpponentForTheRainOnce();
+  void TheLevelThreeRainKeepsTheBackdropFromFrameTwo();
+  void TheBarrageShootsEveryTwentyOneOrFifteenTicks();
+  void TheBindingShotHoldsTheOpponentOnceItHits();
+  void TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils();
+  void TheTripleVolleysThrowFourSixAndTenVolleys();
+};
+
+void VutSupersChecks::EachSuperFlashesAtItsLevel() {
   struct Case {
     uint16_t id;
     int32_t stance;
@@ -101,7 +118,7 @@ TEST_F(VutSupersTest, EachSuperFlashesAtItsLevel) {
   }
 }
 
-TEST_F(VutSupersTest, TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCount) {
+void VutSupersChecks::TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCount() {
   Start(303);
   Body(15);  // frames 0 to 4
   ASSERT_EQ(P1().frame, 5);
@@ -138,7 +155,7 @@ TEST_F(VutSupersTest, TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCoun
   EXPECT_EQ(All(), (std::vector<Placed>{{411, 285, -480}}));
 }
 
-TEST_F(VutSupersTest, TheThreeLevelsChooseTheirKindsByTheirOwnThresholds) {
+void VutSupersChecks::TheThreeLevelsChooseTheirKindsByTheirOwnThresholds() {
   struct Case {
     uint16_t id;
     int rock, burster, bouncer;  // the first value that no longer gives the kind
@@ -159,7 +176,7 @@ TEST_F(VutSupersTest, TheThreeLevelsChooseTheirKindsByTheirOwnThresholds) {
   }
 }
 
-TEST_F(VutSupersTest, TheRainLastsItsTicksPlusOneForEveryObject) {
+void VutSupersChecks::TheRainLastsItsTicksPlusOneForEveryObject() {
   Start(303);
   Body(15);
   // Objects on the first 5 ticks, then none: 100 counted ticks.
@@ -176,7 +193,7 @@ TEST_F(VutSupersTest, TheRainLastsItsTicksPlusOneForEveryObject) {
   ExpectAllDrawn();
 }
 
-TEST_F(VutSupersTest, TheEarlyHitHoldsTheOpponentForTheRainOnce) {
+void VutSupersChecks::TheEarlyHitHoldsTheOpponentForTheRainOnce() {
   Start(304);
   context->replayMode = ReplayMode::Off;
   Body(9);
@@ -197,7 +214,7 @@ TEST_F(VutSupersTest, TheEarlyHitHoldsTheOpponentForTheRainOnce) {
   EXPECT_EQ(All().size(), 1u);
 }
 
-TEST_F(VutSupersTest, TheLevelThreeRainKeepsTheBackdropFromFrameTwo) {
+void VutSupersChecks::TheLevelThreeRainKeepsTheBackdropFromFrameTwo() {
   Start(305);
   context->replayMode = ReplayMode::Off;
   Body(6);
@@ -208,7 +225,7 @@ TEST_F(VutSupersTest, TheLevelThreeRainKeepsTheBackdropFromFrameTwo) {
   EXPECT_EQ(P1().hitsLeft, 1);
 }
 
-TEST_F(VutSupersTest, TheBarrageShootsEveryTwentyOneOrFifteenTicks) {
+void VutSupersChecks::TheBarrageShootsEveryTwentyOneOrFifteenTicks() {
   struct Case {
     uint16_t id;
     int interval;
@@ -240,7 +257,7 @@ TEST_F(VutSupersTest, TheBarrageShootsEveryTwentyOneOrFifteenTicks) {
   }
 }
 
-TEST_F(VutSupersTest, TheBindingShotHoldsTheOpponentOnceItHits) {
+void VutSupersChecks::TheBindingShotHoldsTheOpponentOnceItHits() {
   Start(311);
   Body(9);
   EXPECT_TRUE(Objects(446).empty());
@@ -264,7 +281,7 @@ TEST_F(VutSupersTest, TheBindingShotHoldsTheOpponentOnceItHits) {
   EXPECT_EQ(Objects(447).size(), 1u);
 }
 
-TEST_F(VutSupersTest, TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils) {
+void VutSupersChecks::TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils() {
   Start(307, 1);
   P1().vx = 1.0;  // cleared at frame 0 on the ground
   Run(10);
@@ -303,7 +320,7 @@ TEST_F(VutSupersTest, TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils
   EXPECT_DOUBLE_EQ(P1().vx, 0.5);
 }
 
-TEST_F(VutSupersTest, TheTripleVolleysThrowFourSixAndTenVolleys) {
+void VutSupersChecks::TheTripleVolleysThrowFourSixAndTenVolleys() {
   struct Case {
     uint16_t id;
     int volleys;
@@ -334,6 +351,38 @@ TEST_F(VutSupersTest, TheTripleVolleysThrowFourSixAndTenVolleys) {
     }
     EXPECT_EQ(volleys, k.volleys);
   }
+}
+
+// --- The test cases ---
+
+TEST(VutSupers, TheRain) {
+  EachOnItsOwnFixture<VutSupersChecks>({
+      {"the rain draws its kind then its place and a spawning tick does not count",
+       &VutSupersChecks::TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCount},
+      {"the three levels choose their kinds by their own thresholds",
+       &VutSupersChecks::TheThreeLevelsChooseTheirKindsByTheirOwnThresholds},
+      {"the rain lasts its ticks plus one for every object",
+       &VutSupersChecks::TheRainLastsItsTicksPlusOneForEveryObject},
+      {"the early hit holds the opponent for the rain once",
+       &VutSupersChecks::TheEarlyHitHoldsTheOpponentForTheRainOnce},
+      {"the level three rain keeps the backdrop from frame two",
+       &VutSupersChecks::TheLevelThreeRainKeepsTheBackdropFromFrameTwo},
+  });
+}
+
+TEST(VutSupers, TheFlashesAndTheShots) {
+  EachOnItsOwnFixture<VutSupersChecks>({
+      {"each super flashes at its level",
+       &VutSupersChecks::EachSuperFlashesAtItsLevel},
+      {"the barrage shoots every twenty one or fifteen ticks",
+       &VutSupersChecks::TheBarrageShootsEveryTwentyOneOrFifteenTicks},
+      {"the binding shot holds the opponent once it hits",
+       &VutSupersChecks::TheBindingShotHoldsTheOpponentOnceItHits},
+      {"the aerial shot jumps hangs through its flash shoots once and recoils",
+       &VutSupersChecks::TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils},
+      {"the triple volleys throw four six and ten volleys",
+       &VutSupersChecks::TheTripleVolleysThrowFourSixAndTenVolleys},
+  });
 }
 
 }  // namespace

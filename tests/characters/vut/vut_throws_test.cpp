@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vut_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -55,7 +56,20 @@ class VutThrowsTest : public VutRig {
   }
 };
 
-TEST_F(VutThrowsTest, TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAGroundedOpponent) {
+// The checks, each a test on a fixture of its own; the test cases at the
+// end of the file group them.
+class VutThrowsChecks : public VutThrowsTest {
+ public:
+  void TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAGroundedOpponent();
+  void TheGrabHoldsOnToTheOpponentsGrabPointTwice();
+  void FourPressesMoreThanTheOpponentsAnswerGiveAStrike();
+  void TheFinisherComesAfterSixHundredTicksOfStrikingFramesInFrameThree();
+  void TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife();
+  void TheAirThrowCatchesOnlyAFreeAirborneOpponent();
+  void TheAirThrowCarriesAndSlamsTheOpponent();
+};
+
+void VutThrowsChecks::TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAGroundedOpponent() {
   Start(220, 300, 20);
   std::vector<int> armed;
   for (int t = 1; t <= 9; ++t) {
@@ -76,7 +90,7 @@ TEST_F(VutThrowsTest, TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAG
   EXPECT_EQ(P1().facing, -1);
 }
 
-TEST_F(VutThrowsTest, TheGrabHoldsOnToTheOpponentsGrabPointTwice) {
+void VutThrowsChecks::TheGrabHoldsOnToTheOpponentsGrabPointTwice() {
   // The opponent is kept between 40 and 600.
   Start(220, 610, 20);
   P2().x = 630;
@@ -100,7 +114,7 @@ TEST_F(VutThrowsTest, TheGrabHoldsOnToTheOpponentsGrabPointTwice) {
   EXPECT_EQ(P1().hitResult, 0);
 }
 
-TEST_F(VutThrowsTest, FourPressesMoreThanTheOpponentsAnswerGiveAStrike) {
+void VutThrowsChecks::FourPressesMoreThanTheOpponentsAnswerGiveAStrike() {
   Grab(300, 20);
   Run(9);  // frames 0 to 2
   ASSERT_EQ(P1().frame, 3);
@@ -136,7 +150,7 @@ TEST_F(VutThrowsTest, FourPressesMoreThanTheOpponentsAnswerGiveAStrike) {
   EXPECT_EQ(P1().objects[Objects(454)[0]].frame, 1);
 }
 
-TEST_F(VutThrowsTest, TheFinisherComesAfterSixHundredTicksOfStrikingFramesInFrameThree) {
+void VutThrowsChecks::TheFinisherComesAfterSixHundredTicksOfStrikingFramesInFrameThree() {
   Grab(300, 20);
   Run(9);
   ASSERT_EQ(P1().frame, 3);
@@ -158,7 +172,7 @@ TEST_F(VutThrowsTest, TheFinisherComesAfterSixHundredTicksOfStrikingFramesInFram
   EXPECT_EQ(P1().y, 0);
 }
 
-TEST_F(VutThrowsTest, TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife) {
+void VutThrowsChecks::TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife() {
   Grab(300, 20);
   Run(2);
   ASSERT_LT(P1().frame, 5);
@@ -175,7 +189,7 @@ TEST_F(VutThrowsTest, TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife) {
   EXPECT_EQ(P1().frame, 5) << "the finisher again, not a strike";
 }
 
-TEST_F(VutThrowsTest, TheAirThrowCatchesOnlyAFreeAirborneOpponent) {
+void VutThrowsChecks::TheAirThrowCatchesOnlyAFreeAirborneOpponent() {
   struct Case {
     double oy;
     uint16_t opponentAction;
@@ -197,7 +211,7 @@ TEST_F(VutThrowsTest, TheAirThrowCatchesOnlyAFreeAirborneOpponent) {
   EXPECT_EQ(P1().frameTimer, 0);
 }
 
-TEST_F(VutThrowsTest, TheAirThrowCarriesAndSlamsTheOpponent) {
+void VutThrowsChecks::TheAirThrowCarriesAndSlamsTheOpponent() {
   Start(248, 300, 40, -60, -30);
   P1().proration = 10000;
   Run(3);
@@ -240,6 +254,32 @@ TEST_F(VutThrowsTest, TheAirThrowCarriesAndSlamsTheOpponent) {
   RunWhile(249);
   EXPECT_EQ(P1().action, kActionLanding);
   EXPECT_EQ(P1().y, 0);
+}
+
+// --- The test cases ---
+
+TEST(VutThrows, TheGroundThrowAndItsHold) {
+  EachOnItsOwnFixture<VutThrowsChecks>({
+      {"the ground throw reaches only on the first tick of frame one and only a grounded opponent",
+       &VutThrowsChecks::TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAGroundedOpponent},
+      {"the grab holds on to the opponents grab point twice",
+       &VutThrowsChecks::TheGrabHoldsOnToTheOpponentsGrabPointTwice},
+      {"four presses more than the opponents answer give a strike",
+       &VutThrowsChecks::FourPressesMoreThanTheOpponentsAnswerGiveAStrike},
+      {"the finisher comes after six hundred ticks of striking frames in frame three",
+       &VutThrowsChecks::TheFinisherComesAfterSixHundredTicksOfStrikingFramesInFrameThree},
+      {"the finisher comes at once when the opponent is out of life",
+       &VutThrowsChecks::TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife},
+  });
+}
+
+TEST(VutThrows, TheAirThrow) {
+  EachOnItsOwnFixture<VutThrowsChecks>({
+      {"the air throw catches only a free airborne opponent",
+       &VutThrowsChecks::TheAirThrowCatchesOnlyAFreeAirborneOpponent},
+      {"the air throw carries and slams the opponent",
+       &VutThrowsChecks::TheAirThrowCarriesAndSlamsTheOpponent},
+  });
 }
 
 }  // namespace
