@@ -6,8 +6,6 @@
 namespace {
 
 constexpr uint8_t kBufferDown = 0x04;
-// An air dash toward the opponent needs this much height.
-constexpr double kAirDashTowardHeight = -40;
 
 }  // namespace
 
@@ -99,7 +97,8 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
   uint16_t dash = 0;
   if (Airborne() && airDashes < rules.airDashLimit && action != kActionJustGuardAir && Cancelable() &&
       AttackRuleHolds()) {
-    if (toward && y < kAirDashTowardHeight && RankAllows(kActionAirDashForward)) {
+    if (toward && y < rules.airDashTowardHeight && action != rules.airDashTowardExcept &&
+        RankAllows(kActionAirDashForward)) {
       dash = kActionAirDashForward;
     } else if (!toward && RankAllows(kActionAirDashBack)) {
       dash = kActionAirDashBack;

@@ -3,8 +3,9 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
-#include "characters/vut/character_vut.h"
 #include "characters/class_profiles.h"
+#include "characters/dov/character_dov.h"
+#include "characters/vut/character_vut.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kDovProfile, Make<CharacterDov>},
     {&kVutProfile, Make<CharacterVut>},
 };
 

@@ -2,7 +2,10 @@
 // on the placeholder data, with the fighters each mode creates.
 #include <gtest/gtest.h>
 
-#include "characters/class_profiles.h"
+#include <set>
+#include <string>
+
+#include "characters/class_registry.h"
 #include "e2e/game_driver.h"
 
 namespace {
@@ -66,11 +69,14 @@ TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
   path.insert(path.end(), {kSceneStaffRoll, kSceneTitle});
   EXPECT_EQ(SceneNames(scenes), SceneNames(path));
   ASSERT_EQ(fights.size(), 8u);
+  // The player's bix meets the classes built so far, each drawn again once
+  // all are beaten.
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(fights[i].ladderNumber, i + 1);
     EXPECT_EQ(fights[i].fighters[0], "bix");
-    // The ladder draws its opponents from the classes built so far.
-    EXPECT_NE(ClassProfileFind(fights[i].fighters[1].c_str()), nullptr) << fights[i].fighters[1];
+    EXPECT_TRUE(built.count(fights[i].fighters[1])) << fights[i].fighters[1];
   }
 }
 

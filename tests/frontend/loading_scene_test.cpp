@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "characters/class_profiles.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
+#include "characters/class_registry.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/key_ini.h"
@@ -681,21 +681,22 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 }
 
 TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
-  // The demo draws both fighters from the classes built so far, and the last
-  // ladder battle, whose bosses are not there yet, one of them too, on its
-  // stage.
+  // The demo draws its two fighters from the classes built so far, and the
+  // last ladder battle, whose bosses are not there yet, draws its opponent
+  // from them too, on that opponent's stage (bix's 7, dov's 0, vut's 9).
+  const std::map<std::string, int> stageOf = {{"bix", 7}, {"dov", 0}, {"vut", 9}};
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
   for (int side = 0; side < 2; ++side) {
-    EXPECT_NE(ClassProfileFind(slots[side]->DataName().c_str()), nullptr) << slots[side]->DataName();
+    EXPECT_TRUE(built.count(slots[side]->DataName())) << slots[side]->DataName();
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
-  // A mirror match tells the two apart by the second colour.
-  const bool mirror = slots[0]->DataName() == slots[1]->DataName();
   EXPECT_EQ(slots[0]->colour, 0);
-  EXPECT_EQ(slots[1]->colour, mirror ? 1 : 0);
+  EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
   TearDown();
   ctx->gameMode = GameMode::Ladder;
   ctx->cpuControlled[0] = 0;
@@ -704,12 +705,11 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_NE(ClassProfileFind(slots[1]->DataName().c_str()), nullptr) << slots[1]->DataName();
-  EXPECT_EQ(slots[1]->colour, slots[1]->DataName() == slots[0]->DataName() ? 1 : 0);
-  // The stages of the built classes' roster entries (bix 1, vut 11).
-  const std::map<int, int> homeStage = {{1, 7}, {11, 9}};
-  ASSERT_EQ(homeStage.count(slots[1]->rosterIndex), 1u);
-  EXPECT_EQ(ctx->stageNumber, homeStage.at(slots[1]->rosterIndex));
+  const std::string opponent = slots[1]->DataName();
+  ASSERT_TRUE(built.count(opponent)) << opponent;
+  EXPECT_EQ(slots[1]->colour, opponent == "bix" ? 1 : 0);
+  ASSERT_TRUE(stageOf.count(opponent)) << "a stage for " << opponent << " in this table";
+  EXPECT_EQ(ctx->stageNumber, stageOf.at(opponent));
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {

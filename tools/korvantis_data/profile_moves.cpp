@@ -110,7 +110,16 @@ int CancelLevelOf(int id) {
 // strikes), and may be cancelled from their first strike on, supers
 // excepted; the class's own states below 200 are free.
 int FlagsOf(const Plan& plan, int id, int frame) {
-  if (!IsAttack(id)) return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  if (!IsAttack(id)) {
+    // A class's own forward dash stays as open as the shared one (a hop may
+    // be cut short by an air jump); its own back step and air dashes, which
+    // may fall by a gravity of their own or hold the character level, are
+    // left only by their own end, which leaves the fall a gravity to fall
+    // by.
+    if (id == 163) return ff::kCancel | ff::kGuard;
+    if (id >= 164 && id <= 166) return ff::kGuard;
+    return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  }
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
   int flags = kind == StrikeKind::Low ? ff::kCrouching : kind == StrikeKind::Overhead || kind == StrikeKind::AirThrow ? 0 : ff::kStanding;
   if (!IsSuper(id) && (plan.StrikeAt(frame) != nullptr || plan.StrikesBefore(frame))) flags |= ff::kCancel;
@@ -153,9 +162,9 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
 
 // A shared state the class plays further than the shared data goes keeps
 // the shared look and flags: its last frame is repeated, and held frames are
-// drawn out in place.
+// drawn out in place. The dashes are the class's own, with their own flags.
 bool SharedLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
-  if (IsAttack(id) || IsObject(id) || !b.Has(id)) return false;
+  if (IsAttack(id) || IsObject(id) || !b.Has(id) || (id >= 163 && id <= 166)) return false;
   int frames = 0;
   for (const SequenceNeed& need : profile.sequences) {
     if (need.id != id) continue;

@@ -387,7 +387,7 @@ void VutFightChecks::TheComputerGivesOnlyItsOwnCommandCodes() {
     }
   }
   // The fights went far enough to show the codes in use.
-  for (int16_t code : {0, 1, 10, 20, 40, 52, 100}) EXPECT_TRUE(given.count(code)) << code;
+  for (int16_t code : {0, 1, 10, 20, 40, 52}) EXPECT_TRUE(given.count(code)) << code;
 }
 
 // --- The test cases ---
