@@ -87,10 +87,6 @@ struct ClassProfile {
   std::span<const SequenceNeed> sequences;
   std::span<const FrameHold> holds;
   std::span<const SequenceOutlast> outlasts;
-  // Sequences no move may cut short (their frames carry no cancel flag),
-  // shared states included: a state whose speeds the moves started from it
-  // would keep for good.
-  std::span<const uint16_t> uncancelable;
   // The pattern file of a second form ("tilbor2.pat"), read on every load;
   // null for a class with one form. It holds the same sequence ids.
   const char* secondPatternFile = nullptr;

@@ -7,11 +7,13 @@
 
 #include "characters/bix/bix_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/quenda/quenda_profile.h"
 #include "characters/vut/vut_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
+    &kQuendaProfile,
     &kVutProfile,
 };
 

@@ -5,6 +5,7 @@
 #include "characters/bix/character_bix.h"
 #include "characters/class_profiles.h"
 #include "characters/dov/character_dov.h"
+#include "characters/quenda/character_quenda.h"
 #include "characters/vut/character_vut.h"
 
 namespace {
@@ -20,6 +21,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kQuendaProfile, Make<CharacterQuenda>},
     {&kVutProfile, Make<CharacterVut>},
 };
 

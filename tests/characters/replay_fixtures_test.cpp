@@ -20,6 +20,7 @@
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/quenda/quenda_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
@@ -113,6 +114,30 @@ const Fixture kFixtures[] = {
       {{}, 40},
       {{DIK_J, DIK_E}, 2},
       {{}, 60}}},
+    // Quenda against bix: the summon and its companion, a shot, an air B,
+    // the run into its A, and bix walking in with a crouching B.
+    {"quenda_summon_and_shots",
+     &kQuendaProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{DIK_LEFT}, 30},
+      {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 40},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_W}, 2},
+      {{}, 50},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 20},
+      {{DIK_Q}, 2},
+      {{}, 80}}},
     // Vut changes stance and back, with normals and specials in each, while
     // bix walks in and jumps.
     {"vut_stances",

@@ -66,14 +66,6 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
                       " ticks, the class waits in it longer than " + std::to_string(hold.ticks));
     }
   }
-  for (const uint16_t id : profile.uncancelable) {
-    for (int f = 0; f < sprites.FrameCount(id); ++f) {
-      const FrameRecord* record = records.FrameAt(id, f);
-      if (record != nullptr && (record->flags & kFrameCancelable) != 0) {
-        unmet.push_back(Name(id) + " frame " + std::to_string(f) + " may be cut short, which the class does not allow");
-      }
-    }
-  }
   for (const SequenceOutlast& outlast : profile.outlasts) {
     if (Ticks(sprites, outlast.id) <= Ticks(sprites, outlast.other)) {
       unmet.push_back(Name(outlast.id) + " ends no later than " + Name(outlast.other) + ", which it must outlast");

@@ -790,13 +790,6 @@ TEST_F(ProfileCheck, DataShorterThanTheClassNeedsIsRefused) {
   ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
   EXPECT_EQ(ProfileNeedsUnmet(follower, sprites, records),
             std::vector<std::string>{"sequence 401 ends no later than sequence 318, which it must outlast"});
-  // A sequence no move may cut short, whose frames let one.
-  ClassProfile uncut = kBixProfile;
-  const uint16_t airDash[] = {165};
-  uncut.uncancelable = airDash;
-  const std::vector<std::string> unmet = ProfileNeedsUnmet(uncut, sprites, records);
-  EXPECT_NE(std::find(unmet.begin(), unmet.end(), "sequence 165 frame 0 may be cut short, which the class does not allow"),
-            unmet.end());
 }
 
 // A class built without a hand-written data writer gets its data from its
@@ -820,7 +813,6 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
   sequences.push_back({430, 1});
   const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}, {96, 2, 50}};
   const SequenceOutlast outlasts[] = {{430, 300}, {178, 99}};
-  const uint16_t uncancelable[] = {165, 201};
   const uint8_t roster[] = {5};
   const uint8_t voices[] = {0, 1};
   // Labelled one by one, and by family where the pictures would run out.
@@ -834,7 +826,6 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     profile.sequences = sequences;
     profile.holds = holds;
     profile.outlasts = outlasts;
-    profile.uncancelable = uncancelable;
     profile.secondPatternFile = "polv2.pat";
 
     datagen::ClassInfo info = *datagen::ClassOfRoster(5);
@@ -860,12 +851,8 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     }
     EXPECT_GE(records.Find(250)->rank, records.Find(200)->cancelLevel) << "specials cancel normals";
     EXPECT_GE(records.Find(300)->rank, records.Find(250)->cancelLevel) << "supers cancel specials";
-    EXPECT_TRUE(records.FrameAt(202, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
-    EXPECT_FALSE(records.FrameAt(202, 1)->flags & kFrameCancelable);
-    // Unless the class says no move may cut it short (201 here), shared
-    // states too (the air dash 165).
-    for (int f = 0; f < 6; ++f) EXPECT_FALSE(records.FrameAt(201, f)->flags & kFrameCancelable) << f;
-    for (int f = 0; f < sprites.FrameCount(165); ++f) EXPECT_FALSE(records.FrameAt(165, f)->flags & kFrameCancelable);
+    EXPECT_TRUE(records.FrameAt(201, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
+    EXPECT_FALSE(records.FrameAt(201, 1)->flags & kFrameCancelable);
     // A shared state played further keeps its look and flags: its last
     // frame repeated, a held frame drawn out in place.
     EXPECT_EQ(sprites.FrameCount(60), 14);

@@ -657,24 +657,12 @@ void CharacterBuilder::PictureSequence(int id, const Image& picture, int anchorX
   patterns_[id] = pattern;
 }
 
-void CharacterBuilder::Lengthen(int id, int frames) {
+void CharacterBuilder::SequenceLengthen(int id, int frames, const std::vector<int>& atLeast) {
   auto found = patterns_.find(id);
   if (found == patterns_.end() || found->second.frames.empty()) return;
   std::vector<PatternFrameData>& list = found->second.frames;
   while (static_cast<int>(list.size()) < frames) list.push_back(list.back());
-}
-
-void CharacterBuilder::FrameDurationAtLeast(int id, int frame, int duration) {
-  auto found = patterns_.find(id);
-  if (found == patterns_.end() || frame < 0 || frame >= static_cast<int>(found->second.frames.size())) return;
-  PatternFrameData& f = found->second.frames[static_cast<size_t>(frame)];
-  f.duration = std::max(f.duration, duration);
-}
-
-void CharacterBuilder::CancelClear(int id) {
-  auto found = patterns_.find(id);
-  if (found == patterns_.end()) return;
-  for (PatternFrameData& f : found->second.frames) f.flags &= ~ff::kCancel;
+  for (size_t f = 0; f < list.size() && f < atLeast.size(); ++f) list[f].duration = std::max(list[f].duration, atLeast[f]);
 }
 
 int CharacterBuilder::Length(int id) const {

@@ -4,7 +4,6 @@
 // right kind on every frame the profile says strikes.
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -160,37 +159,12 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
-// A shared state the class plays further than the shared data goes keeps
-// the shared look and flags: its last frame is repeated, and held frames are
-// drawn out in place. The dashes are the class's own, with their own flags.
-bool SharedLengthened(CharacterBuilder& b, const ClassProfile& profile, int id) {
-  if (IsAttack(id) || IsObject(id) || !b.Has(id) || (id >= 163 && id <= 166)) return false;
-  int frames = 0;
-  for (const SequenceNeed& need : profile.sequences) {
-    if (need.id != id) continue;
-    if (need.strike != StrikeKind::None) return false;
-    frames = std::max<int>(frames, need.frames);
-  }
-  for (const FrameHold& hold : profile.holds)
-    if (hold.id == id) frames = std::max<int>(frames, hold.frame + 1);
-  b.Lengthen(id, frames);
-  for (const FrameHold& hold : profile.holds)
-    if (hold.id == id) b.FrameDurationAtLeast(id, hold.frame, hold.ticks / 3 + 1);
-  return true;
-}
-
 }  // namespace
 
 void ProfileMoves(CharacterBuilder& b) {
   const ClassProfile& profile = *b.info().profile;
   std::map<int, Plan> plans;
-  std::set<int> shared;
-  for (const SequenceNeed& need : profile.sequences)
-    if (shared.count(need.id) == 0 && SharedLengthened(b, profile, need.id)) shared.insert(need.id);
-  for (const FrameHold& hold : profile.holds)
-    if (shared.count(hold.id) == 0 && SharedLengthened(b, profile, hold.id)) shared.insert(hold.id);
   for (const SequenceNeed& need : profile.sequences) {
-    if (shared.count(need.id) != 0) continue;
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
     if (need.strike != StrikeKind::None) {
@@ -198,12 +172,9 @@ void ProfileMoves(CharacterBuilder& b) {
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) {
-    if (shared.count(hold.id) == 0) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
-  }
+  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
   for (const FrameHold& hold : profile.holds) {
-    if (shared.count(hold.id) != 0) continue;
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
@@ -220,6 +191,19 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.
@@ -235,7 +219,6 @@ void ProfileMoves(CharacterBuilder& b) {
       CharacterSequenceWrite(b, id, plan, byFamily);
     }
   }
-  for (const uint16_t id : profile.uncancelable) b.CancelClear(id);
 }
 
 }  // namespace datagen

@@ -224,11 +224,6 @@ inline constexpr FrameHold kHolds[] = {
     {422, 3, 50},
 };
 
-// The air dashes fly at speeds of their own with no gravity (stance 1 even
-// drifting upward): a move started from one would keep them for good, so
-// an air dash only ends by its time, into the fall.
-inline constexpr uint16_t kUncancelable[] = {165, 166};
-
 }  // namespace vut_profile
 
 inline constexpr ClassProfile kVutProfile = [] {
@@ -246,6 +241,5 @@ inline constexpr ClassProfile kVutProfile = [] {
   p.voices = vut_profile::kVoices;
   p.sequences = vut_profile::kSequences;
   p.holds = vut_profile::kHolds;
-  p.uncancelable = vut_profile::kUncancelable;
   return p;
 }();
