@@ -19,7 +19,9 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
@@ -114,6 +116,46 @@ const Fixture kFixtures[] = {
       {{}, 40},
       {{DIK_J, DIK_E}, 2},
       {{}, 60}}},
+    // Polv walks in and throws, lunges, jumps, and leaps for the wall.
+    {"polv_grabs_and_lunges",
+     &kPolvProfile,
+     &kPolvProfile,
+     {{{}, 170},
+      {{DIK_J}, 50},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 70},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_D}, 2},
+      {{}, 120}}},
+    // Dolvek runs in and brakes into a sliding A, throws its projectile,
+    // jumps in and flips up out of a quarter circle back, against bix.
+    {"dolvek_run_and_specials",
+     &kDolvekProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 20},
+      {{}, 6},
+      {{DIK_Q}, 2},
+      {{}, 30},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 90}}},
     // Quenda against bix: the summon and its companion, a shot, an air B,
     // the run into its A, and bix walking in with a crouching B.
     {"quenda_summon_and_shots",
