@@ -95,10 +95,12 @@ struct RunValues {
   int16_t loopEnd = -1;
   bool clearsVelocityAtStart = false;
   // Released, the run lasts `minTicks`; held forward, `maxTicks`. The test
-  // stands only below `brakeBefore` (-1: any frame).
+  // stands only below `brakeBefore` (-1: any frame), and on the tick the
+  // sequence wraps only when `brakeTestOnWrap` (else it waits a tick).
   int32_t minTicks = 60;
   int32_t maxTicks = 100;
   int16_t brakeBefore = -1;
+  bool brakeTestOnWrap = false;
   // The brake: vx loses `brakeDecay` a tick; at 0 the momentum is gone, and
   // the brake stands at once when `brakeStandsAtRest`, else at its end.
   double brakeDecay = 0.06;

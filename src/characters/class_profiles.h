@@ -6,6 +6,7 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/polv/polv_profile.h"
@@ -16,6 +17,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
     &kPolvProfile,
+    &kBrustelkProfile,
     &kDolvekProfile,
     &kQuendaProfile,
     &kVutProfile,

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
+#include "characters/brustelk/character_brustelk.h"
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
@@ -24,6 +25,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kPolvProfile, Make<CharacterPolv>},
+    {&kBrustelkProfile, Make<CharacterBrustelk>},
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kVutProfile, Make<CharacterVut>},

@@ -97,11 +97,11 @@ void RisingMaybeEx(CharacterBase& c) { c.command = c.Random(0, 3) == 0 ? 22 : 20
 // --- Neutral attacks (roll 0..999), by where both stand and the stance ---
 
 constexpr Row kGroundStance0[] = {
-    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Zero},  // the throw
+    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Level},  // the throw
     {.hi = 24, .aheadBelow = 45, .button = kA, .stickY = StickY::Down},
-    {.hi = 34, .aheadBelow = 60, .button = kA, .stickY = StickY::Zero},
+    {.hi = 34, .aheadBelow = 60, .button = kA, .stickY = StickY::Level},
     {.lo = 36, .hi = 59, .aheadAbove = 40, .aheadBelow = 80, .button = kB, .stickY = StickY::Down},
-    {.lo = 61, .hi = 79, .aheadBelow = 100, .button = kB, .stickY = StickY::Zero},
+    {.lo = 61, .hi = 79, .aheadBelow = 100, .button = kB, .stickY = StickY::Level},
     {.lo = 81, .hi = 86, .aheadAbove = 50, .aheadBelow = 90, .plan = kPlanDashA},
     {.lo = 88, .hi = 94, .aheadAbove = 70, .aheadBelow = 110, .plan = kPlanDashB, .write = DashBOrDownB},
     {.lo = 96, .hi = 97, .aheadAbove = 120, .aheadBelow = 190, .plan = kPlanDashDownC},
@@ -119,19 +119,19 @@ constexpr Row kGroundStance0[] = {
 };
 
 constexpr Row kGroundStance1[] = {
-    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Zero},
+    {.hi = 4, .aheadBelow = 40, .button = kC, .stickX = StickX::Back, .stickY = StickY::Level},
     {.hi = 9, .aheadBelow = 55, .button = kA, .stickY = StickY::Down},
-    {.hi = 14, .aheadBelow = 70, .button = kA, .stickY = StickY::Zero},
+    {.hi = 14, .aheadBelow = 70, .button = kA, .stickY = StickY::Level},
     {.lo = 36, .hi = 59, .aheadAbove = 80, .aheadBelow = 150, .button = kB, .stickY = StickY::Down},
     {.lo = 61,
      .hi = 79,
      .aheadAbove = 100,
      .aheadBelow = 180,
      .button = kB,
-     .stickY = StickY::Zero,
+     .stickY = StickY::Level,
      .when = OpponentNotHoldingDown},
     {.lo = 81, .hi = 94, .aheadAbove = 0, .aheadBelow = 100, .button = kC, .stickY = StickY::Down},
-    {.lo = 96, .hi = 109, .aheadAbove = 120, .aheadBelow = 150, .button = kC, .stickY = StickY::Zero},
+    {.lo = 96, .hi = 109, .aheadAbove = 120, .aheadBelow = 150, .button = kC, .stickY = StickY::Level},
     {.lo = 111, .hi = 114, .aheadAbove = 80, .aheadBelow = 130, .plan = kPlanDashDownC},
     {.lo = 116, .hi = 124, .aheadAbove = 100, .aheadBelow = 180, .plan = kPlanDashC},
     {.lo = 126, .hi = 129, .need = kHeat, .aheadBelow = 60, .command = 42, .when = OpponentAttacking},
@@ -146,7 +146,7 @@ constexpr Row kRisingStance0[] = {
 
 constexpr Row kFallingStance0[] = {
     {.hi = 10, .hiWhen = kHeatOrMax, .hiElse = 5, .aheadBelow = 60, .heightBelow = 120, .write = RisingMaybeEx},
-    {.hi = 14, .aheadBelow = 60, .heightAbove = 80, .heightBelow = 120, .button = kB, .stickY = StickY::Zero},
+    {.hi = 14, .aheadBelow = 60, .heightAbove = 80, .heightBelow = 120, .button = kB, .stickY = StickY::Level},
     {.hi = 29,
      .aheadBelow = 80,
      .heightAbove = 100,
@@ -163,7 +163,7 @@ constexpr Row kRisingStance1[] = {
 constexpr Row kFallingStance1[] = {
     {.hi = 9, .aheadBelow = 110, .heightBelow = 210, .command = 110, .commandDraw = 3},
     {.hi = 3, .aheadBelow = 100, .heightBelow = 120, .stickX = StickX::Back, .stickY = StickY::Up},
-    {.hi = 19, .aheadBelow = 100, .heightBelow = 140, .button = kB, .stickY = StickY::Zero},
+    {.hi = 19, .aheadBelow = 100, .heightBelow = 140, .button = kB, .stickY = StickY::Level},
     {.hi = 39, .aheadBelow = 100, .heightAbove = 80, .heightBelow = 140, .button = kC, .stickY = StickY::Down},
 };
 
@@ -204,9 +204,9 @@ constexpr Row kAirToAirStance1[] = {
 // --- Follow-ups after an own attack connected, by the own action ---
 
 constexpr Row kAfterLight0[] = {
-    {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Zero},
+    {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Level},
     {.hi = 399, .aheadBelow = 40, .button = kA, .stickY = StickY::Down},
-    {.hi = 399, .aheadBelow = 50, .button = kA, .stickY = StickY::Zero, .guardedFollowChance = 30},
+    {.hi = 399, .aheadBelow = 50, .button = kA, .stickY = StickY::Level, .guardedFollowChance = 30},
     {.lo = 400, .hi = 499, .aheadBelow = 80, .button = kB},
     {.lo = 501, .hi = 549, .button = kB, .stickY = StickY::Down},
     {.lo = 551, .hi = 559, .plan = kPlanDashDownA},
@@ -218,7 +218,7 @@ constexpr Row kAfterLight0[] = {
 
 constexpr Row kAfterCloseB0[] = {
     {.hi = 299, .need = kOppAirborne | kClean, .command = 20, .commandDraw = 2},
-    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Zero},
+    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Level},
     {.lo = 321,
      .hi = 419,
      .need = kOppAirborne,
@@ -227,7 +227,7 @@ constexpr Row kAfterCloseB0[] = {
      .stickY = StickY::Up,
      .write = MaybeDive},
     {.hi = 99, .button = kC, .stickY = StickY::Down},
-    {.lo = 101, .hi = 349, .aheadBelow = 80, .button = kB, .stickY = StickY::Zero},
+    {.lo = 101, .hi = 349, .aheadBelow = 80, .button = kB, .stickY = StickY::Level},
     {.lo = 351, .hi = 699, .need = kOppAirborne, .button = kC},
     {.lo = 701, .hi = 749, .plan = kPlanDive},
     {.lo = 981, .jumpPlan = true},
@@ -235,11 +235,11 @@ constexpr Row kAfterCloseB0[] = {
 };
 
 constexpr Row kAfterFarB0[] = {
-    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Zero},
+    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Level},
     {.lo = 321, .hi = 699, .need = kOppAirborne, .aheadBelow = 100, .button = kC},
-    {.hi = 449, .aheadBelow = 110, .button = kC, .stickY = StickY::Zero},
+    {.hi = 449, .aheadBelow = 110, .button = kC, .stickY = StickY::Level},
     {.lo = 550, .hi = 599, .write = QuarterBackMaybeEx3},
-    {.lo = 601, .hi = 699, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Zero},
+    {.lo = 601, .hi = 699, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Level},
     {.lo = 981, .jumpPlan = true},
     {.lo = 701, .plan = kPlanDashA, .write = DashChain},
 };
@@ -255,7 +255,7 @@ constexpr Row kAfterStandC0[] = {
 
 constexpr Row kAfterCrouchB0[] = {
     {.hi = 99, .need = kOppAirborne | kClean, .command = 20, .commandDraw = 2},
-    {.lo = 101, .hi = 119, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Zero},
+    {.lo = 101, .hi = 119, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Level},
     {.lo = 121,
      .hi = 139,
      .need = kOppAirborne,
@@ -264,7 +264,7 @@ constexpr Row kAfterCrouchB0[] = {
      .stickY = StickY::Up,
      .write = MaybeDive},
     {.hi = 39, .button = kC, .stickY = StickY::Down},
-    {.lo = 41, .hi = 49, .aheadBelow = 80, .button = kB, .stickY = StickY::Zero},
+    {.lo = 41, .hi = 49, .aheadBelow = 80, .button = kB, .stickY = StickY::Level},
     {.lo = 51, .hi = 59, .need = kOppAirborne, .button = kC},
     {.lo = 701, .hi = 749, .plan = kPlanDive},
     {.lo = 996, .jumpPlan = true},
@@ -280,9 +280,9 @@ constexpr Row kAfterSweep0[] = {
 };
 
 constexpr Row kAfterAirA[] = {
-    {.hi = 399, .need = kOppAirborne, .button = kB, .stickY = StickY::Zero},
+    {.hi = 399, .need = kOppAirborne, .button = kB, .stickY = StickY::Level},
     {.hi = 499, .aheadBelow = 60, .button = kA},
-    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kC, .stickY = StickY::Zero},
+    {.lo = 400, .hi = 699, .aheadBelow = 125, .button = kC, .stickY = StickY::Level},
     {.lo = 700, .plan = kPlanFollowUp, .planDraw = 4, .planOnZero = kPlanCautious},
 };
 
@@ -321,9 +321,9 @@ constexpr Row kAfterDashDownC0[] = {
 };
 
 constexpr Row kAfterLight1[] = {
-    {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Zero},
+    {.hi = 299, .need = kOppAirborne, .button = kB, .stickY = StickY::Level},
     {.hi = 399, .aheadBelow = 40, .button = kA, .stickY = StickY::Down},
-    {.hi = 399, .aheadBelow = 50, .button = kA, .stickY = StickY::Zero, .guardedFollowChance = 30},
+    {.hi = 399, .aheadBelow = 50, .button = kA, .stickY = StickY::Level, .guardedFollowChance = 30},
     {.lo = 400, .hi = 449, .aheadBelow = 80, .button = kB},
     {.lo = 451, .hi = 599, .button = kB, .stickY = StickY::Down},
     {.lo = 961, .stickX = StickX::Forward, .stickY = StickY::Up, .write = MaybeDive},
@@ -332,7 +332,7 @@ constexpr Row kAfterLight1[] = {
 
 constexpr Row kAfterCloseB1[] = {
     {.hi = 49, .need = kOppAirborne | kClean, .powerAtLeast = 1000, .command = 110, .commandDraw = 2},
-    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Zero},
+    {.lo = 300, .hi = 319, .need = kOppAirborne, .button = kD, .stickX = StickX::Zero, .stickY = StickY::Level},
     {.lo = 321,
      .hi = 419,
      .need = kOppAirborne,
@@ -341,7 +341,7 @@ constexpr Row kAfterCloseB1[] = {
      .stickY = StickY::Up,
      .write = MaybeDive},
     {.hi = 99, .aheadBelow = 90, .button = kC, .stickY = StickY::Down},
-    {.lo = 101, .hi = 349, .aheadBelow = 120, .button = kC, .stickY = StickY::Zero},
+    {.lo = 101, .hi = 349, .aheadBelow = 120, .button = kC, .stickY = StickY::Level},
     {.lo = 351, .hi = 399, .command = 40, .commandDraw = 2},
     {.lo = 401, .hi = 599, .command = 10, .commandDraw = 2},
     {.lo = 601, .hi = 649, .aheadAbove = 100, .command = 10, .commandDraw = 2},
