@@ -114,6 +114,13 @@ inline constexpr FrameHold kHolds[] = {
     {257, 6, 90},
 };
 
+// The throws: on the ground close by, and in the air beside an opponent
+// that is airborne too.
+inline constexpr GrabMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 240, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+};
+
 }  // namespace bix_profile
 
 inline constexpr ClassProfile kBixProfile = [] {
@@ -131,5 +138,6 @@ inline constexpr ClassProfile kBixProfile = [] {
   p.voices = bix_profile::kVoices;
   p.sequences = bix_profile::kSequences;
   p.holds = bix_profile::kHolds;
+  p.grabs = bix_profile::kGrabs;
   return p;
 }();

@@ -174,6 +174,13 @@ inline constexpr FrameHold kHolds[] = {
     {418, 0, 140},
 };
 
+// The throws, and the secret super that carries the opponent off.
+inline constexpr GrabMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 318, .keys = "2 3 6 2 3 6b c", .gap = 25, .power = 3000, .life = 3000, .holdId = 319},
+};
+
 }  // namespace quenda_profile
 
 inline constexpr ClassProfile kQuendaProfile = [] {
@@ -191,5 +198,6 @@ inline constexpr ClassProfile kQuendaProfile = [] {
   p.voices = quenda_profile::kVoices;
   p.sequences = quenda_profile::kSequences;
   p.holds = quenda_profile::kHolds;
+  p.grabs = quenda_profile::kGrabs;
   return p;
 }();

@@ -224,6 +224,13 @@ inline constexpr FrameHold kHolds[] = {
     {422, 3, 50},
 };
 
+// The throws, and the secret grab of stance 1 (D changes stance first).
+inline constexpr GrabMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*10 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 330, .keys = "d 5*10 b 5 a 2 a b", .gap = 30, .power = 3000, .life = 3000},
+};
+
 }  // namespace vut_profile
 
 inline constexpr ClassProfile kVutProfile = [] {
@@ -241,5 +248,6 @@ inline constexpr ClassProfile kVutProfile = [] {
   p.voices = vut_profile::kVoices;
   p.sequences = vut_profile::kSequences;
   p.holds = vut_profile::kHolds;
+  p.grabs = vut_profile::kGrabs;
   return p;
 }();
