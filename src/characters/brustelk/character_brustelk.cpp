@@ -57,6 +57,7 @@ constexpr MovementValues kBrustelkMovement = [] {
   m.hop.ay = 0.038;
   m.hop.landFrom = 3;
   m.hop.landFrame = 11;
+  m.hop.landKeepsTimer = true;
   m.airDashTrails = false;
   m.airDashRenews = true;
   m.airDashAfterimage = 3;

@@ -166,12 +166,20 @@ TEST_F(BrustelkStatesTest, TheHopBackStepAndTheAirDashes) {
     Run(6);
     EXPECT_EQ(P1().vx, -1.8);
     int airborne = 0;
+    uint16_t flightTicks = 0;
     while (P1().y < 0 && airborne < 200) {
+      flightTicks = P1().frameTimer;
       Run(1);
       ++airborne;
     }
     EXPECT_EQ(P1().frame, 11);
     EXPECT_EQ(P1().vx, 0);
+    // Frame 11 goes on with the ticks the long flight frame had run, so it
+    // gives way to frame 12 at the next tick.
+    EXPECT_EQ(P1().frameTimer, flightTicks + 1);
+    EXPECT_GT(flightTicks, 2);
+    Run(1);
+    EXPECT_EQ(P1().frame, 12);
     RunWhile(kActionBackStep);
     EXPECT_EQ(P1().action, kActionStand);
   }
