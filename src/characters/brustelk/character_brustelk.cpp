@@ -79,6 +79,9 @@ constexpr MovementValues kBrustelkMovement = [] {
       .Add(kActionBackStep)
       .Add(168, 170);
   m.groundDashClearFirst.Add(kActionHeatRelease);
+  // Standing, held by a throw or in any state without a body of its own,
+  // the run is over too.
+  m.defaultClearsGroundDashes = true;
   m.resultPoseVx = 0;
   m.resultPoseAy = 0.035;
   return m;

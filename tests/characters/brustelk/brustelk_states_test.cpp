@@ -203,8 +203,8 @@ TEST_F(BrustelkStatesTest, TheAirHeatReleasePlaysItsSequenceFiveTimes) {
 }
 
 TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
-  // Only a jump straight out of the run is a running jump: the other states
-  // spend the momentum as they run.
+  // Only a jump straight out of the run is a running jump: the other states,
+  // standing among them, spend the momentum as they run.
   {
     SCOPED_TRACE("TheStatesThatSpendTheRunsMomentum");
     const struct {
@@ -212,7 +212,7 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       double y;
       uint8_t stick;
       bool spends;
-    } rows[] = {{kActionStand, 0, 0, false},
+    } rows[] = {{kActionStand, 0, 0, true},
                 {kActionWalkForward, 0, kRight, true},
                 {kActionCrouch, 0, kDown, true},
                 {kActionStandUp, 0, 0, true},
@@ -236,13 +236,15 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       EXPECT_EQ(P1().groundDashes, r.spends ? 0 : 1);
     }
   }
-  // An opponent's throw that holds brustelk in 107 sees its sequence loop.
+  // An opponent's throw that holds brustelk in 107 sees its sequence loop,
+  // and the run it was caught in is over.
   {
     SCOPED_TRACE("HeldStatesLoopTheirSequence");
     for (const uint16_t held : {103, 107, 113}) {
       SCOPED_TRACE(held);
       Place(100, 0, 600);
       Start(held);
+      P1().groundDashes = 1;
       std::vector<int> frames;
       for (int t = 0; t < 15; ++t) {
         Run(1);
@@ -250,6 +252,7 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       }
       EXPECT_EQ(frames.back(), 1);
       EXPECT_EQ(P1().vx, 0);
+      EXPECT_EQ(P1().groundDashes, 0);
     }
   }
 }
