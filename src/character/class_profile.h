@@ -71,8 +71,8 @@ struct SequenceOutlast {
   uint16_t other = 0;
 };
 
-// A move that takes hold of the opponent (a throw, a command grab, a hold,
-// a grab super), as a player calls it: `keys` frame by frame for a fighter
+// A move as a player calls it (a throw, a command grab, a hold, a grab
+// super, a move that draws random numbers): `keys` frame by frame for a fighter
 // facing right in numpad notation (6 forward, 4 back, 2 down, 8 up, 3
 // down-forward, 5 nothing, then the buttons a to d held: "6c" is forward
 // with C, "2 3 6a" a quarter circle forward with A, "5*4" four frames of
@@ -83,7 +83,7 @@ struct SequenceOutlast {
 // started on the ground) until the grab takes it. A grab that stops the
 // opponent in a reaction of its own instead of a held pose names the move
 // it holds it in.
-struct GrabMove {
+struct ScriptedMove {
   uint16_t id = 0;  // the move the keys start
   const char* keys = "";
   uint16_t gap = 20;
@@ -117,7 +117,10 @@ struct ClassProfile {
   std::span<const SequenceOutlast> outlasts;
   // Every move that takes hold of the opponent, each reached from a
   // standing start on both sides.
-  std::span<const GrabMove> grabs;
+  std::span<const ScriptedMove> grabs;
+  // Every move whose outcome draws random numbers (where its shards fall,
+  // which objects rain), each reached from a standing start.
+  std::span<const ScriptedMove> drawing;
   // The pattern file of a second form ("tilbor2.pat"), read on every load;
   // null for a class with one form. It holds the same sequence ids.
   const char* secondPatternFile = nullptr;

@@ -116,9 +116,14 @@ inline constexpr FrameHold kHolds[] = {
 
 // The throws: on the ground close by, and in the air beside an opponent
 // that is airborne too.
-inline constexpr GrabMove kGrabs[] = {
+inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 240, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+};
+
+// The secret super: where its stars start and fall is drawn.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 318, .keys = "a 5 a 4 b c", .gap = 60, .power = 3000, .life = 3000},
 };
 
 }  // namespace bix_profile
@@ -139,5 +144,6 @@ inline constexpr ClassProfile kBixProfile = [] {
   p.sequences = bix_profile::kSequences;
   p.holds = bix_profile::kHolds;
   p.grabs = bix_profile::kGrabs;
+  p.drawing = bix_profile::kDrawing;
   return p;
 }();

@@ -219,7 +219,7 @@ inline constexpr FrameHold kHolds[] = {
 };
 
 // The throws, and the supers that catch a close opponent and hold it.
-inline constexpr GrabMove kGrabs[] = {
+inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 248, .keys = "8 5*5 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 300, .keys = "2 3 6 2 3 6a", .gap = 60, .power = 1000},

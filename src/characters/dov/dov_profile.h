@@ -170,7 +170,7 @@ inline constexpr FrameHold kHolds[] = {
 
 // The throws, the rushes that end in a hold, and the secret super of the
 // super mode (the top super starts the mode first).
-inline constexpr GrabMove kGrabs[] = {
+inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 240, .keys = "8 5*5 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 303, .keys = "2 3 6 2 3 6a", .gap = 90, .power = 1000},

@@ -156,7 +156,7 @@ inline constexpr FrameHold kHolds[] = {
 // The throws, the carrying grabs, the carrying supers (the button after
 // the half circle), the grab supers (the button on its forward step), the
 // secret super's drop and the stance's throw.
-inline constexpr GrabMove kGrabs[] = {
+inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 248, .keys = "8 5*8 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 253, .keys = "4 1 3a", .gap = 80},
@@ -171,6 +171,12 @@ inline constexpr GrabMove kGrabs[] = {
     {.id = 315, .keys = "2 5 a 2 5 b", .gap = 40, .power = 3000, .life = 3000},
     // The stance catching the opponent's blow and throwing it.
     {.id = 256, .keys = "2 1 4a", .gap = 50, .opponentKeys = "5*3 b"},
+};
+
+// The carrying super's dust and the grab super's hold.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 300, .keys = "2 1 4 3 6 a", .gap = 80, .power = 1000},
+    {.id = 309, .keys = "2 1 4 3 6a", .gap = 40, .power = 1000},
 };
 
 }  // namespace plinto_profile
@@ -191,5 +197,6 @@ inline constexpr ClassProfile kPlintoProfile = [] {
   p.sequences = plinto_profile::kSequences;
   p.holds = plinto_profile::kHolds;
   p.grabs = plinto_profile::kGrabs;
+  p.drawing = plinto_profile::kDrawing;
   return p;
 }();

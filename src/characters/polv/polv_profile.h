@@ -165,7 +165,7 @@ inline constexpr FrameHold kHolds[] = {
 // The throws, the command grabs and their holds, the grab off the wall,
 // the rising grabs that take an opponent in the air, the dashing grabs and
 // the secret super's grab.
-inline constexpr GrabMove kGrabs[] = {
+inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 248, .keys = "8 5*12 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 250, .keys = "4 1 3a", .gap = 60},
@@ -179,6 +179,11 @@ inline constexpr GrabMove kGrabs[] = {
     {.id = 317, .keys = "2 1 4 3 6a", .gap = 100, .power = 1000, .holdId = 318},
     {.id = 319, .keys = "2 1 4 3 6b", .gap = 100, .power = 2000, .holdId = 320},
     {.id = 321, .keys = "2 1 4 3 6c", .gap = 100, .power = 3000, .holdId = 322},
+    {.id = 304, .keys = "2 3 6 9 5*4 3c", .gap = 40, .power = 3000, .life = 3000},
+};
+
+// The secret super's stomps.
+inline constexpr ScriptedMove kDrawing[] = {
     {.id = 304, .keys = "2 3 6 9 5*4 3c", .gap = 40, .power = 3000, .life = 3000},
 };
 
@@ -200,5 +205,6 @@ inline constexpr ClassProfile kPolvProfile = [] {
   p.sequences = polv_profile::kSequences;
   p.holds = polv_profile::kHolds;
   p.grabs = polv_profile::kGrabs;
+  p.drawing = polv_profile::kDrawing;
   return p;
 }();
