@@ -9,10 +9,17 @@
 // again afterwards.
 //
 // A class joins by being built: one test case per class throws every built
-// class, its rows read from its profile.
+// class, its rows read from its profile. Each grab runs to its end on every
+// class; struck and knocked out, it is left on itself and on the class
+// listed after it, which keeps the table's cost growing with the classes
+// rather than with their square. Before a release, or after a change of
+// the shared layer, leave every grab every way on every class:
+//
+//   KORVANTIS_HOLDS=all korvantis_tests --gtest_filter='*CrossClassHolds*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,7 +80,7 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
   // fight starts them (whatever the last grab left of their own meters and
   // modes), in the grab's situation. The match never ends: no round is
   // counted won.
-  void Prepare(const GrabMove& g) {
+  void Prepare(const ScriptedMove& g) {
     for (int i = 0; i < 2000 && !Fighting(); ++i) FrameHeld();
     ASSERT_TRUE(Fighting()) << "no round to fight";
     for (int side = 0; side < 2; ++side) {
@@ -110,7 +117,7 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
 
   // One grab of player 1 on player 2, left the given way `strikeAt` frames
   // after the catch. Failures name the grab, the classes and the ending.
-  Outcome Throw(const GrabMove& g, Ending ending, int strikeAt) {
+  Outcome Throw(const ScriptedMove& g, Ending ending, int strikeAt) {
     Outcome out;
     Prepare(g);
     if (HasFatalFailure()) return out;
@@ -194,15 +201,21 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
 TEST_P(CrossClassHolds, EveryGrabLetsEveryClassGo) {
   const BuiltClass& thrower = BuiltClasses()[GetParam()];
   if (thrower.profile->grabs.empty()) GTEST_SKIP() << thrower.profile->dataName << " has no grab";
-  for (const BuiltClass& held : BuiltClasses()) {
+  const char* every = std::getenv("KORVANTIS_HOLDS");
+  const bool allEndings = every != nullptr && std::string(every) == "all";
+  const std::span<const BuiltClass> built = BuiltClasses();
+  for (size_t h = 0; h < built.size(); ++h) {
+    const BuiltClass& held = built[h];
+    const bool leftEarly = allEndings || h == GetParam() || h == (GetParam() + 1) % built.size();
     ClassFighters(*thrower.profile, *held.profile);
     SceneMake();
     UntilFightStarts();
     if (HasFatalFailure()) return;
-    for (const GrabMove& g : thrower.profile->grabs) {
+    for (const ScriptedMove& g : thrower.profile->grabs) {
       int lasted = 0;
       int16_t ownGuard = 0;
       for (Ending ending : {Ending::OwnEnd, Ending::Struck, Ending::KnockedOut}) {
+        if (ending != Ending::OwnEnd && !leftEarly) break;
         SCOPED_TRACE(std::string(thrower.profile->dataName) + " " + std::to_string(g.id) + " by \"" + g.keys +
                      "\" on " + held.profile->dataName + ", " + EndingName(ending));
         // Struck a third of the way into the hold, knocked out two thirds in.

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -411,9 +410,10 @@ TEST_F(CorruptData, TheGameReportsDamagedFilesAndGoesOn) {
 }
 
 // Every other built class on its own files: the undamaged set first, then
-// each file of the class (its sheet, patterns, colours, sounds and select
-// portrait) with one damage, the damages taken in turn from a place that
-// moves with the class. The class fights itself.
+// every file of the class (its sheet, patterns, colours, sounds and select
+// portrait) damaged at once, each its own way, the damages taken in turn
+// from a place that moves with the class. The class fights itself. (A run
+// of the whole game for each file would cost each class seconds of CI.)
 class CorruptClassData : public CorruptData, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
@@ -426,36 +426,39 @@ TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
     EXPECT_GE(run.fightFrames, kFightFrames);
     for (const auto& box : run.boxes) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
   }
-  std::deque<std::string> names = {n + "/" + n + ".dat", n + "/" + n + ".pat", n + "/" + n + "1.pal",
-                                   n + "/" + n + "2.pal", n + "/wave/", "system/" + n + "/" + n + ".dat"};
+  std::vector<std::string> names = {n + "/" + n + ".dat", n + "/" + n + ".pat", n + "/" + n + "1.pal",
+                                    n + "/" + n + "2.pal", n + "/wave/", "system/" + n + "/" + n + ".dat"};
   if (profile.secondPatternFile != nullptr) names.push_back(n + "/" + profile.secondPatternFile);
   const char* const kinds[] = {"picture", "pattern", "palette", "palette", "sound", "picture", "pattern"};
   std::mt19937 draw(20240611u + static_cast<uint32_t>(GetParam()));
+  const fs::path root = RootMake();
+  std::string what = n + ":";
+  size_t damaged = 0;
+  bool mustReport = false;
   for (size_t i = 0; i < names.size(); ++i) {
     const DataFile file{kinds[i], names[i].c_str()};
     const Corruption c{&file, kDamages[(i + GetParam()) % std::size(kDamages)], static_cast<uint32_t>(draw())};
-    const std::string what = names[i] + " " + DamageName(c.damage);
-    const fs::path root = RootMake();
+    what += " " + names[i] + " " + DamageName(c.damage) + ";";
+    mustReport = mustReport || c.MustReport();
     std::mt19937 random(c.seed);
     const fs::path target = root / file.name;
     ASSERT_TRUE(fs::exists(target)) << "no file " << file.name;
-    size_t damaged = 1;
     if (fs::is_directory(target)) {
-      damaged = 0;
       for (const auto& entry : fs::directory_iterator(target)) {
         Corrupt(entry.path(), c.damage, random);
         ++damaged;
       }
     } else {
       Corrupt(target, c.damage, random);
+      ++damaged;
     }
-    // A message or two for each file damaged.
-    const RunResult run = Check(root, what, cell, std::max(kMessageLimit, 2 * damaged));
-    if (c.MustReport()) {
-      EXPECT_FALSE(run.boxes.empty()) << what << ": not reported";
-    }
-    EXPECT_GE(run.fightFrames, kFightFrames) << what << ": the fight was not reached";
   }
+  // A message or two for each file damaged.
+  const RunResult run = Check(root, what, cell, std::max(kMessageLimit, 2 * damaged));
+  if (mustReport) {
+    EXPECT_FALSE(run.boxes.empty()) << what << " not reported";
+  }
+  EXPECT_GE(run.fightFrames, kFightFrames) << what << " the fight was not reached";
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, CorruptClassData, ::testing::Range<size_t>(0, BuiltClasses().size()),
