@@ -173,6 +173,32 @@ TEST_F(PlintoStatesTest, AnAttackOutOfTheRisingDashComesDown) {
   EXPECT_EQ(c.y, 0);
 }
 
+// Just-guarded out of the level air dash, the air just guard is answered
+// at once, before its first tick has given the dash's missing gravity back:
+// the attack still comes down, and the round can go on.
+TEST_F(PlintoStatesTest, AnAttackOutOfAJustGuardAnsweredAtOnceComesDown) {
+  SelectionTablesOpen();
+  CharacterPlinto& c = P1();
+  Place(200, 600);
+  for (const uint16_t dash : {kActionAirDashForward, kActionForwardDash}) {
+    SCOPED_TRACE(dash);
+    c.y = -42;
+    Enter(c, dash);
+    Run(dash == kActionForwardDash ? 15 : 4, kRight);
+    ASSERT_LT(c.y, 0);
+    ASSERT_EQ(c.ay, 0);
+    // The hit test's just guard, as it leaves it.
+    c.action = kActionJustGuardAir;
+    c.SequenceRestart();
+    Run(1, kButtonB);
+    ASSERT_EQ(c.action, CharacterPlinto::kAirB);
+    EXPECT_GT(c.ay, 0);
+    Run(600);
+    EXPECT_EQ(c.y, 0);
+    Place(200, 600);
+  }
+}
+
 TEST_F(PlintoStatesTest, TheBackStepHopsLandsAndEndsCrouching) {
   CharacterPlinto& c = P1();
   Place(300, 500);
