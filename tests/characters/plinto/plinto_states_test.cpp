@@ -374,15 +374,17 @@ TEST_F(PlintoStatesTest, TheAirReleaseEndsFacingTheOpponent) {
   CharacterPlinto& c = P1();
   Place(300, 200);  // the opponent behind
   c.y = -80;
-  c.vx = 0.57;
-  c.vy = -1.23;
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  c.vx = 1.1567;
+  c.vy = -2.5512;
   c.heat = 600;
   Enter(c, kActionHeatReleaseAir);
   RunWhile(kActionHeatReleaseAir);
   EXPECT_EQ(c.action, kActionFall);
   EXPECT_EQ(c.facing, -1);
-  EXPECT_DOUBLE_EQ(c.vx, 0.56) << "kept in whole hundredths";
-  EXPECT_DOUBLE_EQ(c.vy, -1.23);
+  EXPECT_EQ(c.vx, 115 * 0.01) << "kept in whole hundredths";
+  EXPECT_EQ(c.vy, -255 * 0.01);
   EXPECT_DOUBLE_EQ(c.ay, 0.035);
 }
 
