@@ -19,14 +19,14 @@ bool CharacterCommon::AttackRuleHolds() const {
 
 void CharacterCommon::MoveStart(uint16_t id) {
   // An air dash that holds its height takes its gravity away and gives one
-  // back only at its own end, and an air just guard that follows it gives
-  // one back only on its own first tick: a move that cuts either short
-  // takes that gravity now, or the character would hang in the air for the
-  // rest of the round.
-  if (Airborne() && ay == 0) {
-    if (action == kActionAirDashForward || action == kActionAirDashBack) ay = movement_->airDashExitAy;
-    if (action == kActionJustGuardAir) ay = movement_->airJustGuardAy;
-  }
+  // back only at its own end: a move that cuts it short takes that gravity
+  // now, or the character would hang in the air for the rest of the round.
+  const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
+  // The air just guard gives a missing gravity back on its first tick; one
+  // answered on that very tick (it may be answered at once) has not run
+  // yet, and out of a level dash the move would hang in the air as well.
+  if (action == kActionJustGuardAir && FirstTick() && Airborne() && ay == 0) ay = movement_->airJustGuardAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
