@@ -144,6 +144,12 @@ struct DashRules {
   uint8_t airDashLimit = 2;           // air dashes per jump
   bool airDashUsesAirAction = true;   // an air dash uses up the air jump
   bool backStepCountsGround = false;  // groundDashes counts 164 as well as 163
+  // An air dash toward the opponent needs the character above this y, and
+  // never starts out of `airDashTowardExcept` (-1: none).
+  double airDashTowardHeight = -40;
+  int32_t airDashTowardExcept = -1;
+  // The air just guard keeps every air dash out (some classes let it go).
+  bool airJustGuardBlocks = true;
 };
 
 // A class's numbers for the shared states. Speeds are along the facing in
@@ -596,8 +602,8 @@ class CharacterCommon : public CharacterBase {
   bool HeatReady() const { return heat >= 500 || maxMode > 0; }
   // A super's flash: the opponent frozen for 120 ticks, the screen
   // darkened, the power taken, the flash effect of the level (1 to 3) at
-  // (0, -40) with its sound (or `sound` when given), and the level 3 roar.
-  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone);
+  // (dx, dy) with its sound (or `sound` when given), and the level 3 roar.
+  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone, int dx = 0, int dy = -40);
   // Advance, with the attack's result cleared at each new frame below
   // `clearBelow` so the attack may connect again there (kClearEveryFrame:
   // at every new frame). True when the frame changed.
@@ -636,6 +642,10 @@ class CharacterCommon : public CharacterBase {
   // The jump by the stick out of a run, its brake or any state that lets
   // up cut it short: 4, 5 or 6, hitResult 0.
   void JumpByStick();
+  // A ground move started out of a run slides on with the run's momentum:
+  // standing still without it, braking by `braking` a tick while it lasts,
+  // and the momentum gone once the speed is spent.
+  void MomentumSlide(double braking);
 
   // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);

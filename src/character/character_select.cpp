@@ -6,8 +6,6 @@
 namespace {
 
 constexpr uint8_t kBufferDown = 0x04;
-// An air dash toward the opponent needs this much height.
-constexpr double kAirDashTowardHeight = -40;
 
 }  // namespace
 
@@ -20,6 +18,11 @@ bool CharacterCommon::AttackRuleHolds() const {
 }
 
 void CharacterCommon::MoveStart(uint16_t id) {
+  // An air dash that holds the air without gravity gives its exit gravity
+  // to a move that cuts it short; the move would float for good otherwise.
+  const MovementValues& m = *movement_;
+  const bool airDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (airDash && m.airDashAfterimage > 0 && ay == 0) ay = m.airDashExitAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
@@ -44,6 +47,7 @@ bool CharacterCommon::CommandRowsTry(std::span<const CommandRow> rows, int stanc
     if (power < row.power) continue;
     if (row.heat && !HeatReady()) continue;
     if (row.groundOnly && !Grounded()) continue;
+    if (row.airOnly && !Airborne()) continue;
     const uint16_t id = Grounded() ? row.ground : row.air;
     if (!CanStart(row.rankOf != 0 ? row.rankOf : id)) continue;
     MoveStartAt(id, row.startFrame);
@@ -97,9 +101,11 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
   const bool toward = gap != 0 ? d * gap > 0 : d == facing;
 
   uint16_t dash = 0;
-  if (Airborne() && airDashes < rules.airDashLimit && action != kActionJustGuardAir && Cancelable() &&
+  const bool blocked = rules.airJustGuardBlocks && action == kActionJustGuardAir;
+  if (Airborne() && airDashes < rules.airDashLimit && !blocked && Cancelable() &&
       AttackRuleHolds()) {
-    if (toward && y < kAirDashTowardHeight && RankAllows(kActionAirDashForward)) {
+    if (toward && y < rules.airDashTowardHeight && action != rules.airDashTowardExcept &&
+        RankAllows(kActionAirDashForward)) {
       dash = kActionAirDashForward;
     } else if (!toward && RankAllows(kActionAirDashBack)) {
       dash = kActionAirDashBack;

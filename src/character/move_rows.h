@@ -15,6 +15,7 @@ enum class Footing : uint8_t {
   Ground,       // still on its first tick only
   GroundStill,  // held still on every tick
   Air,          // keeps the jump's speed and falls on
+  RunMomentum,  // slides on with a run's momentum, else still (momentumBraking)
 };
 
 // What hit result lets the move be left by jumping.
@@ -44,6 +45,9 @@ struct NormalRow {
   int slideFrame = -1;
   double slideVx = 0;
   double slideDecay = 0;
+  // Footing::RunMomentum: the speed lost a tick while the run's momentum
+  // carries the move.
+  double momentumBraking = 0;
   // An effect on the first tick of a frame (-1: none) at an offset, with its
   // sound, and a voice with it.
   int effectFrame = -1;
@@ -79,4 +83,6 @@ struct CommandRow {
   uint16_t rankOf = 0;
   uint16_t startFrame = 0;
   uint32_t stances = ~uint32_t{0};
+  // Only in the air (a move with no ground version).
+  bool airOnly = false;
 };
