@@ -1,6 +1,6 @@
 // The battle on the placeholder data: one whole frame with a busy screen
 // (three ticks, the camera, every layer drawn and presented on the headless
-// backend), and the fight's simulation rate without drawing.
+// backend). The fight's simulation rate in real fights is in scene_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -198,24 +198,5 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["peak_resident_MiB"] = ResidentMiB("VmHWM");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
-
-// The fight alone: every frame's three ticks, camera, effects and stage
-// animation, nothing drawn. Real time is 187.5 ticks a second (62.5 frames
-// of 3 ticks); the goal is 1000 times that.
-void BM_BattleSimulation(benchmark::State& state) {
-  Fight fight;
-  fight.ctx->drawEveryFrame = 0;
-  int n = 0;
-  for (auto _ : state) {
-    fight.Busy(n++);
-    fight.ctx->frameParity = 0;
-    benchmark::DoNotOptimize(fight.scene->Update());
-  }
-  state.counters["ticks_per_second"] =
-      benchmark::Counter(3.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["times_real_time"] =
-      benchmark::Counter(3.0 * static_cast<double>(state.iterations()) / 187.5, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BattleSimulation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

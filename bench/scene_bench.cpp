@@ -1,6 +1,7 @@
 // The game as it runs on the placeholder data set, headless: the start-up
 // to the title, every screen's per-frame work through the real shell and
-// scenes, and a fight's peak memory. The whole data set is generated once
+// scenes, a fight's peak memory, and the fight's simulation rate in real
+// computer fights of every built class. The whole data set is generated once
 // per run into a temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,10 @@
 #include <string>
 
 #include "app/shell.h"
+#include "battle/battle_scene.h"
 #include "bench_memory.h"
 #include "character/character_base.h"
+#include "characters/class_profiles.h"
 #include "context/game_context.h"
 #include "frontend/roster_factory.h"
 #include "frontend/staff_roll_scene.h"
@@ -27,6 +30,9 @@ namespace hl = host::headless;
 constexpr uint8_t kBixRosterIndex = 1;
 // An animated stage: its sprites run and are drawn every frame.
 constexpr uint8_t kAnimatedStage = 1;
+// The computer's strongest level, and the game's ticks a second.
+constexpr uint8_t kFightLevel = 4;
+constexpr double kTicksPerSecond = 187.5;
 
 const std::string& GameDataRoot() {
   static const std::string root = [] {
@@ -71,21 +77,24 @@ void SlotsEmpty(Shell& s) {
   }
 }
 
-// A versus fight between two computer-controlled bix on the animated stage,
-// set up by the loading screen as after the select screen.
-bool VersusLoad(Shell& s) {
+// A versus fight between two computer-controlled characters (two bix
+// unless given) on the animated stage, set up by the loading screen as after
+// the select screen, the computer at `level` (the options' setting).
+bool VersusLoad(Shell& s, uint8_t first = kBixRosterIndex, uint8_t second = kBixRosterIndex, uint8_t level = 2) {
   GameContext& ctx = *s.gameContext;
   SlotsEmpty(s);
   ctx.gameMode = GameMode::Versus;
   ctx.cpuControlled[0] = 1;
   ctx.cpuControlled[1] = 1;
+  ctx.cpuLevel = level;
   ctx.stageNumber = kAnimatedStage;
+  const uint8_t rosterIndex[2] = {first, second};
   for (uint8_t side = 0; side < 2; ++side) {
-    if (!RosterCharacterCreate(ctx, kBixRosterIndex, &s.characterSlot[side], &s.characterSlot[1 - side], side)) {
+    if (!RosterCharacterCreate(ctx, rosterIndex[side], &s.characterSlot[side], &s.characterSlot[1 - side], side)) {
       return false;
     }
   }
-  s.characterSlot[1]->colour = 1;
+  if (first == second) s.characterSlot[1]->colour = 1;
   return s.sceneTable[kSceneLoading]->Update() == kSceneBattle;
 }
 
@@ -212,6 +221,58 @@ void BM_SceneResult(benchmark::State& state) {
   FramesPerSecond(state);
 }
 BENCHMARK(BM_SceneResult)->Unit(benchmark::kMicrosecond);
+
+// The fight's simulation as the game runs it, drawing off: a class against
+// bix, both played by the computer at level 4, from the loading screen's
+// set-up to the knock-out; the next fight is set up outside the timing. The
+// game runs 187.5 ticks a second (62.5 frames of three); times_real_time is
+// the rate over that.
+void BM_FightSimulation(benchmark::State& state, const ClassProfile* profile) {
+  GameDataRoot();
+  double ticks = 0;
+  int fights = 0;
+  InGame([&](Shell& s) {
+    GameContext& ctx = *s.gameContext;
+    auto* battle = static_cast<BattleScene*>(s.sceneTable[kSceneBattle]);
+    bool ready = false;
+    for (auto _ : state) {
+      if (!ready) {
+        state.PauseTiming();
+        host::Srand(static_cast<uint32_t>(1000 + fights));
+        battle->state = kSceneEnter;
+        // A match of two won rounds, the versus game's own.
+        ctx.roundsToWin = 2;
+        ready = VersusLoad(s, profile->rosterIndices[0], kBixRosterIndex, kFightLevel);
+        ctx.drawEveryFrame = 0;
+        ++fights;
+        state.ResumeTiming();
+        if (!ready) {
+          state.SkipWithError("the fight was not set up");
+          break;
+        }
+      }
+      // Never drawn: the parity of a frame that draws only every second one.
+      ctx.frameParity = 0;
+      ready = battle->Update() == kSceneBattle;
+      // The last frame of the match-over ends it before its ticks.
+      if (ready) ticks += battle->ticksPerFrame;
+    }
+    SlotsEmpty(s);
+  });
+  state.counters["ticks_per_second"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] = benchmark::Counter(ticks / kTicksPerSecond, benchmark::Counter::kIsRate);
+  state.counters["fights"] = fights;
+}
+
+// One line per built class.
+const bool kFightSimulationsRegistered = [] {
+  for (const ClassProfile* profile : kClassProfiles) {
+    benchmark::RegisterBenchmark((std::string("BM_FightSimulation/") + profile->dataName).c_str(), BM_FightSimulation,
+                                 profile)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 void BM_SceneOptions(benchmark::State& state) {
   InGame([&state](Shell& s) {

@@ -3,6 +3,7 @@
 #include "battle/battle_scene.h"
 
 #include "battle/body_push.h"
+#include "battle/fight_tick.h"
 #include "battle/hit_resolution.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
@@ -137,32 +138,27 @@ SceneId BattleScene::Update() {
 }
 
 void BattleScene::TickRun() {
-  // Replays record inputs and random numbers in the order they are used:
-  // player 1 before player 2 in every pair, and this order of steps, are
-  // part of the replay format.
-  GameContext& ctx = *gameContext;
-  CharacterBase& p1 = *player1;
-  CharacterBase& p2 = *player2;
-  p1.InputRead();
-  p2.InputRead();
-  RoundCall();
-  p1.TickControl();
-  p2.TickControl();
-  p1.ActionPre();
-  p2.ActionPre();
-  p1.ActionRun();
-  p2.ActionRun();
-  p1.ObjectUpdate();
-  p2.ObjectUpdate();
-  if (RoundBeingFought()) HitResolve(ctx, p1, p2);
-  BodyPush(p1, p2);
-  p1.Move();
-  p2.Move();
-  p1.TimersTick();
-  p2.TimersTick();
-  CharacterSoundsPlay();
-  EffectSoundsPlay();
-  RoundJudge();
+  // The battle's own steps of the tick.
+  class Steps final : public FightTickSteps {
+   public:
+    explicit Steps(BattleScene& scene) : scene_(scene) {}
+    void RoundCall() override { scene_.RoundCall(); }
+    void HitResolve() override {
+      // Only while the round is being fought: no round over, no call pending.
+      if (scene_.RoundBeingFought()) ::HitResolve(*scene_.gameContext, *scene_.player1, *scene_.player2);
+    }
+    void BodyPush() override { ::BodyPush(*scene_.player1, *scene_.player2); }
+    void SoundsAndJudge() override {
+      scene_.CharacterSoundsPlay();
+      scene_.EffectSoundsPlay();
+      scene_.RoundJudge();
+    }
+
+   private:
+    BattleScene& scene_;
+  };
+  Steps steps(*this);
+  FightTickRun(*player1, *player2, steps);
 }
 
 int BattleScene::MatchOverFade() {

@@ -88,8 +88,9 @@ class BattleScene : public Scene {
   int32_t functionKeyLatch = 0;
 
  protected:
-  // One fight tick in the fixed order that the replay format depends on.
-  void TickRun();
+  // One fight tick in the fixed order that the replay format depends on
+  // (fight_tick.h). A test's scene may look at the state after each.
+  virtual void TickRun();
 
  private:
   // The camera as at the start of every fight.

@@ -24,6 +24,7 @@
 #include "context/frame_types.h"
 #include "platform/graphics.h"
 
+class FightStateHasher;
 class GameContext;
 class Input;
 class Sound;
@@ -129,6 +130,11 @@ class CharacterBase : public ActorHead {
   virtual void DataLoad();
   // Once per fight, at the end of DataLoad.
   virtual void FightReset();
+
+  // Beside the twelve: the class's own fields that decide the fight, added
+  // to a digest of the fight's state (fight_state.h) after the base's. What
+  // only the drawing reads stays out.
+  virtual void FightStateAdd(FightStateHasher& hasher) const;
 
   // --- Loading ---
   void PicturesLoad();

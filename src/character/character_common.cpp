@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "character/class_identity.h"
 #include "character/common_detail.h"
 #include "character/sound_ids.h"
 #include "context/game_context.h"
@@ -14,8 +15,11 @@
 using namespace common_detail;
 
 CharacterCommon::CharacterCommon(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
-                                 Input* input, Sound* sound, int8_t side, const MovementValues& movement)
-    : CharacterBase(opponentSlot, gameContext, graphics, input, sound, side), movement_(&movement) {}
+                                 Input* input, Sound* sound, int8_t side, const ClassProfile& profile,
+                                 const MovementValues& movement)
+    : CharacterBase(opponentSlot, gameContext, graphics, input, sound, side), profile_(profile), movement_(&movement) {
+  ClassIdentityApply(*this, profile);
+}
 
 void CharacterCommon::SequenceRestart() {
   actionVarA = 0;
@@ -55,6 +59,7 @@ void CharacterCommon::FightReset() {
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+  GrabPointsApply(*this, profile_);
   CharacterBase::FightReset();
 }
 

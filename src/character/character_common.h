@@ -45,6 +45,7 @@
 #include <type_traits>
 
 #include "character/character_base.h"
+#include "character/class_profile.h"
 #include "character/move_rows.h"
 #include "character/sound_ids.h"
 
@@ -420,7 +421,7 @@ void FieldsClear(Field&... fields);
 class CharacterCommon : public CharacterBase {
  public:
   CharacterCommon(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                  Sound* sound, int8_t side, const MovementValues& movement);
+                  Sound* sound, int8_t side, const ClassProfile& profile, const MovementValues& movement);
 
   // Clears the three scratch fields, then restarts the sequence.
   void SequenceRestart() override;
@@ -437,9 +438,15 @@ class CharacterCommon : public CharacterBase {
   // Clears the slot's three scratch entries, then frees it.
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
-  // then resets the base.
+  // writes the grab points again, then resets the base.
   void FightReset() override;
 
+  // The scratch fields, the burst flag and the per-object arrays; a class
+  // with fields of its own adds them after these.
+  void FightStateAdd(FightStateHasher& hasher) const override;
+
+  // The class's identity and what its data must hold.
+  const ClassProfile& Profile() const { return profile_; }
   // The value set the shared states run on now.
   const MovementValues& Movement() const { return *movement_; }
 
@@ -708,6 +715,7 @@ class CharacterCommon : public CharacterBase {
   bool ObjectAdvance(SubObject& object, const Tick& tick);
 
  private:
+  const ClassProfile& profile_;
   const MovementValues* movement_;
   CpuPlayer cpuPlayer_;
 };

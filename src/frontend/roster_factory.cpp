@@ -1,43 +1,23 @@
 #include "frontend/roster_factory.h"
 
-#include <new>
-
 #include "character/character_base.h"
-#include "characters/bix/character_bix.h"
+#include "characters/class_registry.h"
 #include "context/game_context.h"
 #include "frontend/roster_table.h"
 
 namespace {
 
-using ClassMaker = CharacterBase* (*)(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
-                                      Input* input, Sound* sound, int8_t side);
-
-// Running out of memory leaves the slot empty instead of throwing: the fight
-// then cannot start, and the loading screen goes back.
-template <typename C>
-CharacterBase* ClassMake(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
-                         Sound* sound, int8_t side) {
-  return new (std::nothrow) C(opponentSlot, gameContext, graphics, input, sound, side);
-}
-
-// The constructor of a class; null for a class the game does not have yet.
-ClassMaker ClassMakerOf(CharacterClass characterClass) {
-  switch (characterClass) {
-    case CharacterClass::Bix: return ClassMake<CharacterBix>;
-    default: return nullptr;
-  }
-}
-
-ClassMaker MakerFind(uint8_t rosterIndex) {
+// The class of a roster index, when it is built and some mode may produce
+// the index; the repeated indices name a class but are never produced.
+const BuiltClass* ClassFind(uint8_t rosterIndex) {
   const RosterEntry* entry = RosterEntryFind(rosterIndex);
-  // The repeated indices name a class but are never produced.
   if (entry == nullptr || entry->occurs == 0) return nullptr;
-  return ClassMakerOf(entry->characterClass);
+  return BuiltClassOfRoster(rosterIndex);
 }
 
 }  // namespace
 
-bool RosterClassBuilt(uint8_t rosterIndex) { return MakerFind(rosterIndex) != nullptr; }
+bool RosterClassBuilt(uint8_t rosterIndex) { return ClassFind(rosterIndex) != nullptr; }
 
 bool RosterCharacterCreate(GameContext& gameContext, uint8_t rosterIndex, CharacterBase** slot,
                            CharacterBase** otherSlot, uint8_t side) {
@@ -46,10 +26,10 @@ bool RosterCharacterCreate(GameContext& gameContext, uint8_t rosterIndex, Charac
   // screen cancelled and entered again) would otherwise be lost.
   delete *slot;
   *slot = nullptr;
-  const ClassMaker make = MakerFind(rosterIndex);
-  if (make == nullptr || side > 1) return false;
-  CharacterBase* character = make(otherSlot, &gameContext, gameContext.graphics, gameContext.input, gameContext.sound,
-                                  static_cast<int8_t>(side));
+  const BuiltClass* built = ClassFind(rosterIndex);
+  if (built == nullptr || side > 1) return false;
+  CharacterBase* character = built->make(otherSlot, &gameContext, gameContext.graphics, gameContext.input,
+                                         gameContext.sound, static_cast<int8_t>(side));
   if (character == nullptr) return false;
   *slot = character;
   character->rosterIndex = rosterIndex;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <tuple>
 
@@ -39,10 +38,7 @@ class KitCharacter : public CharacterCommon {
 
   KitCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
                int8_t side)
-      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, stances_[0]) {
-    std::strncpy(dataName, CharacterBix::kDataName, sizeof dataName);
-    pictureMax = CharacterBix::kPictureMax;
-  }
+      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, stances_[0]) {}
   void CommandRead() override { command = CommandNone; }
   void ActionSelect() override {}
 

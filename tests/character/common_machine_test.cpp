@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "host/host.h"
@@ -30,10 +29,7 @@ class ProbeCharacter : public CharacterCommon {
 
   ProbeCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
                  int8_t side)
-      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kValues) {
-    std::strncpy(dataName, CharacterBix::kDataName, sizeof dataName);
-    pictureMax = CharacterBix::kPictureMax;
-  }
+      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, kValues) {}
   void CommandRead() override { command = CommandNone; }
   void ActionSelect() override {}
   void CpuThink() override {}

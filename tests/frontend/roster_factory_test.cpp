@@ -8,15 +8,24 @@
 #include <string>
 
 #include "character/character_base.h"
+#include "characters/class_profiles.h"
 #include "context/context_fixture.h"
 #include "frontend/roster_table.h"
 #include "support/test_character.h"
 
 namespace {
 
-// The roster indices whose classes the game has so far; every other index
-// is locked like extra content.
-const std::set<int> kBuiltIndices = {1};
+// The roster indices whose classes the game has so far (by their profiles),
+// but for the repeats no mode produces; every other index is locked like
+// extra content.
+const std::set<int> kBuiltIndices = [] {
+  std::set<int> indices;
+  for (const ClassProfile* profile : kClassProfiles) {
+    for (uint8_t i : profile->rosterIndices)
+      if (RosterTable[i].occurs != 0) indices.insert(i);
+  }
+  return indices;
+}();
 
 class RosterFactory : public ContextTest {
  protected:

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "battle/fight_tick.h"
 #include "datakit/data_folder.h"
 #include "datakit/wav_writer.h"
 #include "host/headless.h"
@@ -96,25 +97,24 @@ void InputKeysSet(const Input& input, int player, uint8_t byte) {
 void TickDriver::Tick(TickInput in) {
   InputKeysSet(input_, 0, in.player1);
   InputKeysSet(input_, 1, in.player2);
-  CharacterBase& p1 = *slots_[0];
-  CharacterBase& p2 = *slots_[1];
-  const bool both = players == 2;
-  auto each = [&](auto step) {
-    step(p1);
-    if (both) step(p2);
+  // The battle's own tick, with the test's stand-ins for the battle's steps.
+  class Steps final : public FightTickSteps {
+   public:
+    explicit Steps(TickDriver& driver) : driver_(driver) {}
+    void RoundCall() override { Call(driver_.roundCall); }
+    void ActionsRan() override { Call(driver_.afterActionRun); }
+    void HitResolve() override { Call(driver_.hitResolve); }
+    void BodyPush() override { Call(driver_.bodyPush); }
+    void SoundsAndJudge() override { Call(driver_.afterTick); }
+
+   private:
+    static void Call(const std::function<void()>& step) {
+      if (step) step();
+    }
+    TickDriver& driver_;
   };
-  each([](CharacterBase& c) { c.InputRead(); });
-  if (roundCall) roundCall();
-  each([](CharacterBase& c) { c.TickControl(); });
-  each([](CharacterBase& c) { c.ActionPre(); });
-  each([](CharacterBase& c) { c.ActionRun(); });
-  if (afterActionRun) afterActionRun();
-  each([](CharacterBase& c) { c.ObjectUpdate(); });
-  if (hitResolve) hitResolve();
-  if (bodyPush) bodyPush();
-  each([](CharacterBase& c) { c.Move(); });
-  each([](CharacterBase& c) { c.TimersTick(); });
-  if (afterTick) afterTick();
+  Steps steps(*this);
+  FightTickRun(*slots_[0], *slots_[1], steps, players == 2);
   ++ticks;
 }
 

@@ -77,11 +77,11 @@ struct TickInput {
   uint8_t player2 = 0;
 };
 
-// Runs characters through the per-tick order of the battle: the input step
-// of player 1 then player 2, the round call, both control steps, ActionPre,
-// ActionRun, ObjectUpdate, the hit resolution and the body push, Move, the
-// timers, then the sounds and the round judge. The battle's own steps are
-// stand-ins a test may fill.
+// Runs characters through the battle's own tick (FightTickRun): the input
+// step of player 1 then player 2, the round call, both control steps,
+// ActionPre, ActionRun, ObjectUpdate, the hit resolution and the body push,
+// Move, the timers, then the sounds and the round judge. The battle's own
+// steps are stand-ins a test may fill.
 class TickDriver {
  public:
   TickDriver(CharacterBase** slots, Input& input) : slots_(slots), input_(input) {}
@@ -110,6 +110,9 @@ class TickDriver {
   Input& input_;
 };
 
-// FNV-1a over every field of the character that decides the fight (not its
-// links, loaded data or records).
+// FNV-1a over every field of the base character that decides the fight or
+// shows (not its links, loaded data or records), byte by byte: the stored
+// replay fixtures hold it. The game's own digest, FightStateHash
+// (character/fight_state.h), leaves the drawing out and adds the class's
+// fields.
 uint64_t StateHash(const CharacterBase& character);

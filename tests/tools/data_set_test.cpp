@@ -2,13 +2,15 @@
 // temporary folder and the game's own loaders are run on it. A missing file,
 // a message box, a picture smaller than a rectangle a scene cuts, a colour
 // outside the range a scene loads, or a sequence that a class starts and that
-// is absent or shorter than the frames its code steps to fails here.
+// is absent or shorter than the frames its code steps to fails here. What a
+// built class's code needs of its data comes from its profile.
 #include "korvantis_data/data_set.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 
 #include "app/shell.h"
 #include "battle/stage_animation.h"
+#include "characters/class_profiles.h"
 #include "frontend/staff_roll_scene.h"
 #include "frontend/title_scene.h"
 #include "context/character_record.h"
@@ -29,6 +32,9 @@
 #include "platform/config_file.h"
 #include "platform/graphics.h"
 #include "platform/sound.h"
+#include "korvantis_data/character.h"
+#include "korvantis_data/writer.h"
+#include "support/class_data_check.h"
 #include "support/temp_dir.h"
 #include "support/test_character.h"
 
@@ -79,26 +85,6 @@ const std::map<int, int> kCommonNeeds = [] {
   needs[496] = 2;
   return needs;
 }();
-
-// Bix's own moves and sub-objects: what its code starts and the frames it
-// sets or waits for.
-const std::map<int, int> kBixNeeds = {
-    {40, 4},   {200, 4},  {201, 5},  {202, 5},  {203, 6},  {204, 4},  {205, 6},  {206, 7},  {207, 4},
-    {208, 3},  {209, 6},  {210, 7},  {211, 10}, {212, 2},  {213, 1},  {214, 1},  {220, 4},  {221, 5},
-    {240, 2},  {241, 10}, {250, 9},  {251, 9},  {252, 9},  {256, 8},  {257, 8},  {258, 8},  {259, 10},
-    {260, 8},  {261, 8},  {262, 8},  {263, 5},  {300, 5},  {301, 5},  {302, 23}, {303, 4},  {304, 4},
-    {305, 23}, {306, 13}, {307, 13}, {308, 45}, {315, 7},  {316, 7},  {317, 15}, {318, 17}, {400, 4},
-    {401, 1},  {402, 1},  {405, 20}, {406, 8},  {407, 8},  {408, 5},  {409, 5},  {410, 1},  {414, 15},
-    {415, 1},  {416, 15}, {417, 15}, {418, 1},  {419, 20}, {420, 20}, {421, 8}};
-
-// Moves of bix that hit with the body (a live attack box in some frame).
-const std::vector<int> kBixAttacks = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 220, 240, 250,
-                                      251, 252, 256, 257, 258, 260, 261, 262, 263, 306, 307, 308, 315, 316, 317, 318,
-                                      400, 405, 406, 407, 408, 409, 410, 415, 416, 417, 418, 419, 420, 421};
-
-// The built classes: the sequences their own code starts, beyond the shared
-// states. A class joins here when its moves are built.
-const std::map<std::string, const std::map<int, int>*> kClassNeeds = {{"bix", &kBixNeeds}};
 
 // One test generates the set once and runs every check on it: generating
 // is the expensive part, and each test of the suite runs in a process of
@@ -176,7 +162,7 @@ class DataSet : public ::testing::Test, public HeadlessTest {
   void StageAnimations();
   void Sounds();
   void CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
-                      const std::string& patternFile);
+                      const std::string& patternFile, const ClassProfile* profile);
   void Bix();
   void EveryClass();
   void StartUp();
@@ -236,6 +222,12 @@ void DataSet::Files() {
   for (int q : {0, 1, 2, 3, 10, 12, 13, 14, 15}) names.push_back("system\\bix\\" + Two(q) + ".dat");
   for (const datagen::ClassInfo& c : datagen::Classes()) {
     for (int q : c.QuoteNumbers()) names.push_back("system\\" + c.dataName + "\\" + Two(q) + ".dat");
+    for (const std::string& extra : c.extraPatternFiles) names.push_back(c.dataName + "\\" + extra);
+  }
+  // A built class's voices, as its profile lists them.
+  for (const ClassProfile* profile : kClassProfiles) {
+    for (uint8_t voice : profile->voices)
+      names.push_back(std::string(profile->dataName) + "\\wave\\" + Two(voice) + ".wav");
   }
   for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
   EXPECT_TRUE(IsFolder("replay"));
@@ -442,7 +434,7 @@ void DataSet::Sounds() {
 // states (and, for the built classes, its own moves) start, long enough,
 // with boxes that make hits, guards, throws and pushes happen.
 void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
-                             const std::string& patternFile) {
+                             const std::string& patternFile, const ClassProfile* profile) {
   SCOPED_TRACE(name + " " + patternFile);
   Decoded pictures = Decode(name + "\\" + name + ".dat", 128, static_cast<size_t>(pictureMax) + 1, true);
   ASSERT_EQ(pictures.pictures.size(), static_cast<size_t>(pictureMax) + 1);
@@ -460,6 +452,9 @@ void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std:
   ASSERT_TRUE(PatternFileLoad((name + "\\" + patternFile).c_str(), PatternLayout::Character, sprites, &records));
   for (const auto& [id, count] : needs) {
     EXPECT_GE(static_cast<int>(sprites.FrameCount(id)), count) << "sequence " << id;
+  }
+  if (profile != nullptr) {
+    for (const std::string& unmet : ProfileNeedsUnmet(*profile, sprites, records)) ADD_FAILURE() << unmet;
   }
   for (int id = 0; id < kSequenceIdCount; ++id) {
     for (int f = 0; f < sprites.FrameCount(id); ++f) {
@@ -518,21 +513,9 @@ void DataSet::Bix() {
   SpriteTable sprites;
   RecordTable records;
   ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
-  // The secret super waits in frame 2 up to its tick 92; lying in 99 past
-  // tick 99 lets a living character get up.
-  EXPECT_GT(sprites.FrameAt(318, 2)->duration, 92);
+  // Lying in 99 past tick 99 lets a living character get up. (What its own
+  // moves need is checked with every built class, from its profile.)
   EXPECT_GT(sprites.FrameAt(99, 0)->duration, 99);
-  for (int id : kBixAttacks) {
-    bool hits = false;
-    for (int f = 0; f < sprites.FrameCount(id); ++f) {
-      for (const Box& b : records.FrameAt(id, f)->attackBoxes) hits = hits || !b.Empty();
-    }
-    EXPECT_TRUE(hits) << "sequence " << id << " hits";
-  }
-  // The throws are throws; the normals can be guarded.
-  EXPECT_TRUE(records.FrameAt(220, 1)->attackFlags & 0x0040);
-  EXPECT_TRUE(records.FrameAt(240, 1)->attackFlags & 0x0040);
-  EXPECT_TRUE(records.FrameAt(200, 1)->attackFlags & 0x0001);
   // The throws follow only a grab made at frame 1, and see it on a later
   // tick of that frame: they reach out at frame 1 alone, and it lasts.
   for (int id : {220, 240}) {
@@ -556,18 +539,20 @@ void DataSet::Bix() {
 
 void DataSet::EveryClass() {
   for (const datagen::ClassInfo& c : datagen::Classes()) {
-    std::map<int, int> needs = kCommonNeeds;
-    if (auto own = kClassNeeds.find(c.dataName); own != kClassNeeds.end()) {
-      needs.insert(own->second->begin(), own->second->end());
+    // A built class's data is its profile's.
+    const ClassProfile* profile = ClassProfileFind(c.dataName.c_str());
+    EXPECT_EQ(c.profile, profile) << c.dataName;
+    if (profile != nullptr) {
+      EXPECT_EQ(c.pictureMax, profile->pictureMax) << c.dataName;
+      EXPECT_EQ(c.extraPatternFiles.size(), profile->secondPatternFile != nullptr ? 1u : 0u) << c.dataName;
     }
-    CharacterCheck(c.dataName, c.pictureMax, needs, c.dataName + ".pat");
-    for (const std::string& extra : c.extraPatternFiles) CharacterCheck(c.dataName, c.pictureMax, needs, extra);
+    CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, c.dataName + ".pat", profile);
+    for (const std::string& extra : c.extraPatternFiles)
+      CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, extra, profile);
   }
-  // bix's pictureMax as its class sets it.
-  const datagen::ClassInfo* bix = datagen::ClassOfRoster(1);
-  ASSERT_NE(bix, nullptr);
-  EXPECT_EQ(bix->dataName, "bix");
-  EXPECT_EQ(bix->pictureMax, 701);
+  for (const ClassProfile* profile : kClassProfiles) {
+    EXPECT_NE(datagen::ClassOfRoster(profile->rosterIndices[0]), nullptr) << profile->dataName;
+  }
 }
 
 // The game's start-up on the set (the context loads its sounds, effect
@@ -729,6 +714,151 @@ TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
   for (const auto& [what, check] : checks) {
     SCOPED_TRACE(what);
     (this->*check)();
+  }
+}
+
+// The check of a built class's needs on data that falls short of them, one
+// shortfall at a time: a sequence a frame short, a strike without its box or
+// with the wrong flags, a held frame too short, a follower that ends first.
+class ProfileCheck : public ::testing::Test, public HeadlessTest {};
+
+TEST_F(ProfileCheck, DataShorterThanTheClassNeedsIsRefused) {
+  const datagen::ClassInfo& info = *datagen::ClassOfRoster(1);
+  struct Case {
+    const char* what;
+    std::function<void(datagen::CharacterBuilder&)> damage;
+    const char* unmet;  // the line the check gives
+  };
+  const datagen::FrameDef still = datagen::Still(3, datagen::poses::Stand());
+  const Case cases[] = {
+      {"as written", [](datagen::CharacterBuilder&) {}, ""},
+      {"the secret super a frame short",
+       [&](datagen::CharacterBuilder& b) { b.Sequence(318, 3, 5, std::vector<datagen::FrameDef>(16, still)); },
+       "sequence 318 has 16 frames, the class needs 17"},
+      {"the standing A without its strike",
+       [&](datagen::CharacterBuilder& b) { b.Sequence(200, 1, 1, std::vector<datagen::FrameDef>(4, still)); },
+       "sequence 200 frame 1 strikes without an attack box"},
+      {"the lunge's top too short",
+       [&](datagen::CharacterBuilder& b) {
+         std::vector<datagen::FrameDef> frames(8, still);
+         for (datagen::FrameDef& f : frames) f.attacking = true, f.attack.attackFlags = 7;
+         frames[6].duration = 40;
+         b.Sequence(256, 2, 3, frames);
+       },
+       "sequence 256 frame 4 lasts 9 ticks, the class waits in it longer than 62"},
+      {"a throw that is no throw",
+       [&](datagen::CharacterBuilder& b) {
+         std::vector<datagen::FrameDef> frames(4, still);
+         frames[1].attacking = true;
+         frames[1].attack.attackFlags = 7;
+         b.Sequence(220, 1, 9, frames);
+       },
+       "sequence 220 frame 1 strikes with the wrong guard or throw flags"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    datagen::CharacterBuilder builder(info);
+    datagen::CommonStates(builder);
+    datagen::CommonObjects(builder);
+    info.moves(builder);
+    c.damage(builder);
+    datagen::DataWriter out(dir.path());
+    builder.PatternsWrite(out, "bix.pat");
+    SpriteTable sprites;
+    RecordTable records;
+    ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
+    const std::vector<std::string> unmet = ProfileNeedsUnmet(kBixProfile, sprites, records);
+    if (*c.unmet == '\0') {
+      EXPECT_TRUE(unmet.empty()) << unmet.front();
+    } else {
+      EXPECT_NE(std::find(unmet.begin(), unmet.end(), c.unmet), unmet.end())
+          << (unmet.empty() ? std::string("nothing refused") : unmet.front());
+    }
+  }
+  // A follower that must outlast what it follows.
+  ClassProfile follower = kBixProfile;
+  const SequenceOutlast outlast[] = {{401, 318}};
+  follower.outlasts = outlast;
+  datagen::CharacterBuilder builder(info);
+  datagen::CommonStates(builder);
+  datagen::CommonObjects(builder);
+  info.moves(builder);
+  datagen::DataWriter out(dir.path());
+  builder.PatternsWrite(out, "bix.pat");
+  SpriteTable sprites;
+  RecordTable records;
+  ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
+  EXPECT_EQ(ProfileNeedsUnmet(follower, sprites, records),
+            std::vector<std::string>{"sequence 401 ends no later than sequence 318, which it must outlast"});
+}
+
+// A class built without a hand-written data writer gets its data from its
+// profile: here a class of polv's picture count with a full move list, every
+// kind of strike, a held frame and a follower.
+TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
+  std::vector<SequenceNeed> sequences = {{30, 3}, {178, 4}};
+  for (uint16_t id = 200; id < 212; ++id) sequences.push_back({id, 6, StrikeKind::Mid, 2, 3});
+  sequences.push_back({212, 5, StrikeKind::Low, 2, 2});
+  sequences.push_back({213, 4, StrikeKind::Overhead, 1, 2});
+  sequences.push_back({220, 4, StrikeKind::Throw, 1, 1});
+  sequences.push_back({221, 8});
+  sequences.push_back({240, 3, StrikeKind::AirThrow, 1, 1});
+  for (uint16_t id = 250; id < 290; ++id) sequences.push_back({id, 12, StrikeKind::Mid, 4, 7});
+  for (uint16_t id = 300; id < 320; ++id) {
+    sequences.push_back({id, 30, StrikeKind::Mid, 10, 12});
+    sequences.push_back({id, 30, StrikeKind::Mid, 20, 22});
+  }
+  for (uint16_t id = 400; id < 430; ++id) sequences.push_back({id, 10, StrikeKind::Object, 0, 9});
+  sequences.push_back({430, 1});
+  const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}};
+  const SequenceOutlast outlasts[] = {{430, 300}, {178, 99}};
+  const uint8_t roster[] = {5};
+  const uint8_t voices[] = {0, 1};
+  // Labelled one by one, and by family where the pictures would run out.
+  for (const uint16_t pictureMax : {uint16_t{381}, uint16_t{300}}) {
+    SCOPED_TRACE(pictureMax);
+    ClassProfile profile;
+    profile.dataName = "polv";
+    profile.pictureMax = pictureMax;
+    profile.rosterIndices = roster;
+    profile.voices = voices;
+    profile.sequences = sequences;
+    profile.holds = holds;
+    profile.outlasts = outlasts;
+    profile.secondPatternFile = "polv2.pat";
+
+    datagen::ClassInfo info = *datagen::ClassOfRoster(5);
+    info.profile = &profile;
+    info.pictureMax = pictureMax;
+    datagen::CharacterBuilder builder(info);
+    datagen::CommonStates(builder);
+    datagen::CommonObjects(builder);
+    datagen::ProfileMoves(builder);
+    datagen::DataWriter out(dir.path());
+    builder.PicturesWrite(out);
+    builder.PatternsWrite(out, "polv.pat");
+
+    SpriteTable sprites;
+    RecordTable records;
+    ASSERT_TRUE(PatternFileLoad("polv\\polv.pat", PatternLayout::Character, sprites, &records));
+    for (const std::string& unmet : ProfileNeedsUnmet(profile, sprites, records)) ADD_FAILURE() << unmet;
+    // Labelled pictures, within the class's count; every move is a move.
+    for (const SequenceNeed& need : profile.sequences) {
+      const SpriteFrame* frame = sprites.FrameAt(need.id, 0);
+      ASSERT_NE(frame, nullptr) << need.id;
+      EXPECT_LE(frame->picture, profile.pictureMax) << need.id;
+    }
+    EXPECT_GE(records.Find(250)->rank, records.Find(200)->cancelLevel) << "specials cancel normals";
+    EXPECT_GE(records.Find(300)->rank, records.Find(250)->cancelLevel) << "supers cancel specials";
+    EXPECT_TRUE(records.FrameAt(201, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
+    EXPECT_FALSE(records.FrameAt(201, 1)->flags & kFrameCancelable);
+    EXPECT_FALSE(records.FrameAt(301, 12)->flags & kFrameCancelable) << "a super is never cancelled";
+    EXPECT_TRUE(records.FrameAt(212, 2)->flags & kFrameCrouching);
+    EXPECT_TRUE(records.FrameAt(30, 0)->flags & kFrameGuardCapable) << "a free state of the class";
+    // The shared states stay as every class has them, unless the class
+    // claims an id of them (178).
+    EXPECT_EQ(sprites.FrameCount(163), 5);
+    EXPECT_GT(sprites.FrameCount(178), 0);
   }
 }
 

@@ -657,6 +657,14 @@ void CharacterBuilder::PictureSequence(int id, const Image& picture, int anchorX
   patterns_[id] = pattern;
 }
 
+int CharacterBuilder::Length(int id) const {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end()) return 0;
+  int length = 0;
+  for (const PatternFrameData& frame : found->second.frames) length += frame.duration;
+  return length;
+}
+
 void CharacterBuilder::PicturesWrite(DataWriter& out) const {
   const std::string& name = info_.dataName;
   PictureFileBuilder file(ClassColours(info_.look, false));

@@ -173,6 +173,11 @@ class CharacterBuilder {
   void PictureSequence(int id, const Image& picture, int anchorX, int anchorY, int duration = 6);
 
   bool Has(int id) const { return patterns_.count(id) != 0; }
+  // Pictures made so far.
+  int PictureCount() const { return static_cast<int>(records_.size()); }
+  // The sequence's length in the file's frames (the game's ticks are three
+  // times as many); 0 when it is absent.
+  int Length(int id) const;
   const ClassInfo& info() const { return info_; }
 
   // <name>\<name>.dat (pictures 0..pictureMax), the .pal files and the

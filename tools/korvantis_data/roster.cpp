@@ -1,6 +1,9 @@
 #include "korvantis_data/roster.h"
 
 #include <array>
+#include <cstring>
+
+#include "characters/class_profiles.h"
 
 namespace datagen {
 namespace {
@@ -8,6 +11,29 @@ namespace {
 // The voices of a class whose own moves are not built yet: the footsteps and
 // the jump of the common states, and a few for its attacks to come.
 const std::vector<int> kCommonVoices = {0, 1, 2, 3, 4, 5};
+
+// The hand-written move writers, by data name.
+struct MoveWriter {
+  const char* dataName;
+  void (*moves)(CharacterBuilder& builder);
+};
+constexpr MoveWriter kMoveWriters[] = {{"bix", BixMoves}};
+
+// A built class's identity from its profile, and its moves.
+void ProfileApply(ClassInfo& c, const ClassProfile& profile) {
+  c.profile = &profile;
+  c.pictureMax = profile.pictureMax;
+  c.winQuoteCount = profile.winQuoteCount;
+  c.quoteOpponents.clear();
+  for (const QuoteOpponent& q : profile.quoteOpponents) c.quoteOpponents.emplace_back(q.entry, q.rosterIndex);
+  c.voices.assign(profile.voices.begin(), profile.voices.end());
+  c.extraPatternFiles.clear();
+  if (profile.secondPatternFile != nullptr) c.extraPatternFiles.emplace_back(profile.secondPatternFile);
+  c.moves = ProfileMoves;
+  for (const MoveWriter& writer : kMoveWriters) {
+    if (std::strcmp(writer.dataName, profile.dataName) == 0) c.moves = writer.moves;
+  }
+}
 
 std::vector<ClassInfo> MakeClasses() {
   auto entry = [](std::string name, int pictureMax, int quotes, std::vector<std::pair<int, int>> opponents,
@@ -24,14 +50,7 @@ std::vector<ClassInfo> MakeClasses() {
   std::vector<ClassInfo> classes;
   // Roster index 0..15.
   classes.push_back(entry("tilbor", 660, 5, {{0, 6}, {1, 2}, {2, 5}, {3, 12}, {10, 0}}, {20, 200, 1.05, 1.1, true}));
-  {
-    ClassInfo bix = entry("bix", 701, 4, {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}}, {210, 30, 1.0, 1.0, false});
-    bix.moves = BixMoves;
-    // Footsteps, jump, the falling strike's landing (3), the rising strike
-    // (4), the secret super (5), its blast (7) and the standing C (8).
-    bix.voices = {0, 1, 3, 4, 5, 7, 8};
-    classes.push_back(bix);
-  }
+  classes.push_back(entry("bix", 701, 4, {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}}, {210, 30, 1.0, 1.0, false}));
   classes.push_back(entry("dov", 791, 3, {{0, 0}, {1, 1}, {2, 9}, {3, 2}}, {120, 280, 0.95, 0.9, false}));
   classes.push_back(entry("gorwen", 447, 5, {{0, 1}, {1, 5}, {10, 3}}, {40, 160, 1.0, 1.2, true}));
   classes.push_back(entry("verdo", 614, 4, {{0, 2}, {1, 11}, {2, 1}, {3, 18}, {4, 4}}, {270, 60, 1.0, 0.9, false}));
@@ -59,6 +78,7 @@ std::vector<ClassInfo> MakeClasses() {
     // The two-form classes read a second pattern file on every load.
     if (c.dataName == "tilbor") c.extraPatternFiles = {"tilbor2.pat"};
     if (c.dataName == "nuspa") c.extraPatternFiles = {"nuspa2.pat"};
+    if (const ClassProfile* profile = ClassProfileFind(c.dataName.c_str())) ProfileApply(c, *profile);
   }
   return classes;
 }

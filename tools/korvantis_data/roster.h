@@ -1,17 +1,17 @@
 // The classes of the roster as the data set knows them: one entry per class,
-// in one table, so a class's issue finds its place at once. A class whose
-// moves are built names its move writer; the others get the common states
-// only (enough to load, stand, walk, jump, guard and be hit).
-//
-// Building a class's data: write <name>.cpp with its move writer (its own
-// free states, attacks and sub-objects, as bix.cpp does), name the writer and
-// the class's voices in its entry in roster.cpp, and list what its code
-// starts in the checker's table of class needs.
+// in one table. A built class takes its identity and what its moves need
+// from its profile (src/characters/<name>/<name>_profile.h): its sequences
+// are written from the profile's table by ProfileMoves, unless the class has
+// a hand-written move writer (bix's, bix.cpp). The classes not built yet
+// get the common states only (enough to load, stand, walk, jump, guard and
+// be hit).
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "character/class_profile.h"
 
 namespace datagen {
 
@@ -41,6 +41,8 @@ struct ClassInfo {
   // The voices <name>\wave\NN.wav the class plays. Few enough that 65 sound
   // effects, both fighters' voices and the music fit the 150 channels.
   std::vector<int> voices;
+  // The built class's profile; null while the class is not built.
+  const ClassProfile* profile = nullptr;
 
   // The win-quote numbers the result screen can ask for.
   std::vector<int> QuoteNumbers() const;
@@ -54,7 +56,12 @@ const ClassInfo* ClassOfRoster(int rosterIndex);
 // music piece, two fighters).
 constexpr int kMaxVoicesPerClass = (150 - 65 - 1) / 2;
 
-// The move writers of the built classes.
+// The hand-written move writers.
 void BixMoves(CharacterBuilder& builder);
+// A built class's sequences from its profile: every sequence its code
+// addresses, as long as it needs, with the durations its held frames and
+// its outlasting sequences need, and a live attack box of the right kind
+// on every striking frame.
+void ProfileMoves(CharacterBuilder& builder);
 
 }  // namespace datagen

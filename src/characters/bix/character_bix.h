@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/bix/bix_profile.h"
 
 namespace bix {
 // Bix's computer player (bix_cpu.cpp): one pass over the character's own
@@ -16,18 +17,13 @@ inline constexpr CpuPlayer kCpuPlayer{&CpuPass};
 
 class CharacterBix : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "bix";
-  static constexpr uint8_t kRosterIndex = 1;
-  static constexpr uint16_t kPictureMax = 701;
-  static constexpr uint8_t kWinQuoteCount = 4;
-  static constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-17, -51}, {13, 0}, {12, -14}, {22, -19}, {27, -41}};
-
   CharacterBix(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
                int8_t side);
 
   void CommandRead() override;   // bix_select.cpp
   void ActionSelect() override;  // bix_select.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // The speed a super hands to each sub-object it releases, in tenths of a
   // pixel per tick.
@@ -38,8 +34,6 @@ class CharacterBix : public CharacterCommon {
   bool ObjectBody(int index, Tick& tick) override;
 
  private:
-  void GrabPointsWrite();
-
   // --- Move selection (bix_select.cpp) ---
   // Each returns true when the selection is over for this tick (a move
   // started, or a rule ended it without one).

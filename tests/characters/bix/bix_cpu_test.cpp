@@ -17,42 +17,14 @@
 #include "battle/replay_header.h"
 #include "character/cpu_player.h"
 #include "characters/bix/character_bix.h"
-#include "host/headless.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/parts.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
+#include "host/host.h"
+#include "host/dik.h"
 #include "support/bix_rig.h"
 
 namespace {
 
-// One draw Random(0, range) that gives value.
-struct Draw {
-  int value;
-  int range;
-};
-using Draws = std::vector<Draw>;
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The guard intent's three draws, none holding back.
 const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The replay stream's bytes that make the draws: for each the smallest word
-// whose draw gives the value.
-std::string StreamBytes(const Draws& draws) {
-  std::string bytes;
-  for (const Draw& d : draws) {
-    const uint32_t word =
-        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
-    bytes.push_back(static_cast<char>(word & 0xFF));
-    bytes.push_back(static_cast<char>(word >> 8));
-  }
-  return bytes;
-}
 
 // A pass that found nothing before the approach rules, with a walk running
 // and no dash-in: the approach's chance (and, when it passes at level 4, a
@@ -68,29 +40,20 @@ Draws QuietTail(int level) {
 // Two bix characters made as the roster makes them, without their data:
 // the computer player reads and writes fields only. Player 1 stands at
 // x 240 facing right, player 2 at 400 facing left.
-class BixCpuTest : public ::testing::Test, public FightRig {
+class BixCpuTest : public BixRig {
  protected:
   void SetUp() override {
-    datakit::DataFolderMake(dir.path(), "replay");
-    context->gameMode = GameMode::Versus;
+    BixRig::SetUp();
+    Fresh();
+  }
+  // New characters, computer-held at level 1, placed as at the start.
+  void Fresh() {
+    FightersUnloaded();
     for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      auto* bix =
-          new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      bix->cpuControlled = 1;
-      bix->cpuLevel = 1;
-      slots[side] = bix;
+      Fighter(side).cpuControlled = 1;
+      Fighter(side).cpuLevel = 1;
     }
     Place(160);
-  }
-  void TearDown() override { context->replayFile.Close(); }
-
-  CharacterBix& P1() { return *static_cast<CharacterBix*>(slots[0]); }
-  CharacterBix& P2() { return *static_cast<CharacterBix*>(slots[1]); }
-  // The id first, then the restart, as a move or the hit resolution does.
-  static void Enter(CharacterBase& c, uint16_t id) {
-    c.action = id;
-    c.SequenceRestart();
   }
 
   void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
@@ -112,24 +75,11 @@ class BixCpuTest : public ::testing::Test, public FightRig {
     P1().y = P2().y = 0;
   }
 
-  // The words that make the draws, played back from the replay stream.
-  void Script(const Draws& draws) {
-    context->replayFile.Close();
-    const std::string bytes = StreamBytes(draws);
-    dir.Write("replay/cpu.rep", bytes);
-    context->replayMode = ReplayMode::Play;
-    context->replayFile.OpenRead("replay\\cpu.rep");
-    ASSERT_EQ(context->replayFile.remaining, bytes.size());
-  }
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
-    Script(draws);
+    RandomScript(draws);
     P1().CpuThink();
     ExpectAllDrawn();
-  }
-  void ExpectAllDrawn() {
-    EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
-    EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
   }
 
   // The buttons pressed, as letters.
@@ -147,75 +97,84 @@ class BixCpuTest : public ::testing::Test, public FightRig {
   }
 };
 
-class BixCpuLevelTest : public BixCpuTest, public ::testing::WithParamInterface<int> {};
-
-INSTANTIATE_TEST_SUITE_P(Levels, BixCpuLevelTest, ::testing::Values(1, 2, 3, 4));
+// The same pass at each of the four levels, one fresh pair of characters a
+// level.
+class BixCpuLevelTest : public BixCpuTest {
+ protected:
+  static constexpr int kLevels[] = {1, 2, 3, 4};
+};
 
 // --- Input reset and guard intent ---
 
-TEST_P(BixCpuLevelTest, TheGettingUpTickProducesNoInput) {
-  const int level = GetParam();
-  Level(level);
-  Place(50);
-  // Everything that would write input otherwise: the jump plan, a walk,
-  // a hit-stun frame start, an attack that connected.
-  P1().cpuPlan = 4;
-  P1().cpuTimerA = 20;
-  P1().cpuTimerB = 3;
-  P1().stickX = 1;
-  P1().stickY = 1;
-  P1().pressed[0] = P1().pressed[3] = 1;
-  P1().command = 22;
-  P1().backTimer = 45;
-  Enter(P2(), kActionGetUp);
-  for (uint16_t own : {uint16_t{0}, uint16_t{52}, uint16_t{200}}) {
-    SCOPED_TRACE(own);
-    Enter(P1(), own);
-    P1().hitResult = 3;
-    Think(kQuietGuard);
-    ExpectInput("", 0, 0, CommandNone);
-    EXPECT_EQ(P1().backTimer, 0);
-    EXPECT_EQ(P1().cpuPlan, 4);
+TEST_F(BixCpuLevelTest, TheGettingUpTickProducesNoInput) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(50);
+    // Everything that would write input otherwise: the jump plan, a walk,
+    // a hit-stun frame start, an attack that connected.
+    P1().cpuPlan = 4;
+    P1().cpuTimerA = 20;
+    P1().cpuTimerB = 3;
+    P1().stickX = 1;
+    P1().stickY = 1;
+    P1().pressed[0] = P1().pressed[3] = 1;
+    P1().command = 22;
+    P1().backTimer = 45;
+    Enter(P2(), kActionGetUp);
+    for (uint16_t own : {uint16_t{0}, uint16_t{52}, uint16_t{200}}) {
+      SCOPED_TRACE(own);
+      Enter(P1(), own);
+      P1().hitResult = 3;
+      Think(kQuietGuard);
+      ExpectInput("", 0, 0, CommandNone);
+      EXPECT_EQ(P1().backTimer, 0);
+      EXPECT_EQ(P1().cpuPlan, 4);
+    }
+    // The timers ran one tick on each pass.
+    EXPECT_EQ(P1().cpuTimerA, 17);
+    EXPECT_EQ(P1().cpuTimerB, 0);
   }
-  // The timers ran one tick on each pass.
-  EXPECT_EQ(P1().cpuTimerA, 17);
-  EXPECT_EQ(P1().cpuTimerB, 0);
 }
 
-TEST_P(BixCpuLevelTest, TheGuardIntentHoldsBackBelowEachThreshold) {
-  const int level = GetParam();
-  Level(level);
-  Enter(P2(), kActionGetUp);  // the pass ends right after the guard intent
-  struct Case {
-    const char* name;
-    uint16_t action;
-    bool airborne;
-    int32_t plan;
-    uint8_t throwImmune;
-    int draw;       // which of the three draws decides
-    int threshold;  // the first value that does not hold back
-  };
-  const Case cases[] = {
-      {"ground", 0, false, 0, 0, 0, 25 * level},
-      {"air", 9, true, 0, 0, 0, 55 * level},
-      {"air cautious", 9, true, 3, 0, 0, 55 * level + 400},
-      {"ground cautious", 0, false, 3, 0, 0, 25 * level + 400},
-      {"air just guard", kActionJustGuardAir, true, 0, 0, 0, 55 * level + 300},
-      {"throw immune", 0, false, 0, 3, 1, 40 * level},
-      {"plain", 0, false, 0, 0, 1, 8 * level},
-      {"attacking", 200, false, 0, 0, 2, 40 * level},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Enter(P1(), c.action);
-    P1().y = c.airborne ? -60 : 0;
-    P1().cpuPlan = c.plan;
-    P1().throwImmune = c.throwImmune;
-    for (int value : {c.threshold - 1, c.threshold}) {
-      Draws draws = kQuietGuard;
-      draws[c.draw].value = value;
-      Think(draws);
-      EXPECT_EQ(P1().backTimer, value < c.threshold ? 60 : 0) << value;
+TEST_F(BixCpuLevelTest, TheGuardIntentHoldsBackBelowEachThreshold) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Enter(P2(), kActionGetUp);  // the pass ends right after the guard intent
+    struct Case {
+      const char* name;
+      uint16_t action;
+      bool airborne;
+      int32_t plan;
+      uint8_t throwImmune;
+      int draw;       // which of the three draws decides
+      int threshold;  // the first value that does not hold back
+    };
+    const Case cases[] = {
+        {"ground", 0, false, 0, 0, 0, 25 * level},
+        {"air", 9, true, 0, 0, 0, 55 * level},
+        {"air cautious", 9, true, 3, 0, 0, 55 * level + 400},
+        {"ground cautious", 0, false, 3, 0, 0, 25 * level + 400},
+        {"air just guard", kActionJustGuardAir, true, 0, 0, 0, 55 * level + 300},
+        {"throw immune", 0, false, 0, 3, 1, 40 * level},
+        {"plain", 0, false, 0, 0, 1, 8 * level},
+        {"attacking", 200, false, 0, 0, 2, 40 * level},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Enter(P1(), c.action);
+      P1().y = c.airborne ? -60 : 0;
+      P1().cpuPlan = c.plan;
+      P1().throwImmune = c.throwImmune;
+      for (int value : {c.threshold - 1, c.threshold}) {
+        Draws draws = kQuietGuard;
+        draws[c.draw].value = value;
+        Think(draws);
+        EXPECT_EQ(P1().backTimer, value < c.threshold ? 60 : 0) << value;
+      }
     }
   }
 }
@@ -274,28 +233,31 @@ TEST_F(BixCpuTest, AJustGuardPlanHoldsBackThirtyTicks) {
 
 // --- Hit-stun, take-off ---
 
-TEST_P(BixCpuLevelTest, AHitReactionsFirstTickDrawsThePlanTheSideAndTheRecoveryPress) {
-  const int level = GetParam();
-  Level(level);
-  Place(100);
-  Enter(P1(), 52);
-  P1().y = -50;  // h = 50
-  Think(kQuietGuard + Draws{{8 * level - 1, 100}, {49, 100}, {60, 240}, {99, 320}});
-  EXPECT_EQ(P1().cpuPlan, 3);
-  ExpectInput("D", -1, 0, CommandNone);
+TEST_F(BixCpuLevelTest, AHitReactionsFirstTickDrawsThePlanTheSideAndTheRecoveryPress) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(100);
+    Enter(P1(), 52);
+    P1().y = -50;  // h = 50
+    Think(kQuietGuard + Draws{{8 * level - 1, 100}, {49, 100}, {60, 240}, {99, 320}});
+    EXPECT_EQ(P1().cpuPlan, 3);
+    ExpectInput("D", -1, 0, CommandNone);
 
-  // The second draw decides the press.
-  Think(kQuietGuard + Draws{{8 * level, 100}, {50, 100}, {10, 240}, {100, 320}});
-  EXPECT_EQ(P1().cpuPlan, 0);
-  ExpectInput("", 1, 0, CommandNone);
+    // The second draw decides the press.
+    Think(kQuietGuard + Draws{{8 * level, 100}, {50, 100}, {10, 240}, {100, 320}});
+    EXPECT_EQ(P1().cpuPlan, 0);
+    ExpectInput("", 1, 0, CommandNone);
 
-  // An attack starting close by: no press whatever the draws.
-  Enter(P2(), 201);
-  Think(kQuietGuard + Draws{{0, 100}, {0, 100}, {0, 240}, {0, 320}});
-  ExpectInput("", -1, 0, CommandNone);
-  P2().frame = 3;
-  Think(kQuietGuard + Draws{{0, 100}, {0, 100}, {0, 240}, {0, 320}});
-  ExpectInput("D", -1, 0, CommandNone);
+    // An attack starting close by: no press whatever the draws.
+    Enter(P2(), 201);
+    Think(kQuietGuard + Draws{{0, 100}, {0, 100}, {0, 240}, {0, 320}});
+    ExpectInput("", -1, 0, CommandNone);
+    P2().frame = 3;
+    Think(kQuietGuard + Draws{{0, 100}, {0, 100}, {0, 240}, {0, 320}});
+    ExpectInput("D", -1, 0, CommandNone);
+  }
 }
 
 TEST_F(BixCpuTest, OnlyTheFirstTickOfAReactionFrameReacts) {
@@ -328,29 +290,32 @@ TEST_F(BixCpuTest, TheTakeOffOfAJumpWaits) {
 
 // --- Just guards ---
 
-TEST_P(BixCpuLevelTest, TheSecretSuperComesOnlyOutOfAJustGuardWithFullPower) {
-  const int level = GetParam();
-  Level(level);
-  Place(50);
-  for (uint16_t guard : {uint16_t{168}, uint16_t{169}}) {
-    SCOPED_TRACE(guard);
-    // The standing just guard's counter is tried first: one draw at 50.
-    const Draws counter = guard == 168 ? Draws{{99, 100}} : Draws{};
-    Enter(P1(), guard);
-    P1().power = 3000;
-    Think(kQuietGuard + counter + Draws{{99, 100}, {99, 100}, {99, 100}, {level - 1, 100}});
-    EXPECT_EQ(P1().command, 93);
-
-    // Just too high a draw, or one point of power less: every other special
-    // is tried, then the pass goes on.
-    P1().cpuTimerA = 10;
-    for (auto [power, value] : {std::pair{3000, level}, std::pair{2999, 0}}) {
+TEST_F(BixCpuLevelTest, TheSecretSuperComesOnlyOutOfAJustGuardWithFullPower) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(50);
+    for (uint16_t guard : {uint16_t{168}, uint16_t{169}}) {
+      SCOPED_TRACE(guard);
+      // The standing just guard's counter is tried first: one draw at 50.
+      const Draws counter = guard == 168 ? Draws{{99, 100}} : Draws{};
       Enter(P1(), guard);
-      P1().power = static_cast<int16_t>(power);
-      Think(kQuietGuard + counter + Draws{{99, 100}, {99, 100}, {99, 100}, {value, 100}} +
-            Draws{{99, 100}, {99, 100}, {99, 100}} + QuietTail(level));
-      EXPECT_NE(P1().command, 93);
-      ExpectInput("", 1, 0, CommandNone);
+      P1().power = 3000;
+      Think(kQuietGuard + counter + Draws{{99, 100}, {99, 100}, {99, 100}, {level - 1, 100}});
+      EXPECT_EQ(P1().command, 93);
+
+      // Just too high a draw, or one point of power less: every other special
+      // is tried, then the pass goes on.
+      P1().cpuTimerA = 10;
+      for (auto [power, value] : {std::pair{3000, level}, std::pair{2999, 0}}) {
+        Enter(P1(), guard);
+        P1().power = static_cast<int16_t>(power);
+        Think(kQuietGuard + counter + Draws{{99, 100}, {99, 100}, {99, 100}, {value, 100}} +
+              Draws{{99, 100}, {99, 100}, {99, 100}} + QuietTail(level));
+        EXPECT_NE(P1().command, 93);
+        ExpectInput("", 1, 0, CommandNone);
+      }
     }
   }
 }
@@ -419,31 +384,34 @@ TEST_F(BixCpuTest, JustGuardSpecialsByBand) {
   EXPECT_EQ(P1().command, 22);
 }
 
-TEST_P(BixCpuLevelTest, TheAirJustGuardSetsCautionOrCounters) {
-  const int level = GetParam();
-  Level(level);
-  Place(50);
-  Enter(P1(), kActionJustGuardAir);
-  P1().frame = 1;
-  P1().y = -60;
-  P2().y = -90;  // d = 30: the opponent is higher
-  Think(kQuietGuard + Draws{{5 * level - 1, 100}});
-  EXPECT_EQ(P1().cpuPlan, 3);
-  ExpectInput("", 0, 0, CommandNone);
-  P1().cpuPlan = 0;
-  Think(kQuietGuard + Draws{{5 * level, 100}, {5 * level - 1, 100}});
-  ExpectInput("A", 0, 0, CommandNone);
-  P2().y = -40;  // d = -20
-  Think(kQuietGuard + Draws{{99, 100}, {0, 100}});
-  ExpectInput("B", 0, 0, CommandNone);
-  P2().y = -20;  // d = -40, h = 40
-  Think(kQuietGuard + Draws{{99, 100}, {0, 100}});
-  ExpectInput("C", 0, 0, CommandNone);
-  // Not on the first tick of frame 1: nothing of this.
-  P1().frameTimer = 1;
-  P1().cpuTimerA = 10;
-  Think(kQuietGuard + QuietTail(level));
-  ExpectInput("", 1, 0, CommandNone);
+TEST_F(BixCpuLevelTest, TheAirJustGuardSetsCautionOrCounters) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(50);
+    Enter(P1(), kActionJustGuardAir);
+    P1().frame = 1;
+    P1().y = -60;
+    P2().y = -90;  // d = 30: the opponent is higher
+    Think(kQuietGuard + Draws{{5 * level - 1, 100}});
+    EXPECT_EQ(P1().cpuPlan, 3);
+    ExpectInput("", 0, 0, CommandNone);
+    P1().cpuPlan = 0;
+    Think(kQuietGuard + Draws{{5 * level, 100}, {5 * level - 1, 100}});
+    ExpectInput("A", 0, 0, CommandNone);
+    P2().y = -40;  // d = -20
+    Think(kQuietGuard + Draws{{99, 100}, {0, 100}});
+    ExpectInput("B", 0, 0, CommandNone);
+    P2().y = -20;  // d = -40, h = 40
+    Think(kQuietGuard + Draws{{99, 100}, {0, 100}});
+    ExpectInput("C", 0, 0, CommandNone);
+    // Not on the first tick of frame 1: nothing of this.
+    P1().frameTimer = 1;
+    P1().cpuTimerA = 10;
+    Think(kQuietGuard + QuietTail(level));
+    ExpectInput("", 1, 0, CommandNone);
+  }
 }
 
 TEST_F(BixCpuTest, AnOpponentsJustGuardIsAnsweredOnTheGroundAndAwaitedInTheAir) {
@@ -478,33 +446,36 @@ TEST_F(BixCpuTest, AnOpponentsJustGuardIsAnsweredOnTheGroundAndAwaitedInTheAir) 
   EXPECT_EQ(P1().command, CommandNone);
 }
 
-TEST_P(BixCpuLevelTest, TheHeatReleaseCancelsTheListedMovesWhileTheOpponentGuards) {
-  const int level = GetParam();
-  Level(level);
-  Place(60);
-  Enter(P2(), 151);
-  for (uint16_t own : {250, 251, 260, 261, 262, 306, 307, 308, 315, 316, 317}) {
-    Enter(P1(), own);
-    P1().heat = 501;
-    Think(kQuietGuard + Draws{{8 * level - 1, 100}});
-    EXPECT_EQ(P1().command, 52) << own;
+TEST_F(BixCpuLevelTest, TheHeatReleaseCancelsTheListedMovesWhileTheOpponentGuards) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(60);
+    Enter(P2(), 151);
+    for (uint16_t own : {250, 251, 260, 261, 262, 306, 307, 308, 315, 316, 317}) {
+      Enter(P1(), own);
+      P1().heat = 501;
+      Think(kQuietGuard + Draws{{8 * level - 1, 100}});
+      EXPECT_EQ(P1().command, 52) << own;
+    }
+    // maxMode counts as heat.
+    Enter(P1(), 250);
+    P1().heat = 0;
+    P1().maxMode = 1;
+    Think(kQuietGuard + Draws{{0, 100}});
+    EXPECT_EQ(P1().command, 52);
+    // Heat 500 makes no draw; a move off the list draws but cancels nothing.
+    P1().maxMode = 0;
+    P1().heat = 500;
+    P1().cpuTimerA = 10;
+    Think(kQuietGuard + QuietTail(level));
+    EXPECT_EQ(P1().command, CommandNone);
+    Enter(P1(), 252);
+    P1().heat = 600;
+    Think(kQuietGuard + Draws{{0, 100}} + QuietTail(level));
+    EXPECT_EQ(P1().command, CommandNone);
   }
-  // maxMode counts as heat.
-  Enter(P1(), 250);
-  P1().heat = 0;
-  P1().maxMode = 1;
-  Think(kQuietGuard + Draws{{0, 100}});
-  EXPECT_EQ(P1().command, 52);
-  // Heat 500 makes no draw; a move off the list draws but cancels nothing.
-  P1().maxMode = 0;
-  P1().heat = 500;
-  P1().cpuTimerA = 10;
-  Think(kQuietGuard + QuietTail(level));
-  EXPECT_EQ(P1().command, CommandNone);
-  Enter(P1(), 252);
-  P1().heat = 600;
-  Think(kQuietGuard + Draws{{0, 100}} + QuietTail(level));
-  EXPECT_EQ(P1().command, CommandNone);
 }
 
 // --- Plans ---
@@ -585,13 +556,9 @@ TEST_F(BixCpuTickTest, TheJumpPlansStickJumpsThroughTheGroundControl) {
     P1().cpuPlan = 4;
     // The stick, then the rest of the pass: no approach, no new plan, no
     // hop, and a walk chosen for later ticks.
-    const Draws draws = kQuietGuard + Draws{{value, 2}} + QuietTail(1) + Draws{{99, 100}, {99, 100}, {0, 200}};
-    dir.Write("replay/tick.rep", StreamBytes(draws));
-    context->replayMode = ReplayMode::Play;
-    ASSERT_EQ(context->replayFile.OpenRead("replay\\tick.rep"), 2 * draws.size());
+    RandomScript(kQuietGuard + Draws{{value, 2}} + QuietTail(1) + Draws{{99, 100}, {99, 100}, {0, 200}});
     Run(1);
-    EXPECT_EQ(context->replayFile.remaining, 0u);
-    EXPECT_EQ(context->replayFile.endFlag, 0);
+    ExpectAllDrawn();
     EXPECT_EQ(P1().action, jump);
     EXPECT_EQ(P1().stickY, -1);
     context->replayFile.Close();
@@ -660,8 +627,6 @@ struct FollowUpCase {
   int command;
   int32_t plan;
 };
-
-std::ostream& operator<<(std::ostream& os, const FollowUpCase& c) { return os << c.name; }
 
 const FollowUpCase kFollowUpCases[] = {
     // 200 and 204
@@ -748,59 +713,63 @@ const FollowUpCase kFollowUpCases[] = {
     {"210", 210, 3, false, 50, 0, 0, 0, {}, false, "", 1, 0, 99, 0},
 };
 
-class BixCpuFollowUpTest : public BixCpuTest, public ::testing::WithParamInterface<FollowUpCase> {};
+class BixCpuFollowUpTest : public BixCpuTest {};
 
-INSTANTIATE_TEST_SUITE_P(Rows, BixCpuFollowUpTest, ::testing::ValuesIn(kFollowUpCases));
-
-TEST_P(BixCpuFollowUpTest, TheRowOfTheOwnActionAnswers) {
-  const FollowUpCase& c = GetParam();
-  Place(c.ahead);
-  Enter(P1(), c.action);
-  const bool ownAirborne = c.action >= 207 && c.action <= 209;
-  P1().y = ownAirborne ? -70 : 0;
-  P2().y = c.opponentAirborne ? -40 : 0;
-  P1().hitResult = c.hitResult;
-  P1().heat = c.heat;
-  P1().power = c.power;
-  P1().cpuTimerA = 10;
-  // Heat over 500 gives the heat release cancel its draw first.
-  const Draws release = c.heat > 500 ? Draws{{99, 100}} : Draws{};
-  Draws draws = kQuietGuard + release + Draws{{24, 100}, {c.roll, 1000}} + c.rowDraws;
-  if (!c.matched) draws = draws + QuietTail(1);
-  Think(draws);
-  EXPECT_EQ(P1().cpuRoll, c.roll);
-  ExpectInput(c.buttons, c.stickX, c.stickY, c.command);
-  EXPECT_EQ(P1().cpuPlan, c.plan);
-  EXPECT_EQ(P1().cpuTimerA, 9);
+TEST_F(BixCpuFollowUpTest, TheRowOfTheOwnActionAnswers) {
+  for (const FollowUpCase& c : kFollowUpCases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Place(c.ahead);
+    Enter(P1(), c.action);
+    const bool ownAirborne = c.action >= 207 && c.action <= 209;
+    P1().y = ownAirborne ? -70 : 0;
+    P2().y = c.opponentAirborne ? -40 : 0;
+    P1().hitResult = c.hitResult;
+    P1().heat = c.heat;
+    P1().power = c.power;
+    P1().cpuTimerA = 10;
+    // Heat over 500 gives the heat release cancel its draw first.
+    const Draws release = c.heat > 500 ? Draws{{99, 100}} : Draws{};
+    Draws draws = kQuietGuard + release + Draws{{24, 100}, {c.roll, 1000}} + c.rowDraws;
+    if (!c.matched) draws = draws + QuietTail(1);
+    Think(draws);
+    EXPECT_EQ(P1().cpuRoll, c.roll);
+    ExpectInput(c.buttons, c.stickX, c.stickY, c.command);
+    EXPECT_EQ(P1().cpuPlan, c.plan);
+    EXPECT_EQ(P1().cpuTimerA, 9);
+  }
 }
 
-TEST_P(BixCpuLevelTest, TheFollowUpChanceAndItsConditions) {
-  const int level = GetParam();
-  Level(level);
-  Place(50);
-  Enter(P1(), 200);
-  P1().hitResult = 3;
-  P1().cpuTimerA = 10;
-  Think(kQuietGuard + Draws{{25 * level - 1, 100}, {350, 1000}});
-  ExpectInput("A", 0, 1, CommandNone);
-  if (level < 4) {
-    // Failing the chance: no roll, the approach's chance and the rest.
-    Think(kQuietGuard + Draws{{25 * level, 100}} + QuietTail(level));
-    ExpectInput("", 1, 0, CommandNone);
+TEST_F(BixCpuLevelTest, TheFollowUpChanceAndItsConditions) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    Place(50);
+    Enter(P1(), 200);
+    P1().hitResult = 3;
+    P1().cpuTimerA = 10;
+    Think(kQuietGuard + Draws{{25 * level - 1, 100}, {350, 1000}});
+    ExpectInput("A", 0, 1, CommandNone);
+    if (level < 4) {
+      // Failing the chance: no roll, the approach's chance and the rest.
+      Think(kQuietGuard + Draws{{25 * level, 100}} + QuietTail(level));
+      ExpectInput("", 1, 0, CommandNone);
+    }
+    // Still in hit-stop, or a plan 1 or 2 running: no follow-up. Plan 1 draws
+    // its chance first.
+    P1().hitStop = 1;
+    Think(kQuietGuard + QuietTail(level));
+    P1().hitStop = 0;
+    P1().cpuPlan = 1;
+    Think(kQuietGuard + Draws{{0, 100}} + QuietTail(level));
+    EXPECT_EQ(P1().cpuPlan, 1);
+    // A sub-object struck (5) counts as contact, neither clean nor guarded.
+    P1().cpuPlan = 0;
+    P1().hitResult = 5;
+    Think(kQuietGuard + Draws{{0, 100}, {350, 1000}});
+    ExpectInput("A", 0, 1, CommandNone);
   }
-  // Still in hit-stop, or a plan 1 or 2 running: no follow-up. Plan 1 draws
-  // its chance first.
-  P1().hitStop = 1;
-  Think(kQuietGuard + QuietTail(level));
-  P1().hitStop = 0;
-  P1().cpuPlan = 1;
-  Think(kQuietGuard + Draws{{0, 100}} + QuietTail(level));
-  EXPECT_EQ(P1().cpuPlan, 1);
-  // A sub-object struck (5) counts as contact, neither clean nor guarded.
-  P1().cpuPlan = 0;
-  P1().hitResult = 5;
-  Think(kQuietGuard + Draws{{0, 100}, {350, 1000}});
-  ExpectInput("A", 0, 1, CommandNone);
 }
 
 // --- Approach and anti-air ---
@@ -824,8 +793,6 @@ struct ApproachCase {
   int stickY;
   int command;
 };
-
-std::ostream& operator<<(std::ostream& os, const ApproachCase& c) { return os << c.name; }
 
 const ApproachCase kApproachCases[] = {
     // Both on the ground.
@@ -867,66 +834,70 @@ const ApproachCase kApproachCases[] = {
     {"air dive", -160, 0, -10, 0, 9, 79, 0, 0, 0, 0, 129, true, "C", 0, 1, 99},
 };
 
-class BixCpuApproachTest : public BixCpuTest, public ::testing::WithParamInterface<ApproachCase> {};
+class BixCpuApproachTest : public BixCpuTest {};
 
-INSTANTIATE_TEST_SUITE_P(Rows, BixCpuApproachTest, ::testing::ValuesIn(kApproachCases));
-
-TEST_P(BixCpuApproachTest, TheRowOfTheSituationAnswers) {
-  const ApproachCase& c = GetParam();
-  Place(c.ahead);
-  Enter(P1(), c.ownY < 0 ? kActionFall : kActionStand);
-  Enter(P2(), c.opponentAction);
-  P1().y = c.ownY;
-  P1().vy = c.ownVy;
-  P2().y = c.opponentY;
-  P2().vy = c.opponentVy;
-  P1().heat = c.heat;
-  P1().maxMode = c.maxMode;
-  P1().power = c.power;
-  P1().cpuPlan = c.plan;
-  P1().cpuTimerA = 10;
-  // Heat over 500 or maxMode gives the heat release cancel its draw first.
-  const Draws release = c.heat > 500 || c.maxMode ? Draws{{99, 100}} : Draws{};
-  Draws draws = kQuietGuard + release + Draws{{24, 100}, {c.roll, 1000}};
-  if (!c.matched) draws = draws + Draws{{999, 1000}, {99, 100}};
-  Think(draws);
-  EXPECT_EQ(P1().cpuRoll, c.roll);
-  ExpectInput(c.buttons, c.stickX, c.stickY, c.command);
+TEST_F(BixCpuApproachTest, TheRowOfTheSituationAnswers) {
+  for (const ApproachCase& c : kApproachCases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Place(c.ahead);
+    Enter(P1(), c.ownY < 0 ? kActionFall : kActionStand);
+    Enter(P2(), c.opponentAction);
+    P1().y = c.ownY;
+    P1().vy = c.ownVy;
+    P2().y = c.opponentY;
+    P2().vy = c.opponentVy;
+    P1().heat = c.heat;
+    P1().maxMode = c.maxMode;
+    P1().power = c.power;
+    P1().cpuPlan = c.plan;
+    P1().cpuTimerA = 10;
+    // Heat over 500 or maxMode gives the heat release cancel its draw first.
+    const Draws release = c.heat > 500 || c.maxMode ? Draws{{99, 100}} : Draws{};
+    Draws draws = kQuietGuard + release + Draws{{24, 100}, {c.roll, 1000}};
+    if (!c.matched) draws = draws + Draws{{999, 1000}, {99, 100}};
+    Think(draws);
+    EXPECT_EQ(P1().cpuRoll, c.roll);
+    ExpectInput(c.buttons, c.stickX, c.stickY, c.command);
+  }
 }
 
 // --- Dash-in, movement, walking ---
 
-TEST_P(BixCpuLevelTest, TheDashInIsWrittenOnlyWhenCloseAndEndsThePassEitherWay) {
-  const int level = GetParam();
-  Level(level);
-  const Draws approach = level == 4 ? Draws{{99, 100}, {999, 1000}} : Draws{{99, 100}};
-  for (uint16_t reeling : {uint16_t{150}, uint16_t{155}, uint16_t{50}, uint16_t{58}}) {
-    SCOPED_TRACE(reeling);
-    Enter(P2(), reeling);
-    Place(99);
-    Think(kQuietGuard + approach + Draws{{level - 1, 100}});
-    EXPECT_EQ(P1().command, CommandDoubleTapRight);
-    PlaceFacingLeft(99);
-    Think(kQuietGuard + approach + Draws{{level - 1, 100}});
-    EXPECT_EQ(P1().command, CommandDoubleTapLeft);
-    // Too far: nothing written, and nothing drawn after it.
-    Place(100);
-    P1().cpuTimerA = 10;
-    Think(kQuietGuard + approach + Draws{{0, 100}});
-    ExpectInput("", 0, 0, CommandNone);
-    // The chance failing: on to movement and the walk.
-    Place(99);
-    Think(kQuietGuard + approach + Draws{{level, 100}, {999, 1000}, {99, 100}});
-    ExpectInput("", 1, 0, CommandNone);
-    P1().cpuTimerA = 0;
-  }
-  // Not for a guard past 155 or a reaction past 58.
-  for (uint16_t other : {uint16_t{156}, uint16_t{59}}) {
-    Enter(P2(), other);
-    Place(99);
-    P1().cpuTimerA = 10;
-    Think(kQuietGuard + approach + Draws{{999, 1000}, {99, 100}});
-    ExpectInput("", 1, 0, CommandNone);
+TEST_F(BixCpuLevelTest, TheDashInIsWrittenOnlyWhenCloseAndEndsThePassEitherWay) {
+  for (const int level : kLevels) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Fresh();
+    Level(level);
+    const Draws approach = level == 4 ? Draws{{99, 100}, {999, 1000}} : Draws{{99, 100}};
+    for (uint16_t reeling : {uint16_t{150}, uint16_t{155}, uint16_t{50}, uint16_t{58}}) {
+      SCOPED_TRACE(reeling);
+      Enter(P2(), reeling);
+      Place(99);
+      Think(kQuietGuard + approach + Draws{{level - 1, 100}});
+      EXPECT_EQ(P1().command, CommandDoubleTapRight);
+      PlaceFacingLeft(99);
+      Think(kQuietGuard + approach + Draws{{level - 1, 100}});
+      EXPECT_EQ(P1().command, CommandDoubleTapLeft);
+      // Too far: nothing written, and nothing drawn after it.
+      Place(100);
+      P1().cpuTimerA = 10;
+      Think(kQuietGuard + approach + Draws{{0, 100}});
+      ExpectInput("", 0, 0, CommandNone);
+      // The chance failing: on to movement and the walk.
+      Place(99);
+      Think(kQuietGuard + approach + Draws{{level, 100}, {999, 1000}, {99, 100}});
+      ExpectInput("", 1, 0, CommandNone);
+      P1().cpuTimerA = 0;
+    }
+    // Not for a guard past 155 or a reaction past 58.
+    for (uint16_t other : {uint16_t{156}, uint16_t{59}}) {
+      Enter(P2(), other);
+      Place(99);
+      P1().cpuTimerA = 10;
+      Think(kQuietGuard + approach + Draws{{999, 1000}, {99, 100}});
+      ExpectInput("", 1, 0, CommandNone);
+    }
   }
 }
 

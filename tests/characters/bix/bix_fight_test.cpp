@@ -8,161 +8,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "battle/battle_scene.h"
+#include "characters/bix/bix_battle_fixture.h"
 #include "characters/bix/character_bix.h"
-#include "context/context_fixture.h"
-#include "host/dik.h"
-#include "host/headless.h"
-#include "korvantis_data/data_set.h"
+#include "host/host.h"
 
 namespace {
 
-namespace hl = host::headless;
-
-// The default bindings: right, left, down, up, then A to D.
-constexpr uint8_t kKeys[2][8] = {
-    {DIK_J, DIK_G, DIK_N, DIK_Y, DIK_Q, DIK_W, DIK_E, DIK_D},
-    {DIK_RIGHT, DIK_LEFT, DIK_DOWN, DIK_UP, DIK_P, DIK_AT, DIK_LBRACKET, DIK_RBRACKET},
-};
-enum KeyIndex { kRight = 0, kLeft, kDown, kUp, kA, kB, kC, kD };
-
-// One frame of a script: a direction in numpad notation as the player sees
-// it (6 toward the way the character faces, 4 away, 2 down, 8 up, 5
-// neutral) and the buttons held.
-struct Hold {
-  int dir = 5;
-  std::string buttons;  // letters a..d
-};
-
-// "5 2 3 6a 5*10": one token per frame, a repeat after '*'.
-std::vector<Hold> ScriptParse(const std::string& script) {
-  std::vector<Hold> frames;
-  size_t i = 0;
-  while (i < script.size()) {
-    while (i < script.size() && script[i] == ' ') ++i;
-    if (i >= script.size()) break;
-    Hold h;
-    if (std::isdigit(static_cast<unsigned char>(script[i]))) h.dir = script[i++] - '0';
-    while (i < script.size() && script[i] >= 'a' && script[i] <= 'd') h.buttons.push_back(script[i++]);
-    int repeat = 1;
-    if (i < script.size() && script[i] == '*') {
-      ++i;
-      repeat = 0;
-      while (i < script.size() && std::isdigit(static_cast<unsigned char>(script[i])))
-        repeat = repeat * 10 + (script[i++] - '0');
-    }
-    for (int r = 0; r < repeat; ++r) frames.push_back(h);
-  }
-  return frames;
-}
-
-// The keys of a hold for a player facing `facing`.
-void HoldPress(int side, const Hold& h, int8_t facing) {
-  const int horizontal = (h.dir - 1) % 3;  // 0 back, 1 none, 2 forward
-  const int vertical = (h.dir - 1) / 3;    // 0 down, 1 none, 2 up
-  if (horizontal != 1) {
-    const bool right = (horizontal == 2) == (facing == 1);
-    hl::KeySet(kKeys[side][right ? kRight : kLeft], true);
-  }
-  if (vertical == 0) hl::KeySet(kKeys[side][kDown], true);
-  if (vertical == 2) hl::KeySet(kKeys[side][kUp], true);
-  for (char b : h.buttons) hl::KeySet(kKeys[side][kA + (b - 'a')], true);
-}
-
-class BixFight : public ContextTest {
+// Bix against bix, the scene over them.
+class BixFight : public BixBattleTest {
  protected:
-  void SetUp() override {
-    ContextTest::SetUp();
-    datagen::DataSetGenerate(dir.path());
-    ctx = Make();
-    ctx->SoundEffectsLoad();
-    ctx->EffectPatternsLoad();
-    ctx->SystemPicturesLoad();
-    ctx->gameMode = GameMode::Versus;
-    ctx->roundsToWin = 2;
-    ctx->drawEveryFrame = 0;
-    ctx->BattleReset();
-    hl::MessageBoxesClear();
-  }
-  void TearDown() override {
-    for (const auto& box : hl::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
-    scene.reset();
-    for (CharacterBase*& slot : slots) {
-      delete slot;
-      slot = nullptr;
-    }
-    ctx.reset();
-  }
-
   // Two bix made and loaded as the select screen and the battle set-up
   // leave them, and the scene over them.
   void Fighters(bool cpu, int level = 1) {
-    for (int side = 0; side < 2; ++side) {
-      ctx->cpuControlled[side] = cpu ? 1 : 0;
-      auto* c = new CharacterBix(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-      c->cpuControlled = cpu ? 1 : 0;
-      c->cpuLevel = static_cast<float>(level);
-      slots[side] = c;
-    }
-    for (CharacterBase* c : slots) c->DataLoad();
-    scene = std::make_unique<BattleScene>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+    for (int side = 0; side < 2; ++side) ctx->cpuControlled[side] = cpu ? 1 : 0;
+    BixFighters(cpu ? level : 0);
+    SceneMake();
   }
 
   CharacterBix& P(int side) { return *static_cast<CharacterBix*>(slots[side]); }
-
-  // One main-loop pass with these holds; drawn when asked (the drawing is
-  // the slow part under the sanitizers, and the fight does not depend on
-  // it).
-  SceneId Frame(const Hold& p1 = {}, const Hold& p2 = {}, bool draw = false) {
-    hl::KeysClear();
-    HoldPress(0, p1, P(0).facing);
-    HoldPress(1, p2, P(1).facing);
-    ctx->frameParity = draw ? 1 : 0;
-    return scene->Update();
-  }
-
-  // Frames without keys until the round is being fought.
-  void UntilFighting() {
-    for (int i = 0; i < 400 && !Fighting(); ++i) Frame({}, {}, i % 16 == 0);
-    ASSERT_TRUE(Fighting());
-  }
-  bool Fighting() const { return ctx->roundPhase == 0 && ctx->roundOver == 0; }
-
-  // Both standing on the ground with nothing of theirs on the screen.
-  bool Settled() {
-    for (CharacterBase* c : slots) {
-      if (c->action != kActionStand || c->y != 0 || c->hitStop != 0 || c->freezeOpponent != 0) return false;
-      bool live = false;
-      c->ForEachLiveObject([&](int) { live = true; });
-      if (live) return false;
-    }
-    return true;
-  }
-
-  // The frames of both characters stay inside their sequences, the
-  // characters on the stage.
-  void ExpectInside(int f) {
-    for (CharacterBase* c : slots) {
-      ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " at frame " << f;
-      // The body push of a tick in hit-stop may leave a character a few
-      // pixels past a wall until its next step; it stays on the stage.
-      ASSERT_GE(c->x, 0) << "action " << c->action;
-      ASSERT_LE(c->x, 639) << "action " << c->action;
-    }
-  }
-
-  std::unique_ptr<GameContext> ctx;
-  CharacterBase* slots[2] = {nullptr, nullptr};
-  std::unique_ptr<BattleScene> scene;
 };
 
 // --- Every move by its input ---
@@ -252,12 +122,12 @@ class BixMoveInput : public BixFight {
   void SetUp() override {
     BixFight::SetUp();
     Fighters(false);
-    UntilFighting();
+    UntilFightStarts();
   }
 
   // Keys off until both stand settled, then the situation of the case.
   void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 900 && !Settled(); ++i) Frame();
+    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
     ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
     for (int side = 0; side < 2; ++side) {
       CharacterBix& b = P(side);
@@ -275,7 +145,7 @@ class BixMoveInput : public BixFight {
     P(0).heat = c.heat;
     P(0).life = c.life;
     // A frame of nothing for the camera to take the new places.
-    Frame();
+    FrameHeld();
   }
 
   // The moves player 1 went through while the scripts ran and in the
@@ -289,7 +159,7 @@ class BixMoveInput : public BixFight {
     for (size_t f = 0; f < frames; ++f) {
       const Hold h1 = f < p1.size() ? p1[f] : Hold{};
       const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(Frame(h1, h2, f % 4 == 0), kSceneBattle);
+      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
       ExpectInside(static_cast<int>(f));
       if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
       last = P(0).action;
@@ -348,7 +218,7 @@ TEST_F(BixFight, TwoScriptedPlayersFightAMatchToItsKnockOut) {
       step = 0;
       h1 = combo[step++];
     }
-    next = Frame(h1, {}, f % 8 == 0);
+    next = FrameHeld(h1, {}, f % 8 == 0);
     if (next != kSceneBattle) break;
     ExpectInside(f);
     if (ctx->roundOver != 0 && !wasOver) ++knockOuts;
@@ -379,7 +249,7 @@ TEST_P(BixCpuMatch, TheComputerFightsAMatchToItsKnockOut) {
   SceneId next = kSceneBattle;
   int f = 0;
   for (; f < kFrameLimit; ++f) {
-    next = Frame({}, {}, f % 16 == 0);
+    next = FrameHeld({}, {}, f % 16 == 0);
     if (next != kSceneBattle) break;
     ExpectInside(f);
     if (HasFatalFailure()) return;

@@ -1,12 +1,11 @@
-// Bix's glide and normals on the tick driver. The hit resolution is a stand
-// in that gives an armed attack the contact a test asks for, so each test
-// can decide whether the move was guarded, hit or missed.
+// Bix's glide and normals on the tick driver. The hit resolution is the
+// rig's stand-in that gives an armed attack the contact a test asks for, so
+// each test can decide whether the move was guarded, hit or missed.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "battle/hit_resolution.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
 
@@ -29,14 +28,7 @@ class BixNormalsTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    driver.hitResolve = [this] {
-      CharacterBix& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-      }
-    };
+    HitStandIn();
   }
   // Fresh fighters; player 1 starts `id` with nothing armed, at (240, y).
   void Start(uint16_t id, double y = 0, const SequenceDurations& s = NormalSequences()) {
@@ -48,7 +40,7 @@ class BixNormalsTest : public BixRig {
       P1().DataLoad();
       P2().DataLoad();
     }
-    outcome = 0;
+    hitOutcome = 0;
     armed.clear();
     voices.clear();
     soundEffects.clear();
@@ -60,18 +52,6 @@ class BixNormalsTest : public BixRig {
     c.power = 1000;
     Enter(c, id);
   }
-  // The tick (1 = the first) on which player 1 was first armed at the hit
-  // resolution; 0 when never.
-  int ArmedTick() const {
-    for (size_t i = 0; i < armed.size(); ++i)
-      if (armed[i] > 0) return static_cast<int>(i) + 1;
-    return 0;
-  }
-
-  // The contact the stand-in gives an armed attack (0: it misses).
-  int32_t outcome = 0;
-  // Player 1's hitsLeft at each tick's hit resolution.
-  std::vector<int16_t> armed;
 
  private:
   SequenceDurations loaded_;
@@ -151,7 +131,7 @@ TEST_F(BixNormalsTest, JumpCancelsNeedTheirHitResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " result " << c.outcome);
     Start(c.id);
-    outcome = c.outcome;
+    hitOutcome = c.outcome;
     // Up to the tick of the contact; the next tick is still the strike frame.
     while (P1().hitResult == 0 && driver.ticks < 60) Run(1);
     ASSERT_EQ(P1().hitResult, c.outcome);
@@ -175,7 +155,7 @@ TEST_F(BixNormalsTest, AJumpCancelGoesWhereTheStickPoints) {
   for (const auto& [stick, jump] : cases) {
     SCOPED_TRACE(jump);
     Start(200);
-    outcome = kHitContact;
+    hitOutcome = kHitContact;
     Run(4);
     Run(1, stick);
     EXPECT_EQ(P1().action, jump);
@@ -192,9 +172,9 @@ TEST_F(BixNormalsTest, AHitCountsForTheCancelOnlyUntilAFrameClearsIt) {
   // Stand A guarded on frame 1: frame 2 clears the result, and up does
   // nothing there any more.
   Start(200);
-  outcome = kHitContact;
+  hitOutcome = kHitContact;
   Run(4);
-  outcome = 0;
+  hitOutcome = 0;
   Run(3);
   EXPECT_EQ(P1().frame, 2);
   EXPECT_EQ(P1().hitResult, 0);
@@ -209,7 +189,7 @@ TEST_F(BixNormalsTest, AHitCountsForTheCancelOnlyUntilAFrameClearsIt) {
 
 TEST_F(BixNormalsTest, TheAirNormalsAirJumpOnceAfterContact) {
   Start(208, -300);
-  outcome = kHitContact;
+  hitOutcome = kHitContact;
   Run(7);
   ASSERT_EQ(P1().hitResult, kHitContact);
   Run(1, kInputUp | kInputRight);
@@ -220,7 +200,7 @@ TEST_F(BixNormalsTest, TheAirNormalsAirJumpOnceAfterContact) {
   // An air action already used: the move goes on.
   Start(208, -300);
   P1().airActions = 1;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(7);
   Run(1, kInputUp);
   EXPECT_EQ(P1().action, 208);
@@ -401,7 +381,7 @@ TEST_F(BixNormalsTest, ADiveThatConnectsReboundsAndFalls) {
     Start(212, -100);
     P1().vx = 0.9;
     P1().vy = 1;
-    outcome = result;
+    hitOutcome = result;
     Run(1);
     ASSERT_EQ(P1().hitResult, result);
     Run(1);
@@ -554,7 +534,7 @@ class BixNormalsOnTheDataSet : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     PlaceholderFighters();
-    driver.hitResolve = [this] { HitResolve(*context, P1(), P2()); };
+    HitsResolved();
   }
   // Player 1 starts `id` 40 pixels from the opponent; the ticks until its
   // attack makes contact, the opponent guarding or not.

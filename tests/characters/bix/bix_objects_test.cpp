@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "datakit/data_folder.h"
 #include "host/host.h"
 #include "support/bix_rig.h"
 #include "support/rand_seed.h"
 
 namespace {
-
 
 class BixObjectsTest : public BixRig {
  protected:
@@ -38,51 +36,18 @@ class BixObjectsTest : public BixRig {
     s[418] = UnitFrames(4);
     Fighters(s);
   }
-
-  int Spawn(uint16_t id, double x, double y, int8_t facing = 1) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = facing;
-    desc.layer = 1;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
-  }
-  void RingEmpty() {
-    P1().ObjectRingClear();
-    P1().objectNext = P1().objectOldest = 0;
-  }
-  SubObject& Obj(int slot) { return P1().objects[slot]; }
-  bool Live(int slot) { return P1().objectActive[slot] != 0; }
-  // One tick of the objects: the walk, then the framework moves them.
-  void Step() {
-    P1().ObjectUpdate();
-    P1().Move();
-  }
-
-  void WordsWrite(const std::string& name, const std::vector<uint16_t>& words) {
-    std::string bytes;
-    for (uint16_t w : words) {
-      bytes.push_back(static_cast<char>(w & 0xFF));
-      bytes.push_back(static_cast<char>(w >> 8));
-    }
-    datakit::DataFileWrite(dir.path(), name, bytes);
-  }
 };
 
 // ---------------------------------------------------------------------------
 // 400: the rising strike's shot.
 
 TEST_F(BixObjectsTest, TheShotRisesArmedOnceAndLoopsItsLastFourFrames) {
-  const int s = Spawn(400, 280, -54);
+  const int s = ObjectPut(400, 280, -54);
   std::vector<int> newFrames;
   for (int t = 1; t <= 30; ++t) {
     SCOPED_TRACE(t);
     Obj(s).hitResult = 3;
-    Step();
+    ObjectStep();
     ASSERT_TRUE(Live(s));
     EXPECT_EQ(Obj(s).vx, 2.0);
     EXPECT_EQ(Obj(s).vy, -4.0);
@@ -114,7 +79,7 @@ TEST_F(BixObjectsTest, ShotsAndTrailsAreGoneOutsideTheArea) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << id << " at " << c.x << ", " << c.y);
       RingEmpty();
-      const int s = Spawn(id, c.x, c.y);
+      const int s = ObjectPut(id, c.x, c.y);
       P1().ObjectUpdate();
       EXPECT_EQ(Live(s), !c.gone);
     }
@@ -129,8 +94,8 @@ TEST_F(BixObjectsTest, TrailsStartFromTheCLibraryGeneratorAndRecordNothing) {
   ASSERT_EQ(context->replayFile.OpenWrite("replay\\t.rep"), 1);
   const std::vector<int> r = rand_seed::Values(9001, 9);
   host::Srand(9001);
-  const int small = Spawn(401, 229, -50, -1);
-  const int large = Spawn(402, 215, -70, -1);
+  const int small = ObjectPut(401, 229, -50, -1);
+  const int large = ObjectPut(402, 215, -70, -1);
   P1().ObjectUpdate();
 
   // A fresh draw for each value, in the order vx, vy, ax, ay; the first tick
@@ -182,7 +147,7 @@ TEST_F(BixObjectsTest, WavesSlowToACrawlHitAgainAfterFrames6_12_18AndRunTheirPas
     SCOPED_TRACE(c.id);
     RingEmpty();
     P1().superObjectSpeed = c.superSpeed;
-    const int s = Spawn(c.id, 255, -42);
+    const int s = ObjectPut(c.id, 255, -42);
     double vx = c.start;
     std::vector<int> cleared;  // the frames left when the hits came back
     int loopBacks = 0;
@@ -229,7 +194,7 @@ TEST_F(BixObjectsTest, TheThreeReleasesOfTheHeavyWaveLeaveAt45_30_15TenthsAndSlo
     const int release = t / 27;
     if (t % 27 == 0 && release < 3) {
       P1().superObjectSpeed = speeds[release];
-      slots[release] = Spawn(420, 255, -22 - 20 * release);
+      slots[release] = ObjectPut(420, 255, -22 - 20 * release);
       expected[release] = speeds[release] * 0.1;
     }
     P1().ObjectUpdate();
@@ -280,7 +245,7 @@ TEST_F(BixObjectsTest, PillarsStandBesideTheStampAndRiseUntilItsFrameIsReached) 
       P1().action = c.ownerAction;
       P1().frame = c.ownerFrame;
       P1().x = 300.5;
-      const int s = Spawn(c.id, 17, 0, facing);
+      const int s = ObjectPut(c.id, 17, 0, facing);
       SubObject& o = Obj(s);
       o.frame = 6;
       o.frameTimer = 2;
@@ -297,7 +262,7 @@ TEST_F(BixObjectsTest, PillarsStandBesideTheStampAndRiseUntilItsFrameIsReached) 
 TEST_F(BixObjectsTest, APillarRisesThroughTheStampThenPlaysOutAndGoes) {
   P1().action = 307;
   P1().frame = 0;
-  const int s = Spawn(406, 250, 0);
+  const int s = ObjectPut(406, 250, 0);
   // While the stamp is below its frame 13 the pillar keeps going 5, 6, 5, 6
   // (frames 0..6 take 21 ticks, each round 6 more).
   for (int t = 0; t < 60; ++t) P1().ObjectUpdate();
@@ -319,9 +284,9 @@ TEST_F(BixObjectsTest, APillarRisesThroughTheStampThenPlaysOutAndGoes) {
 TEST_F(BixObjectsTest, TheRisingShotTurnsInPlaceAtTheTopAndTheRestOfTheRingWaits) {
   P2().x = 400;
   P2().y = -20;
-  const int before = Spawn(400, 100, -100);
-  const int shot = Spawn(408, 140, -681);
-  const int after = Spawn(400, 120, -100);
+  const int before = ObjectPut(400, 100, -100);
+  const int shot = ObjectPut(408, 140, -681);
+  const int after = ObjectPut(400, 120, -100);
   Obj(shot).vx = 2.0;
   Obj(shot).vy = -4.0;
   Obj(shot).frame = 3;
@@ -356,10 +321,10 @@ TEST_F(BixObjectsTest, TheEXShotGoesUpOutOfSightAndComesDownOnTheOpponent) {
     P2().y = 0;
     // Where the EX rising strike of a bix at 240 lets it go.
     const double startX = 240 + 40 * facing;
-    const int s = Spawn(408, startX, -54, facing);
+    const int s = ObjectPut(408, startX, -54, facing);
     int rising = 0;
     while (Obj(s).action == 408 && rising < 400) {
-      Step();
+      ObjectStep();
       ++rising;
     }
     // Up at 4 a tick from -54: the first update above -680 sees -682.
@@ -371,7 +336,7 @@ TEST_F(BixObjectsTest, TheEXShotGoesUpOutOfSightAndComesDownOnTheOpponent) {
     EXPECT_EQ(Obj(s).y, -682 - 4);
     int falling = 0;
     while (Obj(s).action == 409 && falling < 400) {
-      Step();
+      ObjectStep();
       ++falling;
     }
     ASSERT_EQ(Obj(s).action, 410);
@@ -388,9 +353,9 @@ TEST_F(BixObjectsTest, TheEXShotGoesUpOutOfSightAndComesDownOnTheOpponent) {
 }
 
 TEST_F(BixObjectsTest, TheRisingShotClearsItsHitsOnlyBelowTheTopAndArmsOnce) {
-  const int low = Spawn(408, 100, -400);
-  const int high = Spawn(408, 100, -500);
-  const int edge = Spawn(408, 100, -480);
+  const int low = ObjectPut(408, 100, -400);
+  const int high = ObjectPut(408, 100, -500);
+  const int edge = ObjectPut(408, 100, -480);
   P1().ObjectUpdate();
   for (const int s : {low, high, edge}) {
     EXPECT_EQ(Obj(s).hitsLeft, 4);
@@ -414,8 +379,8 @@ TEST_F(BixObjectsTest, TheRisingShotClearsItsHitsOnlyBelowTheTopAndArmsOnce) {
 }
 
 TEST_F(BixObjectsTest, TheFallingShotBurstsOnTheGroundAndTheRestOfTheRingWaits) {
-  const int shot = Spawn(409, 300.25, 0.5);
-  const int after = Spawn(400, 120, -100);
+  const int shot = ObjectPut(409, 300.25, 0.5);
+  const int after = ObjectPut(400, 120, -100);
   Obj(shot).vx = 3.0;
   Obj(shot).vy = 6.0;
   Obj(shot).frame = 4;
@@ -452,7 +417,7 @@ TEST_F(BixObjectsTest, TheFallingShotBurstsOnTheGroundAndTheRestOfTheRingWaits) 
 }
 
 TEST_F(BixObjectsTest, TheFallingShotArmsOnItsFirstTickAndLoopsItsLastFourFrames) {
-  const int s = Spawn(409, 100, -600);
+  const int s = ObjectPut(409, 100, -600);
   P1().ObjectUpdate();
   EXPECT_EQ(Obj(s).hitsLeft, 4);
   EXPECT_EQ(Obj(s).vx, 3.0);
@@ -535,7 +500,7 @@ TEST_F(BixObjectsTest, TheCarrierRidesTheSecretSuperAndLetsItsBlastGoOnce) {
 }
 
 TEST_F(BixObjectsTest, TheSecretBlastArmsOnceHitsAnewEachFrameAndEnds) {
-  const int s = Spawn(415, 300, -45);
+  const int s = ObjectPut(415, 300, -45);
   P1().voiceRequest = kRequestNone;
   P1().ObjectUpdate();
   EXPECT_EQ(Obj(s).hitsLeft, 1);
@@ -558,11 +523,9 @@ TEST_F(BixObjectsTest, TheSecretBlastArmsOnceHitsAnewEachFrameAndEnds) {
 
 TEST_F(BixObjectsTest, StarsDrawTheirStartFromTheRecordedStream) {
   // Speed, lift and first frame of a 416, then of a 417.
-  WordsWrite("replay\\s.rep", {16384, 8192, 32767, 0, 32767, 16384});
-  context->replayMode = ReplayMode::Play;
-  ASSERT_EQ(context->replayFile.OpenRead("replay\\s.rep"), 12u);
-  const int front = Spawn(416, -60, -100, 1);
-  const int back = Spawn(417, 700, -200, -1);
+  RandomWords({16384, 8192, 32767, 0, 32767, 16384});
+  const int front = ObjectPut(416, -60, -100, 1);
+  const int back = ObjectPut(417, 700, -200, -1);
   P1().ObjectUpdate();
 
   const double frontLift = 25 * 0.00015;
@@ -586,7 +549,7 @@ TEST_F(BixObjectsTest, StarsDrawTheirStartFromTheRecordedStream) {
     vy -= frontLift;
     ASSERT_EQ(Obj(front).vy, vy) << t;
   }
-  EXPECT_EQ(context->replayFile.endFlag, 0);
+  ExpectAllDrawn();
   // Two steps a tick through frames of three: a new frame every second
   // tick, and frame 14 of 15 was the last, so the sequence went round.
   EXPECT_EQ(Obj(front).frame, (14 + 40 / 2) % 15);
@@ -600,7 +563,7 @@ TEST_F(BixObjectsTest, StarsTurnTheirFramesTwiceAsFastAndStrikeAgainOnEach) {
   for (const uint16_t id : {416, 417}) {
     SCOPED_TRACE(id);
     RingEmpty();
-    const int s = Spawn(id, 300, -100, 1);
+    const int s = ObjectPut(id, 300, -100, 1);
     P1().ObjectUpdate();  // the start: its draws, and the first two steps
     Obj(s).frame = 0;
     Obj(s).frameTimer = 0;
@@ -631,7 +594,7 @@ TEST_F(BixObjectsTest, StarsAreGoneBeyondTheSideTheyFlyTowardOrHighAbove) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << id << " facing " << int{c.facing} << " at " << c.x << ", " << c.y);
       RingEmpty();
-      const int s = Spawn(id, c.x, c.y, c.facing);
+      const int s = ObjectPut(id, c.x, c.y, c.facing);
       P1().ObjectUpdate();
       EXPECT_EQ(Live(s), !c.gone);
     }
@@ -659,7 +622,7 @@ TEST_F(BixObjectsTest, TheBeamRidesAheadOfTheRushAndWaitsThroughItsHitStops) {
     P1().x = 300.5;
     P1().y = -10;
     P1().facing = -1;
-    const int s = Spawn(418, 0, 0, -1);
+    const int s = ObjectPut(418, 0, 0, -1);
     Obj(s).frameTimer = 2;
     Obj(s).hitResult = 3;
     P1().ObjectUpdate();
@@ -674,7 +637,7 @@ TEST_F(BixObjectsTest, TheBeamRidesAheadOfTheRushAndWaitsThroughItsHitStops) {
 
 TEST_F(BixObjectsTest, TheBeamPlaysItsSequenceOnceAndEnds) {
   P1().action = 316;
-  const int s = Spawn(418, 0, 0);
+  const int s = ObjectPut(418, 0, 0);
   for (int t = 1; t < 12; ++t) P1().ObjectUpdate();
   EXPECT_TRUE(Live(s));
   P1().ObjectUpdate();
@@ -687,7 +650,7 @@ TEST_F(BixObjectsTest, IdsWithoutABodyStandStill) {
   for (const uint16_t id : {403, 404, 411, 412, 413, 422}) {
     SCOPED_TRACE(id);
     RingEmpty();
-    const int s = Spawn(id, 100, -20);
+    const int s = ObjectPut(id, 100, -20);
     Obj(s).vx = 1;
     P1().ObjectUpdate();
     EXPECT_TRUE(Live(s));

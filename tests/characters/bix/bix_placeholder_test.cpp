@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "characters/bix/character_bix.h"
-#include "host/headless.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
+#include "host/host.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
 
@@ -21,34 +18,7 @@ class BixPlaceholderTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    BixPlaceholderWrite(dir.path());
-    host::headless::MessageBoxesClear();
-    Fresh();
-  }
-  // Two new characters, loaded.
-  void Fresh() {
-    for (int side = 0; side < 2; ++side) {
-      Clear(side);
-      slots[side] =
-          new CharacterBix(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
-    }
-    for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
-  }
-  void TearDown() override {
-    for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
-  }
-
-  // Frames inside their sequences, for the character and its sub-objects.
-  void ExpectInside(int tick) {
-    for (CharacterBase* c : slots) {
-      ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " tick " << tick;
-      c->ForEachLiveObject([&](int i) {
-        const SubObject& o = c->objects[i];
-        if (o.action >= 495) {
-          ASSERT_LT(o.frame, c->FrameCount(o.action)) << "object " << o.action;
-        }
-      });
-    }
+    PlaceholderFighters();
   }
 
   // Player 1 put into `id` at (x, y) with a launch's velocity and knockback.
@@ -126,7 +96,7 @@ TEST_F(BixPlaceholderTest, TheResultPoseAndTheLandingOnlyOnFrameOneHoldTheirLast
 TEST_F(BixPlaceholderTest, TheSameRunTwiceGivesTheSameStates) {
   auto run = [this] {
     std::vector<uint64_t> hashes;
-    Fresh();
+    PlaceholderFighters();
     host::Srand(31);
     for (const uint16_t id : {uint16_t{163}, uint16_t{83}, uint16_t{64}, uint16_t{165}}) {
       Start(id, id == 64 || id == 165);

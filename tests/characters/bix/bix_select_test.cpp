@@ -30,23 +30,8 @@ class BixSelectTest : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     Fighters(Sequences());
-    TablesReset();
-  }
-
-  // Every frame of every sequence cancelable, every rank 1, every cancel
-  // level 0: anything may start anything unless a case says otherwise.
-  void TablesReset() {
-    for (int id = 0; id < kSequenceIdCount; ++id) {
-      FrameList<FrameRecord>* list = P1().frameTable->Find(id);
-      list->rank = 1;
-      list->cancelLevel = 0;
-      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
-    }
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+    // Anything may start anything unless a case says otherwise.
+    SelectionTablesOpen();
   }
 };
 
@@ -181,7 +166,7 @@ struct Case {
 class BixActionSelectTest : public BixSelectTest {
  protected:
   void Put(const Situation& s) {
-    TablesReset();
+    SelectionTablesOpen();
     CharacterBix& c = P1();
     CharacterBix& o = P2();
     Enter(c, s.action);
@@ -593,11 +578,31 @@ TEST_F(BixSelectTest, AQuarterCircleWithCOnTheLastDirectionStartsByHeat) {
   // Heat creeps up a little every tick while the motion is entered.
   for (double heat : {490.0, 500.0}) {
     Fighters(Sequences());
-    TablesReset();
+    SelectionTablesOpen();
     P1().heat = heat;
     driver.Run({{kDown, 0}, {kDown | kRight, 0}, {kRight | kC, 0}});
     EXPECT_EQ(P1().command, 12) << heat;
     EXPECT_EQ(P1().action, heat < 500 ? 261 : 262) << heat;
+  }
+}
+
+// A scripted player's motion is read along the way the character faces.
+TEST_F(BixSelectTest, AScriptedMotionStartsItsMoveFacingEitherWay) {
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    ASSERT_EQ(P1().facing, left ? -1 : 1);
+    Play("2 3 6a");
+    EXPECT_EQ(P1().action, 260);
+    Fighters(Sequences());
+    SelectionTablesOpen();
+    if (left) std::swap(P1().x, P2().x);
+    P1().FacingUpdate();
+    Play("2 1 4b");
+    EXPECT_EQ(P1().action, 257);
   }
 }
 

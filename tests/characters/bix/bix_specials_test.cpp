@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "characters/bix/character_bix.h"
-#include "host/headless.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
 #include "support/bix_rig.h"
 
 namespace {
@@ -59,22 +55,13 @@ class BixSpecialsTest : public BixRig {
     context->shakeHold = -1;
     voices.clear();
     soundEffects.clear();
-    start = driver.ticks;
+    CountFromHere();
   }
   // Player 1's body alone, as the tick runs it before the sub-objects move:
   // what it spawns is where it was put.
   void Body() { P1().ActionRun(); }
-  // The tick (1 = the first since Start) of the driver now.
-  int Now() const { return driver.ticks - start; }
-
-  // The one live effect of a type.
-  EffectSlot OneEffect(uint16_t type) {
-    const std::vector<EffectSlot> found = Effects(type);
-    EXPECT_EQ(found.size(), 1u) << "effect " << type;
-    return found.empty() ? EffectSlot{} : found[0];
-  }
-
-  int start = 0;
+  // The EX forms' flash, with its sound, above the feet.
+  void ExpectExFlash(double x) { ExpectEffect(33, {x, -50, 2, 1, 11}); }
 };
 
 // ---------------------------------------------------------------------------
@@ -97,12 +84,7 @@ TEST_F(BixSpecialsTest, TheRisingStrikeArmsOnTheGroundAndTheExFormPaysHeat) {
       EXPECT_EQ(P1().hitsLeft, r.hits);
       EXPECT_EQ(P1().heat, r.ex ? (maxMode ? 550 : 300) : 800);
       if (r.ex) {
-        const EffectSlot flash = OneEffect(33);
-        EXPECT_EQ(flash.x, 260);
-        EXPECT_EQ(flash.y, -50);
-        EXPECT_EQ(flash.blendMode, 2);
-        EXPECT_EQ(flash.layer, 1);
-        EXPECT_EQ(flash.pendingSound, 11);
+        ExpectExFlash(260);
       } else {
         EXPECT_TRUE(Effects(33).empty());
       }
@@ -233,12 +215,7 @@ TEST_F(BixSpecialsTest, TheLungeLeapsAtFrameThreeAndTheExFormPaysHeat) {
     EXPECT_EQ(P1().hitsLeft, r.hits);
     EXPECT_EQ(P1().heat, r.ex ? 300 : 800);
     if (r.ex) {
-      const EffectSlot flash = OneEffect(33);
-      EXPECT_EQ(flash.x, 240);
-      EXPECT_EQ(flash.y, -50);
-      EXPECT_EQ(flash.blendMode, 2);
-      EXPECT_EQ(flash.layer, 1);
-      EXPECT_EQ(flash.pendingSound, 11);
+      ExpectExFlash(240);
     } else {
       EXPECT_TRUE(Effects(33).empty());
     }
@@ -497,12 +474,7 @@ TEST_F(BixSpecialsTest, TheExDashStrikeIsInvulnerableFromEachFrameThree) {
   Body();
   EXPECT_EQ(P1().heat, 550);
   EXPECT_EQ(P1().afterimageLength, 3);
-  const EffectSlot flash = OneEffect(33);
-  EXPECT_EQ(flash.x, 300);
-  EXPECT_EQ(flash.y, -50);
-  EXPECT_EQ(flash.blendMode, 2);
-  EXPECT_EQ(flash.layer, 1);
-  EXPECT_EQ(flash.pendingSound, 11);
+  ExpectExFlash(300);
 
   Start(262, 300.9, 0);
   Run(8);
@@ -583,11 +555,7 @@ class BixSpecialsPlaceholderTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    host::headless::MessageBoxesClear();
     PlaceholderFighters();
-  }
-  void TearDown() override {
-    for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
   }
 };
 
@@ -622,8 +590,8 @@ TEST_F(BixSpecialsPlaceholderTest, EverySpecialRunsInsideItsSequencesAndComesBac
     bool back = false;
     for (int t = 0; t < 2000 && !back; ++t) {
       Run(1);
-      ASSERT_LT(c.frame, c.FrameCount(c.action)) << "action " << c.action << " tick " << t;
-      c.ForEachLiveObject([&](int i) { ASSERT_LT(c.objects[i].frame, c.FrameCount(c.objects[i].action)); });
+      ExpectInside(t);
+      if (HasFatalFailure()) return;
       // A crouch or a stand in the air would be a special that ended early.
       if (c.action == kActionStand || c.action == kActionCrouch) {
         ASSERT_EQ(c.y, 0) << "ended in the air";

@@ -12,33 +12,12 @@
 #include <vector>
 
 #include "characters/bix/character_bix.h"
-#include "datakit/data_folder.h"
-#include "host/headless.h"
 #include "host/host.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
 #include "support/bix_rig.h"
 
 namespace {
 
 using Request = BixRig::Request;
-
-// A sub-object as the move spawned it.
-struct Spawn {
-  int tick = 0;
-  uint16_t id = 0;
-  double x = 0;
-  double y = 0;
-  int8_t facing = 0;
-  uint8_t blendMode = 0;
-  uint8_t layer = 0;
-  int32_t protect = 0;
-  int32_t movesInFreeze = 0;
-  uint8_t sound = 0;
-  int32_t speed = 0;  // superObjectSpeed at the spawn
-};
-
 
 // Every frame lasts three ticks, except the secret super's frame 2 (102).
 SequenceDurations SuperSequences() {
@@ -61,21 +40,13 @@ SequenceDurations SuperSequences() {
   return s;
 }
 
-bool Has(const std::vector<Request>& requests, Request r) {
-  return std::find(requests.begin(), requests.end(), r) != requests.end();
-}
-
 class BixSupersTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    const auto sounds = driver.afterTick;
-    driver.afterTick = [this, sounds] {
-      sounds();
-      Mark();
-    };
-    driver.afterActionRun = [this] { Collect(); };
     Fighters(SuperSequences());
+    // Each spawn with the speed the super hands its sub-objects then.
+    SpawnsRecord([this] { return P1().superObjectSpeed; });
   }
 
   // Player 1 at (x, y) facing player 2 with `power`, entering the super;
@@ -98,29 +69,10 @@ class BixSupersTest : public BixRig {
     Enter(b, id);
     context->EffectSlotsClear();
     context->backdropTimer = 0;
-    spawns.clear();
     voices.clear();
     soundEffects.clear();
-    start = driver.ticks;
-    Mark();
-  }
-  int Now() const { return driver.ticks - start; }
-  // A request on the move's tick `tick`.
-  bool Sounded(int tick, int id) const { return Has(soundEffects, {start + tick, id}); }
-  bool Voiced(int tick, int id) const { return Has(voices, {start + tick, id}); }
-
-  // The effect slots of a type.
-  std::vector<int> EffectSlots(uint16_t type) const {
-    std::vector<int> found;
-    for (int i = 0; i < kEffectSlotCount; ++i)
-      if (context->effectActive[i] && context->effects[i].type == type) found.push_back(i);
-    return found;
-  }
-  std::vector<Spawn> SpawnsOf(uint16_t id) const {
-    std::vector<Spawn> found;
-    for (const Spawn& s : spawns)
-      if (s.id == id) found.push_back(s);
-    return found;
+    CountFromHere();
+    SpawnsFromHere();
   }
 
   // Runs until player 1 leaves `id`, calling `each` after every tick with
@@ -139,31 +91,6 @@ class BixSupersTest : public BixRig {
   int Through(uint16_t id) {
     return Through(id, [](int) {});
   }
-
-  std::vector<Spawn> spawns;
-  int start = 0;
-
- private:
-  // The ring as it stood before the move ran: a spawn fills objectNext and
-  // moves on past the protected live slots.
-  void Mark() {
-    markNext_ = P1().objectNext;
-    std::copy(std::begin(P1().objectProtect), std::end(P1().objectProtect), std::begin(markProtect_));
-  }
-  void Collect() {
-    const CharacterBix& b = P1();
-    bool first = true;
-    for (int i = markNext_; i != b.objectNext; i = (i + 1) % kSubObjectCount) {
-      if (first || markProtect_[i] == 0) {
-        const SubObject& o = b.objects[i];
-        spawns.push_back({driver.ticks - start + 1, o.action, o.x, o.y, o.facing, o.blendMode, o.layer,
-                          b.objectProtect[i], o.movesInFreeze, o.pendingSound, b.superObjectSpeed});
-      }
-      first = false;
-    }
-  }
-  int markNext_ = 0;
-  int32_t markProtect_[kSubObjectCount] = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -203,21 +130,7 @@ TEST_F(BixSupersTest, EachFlashFreezesDarkensAndTakesItsPower) {
       const double y = P1().y;
       const int8_t facing = P1().facing;
       Run(1);
-      EXPECT_EQ(P1().power, r.left);
-      // The opponent's timers have already counted one tick of the freeze.
-      EXPECT_EQ(P1().freezeOpponent, 119);
-      EXPECT_EQ(P1().darkenColour, 176);
-      EXPECT_EQ(P1().darkenFrames, context->DrawnFrames(3));
-      EXPECT_EQ(context->darkenSide, 0);
-      const std::vector<int> flash = EffectSlots(r.effect);
-      ASSERT_EQ(flash.size(), 1u);
-      const EffectSlot& e = context->effects[flash[0]];
-      EXPECT_EQ(e.x, std::trunc(x) + r.dx * facing);
-      EXPECT_EQ(e.y, std::trunc(y) - 40);
-      EXPECT_EQ(e.blendMode, 2);
-      EXPECT_EQ(e.layer, 1);
-      EXPECT_EQ(e.pendingSound, r.sound);
-      EXPECT_EQ(context->effectProtect[flash[0]], 1);
+      ExpectSuperFlash(r.effect - 67, r.left, std::trunc(x) + r.dx * facing, std::trunc(y) - 40, r.sound);
       EXPECT_EQ(Sounded(r.flashTick, 37), r.roar);
       // No second flash for the rest of the move.
       Through(r.id);
@@ -333,7 +246,7 @@ TEST_F(BixSupersTest, TheGroundWavesReleaseTheirWavesInFront) {
     const int heights[3] = {-22, -62, -42};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(waves[i].tick, ticks[i]) << i;
-      EXPECT_EQ(waves[i].speed, speeds[i]) << i;
+      EXPECT_EQ(waves[i].note, speeds[i]) << i;
       EXPECT_EQ(waves[i].x, wx) << i;
       EXPECT_EQ(waves[i].y, heights[i]) << i;
       EXPECT_EQ(waves[i].facing, facing) << i;
@@ -423,7 +336,7 @@ TEST_F(BixSupersTest, TheThirdAirWaveReleasesThreeWavesEachWithItsKickBack) {
     const Spawn& s = spawns.back();
     EXPECT_EQ(s.tick, r.tick);
     EXPECT_EQ(s.id, 420);
-    EXPECT_EQ(s.speed, r.speed);
+    EXPECT_EQ(s.note, r.speed);
     EXPECT_EQ(s.x, std::trunc(x) + 15);
     EXPECT_EQ(s.y, std::trunc(y) + r.dy);
     EXPECT_EQ(s.protect, 1);
@@ -793,19 +706,6 @@ class BixSecretStarsTest : public BixSupersTest {
   static uint16_t Hundred(int k) { return static_cast<uint16_t>((k * 32768 + 99) / 100); }
   static uint16_t Height(int v) { return static_cast<uint16_t>((v * 32768 + 319) / 320); }
 
-  void Play(const std::vector<uint16_t>& words) {
-    std::string bytes;
-    for (uint16_t w : words) {
-      bytes.push_back(static_cast<char>(w & 0xFF));
-      bytes.push_back(static_cast<char>(w >> 8));
-    }
-    datakit::DataFileWrite(dir.path(), "replay\\stars.rep", bytes);
-    context->replayFile.Close();
-    context->replayMode = ReplayMode::Play;
-    ASSERT_EQ(context->replayFile.OpenRead("replay\\stars.rep"), 2 * words.size());
-  }
-  int WordsRead(size_t total) const { return static_cast<int>(total - context->replayFile.remaining / 2); }
-
   // Player 1 in the secret super at `frame` on pass `pass`; one ActionRun.
   std::vector<Spawn> Step(int frame, int pass, uint16_t frameTimer = 0) {
     CharacterBix& b = P1();
@@ -852,9 +752,9 @@ TEST_F(BixSecretStarsTest, TheKindIsDrawnBeforeTheHeight) {
   for (const Row& r : rows) {
     for (const int frame : {15, 16}) {
       SCOPED_TRACE(testing::Message() << "pass " << r.pass << " r word " << r.words[0] << " frame " << frame);
-      Play(r.words);
+      RandomWords(r.words);
       const std::vector<Spawn> found = Step(frame, r.pass, 1);
-      EXPECT_EQ(WordsRead(r.words.size()), r.read);
+      EXPECT_EQ(WordsDrawn(), r.read);
       if (r.id == 0) {
         EXPECT_TRUE(found.empty());
         continue;
@@ -873,16 +773,16 @@ TEST_F(BixSecretStarsTest, OnlyFramesFifteenAndSixteenDraw) {
   Start(318, 0, 420.5, 0, 240);
   for (const int frame : {3, 12, 13, 14}) {
     SCOPED_TRACE(frame);
-    Play({Hundred(99), Hundred(99), Height(5)});
+    RandomWords({Hundred(99), Hundred(99), Height(5)});
     EXPECT_TRUE(Step(frame, 0).empty());
-    EXPECT_EQ(WordsRead(3), 0);
+    EXPECT_EQ(WordsDrawn(), 0);
   }
   // Every tick of the two frames draws, facing left the stars come from the
   // right.
   for (const uint16_t timer : {0, 1, 2}) {
-    Play({Hundred(99), Hundred(0), Height(100)});
+    RandomWords({Hundred(99), Hundred(0), Height(100)});
     const std::vector<Spawn> found = Step(15, 0, timer);
-    EXPECT_EQ(WordsRead(3), 3);
+    EXPECT_EQ(WordsDrawn(), 3);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].x, 420 + 300);
     EXPECT_EQ(found[0].facing, -1);
@@ -924,11 +824,7 @@ class BixSupersPlaceholderTest : public BixRig {
  protected:
   void SetUp() override {
     BixRig::SetUp();
-    host::headless::MessageBoxesClear();
     PlaceholderFighters();
-  }
-  void TearDown() override {
-    for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << box.caption << " " << box.text;
   }
 };
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/hit_resolution.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
 
@@ -36,16 +35,7 @@ class BixThrowsTest : public BixRig {
     BixRig::SetUp();
     // A connect puts the opponent into its held sequence, as the grab's
     // reaction does.
-    driver.hitResolve = [this] {
-      CharacterBix& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-        P2().action = 100;
-        P2().SequenceRestart();
-      }
-    };
+    HitStandIn(100);
   }
   // Fresh fighters, player 1 alone on the driver; it starts `id` at
   // (240.6, y1) with the opponent at (262, y2).
@@ -53,7 +43,7 @@ class BixThrowsTest : public BixRig {
     Fighters(ThrowSequences());
     driver.players = 1;
     driver.ticks = 0;
-    outcome = 0;
+    hitOutcome = 0;
     armed.clear();
     soundEffects.clear();
     CharacterBix& c = P1();
@@ -69,9 +59,6 @@ class BixThrowsTest : public BixRig {
   int32_t Damage(int32_t amount) {
     return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
   }
-
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(BixThrowsTest, TheGroundThrowGrabsOnlyAGroundedOpponentAtFrameOne) {
@@ -114,7 +101,7 @@ TEST_F(BixThrowsTest, TheGroundThrowCarriesTheOpponentAndDealsItsDamage) {
   Start(220);
   P2().vx = 0.7;
   P2().ay = 0.05;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(4);
   ASSERT_EQ(P1().hitResult, kHitHit);
   Run(1);  // the connect, on frame 1
@@ -236,7 +223,7 @@ TEST_F(BixThrowsTest, TheAirThrowSlamsTheOpponentIntoTheGround) {
   Start(240, -100, -80);
   P1().ay = 0.048;
   P2().vx = 0.4;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(3);
   ASSERT_EQ(P1().hitResult, kHitHit);
   const double y = P1().y;
@@ -353,7 +340,7 @@ class BixThrowsOnTheDataSet : public BixRig {
   void SetUp() override {
     BixRig::SetUp();
     PlaceholderFighters();
-    driver.hitResolve = [this] { HitResolve(*context, P1(), P2()); };
+    HitsResolved();
   }
 };
 

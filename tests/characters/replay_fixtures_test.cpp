@@ -1,8 +1,9 @@
 // Recorded fights kept as regression fixtures: each was recorded by this
 // file on the placeholder data and stored in tests/data/replays with the
 // state both fighters stood in after its last recorded frame. Playing it
-// back must reach that state again, so any change of the engine or of
-// bix's placeholder data that alters a fight shows here. A commit that
+// back must reach that state again, so any change of the engine or of a
+// class's placeholder data that alters a fight shows here. A class joins
+// with a row of its own (its fight against itself or bix). A commit that
 // records them again says which deliberate change made it necessary:
 //
 //   KORVANTIS_RECORD_REPLAYS=1 korvantis_tests
@@ -17,8 +18,9 @@
 #include <vector>
 
 #include "battle/replay_header.h"
-#include "characters/bix/bix_battle_fixture.h"
+#include "characters/bix/bix_profile.h"
 #include "host/dik.h"
+#include "support/class_battle.h"
 #include "support/fight_rig.h"
 
 #ifndef KORVANTIS_TEST_DATA
@@ -38,12 +40,16 @@ struct Step {
 };
 struct Fixture {
   const char* name;
+  const ClassProfile* first;  // player 1's class
+  const ClassProfile* second;
   std::vector<Step> steps;
 };
 
 // The round is called in the first 160 frames; the scripts start after it.
 const Fixture kFixtures[] = {
     {"walk_and_normals",
+     &kBixProfile,
+     &kBixProfile,
      {{{}, 170},
       {{DIK_J}, 40},
       {{DIK_Q}, 2},
@@ -57,6 +63,8 @@ const Fixture kFixtures[] = {
       {{DIK_J, DIK_E}, 2},
       {{}, 60}}},
     {"strikes_and_jumps",
+     &kBixProfile,
+     &kBixProfile,
      {{{}, 170},
       {{DIK_J}, 30},
       {{DIK_N}, 2},
@@ -74,7 +82,7 @@ const Fixture kFixtures[] = {
       {{}, 80}}},
 };
 
-class BixReplayFixtures : public BixBattleTest {
+class ReplayFixtures : public ClassBattleTest {
  protected:
   // The state of both fighters, written out so a difference can be read.
   std::string State() {
@@ -86,9 +94,9 @@ class BixReplayFixtures : public BixBattleTest {
     return out.str();
   }
 
-  void Start(ReplayMode mode) {
+  void Start(const Fixture& f, ReplayMode mode) {
     host::Srand(1);
-    BixFighters();
+    ClassFighters(*f.first, *f.second);
     SceneMake();
     ctx->frameParity = 0;
     ctx->gameMode = GameMode::Replay;
@@ -97,10 +105,11 @@ class BixReplayFixtures : public BixBattleTest {
 
   // Records a fixture; the file's bytes and the state after its last frame.
   std::pair<std::string, std::string> Record(const Fixture& f) {
-    Start(ReplayMode::Record);
+    Start(f, ReplayMode::Record);
     EXPECT_EQ(ctx->replayFile.OpenWrite("replay\\fixture.rep"), 1);
     ReplayHeader header;
-    header.rosterIndex[0] = header.rosterIndex[1] = CharacterBix::kRosterIndex;
+    header.rosterIndex[0] = f.first->rosterIndices[0];
+    header.rosterIndex[1] = f.second->rosterIndices[0];
     ReplayHeaderWrite(ctx->replayFile, header);
     for (const Step& step : f.steps) {
       for (int i = 0; i < step.frames; ++i) EXPECT_EQ(Frame(step.keys), kSceneBattle);
@@ -111,9 +120,9 @@ class BixReplayFixtures : public BixBattleTest {
   }
 
   // Plays stored bytes back for the recorded number of frames; the state.
-  std::string Play(const std::string& bytes, int frames) {
+  std::string Play(const Fixture& f, const std::string& bytes, int frames) {
     dir.Write("replay/fixture.rep", bytes);
-    Start(ReplayMode::Play);
+    Start(f, ReplayMode::Play);
     EXPECT_GT(ctx->replayFile.OpenRead("replay\\fixture.rep"), 0u);
     ctx->replayVersion = ReplayHeaderRead(ctx->replayFile).version;
     for (int i = 0; i < frames; ++i) EXPECT_EQ(Frame(), kSceneBattle) << "frame " << i;
@@ -135,18 +144,18 @@ class BixReplayFixtures : public BixBattleTest {
   }
 };
 
-TEST_F(BixReplayFixtures, EveryStoredFightPlaysBackToItsStoredState) {
+TEST_F(ReplayFixtures, EveryStoredFightPlaysBackToItsStoredState) {
   for (const Fixture& f : kFixtures) {
     SCOPED_TRACE(f.name);
     const std::string bytes = ReadFile(kFixtureFolder + f.name + ".rep");
     const std::string expected = ReadFile(kFixtureFolder + f.name + ".state");
     ASSERT_FALSE(bytes.empty());
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Play(bytes, Frames(f)), expected);
+    EXPECT_EQ(Play(f, bytes, Frames(f)), expected);
   }
 }
 
-TEST_F(BixReplayFixtures, AnAlteredFightFailsTheComparison) {
+TEST_F(ReplayFixtures, AnAlteredFightFailsTheComparison) {
   const Fixture& f = kFixtures[0];
   std::string bytes = ReadFile(kFixtureFolder + f.name + ".rep");
   const std::string expected = ReadFile(kFixtureFolder + f.name + ".state");
@@ -156,10 +165,10 @@ TEST_F(BixReplayFixtures, AnAlteredFightFailsTheComparison) {
   constexpr size_t kHeader = 12;
   const size_t word = (kHeader + (bytes.size() - kHeader) * 190 / static_cast<size_t>(Frames(f))) & ~size_t{1};
   bytes[word] = static_cast<char>(bytes[word] ^ 0x03);
-  EXPECT_NE(Play(bytes, Frames(f)), expected);
+  EXPECT_NE(Play(f, bytes, Frames(f)), expected);
 }
 
-TEST_F(BixReplayFixtures, DISABLED_RecordTheFixtures) {
+TEST_F(ReplayFixtures, DISABLED_RecordTheFixtures) {
   const char* write = std::getenv("KORVANTIS_RECORD_REPLAYS");
   if (write == nullptr || std::string(write) != "1") GTEST_SKIP() << "KORVANTIS_RECORD_REPLAYS=1 records them";
   for (const Fixture& f : kFixtures) {
@@ -167,7 +176,7 @@ TEST_F(BixReplayFixtures, DISABLED_RecordTheFixtures) {
     std::ofstream(kFixtureFolder + f.name + ".rep", std::ios::binary) << bytes;
     std::ofstream(kFixtureFolder + f.name + ".state", std::ios::binary) << state;
     // What was stored plays back to what was stored.
-    EXPECT_EQ(Play(bytes, Frames(f)), state) << f.name;
+    EXPECT_EQ(Play(f, bytes, Frames(f)), state) << f.name;
   }
 }
 

@@ -1,0 +1,93 @@
+// A class's profile: everything about a class that is a fact rather than
+// behaviour, written once and read by the game (the constructor's identity,
+// FightReset's grab points, the roster factory's registry), by korvantis-data
+// (the class's placeholder data) and by the tests (the data checker, the
+// roster-wide table test, the class rig).
+//
+// Plain constexpr data only: korvantis-data includes this header and the
+// classes' profile headers without linking the game.
+//
+// A class's profile lives in src/characters/<name>/<name>_profile.h as one
+// `inline constexpr ClassProfile`, filled field by field in a constexpr
+// lambda (bix_profile.h shows it), and is listed in
+// src/characters/class_profiles.h.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// One of the five body points a thrower places a held character from,
+// relative to the character's position, x along its facing.
+struct GrabPoint {
+  int16_t x = 0;
+  int16_t y = 0;
+};
+
+// After beating the opponent of roster index `rosterIndex`, win quote
+// 10 + entry is shown instead of a generic one.
+struct QuoteOpponent {
+  uint8_t entry = 0;  // 0..19
+  uint8_t rosterIndex = 0;
+};
+
+// How the live frames of a sequence hit, so that the placeholder data gives
+// them boxes and flags a fight can connect with.
+enum class StrikeKind : uint8_t {
+  None,
+  Mid,       // guarded standing, crouching or in the air
+  Low,       // guarded crouching only
+  Overhead,  // guarded standing or in the air (the air attacks)
+  Throw,     // a grab on the ground, tested against the push box
+  AirThrow,  // a grab in the air
+  Object,    // a sub-object's box, guarded any way
+};
+
+// A sequence the class's code addresses: it has at least `frames` frames.
+// When it strikes, frames strikeFrom..strikeTo carry a live attack box of
+// the kind `strike`; a sequence that strikes in several places has a row per
+// place.
+struct SequenceNeed {
+  uint16_t id = 0;
+  uint16_t frames = 1;
+  StrikeKind strike = StrikeKind::None;
+  uint16_t strikeFrom = 0;
+  uint16_t strikeTo = 0;
+};
+
+// A frame the code waits in: it lasts more than `ticks` ticks.
+struct FrameHold {
+  uint16_t id = 0;
+  uint16_t frame = 0;
+  uint16_t ticks = 0;
+};
+
+// A sequence that must run longer, from its first frame to the end of its
+// last, than another: a follower that must not end before what it follows.
+struct SequenceOutlast {
+  uint16_t id = 0;
+  uint16_t other = 0;
+};
+
+struct ClassProfile {
+  // The class's folder and file stem.
+  const char* dataName = "";
+  // The picture file holds pictures 0..pictureMax.
+  uint16_t pictureMax = 0;
+  // Generic win quotes 0..winQuoteCount - 1, and the opponents' quotes.
+  uint8_t winQuoteCount = 0;
+  std::span<const QuoteOpponent> quoteOpponents;
+  GrabPoint grabPoints[5] = {};
+  // Every roster index the roster table builds this class for (the
+  // repeated indices no mode produces included).
+  std::span<const uint8_t> rosterIndices;
+  // The voices <name>\wave\NN.wav the class plays.
+  std::span<const uint8_t> voices;
+  // What the class's own code addresses beyond the states every class
+  // shares (those are the shared layer's business), and how.
+  std::span<const SequenceNeed> sequences;
+  std::span<const FrameHold> holds;
+  std::span<const SequenceOutlast> outlasts;
+  // The pattern file of a second form ("tilbor2.pat"), read on every load;
+  // null for a class with one form. It holds the same sequence ids.
+  const char* secondPatternFile = nullptr;
+};

@@ -1,0 +1,24 @@
+// The profiles of every class built so far, in roster order of their first
+// index. korvantis-data and the tests read this list without the game; the
+// game pairs each profile with its class in class_registry.cpp.
+//
+// A class joins the game by being listed here and there.
+#pragma once
+
+#include "characters/bix/bix_profile.h"
+
+inline constexpr const ClassProfile* kClassProfiles[] = {
+    &kBixProfile,
+};
+
+// The profile of the built class with this data name; null for a class
+// not built yet.
+constexpr const ClassProfile* ClassProfileFind(const char* dataName) {
+  for (const ClassProfile* profile : kClassProfiles) {
+    const char* a = profile->dataName;
+    const char* b = dataName;
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    if (*a == *b) return profile;
+  }
+  return nullptr;
+}

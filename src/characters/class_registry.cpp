@@ -1,0 +1,35 @@
+#include "characters/class_registry.h"
+
+#include <new>
+
+#include "characters/bix/character_bix.h"
+#include "characters/class_profiles.h"
+
+namespace {
+
+// Running out of memory gives no character instead of throwing: the fight
+// then cannot start, and the loading screen goes back.
+template <typename C>
+CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
+                    Sound* sound, int8_t side) {
+  return new (std::nothrow) C(opponentSlot, gameContext, graphics, input, sound, side);
+}
+
+constexpr BuiltClass kBuiltClasses[] = {
+    {&kBixProfile, Make<CharacterBix>},
+};
+
+static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
+
+}  // namespace
+
+std::span<const BuiltClass> BuiltClasses() { return kBuiltClasses; }
+
+const BuiltClass* BuiltClassOfRoster(int rosterIndex) {
+  for (const BuiltClass& built : kBuiltClasses) {
+    for (uint8_t index : built.profile->rosterIndices) {
+      if (index == rosterIndex) return &built;
+    }
+  }
+  return nullptr;
+}

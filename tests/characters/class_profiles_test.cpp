@@ -1,0 +1,163 @@
+// Every built class's profile, in one table: the identity each class's
+// set-up gives it (data name, picture count, win quotes, grab points, the
+// roster indices it is built for), checked against the roster table and
+// against the character the registry makes of it. A class joins by its row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "character/character_base.h"
+#include "characters/class_profiles.h"
+#include "characters/class_registry.h"
+#include "frontend/roster_table.h"
+#include "platform/sound.h"
+#include "support/fight_rig.h"
+
+namespace {
+
+struct Identity {
+  const char* dataName;
+  uint16_t pictureMax;
+  uint8_t winQuoteCount;
+  // Entry k of winQuoteOpponents, 0xFF for none.
+  std::vector<std::pair<int, int>> quoteOpponents;
+  int16_t grab[5][2];
+  std::set<int> rosterIndices;
+};
+
+const Identity kIdentities[] = {
+    {"bix",
+     701,
+     4,
+     {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}},
+     {{-17, -51}, {13, 0}, {12, -14}, {22, -19}, {27, -41}},
+     {1}},
+};
+
+const Identity* IdentityOf(const ClassProfile& profile) {
+  for (const Identity& identity : kIdentities)
+    if (std::strcmp(identity.dataName, profile.dataName) == 0) return &identity;
+  return nullptr;
+}
+
+class ClassProfiles : public ::testing::Test, public FightRig {};
+
+TEST_F(ClassProfiles, EachBuiltClassHasItsIdentity) {
+  ASSERT_EQ(BuiltClasses().size(), std::size(kClassProfiles));
+  for (size_t i = 0; i < std::size(kClassProfiles); ++i) {
+    const ClassProfile& profile = *kClassProfiles[i];
+    SCOPED_TRACE(profile.dataName);
+    EXPECT_EQ(BuiltClasses()[i].profile, &profile) << "the registry lists the profiles in their order";
+    const Identity* identity = IdentityOf(profile);
+    ASSERT_NE(identity, nullptr) << "a built class has its row here";
+    EXPECT_EQ(profile.pictureMax, identity->pictureMax);
+    EXPECT_EQ(profile.winQuoteCount, identity->winQuoteCount);
+    std::vector<std::pair<int, int>> quotes;
+    for (const QuoteOpponent& q : profile.quoteOpponents) quotes.emplace_back(q.entry, q.rosterIndex);
+    EXPECT_EQ(quotes, identity->quoteOpponents);
+    for (int p = 0; p < 5; ++p) {
+      EXPECT_EQ(profile.grabPoints[p].x, identity->grab[p][0]) << "grab point " << p;
+      EXPECT_EQ(profile.grabPoints[p].y, identity->grab[p][1]) << "grab point " << p;
+    }
+    EXPECT_EQ(std::set<int>(profile.rosterIndices.begin(), profile.rosterIndices.end()), identity->rosterIndices);
+  }
+}
+
+TEST_F(ClassProfiles, ProfilesAgreeWithTheRosterTable) {
+  std::set<int> claimed;
+  for (const ClassProfile* profile : kClassProfiles) {
+    SCOPED_TRACE(profile->dataName);
+    EXPECT_LT(std::strlen(profile->dataName), kDataNameSize) << "the name fits the field";
+    // Exactly the indices the roster builds this class for, the repeats
+    // no mode produces included; each index belongs to one class.
+    std::set<int> expected;
+    for (int i = 0; i < kRosterCount; ++i)
+      if (std::strcmp(RosterTable[i].dataName, profile->dataName) == 0) expected.insert(i);
+    ASSERT_FALSE(expected.empty()) << "a class of the roster";
+    const std::set<int> listed(profile->rosterIndices.begin(), profile->rosterIndices.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(listed.size(), profile->rosterIndices.size()) << "each index once";
+    for (int i : listed) {
+      EXPECT_TRUE(claimed.insert(i).second) << i;
+      ASSERT_NE(BuiltClassOfRoster(i), nullptr) << i;
+      EXPECT_EQ(BuiltClassOfRoster(i)->profile, profile) << i;
+    }
+    // Quotes 0 .. count - 1 are generic, 10 + k the opponents'; every
+    // opponent a roster index, each entry once.
+    EXPECT_GE(profile->winQuoteCount, 1);
+    EXPECT_LE(profile->winQuoteCount, 10);
+    std::set<int> entries;
+    for (const QuoteOpponent& q : profile->quoteOpponents) {
+      EXPECT_LT(q.entry, kWinQuoteOpponentCount);
+      EXPECT_LT(q.rosterIndex, kRosterCount);
+      EXPECT_TRUE(entries.insert(q.entry).second) << "entry " << static_cast<int>(q.entry);
+    }
+    // Voices 0..49, each once; both fighters' voices fit the channels left
+    // by the 65 sound effects and the music.
+    std::set<int> voices(profile->voices.begin(), profile->voices.end());
+    EXPECT_EQ(voices.size(), profile->voices.size());
+    for (int voice : voices) EXPECT_LT(voice, kVoiceCount);
+    EXPECT_LE(65 + 2 * static_cast<int>(voices.size()) + 1, 150);
+    // What the moves need lies in the class's part of the sequence ids, and
+    // a strike within the frames asked for.
+    for (const SequenceNeed& need : profile->sequences) {
+      EXPECT_LT(need.id, kSequenceIdCount) << need.id;
+      EXPECT_GE(need.frames, 1) << need.id;
+      if (need.strike != StrikeKind::None) {
+        EXPECT_LE(need.strikeFrom, need.strikeTo) << need.id;
+        EXPECT_LT(need.strikeTo, need.frames) << need.id;
+        EXPECT_EQ(need.strike == StrikeKind::Object, need.id >= kActionObjectFirst) << need.id;
+      }
+    }
+    for (const FrameHold& hold : profile->holds) {
+      const bool listed = std::any_of(profile->sequences.begin(), profile->sequences.end(),
+                                      [&](const SequenceNeed& n) { return n.id == hold.id && hold.frame < n.frames; });
+      EXPECT_TRUE(listed) << "the held frame " << hold.frame << " of " << hold.id << " is among the frames asked for";
+    }
+  }
+}
+
+TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
+  for (const BuiltClass& built : BuiltClasses()) {
+    const ClassProfile& profile = *built.profile;
+    SCOPED_TRACE(profile.dataName);
+    for (int8_t side : {int8_t{0}, int8_t{1}}) {
+      CharacterBase* character = built.make(&slots[1 - side], context.get(), &graphics, &input, &sound, side);
+      ASSERT_NE(character, nullptr);
+      slots[side] = character;
+      EXPECT_STREQ(character->dataName, profile.dataName);
+      EXPECT_EQ(character->side, side);
+      EXPECT_EQ(character->pictureMax, profile.pictureMax);
+      EXPECT_EQ(character->winQuoteCount, profile.winQuoteCount);
+      uint8_t opponents[kWinQuoteOpponentCount];
+      std::fill(std::begin(opponents), std::end(opponents), 0xFF);
+      for (const QuoteOpponent& q : profile.quoteOpponents) opponents[q.entry] = q.rosterIndex;
+      for (int k = 0; k < kWinQuoteOpponentCount; ++k) EXPECT_EQ(character->winQuoteOpponents[k], opponents[k]) << k;
+      for (int p = 0; p < kGrabPointCount; ++p) {
+        EXPECT_EQ(character->grabPointX[p], profile.grabPoints[p].x) << p;
+        EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
+      }
+      // The front end's fields are the caller's.
+      EXPECT_EQ(character->rosterIndex, 0);
+      EXPECT_EQ(character->colour, 0);
+      for (uint16_t voice : character->voices) EXPECT_EQ(voice, NoChannel);
+      // Each fight writes the grab points again; the quotes and the picture
+      // count are not the fight's.
+      for (int p = 0; p < kGrabPointCount; ++p) character->grabPointX[p] = character->grabPointY[p] = 99;
+      character->winQuoteCount = 9;
+      character->FightReset();
+      for (int p = 0; p < kGrabPointCount; ++p) {
+        EXPECT_EQ(character->grabPointX[p], profile.grabPoints[p].x) << p;
+        EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
+      }
+      EXPECT_EQ(character->winQuoteCount, 9);
+      Clear(side);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Every built class against every built class (itself included), on the
+// placeholder data set: the computer fights a match out on both sides from
+// a fixed seed, recorded through the real loading scene as the replay menu
+// records, then the recording is played back the same way and the state of
+// both fighters and their live sub-objects must be the same after every
+// tick. On the way no frame leaves its sequence and no message box comes up.
+//
+// A class joins by being built: one test case per class fights it against
+// itself and against bix, the reference class, at level 4. A pair costs
+// about six seconds under the sanitizers, so every pair of 22 classes (253)
+// would not fit the CI's time; before a release, or after a change of the
+// shared layer, run every pair and every level outside CI:
+//
+//   KORVANTIS_CROSS_PAIRS=all KORVANTIS_CROSS_LEVELS=1,2,3,4 korvantis_tests
+//     --gtest_filter='*CrossClassFight*'
+//
+// (KORVANTIS_CROSS_PAIRS=all: each class against itself and every class
+// listed before it, so each pair fights once.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/battle_scene.h"
+#include "character/character_base.h"
+#include "character/fight_state.h"
+#include "characters/bix/bix_profile.h"
+#include "characters/class_registry.h"
+#include "context/context_fixture.h"
+#include "frontend/character_create.h"
+#include "frontend/loading_scene.h"
+#include "host/headless.h"
+#include "korvantis_data/data_set.h"
+
+namespace {
+
+namespace hl = host::headless;
+
+// A fight's frames at most: far more than a match at any level lasts.
+constexpr int kFrameLimit = 40000;
+constexpr int kDefaultLevel = 4;
+constexpr uint32_t kSeed = 2024;
+constexpr uint8_t kStage = 3;
+
+// The opponents of the class listed at `own`: itself and bix, or with
+// KORVANTIS_CROSS_PAIRS=all itself and every class listed before it.
+std::vector<size_t> Opponents(size_t own) {
+  const char* pairs = std::getenv("KORVANTIS_CROSS_PAIRS");
+  std::vector<size_t> opponents;
+  if (pairs != nullptr && std::string(pairs) == "all") {
+    for (size_t other = 0; other <= own; ++other) opponents.push_back(other);
+    return opponents;
+  }
+  opponents.push_back(own);
+  const std::span<const BuiltClass> built = BuiltClasses();
+  for (size_t other = 0; other < built.size(); ++other) {
+    if (other != own && built[other].profile == &kBixProfile) opponents.push_back(other);
+  }
+  return opponents;
+}
+
+// The levels fought: 4, or those KORVANTIS_CROSS_LEVELS lists.
+std::vector<int> Levels() {
+  const char* list = std::getenv("KORVANTIS_CROSS_LEVELS");
+  if (list == nullptr || *list == '\0') return {kDefaultLevel};
+  std::vector<int> levels;
+  std::stringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    const int level = std::atoi(item.c_str());
+    if (level >= 1 && level <= 4) levels.push_back(level);
+  }
+  return levels;
+}
+
+// The digest of both fighters after each tick.
+using Digests = std::vector<std::pair<uint64_t, uint64_t>>;
+
+// The battle scene with a look at the state after each of its ticks.
+class WatchedBattle : public BattleScene {
+ public:
+  using BattleScene::BattleScene;
+
+  Digests digests;
+  int knockOuts = 0;
+  int roundsWon[2] = {0, 0};
+  // The first tick on which a frame lay outside its sequence, as text.
+  std::string outside;
+
+ protected:
+  void TickRun() override {
+    const bool over = gameContext->roundOver != 0;
+    BattleScene::TickRun();
+    digests.emplace_back(FightStateHash(*player1), FightStateHash(*player2));
+    if (gameContext->roundOver != 0 && !over) ++knockOuts;
+    for (int side = 0; side < 2; ++side) {
+      CharacterBase& c = side == 0 ? *player1 : *player2;
+      roundsWon[side] = c.roundsWon;
+      if (!outside.empty()) continue;
+      if (c.frame >= c.FrameCount(c.action)) {
+        outside = c.DataName() + " action " + std::to_string(c.action) + " frame " + std::to_string(c.frame);
+      }
+      c.ForEachLiveObject([&](int i) {
+        const SubObject& o = c.objects[i];
+        if (outside.empty() && o.frame >= c.FrameCount(o.action)) {
+          outside = c.DataName() + " sub-object " + std::to_string(o.action) + " frame " + std::to_string(o.frame);
+        }
+      });
+      if (!outside.empty()) outside += " at tick " + std::to_string(digests.size());
+    }
+  }
+};
+
+class CrossClassFight : public ContextTest, public ::testing::WithParamInterface<size_t> {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    datagen::DataSetGenerate(dir.path());
+    ctx = Make();
+    ctx->SoundEffectsLoad();
+    ctx->EffectPatternsLoad();
+    ctx->SystemPicturesLoad();
+    hl::MessageBoxesClear();
+  }
+  void TearDown() override {
+    for (const auto& box : hl::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+    for (CharacterBase*& slot : slots) {
+      delete slot;
+      slot = nullptr;
+    }
+    ctx.reset();
+  }
+
+  // One run of the fight through the loading scene and the battle, as the
+  // replay menu starts it: recording with both fighters chosen, or playing
+  // the recording back. The battle's watch of it.
+  std::unique_ptr<WatchedBattle> Run(ReplayMode mode, uint8_t first, uint8_t second, int level) {
+    ctx->gameMode = GameMode::Replay;
+    ctx->replayMode = mode;
+    ctx->replaySlotPage = 0;
+    ctx->replaySlotRow = 0;
+    ctx->cpuControlled[0] = ctx->cpuControlled[1] = 1;
+    ctx->cpuLevel = static_cast<uint8_t>(level);
+    // As the title's replay item sets it.
+    ctx->roundsToWin = 2;
+    ctx->drawEveryFrame = 0;
+    ctx->altPalette[0] = ctx->altPalette[1] = 0;
+    if (mode == ReplayMode::Record) {
+      // As the select screen leaves them.
+      EXPECT_TRUE(CharacterCreate(*ctx, first, &slots[0], 0));
+      EXPECT_TRUE(CharacterCreate(*ctx, second, &slots[1], 1));
+      if (slots[0] == nullptr || slots[1] == nullptr) return nullptr;
+      slots[1]->colour = first == second ? 1 : 0;
+      ctx->stageNumber = kStage;
+    }
+    // The computer's guard draws from the C library outside the recording:
+    // the same generator state meets the same guards.
+    host::Srand(kSeed);
+    LoadingScene loading(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+    EXPECT_EQ(loading.Update(), kSceneBattle);
+    auto battle = std::make_unique<WatchedBattle>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
+    SceneId next = kSceneBattle;
+    for (int f = 0; f < kFrameLimit && next == kSceneBattle; ++f) {
+      // Drawn now and then, on the same frames in both runs: the drawing
+      // decides nothing, and costs most under the sanitizers.
+      ctx->frameParity = f % 32 == 0 ? 1 : 0;
+      next = battle->Update();
+    }
+    // After the match the battle leaves for the replay menu, both fighters
+    // deleted with the recording closed.
+    EXPECT_EQ(next, kSceneReplayMenu) << "no end after " << kFrameLimit << " frames";
+    EXPECT_EQ(slots[0], nullptr);
+    return battle;
+  }
+
+  void Fight(const BuiltClass& a, const BuiltClass& b, int level) {
+    const uint8_t first = a.profile->rosterIndices[0];
+    const uint8_t second = b.profile->rosterIndices[0];
+    const std::unique_ptr<WatchedBattle> recorded = Run(ReplayMode::Record, first, second, level);
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_TRUE(recorded->outside.empty()) << recorded->outside;
+    EXPECT_GE(recorded->knockOuts, ctx->roundsToWin) << "the match ends by knock-outs";
+    EXPECT_EQ(std::max(recorded->roundsWon[0], recorded->roundsWon[1]), ctx->roundsToWin);
+    RecordProperty(std::string(a.profile->dataName) + "_" + b.profile->dataName + "_level" + std::to_string(level) +
+                       "_ticks",
+                   static_cast<int>(recorded->digests.size()));
+
+    const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level);
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->digests.size(), recorded->digests.size()) << "the playback lasts as long as the fight";
+    for (size_t t = 0; t < recorded->digests.size(); ++t) {
+      ASSERT_EQ(played->digests[t], recorded->digests[t]) << "the playback parts from the fight at tick " << t + 1;
+    }
+  }
+
+  std::unique_ptr<GameContext> ctx;
+  CharacterBase* slots[2] = {nullptr, nullptr};
+};
+
+TEST_P(CrossClassFight, AgainstItselfAndBix) {
+  const std::span<const BuiltClass> built = BuiltClasses();
+  const BuiltClass& own = built[GetParam()];
+  for (const int level : Levels()) {
+    for (const size_t other : Opponents(GetParam())) {
+      SCOPED_TRACE(std::string(own.profile->dataName) + " against " + built[other].profile->dataName + " at level " +
+                   std::to_string(level));
+      Fight(own, built[other], level);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, CrossClassFight, ::testing::Range<size_t>(0, BuiltClasses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(BuiltClasses()[info.param].profile->dataName);
+                         });
+
+}  // namespace

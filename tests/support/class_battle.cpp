@@ -1,0 +1,89 @@
+#include "support/class_battle.h"
+
+#include "characters/class_profiles.h"
+#include "characters/class_registry.h"
+#include "datakit/data_folder.h"
+#include "host/headless.h"
+#include "korvantis_data/parts.h"
+#include "korvantis_data/writer.h"
+#include "support/class_rig.h"
+
+uint64_t ClassBattleTest::FightHash(CharacterBase& c) {
+  const int16_t life = c.trainingLife;
+  if (c.trainingHeat == 0) c.trainingLife = 0;
+  const uint64_t hash = StateHash(c);
+  c.trainingLife = life;
+  return hash;
+}
+
+void ClassBattleTest::SetUp() {
+  BattleTest::SetUp();
+  datagen::DataWriter out(dir.path());
+  datagen::ObjectPictureWrite(out);
+  datagen::EffectsWrite(out);
+  datagen::SoundsWrite(out);
+  for (const ClassProfile* profile : kClassProfiles) {
+    datakit::DataFolderMake(dir.path(), std::string("system\\") + profile->dataName);
+    PlaceholderWrite(*profile, dir.path());
+  }
+  ContextMake();
+  ctx->SystemPicturesLoad();
+  ctx->drawEveryFrame = 0;
+  host::headless::MessageBoxesClear();
+}
+
+void ClassBattleTest::TearDown() {
+  for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+  BattleTest::TearDown();
+}
+
+void ClassBattleTest::ClassFighters(const ClassProfile& first, const ClassProfile& second, int level) {
+  const ClassProfile* profiles[2] = {&first, &second};
+  for (int side = 0; side < 2; ++side) {
+    delete slots[side];
+    slots[side] = nullptr;
+    for (const BuiltClass& built : BuiltClasses()) {
+      if (built.profile == profiles[side]) {
+        slots[side] = built.make(&slots[1 - side], ctx.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+      }
+    }
+    ASSERT_NE(slots[side], nullptr) << profiles[side]->dataName << " is not built";
+    slots[side]->rosterIndex = profiles[side]->rosterIndices[0];
+    slots[side]->cpuControlled = level != 0 ? 1 : 0;
+    slots[side]->cpuLevel = static_cast<float>(level);
+  }
+  for (CharacterBase* c : slots) c->DataLoad();
+}
+
+SceneId ClassBattleTest::FrameHeld(const Hold& player1, const Hold& player2, bool draw) {
+  host::headless::KeysClear();
+  InputKeysSet(input, 0, HoldInputByte(player1, slots[0]->facing));
+  InputKeysSet(input, 1, HoldInputByte(player2, slots[1]->facing));
+  ctx->frameParity = draw ? 1 : 0;
+  return scene->Update();
+}
+
+void ClassBattleTest::UntilFightStarts() {
+  for (int i = 0; i < 400 && !Fighting(); ++i) FrameHeld({}, {}, i % 16 == 0);
+  ASSERT_TRUE(Fighting());
+}
+
+bool ClassBattleTest::Settled() {
+  for (CharacterBase* c : slots) {
+    if (c->action != kActionStand || c->y != 0 || c->hitStop != 0 || c->freezeOpponent != 0) return false;
+    bool live = false;
+    c->ForEachLiveObject([&](int) { live = true; });
+    if (live) return false;
+  }
+  return true;
+}
+
+void ClassBattleTest::ExpectInside(int frame) {
+  for (CharacterBase* c : slots) {
+    ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " at frame " << frame;
+    // The body push of a tick in hit-stop may leave a character a few
+    // pixels past a wall until its next step; it stays on the stage.
+    ASSERT_GE(c->x, 0) << "action " << c->action;
+    ASSERT_LE(c->x, 639) << "action " << c->action;
+  }
+}

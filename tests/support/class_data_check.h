@@ -1,0 +1,16 @@
+// What a built class's profile asks of its pattern file, checked on the
+// tables the game loaded from it: every sequence the class's code addresses,
+// as long as it needs; a live attack box of the profile's kind on every
+// frame it says strikes; the frames the code waits in, long enough; and the
+// sequences that must outlast another.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "character/class_profile.h"
+#include "context/frame_list.h"
+
+// One line per need the tables fail; empty when they meet them all.
+std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const SpriteTable& sprites,
+                                           const RecordTable& records);

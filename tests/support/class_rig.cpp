@@ -1,0 +1,351 @@
+#include "support/class_rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/hit_resolution.h"
+#include "character/character_common.h"
+#include "datakit/data_folder.h"
+#include "host/headless.h"
+#include "korvantis_data/character.h"
+#include "korvantis_data/roster.h"
+#include "korvantis_data/writer.h"
+
+SequenceDurations SharedSequences() {
+  SequenceDurations s;
+  const std::vector<int32_t> four = {1, 1, 1, 1};
+  for (int id = 0; id <= 49; ++id) s[id] = four;
+  for (int id = 50; id <= 199; ++id) s[id] = four;
+  for (int id : {401, 402, 495, 496, 497, 498, 499}) s[id] = {1, 1};
+  // Walks long enough for both footsteps; jumps with take-off frames.
+  s[1] = s[2] = std::vector<int32_t>(8, 1);
+  for (int id : {4, 5, 6, 14, 15, 16}) s[id] = std::vector<int32_t>(6, 1);
+  s[7] = s[8] = s[13] = {1, 1};
+  s[47] = std::vector<int32_t>(5, 1);
+  s[68] = s[69] = s[70] = {1, 1, 1};
+  s[81] = {1, 1, 1};
+  s[82] = std::vector<int32_t>(8, 1);
+  s[87] = {1, 1, 1};
+  s[96] = {1, 1, 1};
+  s[97] = s[98] = {1, 1};
+  // Lying: a long first frame, so the early get-up can show.
+  s[99] = {40, 1, 1};
+  s[161] = {1, 1, 1};
+  s[162] = std::vector<int32_t>(14, 1);
+  s[180] = std::vector<int32_t>(9, 1);
+  return s;
+}
+
+CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences) {
+  CharacterData data = CharacterData::Small();
+  data.name = profile.dataName;
+  // Every picture of the class, so that loading finds all it looks for.
+  while (data.pictures.size() < profile.pictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
+  data.patterns.clear();
+  for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
+  return data;
+}
+
+void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
+  const datagen::ClassInfo& info = *datagen::ClassOfRoster(profile.rosterIndices[0]);
+  datagen::DataWriter out(folder);
+  datagen::CharacterBuilder builder(info);
+  datagen::CommonStates(builder);
+  datagen::CommonObjects(builder);
+  info.moves(builder);
+  builder.PicturesWrite(out);
+  const std::string name = profile.dataName;
+  builder.PatternsWrite(out, name + ".pat");
+  for (const std::string& extra : info.extraPatternFiles) builder.PatternsWrite(out, extra);
+}
+
+Draws operator+(Draws a, const Draws& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<uint16_t> DrawWords(const Draws& draws) {
+  std::vector<uint16_t> words;
+  for (const Draw& d : draws) {
+    const uint32_t word =
+        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
+    words.push_back(static_cast<uint16_t>(word));
+  }
+  return words;
+}
+
+ClassRigBase::ClassRigBase(const ClassProfile& profile_) : profile(profile_) {
+  for (const BuiltClass& built : BuiltClasses()) {
+    if (built.profile == &profile) make_ = built.make;
+  }
+}
+
+ClassRigBase::~ClassRigBase() { context->replayFile.Close(); }
+
+void ClassRigBase::SetUp() {
+  ASSERT_NE(make_, nullptr) << profile.dataName << " is not in the registry of built classes";
+  datakit::DataFolderMake(dir.path(), std::string("system\\") + profile.dataName);
+  datakit::DataFolderMake(dir.path(), "replay");
+  context->gameMode = GameMode::Versus;
+  host::headless::MessageBoxesClear();
+  driver.afterTick = [this] {
+    CharacterBase& c = *slots[0];
+    if (c.voiceRequest != kRequestNone) voices.push_back({driver.ticks + 1, c.voiceRequest});
+    if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
+    for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+    if (recording_) Mark();
+  };
+}
+
+void ClassRigBase::TearDown() {
+  for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+}
+
+void ClassRigBase::Make(int side) {
+  Clear(side);
+  slots[side] = make_(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
+}
+
+void ClassRigBase::Fighters(const SequenceDurations& sequences) {
+  if (sequences != written_ || placeholder_) {
+    ClassData(profile, sequences).Write(dir.path());
+    written_ = sequences;
+    placeholder_ = false;
+  }
+  for (int side = 0; side < 2; ++side) Make(side);
+  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+}
+
+void ClassRigBase::PlaceholderFighters() {
+  if (!placeholder_) PlaceholderWrite(profile, dir.path());
+  placeholder_ = true;
+  for (int side = 0; side < 2; ++side) Make(side);
+  for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
+}
+
+void ClassRigBase::FightersUnloaded() {
+  for (int side = 0; side < 2; ++side) Make(side);
+}
+
+int ClassRigBase::RunWhile(uint16_t id, int limit, uint8_t player1) {
+  int ticks = 0;
+  while (slots[0]->action == id && ticks < limit) {
+    driver.Tick(TickInput{player1, 0});
+    ++ticks;
+  }
+  return ticks;
+}
+
+void ClassRigBase::Play(const std::string& player1, const std::string& player2) {
+  const std::vector<Hold> one = ScriptParse(player1);
+  const std::vector<Hold> two = ScriptParse(player2);
+  for (size_t t = 0; t < std::max(one.size(), two.size()); ++t) {
+    TickInput in;
+    if (t < one.size()) in.player1 = HoldInputByte(one[t], slots[0]->facing);
+    if (t < two.size()) in.player2 = HoldInputByte(two[t], slots[1]->facing);
+    driver.Tick(in);
+  }
+}
+
+bool ClassRigBase::Sounded(int tick, int id) const {
+  return std::find(soundEffects.begin(), soundEffects.end(), Request{start + tick, id}) != soundEffects.end();
+}
+
+bool ClassRigBase::Voiced(int tick, int id) const {
+  return std::find(voices.begin(), voices.end(), Request{start + tick, id}) != voices.end();
+}
+
+void ClassRigBase::RandomWords(const std::vector<uint16_t>& words) {
+  context->replayFile.Close();
+  std::string bytes;
+  for (uint16_t w : words) {
+    bytes.push_back(static_cast<char>(w & 0xFF));
+    bytes.push_back(static_cast<char>(w >> 8));
+  }
+  dir.Write("replay/words.rep", bytes);
+  context->replayMode = ReplayMode::Play;
+  ASSERT_EQ(context->replayFile.OpenRead("replay\\words.rep"), bytes.size());
+  scriptWords_ = words.size();
+}
+
+void ClassRigBase::ExpectAllDrawn() {
+  EXPECT_EQ(context->replayFile.remaining, 0u) << "fewer draws than scripted";
+  EXPECT_EQ(context->replayFile.endFlag, 0) << "more draws than scripted";
+}
+
+int ClassRigBase::WordsDrawn() const {
+  return static_cast<int>(scriptWords_ - context->replayFile.remaining / 2);
+}
+
+void ClassRigBase::HitStandIn(uint16_t heldAction) {
+  driver.hitResolve = [this, heldAction] {
+    CharacterBase& a = *slots[0];
+    armed.push_back(a.hitsLeft);
+    if (hitOutcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
+      a.hitResult = hitOutcome;
+      --a.hitsLeft;
+      if (heldAction != 0) Enter(*slots[1], heldAction);
+    }
+  };
+}
+
+void ClassRigBase::HitsResolved() {
+  driver.hitResolve = [this] { HitResolve(*context, *slots[0], *slots[1]); };
+}
+
+int ClassRigBase::ArmedTick() const {
+  for (size_t i = 0; i < armed.size(); ++i)
+    if (armed[i] > 0) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void ClassRigBase::SpawnsRecord(std::function<int32_t()> note) {
+  note_ = std::move(note);
+  recording_ = true;
+  driver.afterActionRun = [this] { Collect(); };
+  Mark();
+}
+
+void ClassRigBase::SpawnsFromHere() {
+  spawns.clear();
+  Mark();
+}
+
+// The ring as it stood before the move ran: a spawn fills objectNext and
+// moves on past the protected live slots.
+void ClassRigBase::Mark() {
+  const CharacterBase& c = *slots[0];
+  markNext_ = c.objectNext;
+  std::copy(std::begin(c.objectProtect), std::end(c.objectProtect), std::begin(markProtect_));
+}
+
+void ClassRigBase::Collect() {
+  const CharacterBase& c = *slots[0];
+  bool first = true;
+  for (int i = markNext_; i != c.objectNext; i = (i + 1) % kSubObjectCount) {
+    if (first || markProtect_[i] == 0) {
+      const SubObject& o = c.objects[i];
+      spawns.push_back({driver.ticks - start + 1, o.action, o.x, o.y, o.facing, o.blendMode, o.layer,
+                        c.objectProtect[i], o.movesInFreeze, o.pendingSound, note_ ? note_() : 0});
+    }
+    first = false;
+  }
+}
+
+std::vector<ClassRigBase::Spawn> ClassRigBase::SpawnsOf(uint16_t id) const {
+  std::vector<Spawn> found;
+  for (const Spawn& s : spawns)
+    if (s.id == id) found.push_back(s);
+  return found;
+}
+
+int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing) {
+  ObjectDesc desc;
+  CharacterBase::ObjectDescInit(desc);
+  desc.action = id;
+  desc.x = x;
+  desc.y = y;
+  desc.facing = facing;
+  desc.layer = 1;
+  const int slot = slots[0]->objectNext;
+  slots[0]->ObjectSpawn(desc);
+  return slot;
+}
+
+void ClassRigBase::RingEmpty() {
+  slots[0]->ObjectRingClear();
+  slots[0]->objectNext = slots[0]->objectOldest = 0;
+}
+
+void ClassRigBase::ObjectStep() {
+  slots[0]->ObjectUpdate();
+  slots[0]->Move();
+}
+
+void ClassRigBase::SelectionTablesOpen() {
+  for (int id = 0; id < kSequenceIdCount; ++id) {
+    FrameList<FrameRecord>* list = slots[0]->frameTable->Find(id);
+    list->rank = 1;
+    list->cancelLevel = 0;
+    for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
+  }
+}
+
+void ClassRigBase::RankSet(int id, int16_t rank) { slots[0]->frameTable->Find(id)->rank = rank; }
+
+void ClassRigBase::CancelLevelSet(int id, int16_t level) { slots[0]->frameTable->Find(id)->cancelLevel = level; }
+
+void ClassRigBase::CancelableSet(int id, bool on) {
+  for (FrameRecord& f : slots[0]->frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+}
+
+std::vector<EffectSlot> ClassRigBase::Effects(uint16_t type) const {
+  std::vector<EffectSlot> found;
+  for (int i : EffectSlots(type)) found.push_back(context->effects[i]);
+  return found;
+}
+
+std::vector<int> ClassRigBase::EffectSlots(uint16_t type) const {
+  std::vector<int> found;
+  for (int i = 0; i < kEffectSlotCount; ++i)
+    if (context->effectActive[i] && context->effects[i].type == type) found.push_back(i);
+  return found;
+}
+
+EffectSlot ClassRigBase::OneEffect(uint16_t type) {
+  const std::vector<EffectSlot> found = Effects(type);
+  EXPECT_EQ(found.size(), 1u) << "effect " << type;
+  return found.empty() ? EffectSlot{} : found[0];
+}
+
+void ClassRigBase::ExpectEffect(uint16_t type, const EffectExpect& expect) {
+  SCOPED_TRACE(testing::Message() << "effect " << type);
+  const EffectSlot e = OneEffect(type);
+  EXPECT_EQ(e.x, expect.x);
+  EXPECT_EQ(e.y, expect.y);
+  EXPECT_EQ(e.blendMode, expect.blendMode);
+  EXPECT_EQ(e.layer, expect.layer);
+  EXPECT_EQ(e.pendingSound, expect.sound);
+}
+
+std::vector<int> ClassRigBase::Objects(uint16_t id) {
+  std::vector<int> found;
+  CharacterBase& c = *slots[0];
+  c.ForEachLiveObject([&](int i) {
+    if (c.objects[i].action == id) found.push_back(i);
+  });
+  return found;
+}
+
+void ClassRigBase::ExpectSuperFlash(int level, int16_t powerLeft, double x, double y, uint8_t sound) {
+  // The flash effects of levels 1 to 3, and the roar of the third.
+  constexpr uint16_t kFlashEffect[3] = {68, 69, 70};
+  constexpr uint8_t kSoundRoar = 37;
+  const CharacterBase& c = *slots[0];
+  EXPECT_EQ(c.power, powerLeft);
+  // The opponent's timers have already counted one tick of the freeze.
+  EXPECT_EQ(c.freezeOpponent, 119);
+  EXPECT_EQ(c.darkenColour, 176);
+  EXPECT_EQ(c.darkenFrames, context->DrawnFrames(3));
+  EXPECT_EQ(context->darkenSide, c.side);
+  const std::vector<int> flash = EffectSlots(kFlashEffect[level - 1]);
+  ASSERT_EQ(flash.size(), 1u);
+  const EffectSlot& e = context->effects[flash[0]];
+  EXPECT_EQ(e.x, x);
+  EXPECT_EQ(e.y, y);
+  EXPECT_EQ(e.blendMode, 2);
+  EXPECT_EQ(e.layer, 1);
+  EXPECT_EQ(e.pendingSound, sound);
+  EXPECT_EQ(context->effectProtect[flash[0]], 1);
+  EXPECT_EQ(Sounded(Now(), kSoundRoar), level == 3);
+}
+
+void ClassRigBase::ExpectInside(int tick) {
+  for (CharacterBase* c : slots) {
+    ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " tick " << tick;
+    c->ForEachLiveObject([&](int i) {
+      const SubObject& o = c->objects[i];
+      ASSERT_LT(o.frame, c->FrameCount(o.action)) << "object " << o.action << " tick " << tick;
+    });
+  }
+}

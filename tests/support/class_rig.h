@@ -1,0 +1,242 @@
+// The rig every class's tests stand on: two characters of a built class on
+// the battle's own tick (the tick driver), over small data written for the
+// test or over the class's placeholder data, with what the tests of a class
+// keep asking for:
+//
+// - the data: SharedSequences (every sequence the shared states use, with
+//   frame counts a test can count on), Fighters(table of the class's own),
+//   PlaceholderFighters() (the class's files as korvantis-data writes them
+//   from its profile), FightersUnloaded() (made as the roster makes them,
+//   for the computer player and other readers of fields only);
+// - the driver and scripted players: Run, RunWhile, Play("5 2 3 6a", ...);
+// - scripted Random words: RandomScript(draws) feeds the recorded stream,
+//   ExpectAllDrawn() checks that exactly those draws were made, in order;
+// - a hit recorder: HitStandIn() arms a stand-in of the hit resolution that
+//   notes the attack's hitsLeft each tick and gives an armed attack the
+//   contact the test asks for;
+// - a spawn recorder: SpawnsRecord() notes every sub-object a move spawns,
+//   as it spawned it, before the sub-object's own first update;
+// - effect, sub-object, flash and frame checks.
+//
+// A class's tests derive from ClassRig<CharacterX, kXProfile> (bix_rig.h
+// shows it: using BixRig = ClassRig<CharacterBix, kBixProfile>).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "character/class_profile.h"
+#include "characters/class_registry.h"
+#include "support/fight_rig.h"
+#include "support/player_script.h"
+
+// Frame durations in the file's frames; a character's ticks are three times
+// as many.
+using SequenceDurations = std::map<int, std::vector<int32_t>>;
+
+// n frames of one file frame each.
+inline std::vector<int32_t> UnitFrames(int n) { return std::vector<int32_t>(static_cast<size_t>(n), 1); }
+
+// The sequences of the shared states: four frames of one file frame (three
+// ticks) each, longer where the shared states step further.
+SequenceDurations SharedSequences();
+// A class's pictures (all pictureMax + 1 of them) and these sequences.
+CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences = SharedSequences());
+
+// The class's pictures and patterns exactly as the placeholder data set
+// writes them, into `folder`.
+void PlaceholderWrite(const ClassProfile& profile, const std::string& folder);
+
+// One draw Random(0, range) that gives value.
+struct Draw {
+  int value;
+  int range;
+};
+using Draws = std::vector<Draw>;
+Draws operator+(Draws a, const Draws& b);
+// The recorded stream's words that make the draws: for each the smallest
+// word whose draw gives the value.
+std::vector<uint16_t> DrawWords(const Draws& draws);
+
+class ClassRigBase : public ::testing::Test, public FightRig {
+ public:
+  // A voice or sound-effect request and the tick it was made on.
+  struct Request {
+    int tick;
+    int id;
+    bool operator==(const Request&) const = default;
+  };
+  // A sub-object as the move spawned it.
+  struct Spawn {
+    int tick = 0;  // counted from CountFromHere, 1 = the first
+    uint16_t id = 0;
+    double x = 0;
+    double y = 0;
+    int8_t facing = 0;
+    uint8_t blendMode = 0;
+    uint8_t layer = 0;
+    int32_t protect = 0;
+    int32_t movesInFreeze = 0;
+    uint8_t sound = 0;
+    int32_t note = 0;  // what the test's note read at the spawn
+  };
+  // An effect as a test expects it.
+  struct EffectExpect {
+    double x;
+    double y;
+    uint8_t blendMode;
+    uint8_t layer;
+    uint8_t sound;
+  };
+
+ protected:
+  explicit ClassRigBase(const ClassProfile& profile);
+  ~ClassRigBase() override;
+
+  // The data folders; player 1's requests noted after each tick.
+  void SetUp() override;
+  // A message box fails the test: the class's data or code reported a fault.
+  void TearDown() override;
+
+  // Writes the data (when it differs from what the folder holds), then puts
+  // a loaded character of the class on both sides: player 1 at x 240 facing
+  // right, player 2 at 400 facing left.
+  void Fighters(const SequenceDurations& sequences = SharedSequences());
+  // The class's placeholder files (written once), then a new loaded
+  // character on both sides.
+  void PlaceholderFighters();
+  // Both sides made as the roster makes them, without their data.
+  void FightersUnloaded();
+
+  // Puts a character into a state as the hit resolution or a move would:
+  // the id first, then the restart.
+  static void Enter(CharacterBase& c, uint16_t id) {
+    c.action = id;
+    c.SequenceRestart();
+  }
+  // Ticks with player 1's input held.
+  void Run(int ticks, uint8_t player1 = 0) { driver.Hold(player1, ticks); }
+  // Ticks until player 1 leaves `id` (at most `limit`); the ticks taken.
+  int RunWhile(uint16_t id, int limit = 2000, uint8_t player1 = 0);
+  // Both players' scripts (player_script.h), one token per tick, each
+  // direction taken along the player's facing at that tick.
+  void Play(const std::string& player1, const std::string& player2 = "");
+  // Ticks are counted from here: Now() is 1 after the next tick.
+  void CountFromHere() { start = driver.ticks; }
+  int Now() const { return driver.ticks - start; }
+  // Player 1 requested the sound effect or voice on the tick counted `tick`.
+  bool Sounded(int tick, int id) const;
+  bool Voiced(int tick, int id) const;
+
+  // --- Scripted Random words ---
+  // The recorded stream is played back from these words from now on: each
+  // CharacterBase::Random reads the next one.
+  void RandomWords(const std::vector<uint16_t>& words);
+  void RandomScript(const Draws& draws) { RandomWords(DrawWords(draws)); }
+  // Every scripted word drawn, and no draw past them.
+  void ExpectAllDrawn();
+  // The words drawn so far of the last script.
+  int WordsDrawn() const;
+
+  // --- The hit recorder ---
+  // The hit resolution becomes a stand-in that notes player 1's hitsLeft at
+  // every tick (armed) and gives an armed attack that has not connected the
+  // contact in hitOutcome (0: it misses). With heldAction, a connect also
+  // puts the opponent into that sequence, as a grab's reaction does.
+  void HitStandIn(uint16_t heldAction = 0);
+  int32_t hitOutcome = 0;
+  std::vector<int16_t> armed;
+  // The tick (1 = the first noted) on which player 1 was first armed; 0
+  // when never.
+  int ArmedTick() const;
+  // The battle's own hit resolution instead, for fights on the class's
+  // placeholder data.
+  void HitsResolved();
+
+  // --- The spawn recorder ---
+  // From now on every sub-object player 1's moves spawn is noted in spawns,
+  // with note() read at the spawn when given.
+  void SpawnsRecord(std::function<int32_t()> note = nullptr);
+  // The spawns noted so far forgotten, the ring taken as it stands.
+  void SpawnsFromHere();
+  std::vector<Spawn> SpawnsOf(uint16_t id) const;
+  std::vector<Spawn> spawns;
+
+  // --- Sub-objects on their own ---
+  // A sub-object of player 1 spawned directly (layer 1); its slot.
+  int ObjectPut(uint16_t id, double x, double y, int8_t facing = 1);
+  void RingEmpty();
+  SubObject& Obj(int slot) { return slots[0]->objects[slot]; }
+  bool Live(int slot) const { return slots[0]->objectActive[slot] != 0; }
+  // One tick of player 1's sub-objects: the walk, then the framework moves
+  // them.
+  void ObjectStep();
+
+  // --- The selection's tables ---
+  // Every frame of every sequence of player 1 cancelable, every rank 1,
+  // every cancel level 0: anything may start anything unless a test says
+  // otherwise.
+  void SelectionTablesOpen();
+  void RankSet(int id, int16_t rank);
+  void CancelLevelSet(int id, int16_t level);
+  void CancelableSet(int id, bool on);
+
+  // --- What is on the screen ---
+  // The live effects of the context's pool of a type, in slot order, and
+  // their slots.
+  std::vector<EffectSlot> Effects(uint16_t type) const;
+  std::vector<int> EffectSlots(uint16_t type) const;
+  // The one live effect of a type (a failure when there is not exactly one).
+  EffectSlot OneEffect(uint16_t type);
+  // There is one live effect of a type, where and as the test expects it.
+  void ExpectEffect(uint16_t type, const EffectExpect& expect);
+  // Player 1's live sub-objects of a sequence id, as slot indices in ring
+  // order.
+  std::vector<int> Objects(uint16_t id);
+  // A super's flash has just been made by player 1 at level 1..3: the
+  // opponent frozen (one tick already counted down), the screen darkened,
+  // the power left, the level's flash effect at (x, y) with its sound,
+  // protected, and the roar of level 3 on this tick.
+  void ExpectSuperFlash(int level, int16_t powerLeft, double x, double y, uint8_t sound);
+  // Both characters' frames, and their sub-objects', inside their sequences.
+  void ExpectInside(int tick);
+
+  TickDriver driver{slots, input};
+  // Player 1's voice and sound-effect requests by tick (1 = the first tick
+  // driven), cleared after each tick as the battle does once it has played
+  // them.
+  std::vector<Request> voices;
+  std::vector<Request> soundEffects;
+  int start = 0;
+
+  const ClassProfile& profile;
+
+ private:
+  void Make(int side);
+  void Mark();
+  void Collect();
+
+  ClassMaker make_ = nullptr;
+  SequenceDurations written_;  // what the data folder holds now
+  bool placeholder_ = false;   // or the placeholder files
+  std::function<int32_t()> note_;
+  bool recording_ = false;
+  int markNext_ = 0;
+  int32_t markProtect_[kSubObjectCount] = {};
+  size_t scriptWords_ = 0;
+};
+
+template <class C, const ClassProfile& kProfile>
+class ClassRig : public ClassRigBase {
+ protected:
+  ClassRig() : ClassRigBase(kProfile) {}
+
+  C& Fighter(int side) { return *static_cast<C*>(slots[side]); }
+  C& P1() { return Fighter(0); }
+  C& P2() { return Fighter(1); }
+};
