@@ -10,14 +10,9 @@
 
 namespace verdo_frame {
 
-// The points by which an opponent's grab holds the body.
-inline constexpr int16_t kGrabPoints[kGrabPointCount][2] = {{-8, -53}, {21, 0}, {0, -5}, {2, -13}, {31, -29}};
-
-void GrabPointsWrite(CharacterBase& self);
-
 // The reset once per fight: the class's projectile flag (named by the
-// caller), the grab points, the shared scratch, the burst flag and the
-// per-object arrays, then the base.
+// caller), then the shared scratch, the burst flag, the per-object arrays
+// and the grab points of the class's profile, then the base.
 void FightReset(CharacterCommon& self, int32_t& projectileOut);
 
 }  // namespace verdo_frame

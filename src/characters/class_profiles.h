@@ -6,9 +6,11 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/verdo/verdo_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
+    &kVerdoProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -4,6 +4,7 @@
 
 #include "characters/bix/character_bix.h"
 #include "characters/class_profiles.h"
+#include "characters/verdo/character_verdo.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kVerdoProfile, Make<CharacterVerdo>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -1,8 +1,6 @@
 #include "characters/verdo/character_verdo.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "character/fight_state.h"
 #include "character/verdo_frame.h"
 
 namespace {
@@ -15,17 +13,17 @@ constexpr uint16_t kHoldingActions[] = {221, 241, 268, 309};
 
 CharacterVerdo::CharacterVerdo(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kMovement) {
-  std::strncpy(dataName, kDataName, sizeof dataName);
-  verdo_frame::GrabPointsWrite(*this);
-  winQuoteCount = kWinQuoteCount;
-  for (size_t k = 0; k < std::size(kWinQuoteOpponents); ++k) winQuoteOpponents[k] = kWinQuoteOpponents[k];
-  pictureMax = kPictureMax;
+    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kVerdoProfile, kMovement) {
   FieldsClear(actionVarA, actionVarB, actionVarC, projectileOut, debrisActive, objectVarA, objectVarB, objectVarC);
   CpuInstall(cpu::kVerdoPlayer);
 }
 
 void CharacterVerdo::FightReset() { verdo_frame::FightReset(*this, projectileOut); }
+
+void CharacterVerdo::FightStateAdd(FightStateHasher& hasher) const {
+  CharacterCommon::FightStateAdd(hasher);
+  hasher.Add(projectileOut);
+}
 
 bool CharacterVerdo::ActionBody(Tick& tick) {
   HoldLostCheck(kHoldingActions);

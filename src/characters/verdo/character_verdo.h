@@ -11,17 +11,10 @@
 #include <cstdint>
 
 #include "character/character_common.h"
+#include "characters/verdo/verdo_profile.h"
 
 class CharacterVerdo : public CharacterCommon {
  public:
-  static constexpr const char* kDataName = "verdo";
-  static constexpr uint8_t kRosterIndex = 4;
-  static constexpr uint16_t kPictureMax = 614;
-  static constexpr uint8_t kWinQuoteCount = 4;
-  // Quote 10 + k after beating roster entry k of this list: dov, vut, bix,
-  // fendroB and verdo itself.
-  static constexpr uint8_t kWinQuoteOpponents[] = {2, 11, 1, 18, 4};
-
   // The movement values of the shared states (verdo_states.cpp).
   static const MovementValues kMovement;
 
@@ -31,6 +24,7 @@ class CharacterVerdo : public CharacterCommon {
   void CommandRead() override;   // verdo_select.cpp
   void ActionSelect() override;  // verdo_select.cpp
   void FightReset() override;
+  void FightStateAdd(FightStateHasher& hasher) const override;
 
   // 0 while no projectile of the class is out; 1 while the projectile of a
   // special (or a super's, once it let its super go) is out; 2 while a
