@@ -43,6 +43,7 @@ class VerdoRig : public ClassRig<CharacterVerdo, kVerdoProfile> {
     c.hitsLeft = 0;
     c.groundDashes = 0;
     c.stickX = c.stickY = 0;
+    c.voiceRequest = c.soundEffectRequest = kRequestNone;
     P2().x = facing == 1 ? 620 : 20;
     P2().y = 0;
     Enter(c, id);
