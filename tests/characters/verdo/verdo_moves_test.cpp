@@ -61,9 +61,8 @@ TEST_F(VerdoMovesTest, TheRunBrakesOnItsSixtiethTickOrItsHundredAndTwentiethHeld
     EXPECT_EQ(tick, r.brakesOn);
     EXPECT_EQ(P1().action, kActionRunBrake);
   }
-}
 
-TEST_F(VerdoMovesTest, ATickOnWhichTheRunWrapsSkipsTheBrakeTest) {
+  // On a tick on which the run's sequence wraps the brake test is skipped.
   SequenceDurations s = MoveSequences();
   s[163] = UnitFrames(4);  // wraps every 12 ticks: on the 60th too
   Fighters(s);
@@ -123,7 +122,7 @@ TEST_F(VerdoMovesTest, AJumpOutOfTheRunKeepsItsFacingAndItsMomentum) {
   }
 }
 
-TEST_F(VerdoMovesTest, NoJumpLandsBeforeItsFourthFrame) {
+TEST_F(VerdoMovesTest, NoJumpLandsBeforeItsFourthFrameAndTheFallKeepsItsSpeed) {
   // Still on the ground through its take-off frames, it does not land.
   Start(kActionJumpUp);
   for (int tick = 1; tick <= 9; ++tick) {
@@ -136,9 +135,8 @@ TEST_F(VerdoMovesTest, NoJumpLandsBeforeItsFourthFrame) {
   EXPECT_DOUBLE_EQ(P1().vy, -3.2 + 0.054);
   EXPECT_EQ(P1().vx, -0.9);
   EXPECT_EQ(P1().voiceRequest, kRequestNone);
-}
 
-TEST_F(VerdoMovesTest, TheFallKeepsItsSpeedAndTheLandingLeavesItsHeightAlone) {
+  // The fall keeps its speed; the landing stops it and leaves the height alone.
   Start(kActionFall, 240, -1, 1, 0.7, 2.0, 0.054);
   P1().groundDashes = 1;
   Body();
@@ -465,7 +463,7 @@ TEST_F(VerdoMovesTest, TheDownCHopsAndLandsOnItsFrameEighteen) {
 // ---------------------------------------------------------------------------
 // The throws.
 
-TEST_F(VerdoMovesTest, TheThrowTakesHoldOnlyOnTheFirstTickOfFrameOne) {
+TEST_F(VerdoMovesTest, TheThrowTakesHoldOnlyOnTheFirstTickOfFrameOneAndLetsGoOnlyThere) {
   for (double opponentY : {0.0, -1.0}) {
     Start(220, 240);
     P2().x = 260;
@@ -496,9 +494,8 @@ TEST_F(VerdoMovesTest, TheThrowTakesHoldOnlyOnTheFirstTickOfFrameOne) {
   Steps(2);
   EXPECT_EQ(P1().frame, 1);
   EXPECT_EQ(P2().action, 50);
-}
 
-TEST_F(VerdoMovesTest, AThrowLeftBeforeItLetsGoDropsTheOpponent) {
+  // A throw left before it lets go drops the opponent.
   Start(221);
   Enter(P2(), 107);
   P1().action = 57;  // knocked into a reaction
@@ -574,9 +571,8 @@ TEST_F(VerdoMovesTest, TheAirThrowCarriesTheOpponentAndThrowsItOff) {
   EXPECT_EQ(P2().juggleTime, 100);
   EXPECT_LT(P2().life, 9999);
   EXPECT_TRUE(context->shakeAmplitude > 0);
-}
 
-TEST_F(VerdoMovesTest, TheSlamsHoldVerdoOffTheWall) {
+  // Near a wall the slams hold verdo off it.
   for (int8_t facing : {1, -1}) {
     Start(241, facing == 1 ? 635 : 25, -60, facing, 1.0, -2.5, 0.035);
     Body();
