@@ -19,6 +19,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/verdo/verdo_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -80,6 +81,33 @@ const Fixture kFixtures[] = {
       {{DIK_N, DIK_G}, 2},
       {{DIK_G, DIK_Q}, 2},
       {{}, 80}}},
+    // Verdo calls a projectile in, hops and shoots a volley from the air,
+    // runs in and strikes out of the run.
+    {"verdo_projectile_opener_run",
+     &kVerdoProfile,
+     &kVerdoProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J}, 1},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G}, 1},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 16},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 70},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 1},
+      {{}, 13},
+      {{DIK_E}, 2},
+      {{DIK_LEFT}, 20},
+      {{}, 60}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
