@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
+#include "characters/class_registry.h"
 #include "datakit/data_folder.h"
 #include "datakit/image.h"
 #include "datakit/key_ini.h"
@@ -678,18 +679,22 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
   EXPECT_TRUE(hl::MessageBoxes().empty());
 }
 
-TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
-  // Bix is the only class so far: the demo is a mirror match, and the last
-  // ladder battle, whose bosses are not there yet, meets bix too.
+TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
+  // The demo draws its fighters from the classes the game has (a mirror
+  // match takes the second colour), and the last ladder battle, whose
+  // bosses are not there yet, is drawn like the others.
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(slots[side]->DataName(), "bix");
-    EXPECT_EQ(slots[side]->colour, side);
+    const BuiltClass* built = BuiltClassOfRoster(slots[side]->rosterIndex);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(slots[side]->DataName(), built->profile->dataName);
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
+  EXPECT_EQ(slots[0]->colour, 0);
+  EXPECT_EQ(slots[1]->colour, slots[0]->rosterIndex == slots[1]->rosterIndex ? 1 : 0);
   TearDown();
   ctx->gameMode = GameMode::Ladder;
   ctx->cpuControlled[0] = 0;
@@ -698,9 +703,18 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBix) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[1]->DataName(), "bix");
-  EXPECT_EQ(slots[1]->colour, 1);
-  EXPECT_EQ(ctx->stageNumber, 7);
+  const int opponent = slots[1]->rosterIndex;
+  const BuiltClass* built = BuiltClassOfRoster(opponent);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(slots[1]->DataName(), built->profile->dataName);
+  EXPECT_EQ(slots[1]->colour, opponent == 1 ? 1 : 0) << "against bix, bix takes the second colour";
+  // The ladder's stage of the opponent: bix's 7, verdo's 10.
+  if (opponent == 1) {
+    EXPECT_EQ(ctx->stageNumber, 7);
+  }
+  if (opponent == 4) {
+    EXPECT_EQ(ctx->stageNumber, 10);
+  }
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {
