@@ -31,17 +31,17 @@ enum : uint16_t {
   kArcProjectile = 414,
   kSweepProjectile = 415,
   kSweepStrike = 416,
-  kDropLight = 417,
-  kDropMedium = 418,
-  kDropHeavy = 419,
+  kDroppedLight = 417,
+  kDroppedMedium = 418,
+  kDroppedHeavy = 419,
   kSeizeMarker = 420,
   kClosingPicture = 428,
 };
 
 // The owner's moves the projectiles watch.
 enum : uint16_t {
-  kGroundSpecial = 252,
-  kRainLight = 300,
+  kOwnerGroundSpecial = 252,
+  kOwnerRainLight = 300,
   kDropSuperLight = 306,
   kDropSuperMedium = 307,
 };
@@ -108,9 +108,9 @@ bool CharacterVerdo::OwnObjectBody(int index, Tick& tick) {
     case kArcProjectile: ArcProjectile(index, tick); return true;
     case kSweepProjectile: SweepProjectile(index, tick); return true;
     case kSweepStrike: SweepStrike(index, tick); return true;
-    case kDropLight:
-    case kDropMedium:
-    case kDropHeavy: DropProjectile(index, tick); return true;
+    case kDroppedLight:
+    case kDroppedMedium:
+    case kDroppedHeavy: DropProjectile(index, tick); return true;
     case kSeizeMarker: SeizeMarker(index, tick); return true;
     case kClosingPicture: ClosingPicture(index, tick); return true;
     default: return false;
@@ -285,7 +285,7 @@ void CharacterVerdo::GroundProjectile(int index, Tick& tick) {
     return;
   }
   // Off the stage, once the special that called it is over.
-  if ((o.x < -100 || o.x > 740) && action != kGroundSpecial) {
+  if ((o.x < -100 || o.x > 740) && action != kOwnerGroundSpecial) {
     ObjectRemove(static_cast<int16_t>(index));
     projectileOut = 0;
   }
@@ -366,7 +366,7 @@ void CharacterVerdo::ArcProjectile(int index, const Tick& tick) {
   Animate(o, {tick.frameCount, tick.duration}, ended);
   if (ended) o.frame = 0;
   // The first ground super keeps it alive while it lasts.
-  if ((o.x < -150 || o.x > 790) && action != kRainLight) {
+  if ((o.x < -150 || o.x > 790) && action != kOwnerRainLight) {
     ObjectRemove(static_cast<int16_t>(index));
     projectileOut = 0;
   }
@@ -459,15 +459,15 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
   if (Broken(index)) {
     BreakApart(index);
     // The two lower levels let their super go.
-    if (id != kDropHeavy) projectileOut = 1;
+    if (id != kDroppedHeavy) projectileOut = 1;
     return;
   }
-  if (id == kDropHeavy) gameContext->BackdropTimerSet(15);
+  if (id == kDroppedHeavy) gameContext->BackdropTimerSet(15);
   if (o.frame >= 5) o.movesInFreeze = 0;
   // Its super cut short, it skips to its leaving frames.
-  if (id != kDropHeavy) {
-    const uint16_t spawner = id == kDropLight ? kDropSuperLight : kDropSuperMedium;
-    const uint16_t leaving = id == kDropLight ? 18 : 25;
+  if (id != kDroppedHeavy) {
+    const uint16_t spawner = id == kDroppedLight ? kDropSuperLight : kDropSuperMedium;
+    const uint16_t leaving = id == kDroppedLight ? 18 : 25;
     if (action != spawner && o.frame < leaving) {
       o.frame = leaving;
       o.frameTimer = 0;
@@ -478,7 +478,7 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
     objectVarA[index] = 1;
     o.vx = 4.0;
     o.vy = 0;
-    o.hitsLeft = id == kDropLight ? 11 : id == kDropMedium ? 99 : 1;
+    o.hitsLeft = id == kDroppedLight ? 11 : id == kDroppedMedium ? 99 : 1;
   }
   if (o.frame <= 1 && o.y + o.vy > 0) {
     o.frame = 2;
@@ -496,13 +496,13 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
     }
     return;
   }
-  if (id == kDropLight) {
+  if (id == kDroppedLight) {
     if (o.frameTimer == 0 && (o.frame == 6 || o.frame == 10 || o.frame == 14)) {
       o.vx = 0;
       soundEffectRequest = kSoundDrop;
     }
     if (o.frame < 20 && o.vx < 0) o.vx = 0;
-  } else if (id == kDropMedium) {
+  } else if (id == kDroppedMedium) {
     if (o.frameTimer == 0 && o.frame == 21) {
       o.vx = 2.2;
       soundEffectRequest = kSoundDrop;
@@ -538,7 +538,7 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
     // It falls on frames 0 and 1 until it lands.
     if (o.frame == 2) o.frame = 0;
     int32_t& passes = objectVarB[index];
-    if (id == kDropLight) {
+    if (id == kDroppedLight) {
       if (o.frame == 12 && passes < 3) {
         o.frame = 5;
         // The third return lets the super go.
@@ -548,7 +548,7 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
         o.vx = -4.4;
         o.vy = -3.8;
       }
-    } else if (id == kDropMedium) {
+    } else if (id == kDroppedMedium) {
       if (o.frame == 20 && passes < 6) {
         o.frame = 5;
         if (passes > 4) projectileOut = 1;
@@ -574,7 +574,7 @@ void CharacterVerdo::DropProjectile(int index, Tick& tick) {
   // Gone once it is out of sight behind its facing (or high above).
   bool gone = false;
   if (o.frame > 20) {
-    if (id == kDropHeavy) {
+    if (id == kDroppedHeavy) {
       gone = o.y < -640;
     } else {
       const auto& view = gameContext->viewRect;

@@ -14,7 +14,7 @@ constexpr int16_t kCommandSecretVerdo = CommandSecret;
 // A, C or D without B do.
 constexpr uint8_t kNotA = kButtonB | kButtonC | kButtonD;
 constexpr uint8_t kNotB = kButtonA | kButtonC | kButtonD;
-constexpr MotionStep kSecret[] = {
+constexpr MotionStep kSecretMotion[] = {
     StepPress(kButtonA),
     StepEmpty().AbortOn(kNotA),
     StepPress(kButtonA).AbortEvenOnStep(kNotA),
@@ -76,9 +76,9 @@ constexpr DashRules kVerdoDashes{.airDashLimit = 1,
                                  .airDashTowardHeight = -30,
                                  .airJustGuardBlocks = false};
 
-constexpr uint16_t kActionSecretSuper = 309;
-constexpr uint16_t kActionAirThrow = 240;
-constexpr uint16_t kActionThrow = 220;
+constexpr uint16_t kSelectSecretSuper = 309;
+constexpr uint16_t kSelectAirThrow = 240;
+constexpr uint16_t kSelectThrow = 220;
 
 // Hit, held or guarding (up to the air guard): no throw takes such an
 // opponent.
@@ -91,7 +91,7 @@ void CharacterVerdo::CommandRead() {
   const bool grounded = y == 0;
   const bool powered = power >= 1000 && grounded;
   const CommandScan scans[] = {
-      {kCommandSecretVerdo, 135, kSecret, false, power == 3000 && grounded},
+      {kCommandSecretVerdo, 135, kSecretMotion, false, power == 3000 && grounded},
       {CommandForwardBackDownForward, 75, motion::kForwardBackDownForward, true, powered},
       {CommandDoubleQuarterBack, 90, motion::kDoubleQuarterBack, true, powered},
       {CommandDoubleQuarterForward, 90, motion::kDoubleQuarterForward, true, powered},
@@ -123,8 +123,8 @@ void CharacterVerdo::ActionSelect() {
   // The secret super may cut short an attack that has not connected, but not
   // one that clashed.
   if (command == kCommandSecretVerdo && life < 3333 && power >= 3000 && Grounded() && Cancelable() &&
-      hitResult != kHitGuardPoint && RankAllows(kActionSecretSuper)) {
-    MoveStart(kActionSecretSuper);
+      hitResult != kHitGuardPoint && RankAllows(kSelectSecretSuper)) {
+    MoveStart(kSelectSecretSuper);
     return;
   }
   // One projectile of the class at a time: while one is out, neither the
@@ -180,7 +180,7 @@ bool CharacterVerdo::NormalSelect() {
     }
     if (Airborne()) {
       if (stickX == facing && stickY == 0 && std::fabs(dx) < 100 && opponent.y < 0 &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(kActionAirThrow))
+          !ReactingOrGuarding(opponent.action) && MoveTry(kSelectAirThrow))
         return true;
       if (stickX == facing && stickY != 1 && MoveTry(211)) return true;
       MoveTry(209);
@@ -190,7 +190,7 @@ bool CharacterVerdo::NormalSelect() {
     if (!StandingAllowed()) return true;
     // The throw needs a direction held and a standing, free opponent.
     if (opponent.y == 0 && stickX != 0 && std::fabs(dx) < 30 && !ReactingOrGuarding(opponent.action) &&
-        MoveTry(kActionThrow))
+        MoveTry(kSelectThrow))
       return true;
     if (MoveTry(203)) return true;
   }

@@ -21,7 +21,7 @@ enum : uint16_t {
   kDropLight = 306,
   kDropMedium = 307,
   kDropHeavy = 308,
-  kSecret = 309,
+  kSecretSuper = 309,
 };
 
 enum : uint16_t {
@@ -64,7 +64,7 @@ bool CharacterVerdo::SuperBody(Tick& tick) {
     case kDropLight:
     case kDropMedium:
     case kDropHeavy: Drop(tick); return true;
-    case kSecret: SecretSuper(tick); return true;
+    case kSecretSuper: SecretSuper(tick); return true;
     default: return false;
   }
 }
