@@ -252,6 +252,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
     case kActionPowerBurst: PowerBurst(tick); return;
     case kActionForwardDash:
       if (m.forwardDash == ForwardDashFamily::Run) return Run(tick, m.run);
+      if (m.forwardDash == ForwardDashFamily::Hop) return Hop(tick, m.forwardHop);
       ForwardDash(tick);
       return;
     case kActionRunBrake:

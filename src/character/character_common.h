@@ -77,8 +77,9 @@ struct ActionIdSet {
 // The families of the ground dashes. A hover (bix) floats low off the
 // ground and falls when it ends; a run stays on the ground, loops and brakes
 // in its own state, and lends its momentum (groundDashes 1) to a jump taken
-// out of it.
-enum class ForwardDashFamily : uint8_t { Hover, Run };
+// out of it; a hop is a short low jump forward on the hop's rules
+// (`forwardHop`), which the air jump may extend.
+enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own.
 enum class BackStepFamily : uint8_t { Hover, Hop };
 
@@ -122,9 +123,21 @@ struct HopValues {
   uint8_t landSound = sfx::kLanding;
   uint16_t landFrom = 3;
   uint16_t landFrame = 11;
+  // Touching down means sinking below the ground (y + vy > 0) rather than
+  // reaching it, and stops every speed (VelocityClear) rather than vx, vy
+  // and ax.
+  bool landsBelowGround = false;
+  bool landClearsAll = false;
   int16_t loopFirst = -1;
   int16_t loopEnd = -1;
   bool facesAtEnd = true;
+  // Gravity from this frame on (-1: from the launch frame); with
+  // `constantGravity` the launch leaves ay alone and the hop falls by `ay`
+  // a tick whatever the field holds.
+  int16_t gravityFrom = -1;
+  bool constantGravity = false;
+  // Where the hop ends (a low hop may end crouching).
+  uint16_t endAction = kActionStand;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -202,6 +215,15 @@ struct MovementValues {
   uint8_t airJumpVoice = 1;
   // The air jumps set ay again on every tick (else once, at the take-off).
   bool airJumpGravityEveryTick = false;
+  // Taken while a hop forward dash still lends its momentum (groundDashes
+  // exactly 1), the neutral and forward air jumps fly farther and spend it.
+  bool airJumpDashBonus = false;
+  double airJumpDashUpVx = 0.4;
+  double airJumpDashForwardVx = 1.1;
+  // The neutral and forward air jumps, and the back one, land from these
+  // frames on (-1: jumpLandingFrame).
+  int16_t airJumpLandingFrame = -1;
+  int16_t airJumpBackLandingFrame = -1;
 
   // Standing and crouching reactions 50..58 by strength: the push factor
   // (times 2 - the opponent's proration / 10000), its decay, the power
@@ -280,6 +302,7 @@ struct MovementValues {
   BackStepFamily backStep = BackStepFamily::Hover;
   RunValues run;
   HopValues hop;
+  HopValues forwardHop;  // ForwardDashFamily::Hop
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -317,6 +340,9 @@ struct MovementValues {
   // loop (-1: the last two frames loop).
   bool airDashTrails = true;
   bool airDashRenews = false;
+  // The take-off only on the dash's very first tick (actionVarA 0), with no
+  // latch of its own.
+  bool airDashTakeoffFirstTickOnly = false;
   uint8_t airDashAfterimage = 0;
   uint8_t airDashSound = sfx::kWhoosh;
   int16_t airDashLateFrame = -1;
@@ -334,6 +360,8 @@ struct MovementValues {
 
   // Heat release 167 / 171 and the air just guard 170.
   int16_t heatReleaseFreeze = 90;
+  // The afterimage trail both releases start with (0: none).
+  uint8_t heatReleaseAfterimage = 0;
   uint8_t heatReleaseDarkenColour = 176;
   int32_t heatReleaseDarkenFrames = 3;
   AirReleasePlan airReleasePlan = AirReleasePlan::RepeatLastTwo;
@@ -627,6 +655,19 @@ class CharacterCommon : public CharacterBase {
   // class's actions that hold the opponent; a class with throws calls this
   // on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
+
+  // --- Pieces a meter beside the life bar is drawn with (common_overlay.cpp) ---
+  // Frame 0 of `sequence` at the character's own side of the screen, cut to
+  // the left `width` pixels of its picture (kWholePicture: all of it):
+  // player 1's left end at left - anchorX, player 2's right end at right +
+  // anchorX, so that a meter shrinks toward its anchor on either side; the
+  // top at top - anchorY. Nothing is drawn for a width of 0 or less, or for
+  // a frame without a picture.
+  static constexpr int32_t kWholePicture = -1;
+  void SidePictureDraw(uint16_t sequence, int32_t width, int32_t left, int32_t right, int32_t top);
+  // width * value / full, truncated, in arithmetic wide enough for any
+  // value, and kept within 0..width (a value may run below 0 or past full).
+  static int32_t WidthCut(int32_t width, int64_t value, int64_t full);
 
  protected:
   // --- The shared bodies (common_*.cpp) ---

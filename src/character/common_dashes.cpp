@@ -87,7 +87,10 @@ void CharacterCommon::BackStep(Tick& tick) {
 void CharacterCommon::AirDash(Tick& tick, bool forward) {
   const MovementValues& m = *movement_;
   // The take-off: once per dash, or on every pass through frame 0.
-  if (frame == 0 && (m.airDashRenews ? frameTimer == 0 : actionVarC == 0)) {
+  const bool takeoff = m.airDashTakeoffFirstTickOnly ? actionVarA == 0
+                       : m.airDashRenews                ? frameTimer == 0
+                                                        : actionVarC == 0;
+  if (frame == 0 && takeoff) {
     vx = forward ? m.airDashForwardVx : m.airDashBackVx;
     vy = m.airDashVy;
     if (m.airDashAfterimage > 0) {
@@ -95,7 +98,7 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
       ay = 0;
     }
     if (!m.airDashRenews || m.airDashSoundEveryPass || actionVarA == 0) soundEffectRequest = m.airDashSound;
-    if (!m.airDashRenews) ++actionVarC;
+    if (!m.airDashRenews && !m.airDashTakeoffFirstTickOnly) ++actionVarC;
   }
   // A dash started later in its sequence takes off there at its own speed.
   if (m.airDashLateFrame >= 0 && FrameStarts(m.airDashLateFrame)) {
@@ -207,17 +210,23 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   auto launch = [&] {
     vx = hop.vx;
     vy = hop.vy;
-    ay = hop.ay;
+    if (!hop.constantGravity) ay = hop.ay;
     if (hop.voice != kRequestNone) voiceRequest = hop.voice;
     if (hop.sound != kRequestNone) soundEffectRequest = hop.sound;
   };
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
-  if (flying && frame >= hop.launchFrame) vy += ay;
-  if (flying && frame >= hop.landFrom && frame < hop.landFrame && y + vy >= 0) {
-    vx = 0;
-    vy = 0;
-    ax = 0;
+  const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
+  if (flying && frame >= gravityFrom) vy += hop.constantGravity ? hop.ay : ay;
+  const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
+  if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
+    if (hop.landClearsAll) {
+      VelocityClear();
+    } else {
+      vx = 0;
+      vy = 0;
+      ax = 0;
+    }
     ++actionVarA;
     y = 0;
     if (hop.landSound != kRequestNone) soundEffectRequest = hop.landSound;
@@ -233,7 +242,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   }
   if (!ended) return;
   if (hop.facesAtEnd) FacingUpdate();
-  ActionChange(kActionStand);
+  ActionChange(hop.endAction);
 }
 
 void CharacterCommon::HopBack(const Tick& tick) {

@@ -132,6 +132,7 @@ void CharacterCommon::HeatRelease(Tick& tick) {
   if (FirstTick()) {
     vx = 0;
     vy = 0;
+    if (movement_->heatReleaseAfterimage > 0) AfterimageStart(movement_->heatReleaseAfterimage);
     HeatReleaseStart();
   }
   if (FrameStarts(1)) {
@@ -158,6 +159,7 @@ void CharacterCommon::AirHeatRelease(Tick& tick) {
     actionVarB = TruncToInt(vy * 100);
     vx = 0;
     vy = 0;
+    if (m.heatReleaseAfterimage > 0) AfterimageStart(m.heatReleaseAfterimage);
     HeatReleaseStart();
     if (m.airReleaseFlash != AirReleaseFlash::ByFrame) {
       soundEffectRequest = sfx::kRelease;

@@ -110,17 +110,26 @@ void CharacterCommon::Landing(const Tick& tick) {
 void CharacterCommon::AirJump(Tick& tick, double speed) {
   const MovementValues& m = *movement_;
   if (m.airJumpGravityEveryTick) ay = m.airJumpAy;
+  const bool back = action == kActionAirJumpBack;
   if (FirstTick()) {
     ay = m.airJumpAy;
     vy = m.airJumpVy;
     vx = speed;
+    // The hop's momentum carries the neutral and forward air jumps, once.
+    if (m.airJumpDashBonus && groundDashes == 1) {
+      if (action == kActionAirJumpUp) vx = m.airJumpDashUpVx;
+      if (action == kActionAirJumpForward) vx = m.airJumpDashForwardVx;
+      groundDashes = 0;
+    }
     if (m.airJumpVoice != kRequestNone) voiceRequest = m.airJumpVoice;
   }
   vy += ay;
   bool ended;
   Advance(tick, ended);
   if (ended) ActionChange(kActionFall);
-  if (frame >= m.jumpLandingFrame && y + vy >= 0) JumpLand();
+  const int16_t ownLanding = back ? m.airJumpBackLandingFrame : m.airJumpLandingFrame;
+  const int landingFrame = ownLanding >= 0 ? ownLanding : m.jumpLandingFrame;
+  if (frame >= landingFrame && y + vy >= 0) JumpLand();
 }
 
 void CharacterCommon::ResultPose(const Tick& tick) {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
+    &kDovProfile,
     &kVerdoProfile,
 };
 

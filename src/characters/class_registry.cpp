@@ -4,6 +4,7 @@
 
 #include "characters/bix/character_bix.h"
 #include "characters/class_profiles.h"
+#include "characters/dov/character_dov.h"
 #include "characters/verdo/character_verdo.h"
 
 namespace {
@@ -18,6 +19,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
+    {&kDovProfile, Make<CharacterDov>},
     {&kVerdoProfile, Make<CharacterVerdo>},
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@ struct Identity {
   std::vector<std::pair<int, int>> quoteOpponents;
   int16_t grab[5][2];
   std::set<int> rosterIndices;
+  // A class whose constructor holds its first grab point elsewhere until
+  // the first fight's reset (kAsProfile: where the profile has it).
+  int16_t firstGrabXAtBirth = kAsProfile;
+  static constexpr int16_t kAsProfile = INT16_MIN;
 };
 
 const Identity kIdentities[] = {
@@ -36,6 +41,7 @@ const Identity kIdentities[] = {
      {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}},
      {{-17, -51}, {13, 0}, {12, -14}, {22, -19}, {27, -41}},
      {1}},
+    {"dov", 791, 3, {{0, 0}, {1, 1}, {2, 9}, {3, 2}}, {{-23, -58}, {-24, 0}, {4, -8}, {7, -12}, {30, -22}}, {2}, -20},
     {"verdo",
      614,
      4,
@@ -143,8 +149,11 @@ TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
       std::fill(std::begin(opponents), std::end(opponents), 0xFF);
       for (const QuoteOpponent& q : profile.quoteOpponents) opponents[q.entry] = q.rosterIndex;
       for (int k = 0; k < kWinQuoteOpponentCount; ++k) EXPECT_EQ(character->winQuoteOpponents[k], opponents[k]) << k;
+      const Identity* identity = IdentityOf(profile);
+      ASSERT_NE(identity, nullptr);
       for (int p = 0; p < kGrabPointCount; ++p) {
-        EXPECT_EQ(character->grabPointX[p], profile.grabPoints[p].x) << p;
+        const bool born = p == 0 && identity->firstGrabXAtBirth != Identity::kAsProfile;
+        EXPECT_EQ(character->grabPointX[p], born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x) << p;
         EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
       }
       // The front end's fields are the caller's.

@@ -19,6 +19,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
@@ -81,6 +82,37 @@ const Fixture kFixtures[] = {
       {{DIK_N, DIK_G}, 2},
       {{DIK_G, DIK_Q}, 2},
       {{}, 80}}},
+    // Dov places its object, sets it off, hops in and strikes through its
+    // recovery against bix.
+    {"dov_places_and_sets_off",
+     &kDovProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 60},
+      {{DIK_J}, 30},
+      {{DIK_Q}, 2},
+      {{}, 12},
+      {{DIK_D}, 2},
+      {{}, 50},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 2},
+      {{}, 20},
+      {{DIK_E}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 80},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 60}}},
     // Verdo calls a projectile in, hops and shoots a volley from the air,
     // runs in and strikes out of the run.
     {"verdo_projectile_opener_run",

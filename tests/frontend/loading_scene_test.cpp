@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -680,17 +681,18 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 }
 
 TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
-  // The demo draws its fighters from the classes the game has (a mirror
-  // match takes the second colour), and the last ladder battle, whose
-  // bosses are not there yet, is drawn like the others.
+  // The demo draws its two fighters from the classes built so far, and the
+  // last ladder battle, whose bosses are not there yet, draws its opponent
+  // from them too, on that opponent's stage (bix's 7, dov's 0).
+  const std::map<std::string, int> stageOf = {{"bix", 7}, {"dov", 0}};
+  std::set<std::string> built;
+  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;
   scene->classBuilt = RosterClassBuilt;
   ctx->gameMode = GameMode::Demo;
   ASSERT_TRUE(scene->FightersSetup());
   for (int side = 0; side < 2; ++side) {
-    const BuiltClass* built = BuiltClassOfRoster(slots[side]->rosterIndex);
-    ASSERT_NE(built, nullptr);
-    EXPECT_EQ(slots[side]->DataName(), built->profile->dataName);
+    EXPECT_TRUE(built.count(slots[side]->DataName())) << slots[side]->DataName();
     EXPECT_EQ(slots[side]->cpuControlled, 1);
   }
   EXPECT_EQ(slots[0]->colour, 0);
@@ -703,18 +705,11 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  const int opponent = slots[1]->rosterIndex;
-  const BuiltClass* built = BuiltClassOfRoster(opponent);
-  ASSERT_NE(built, nullptr);
-  EXPECT_EQ(slots[1]->DataName(), built->profile->dataName);
-  EXPECT_EQ(slots[1]->colour, opponent == 1 ? 1 : 0) << "against bix, bix takes the second colour";
-  // The ladder's stage of the opponent: bix's 7, verdo's 10.
-  if (opponent == 1) {
-    EXPECT_EQ(ctx->stageNumber, 7);
-  }
-  if (opponent == 4) {
-    EXPECT_EQ(ctx->stageNumber, 10);
-  }
+  const std::string opponent = slots[1]->DataName();
+  ASSERT_TRUE(built.count(opponent)) << opponent;
+  EXPECT_EQ(slots[1]->colour, opponent == "bix" ? 1 : 0);
+  ASSERT_TRUE(stageOf.count(opponent)) << "a stage for " << opponent << " in this table";
+  EXPECT_EQ(ctx->stageNumber, stageOf.at(opponent));
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {

@@ -109,7 +109,16 @@ int CancelLevelOf(int id) {
 // strikes), and may be cancelled from their first strike on, supers
 // excepted; the class's own states below 200 are free.
 int FlagsOf(const Plan& plan, int id, int frame) {
-  if (!IsAttack(id)) return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  if (!IsAttack(id)) {
+    // A class's own forward dash stays as open as the shared one (a hop may
+    // be cut short by an air jump); its own back step and air dashes, which
+    // may fall by a gravity of their own or hold the character level, are
+    // left only by their own end, which leaves the fall a gravity to fall
+    // by.
+    if (id == 163) return ff::kCancel | ff::kGuard;
+    if (id >= 164 && id <= 166) return ff::kGuard;
+    return id < 50 ? ff::kStanding | ff::kCancel | ff::kGuard : ff::kStanding;
+  }
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
   int flags = kind == StrikeKind::Low ? ff::kCrouching : kind == StrikeKind::Overhead || kind == StrikeKind::AirThrow ? 0 : ff::kStanding;
   if (!IsSuper(id) && (plan.StrikeAt(frame) != nullptr || plan.StrikesBefore(frame))) flags |= ff::kCancel;
