@@ -8,11 +8,13 @@
 #include "characters/bix/bix_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
+#include "characters/quenda/quenda_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
     &kVerdoProfile,
+    &kQuendaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

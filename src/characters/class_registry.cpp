@@ -6,6 +6,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dov/character_dov.h"
 #include "characters/verdo/character_verdo.h"
+#include "characters/quenda/character_quenda.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kVerdoProfile, Make<CharacterVerdo>},
+    {&kQuendaProfile, Make<CharacterQuenda>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -21,6 +21,7 @@
 #include "characters/bix/bix_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
+#include "characters/quenda/quenda_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -140,6 +141,30 @@ const Fixture kFixtures[] = {
       {{DIK_E}, 2},
       {{DIK_LEFT}, 20},
       {{}, 60}}},
+    // Quenda against bix: the summon and its companion, a shot, an air B,
+    // the run into its A, and bix walking in with a crouching B.
+    {"quenda_summon_and_shots",
+     &kQuendaProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{DIK_LEFT}, 30},
+      {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 40},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_W}, 2},
+      {{}, 50},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 20},
+      {{DIK_Q}, 2},
+      {{}, 80}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

@@ -173,6 +173,10 @@ class CharacterBuilder {
   void PictureSequence(int id, const Image& picture, int anchorX, int anchorY, int duration = 6);
 
   bool Has(int id) const { return patterns_.count(id) != 0; }
+  // A sequence already written, lengthened for a class that plays it
+  // further: its last frame repeated up to `frames`, and each frame held at
+  // least the file frames `atLeast` gives it (0: as it is).
+  void SequenceLengthen(int id, int frames, const std::vector<int>& atLeast);
   // Pictures made so far.
   int PictureCount() const { return static_cast<int>(records_.size()); }
   // The sequence's length in the file's frames (the game's ticks are three

@@ -198,6 +198,19 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.
