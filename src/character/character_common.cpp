@@ -261,6 +261,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
       return;
     case kActionBackStep:
       if (m.backStep == BackStepFamily::Hop) return Hop(tick, m.hop);
+      if (m.backStep == BackStepFamily::Slide) return GroundSlideBack(tick, m.slide);
       BackStep(tick);
       return;
     case kActionAirDashForward: AirDash(tick, true); return;

@@ -80,8 +80,9 @@ struct ActionIdSet {
 // out of it; a hop is a short low jump forward on the hop's rules
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
-// A hop is a short backward jump that lands on a frame of its own.
-enum class BackStepFamily : uint8_t { Hover, Hop };
+// A hop is a short backward jump that lands on a frame of its own; a slide
+// pushes off backward along the ground and wears its speed off.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -138,6 +139,23 @@ struct HopValues {
   bool constantGravity = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
+};
+
+// The ground slide back-step 164: the push-off at `launchFrame` (once),
+// then the speed wears off by `decay` a tick and the slide stands the moment
+// it is spent, wherever its sequence is. While faster than `loopWhileBelow`
+// frames loopFirst..loopEnd - 1 loop; at its end the sequence holds
+// `holdFrame` (or its last frame, if shorter).
+struct SlideValues {
+  uint8_t afterimage = 2;
+  uint16_t launchFrame = 3;
+  double vx = -3.1;
+  double decay = 0.04;
+  uint8_t sound = sfx::kWhoosh;
+  int16_t loopFirst = 3;
+  int16_t loopEnd = 5;
+  double loopWhileBelow = -2.2;
+  uint16_t holdFrame = 5;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -303,6 +321,7 @@ struct MovementValues {
   RunValues run;
   HopValues hop;
   HopValues forwardHop;  // ForwardDashFamily::Hop
+  SlideValues slide;     // BackStepFamily::Slide
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -737,6 +756,7 @@ class CharacterCommon : public CharacterBase {
   void Run(Tick& tick, const RunValues& run);
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
+  void GroundSlideBack(const Tick& tick, const SlideValues& slide);
   void AirDash(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 

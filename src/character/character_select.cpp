@@ -18,11 +18,11 @@ bool CharacterCommon::AttackRuleHolds() const {
 }
 
 void CharacterCommon::MoveStart(uint16_t id) {
-  // An air dash that holds the air without gravity gives its exit gravity
-  // to a move that cuts it short; the move would float for good otherwise.
-  const MovementValues& m = *movement_;
-  const bool airDash = action == kActionAirDashForward || action == kActionAirDashBack;
-  if (airDash && m.airDashAfterimage > 0 && ay == 0) ay = m.airDashExitAy;
+  // An air dash that holds its height takes its gravity away and gives one
+  // back only at its own end: a move that cuts it short takes that gravity
+  // now, or the character would hang in the air for the rest of the round.
+  const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
@@ -102,8 +102,7 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
 
   uint16_t dash = 0;
   const bool blocked = rules.airJustGuardBlocks && action == kActionJustGuardAir;
-  if (Airborne() && airDashes < rules.airDashLimit && !blocked && Cancelable() &&
-      AttackRuleHolds()) {
+  if (Airborne() && airDashes < rules.airDashLimit && !blocked && Cancelable() && AttackRuleHolds()) {
     if (toward && y < rules.airDashTowardHeight && action != rules.airDashTowardExcept &&
         RankAllows(kActionAirDashForward)) {
       dash = kActionAirDashForward;

@@ -96,7 +96,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
       }
       break;
     case Footing::Air: vy += ay; break;
-    case Footing::RunMomentum: MomentumSlide(row.momentumBraking); break;
+    case Footing::RunSlide: MomentumSlide(row.runSlideDecay); break;
   }
   switch (row.jumpOut) {
     case JumpOut::None: break;
@@ -114,7 +114,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
   if (FrameStarts(row.strikeFrame)) {
     power = static_cast<int16_t>(power + row.power);
     soundEffectRequest = row.sound;
-    hitsLeft = 1;
+    hitsLeft = row.hits;
   }
   if (row.slideDecay > 0 && frame >= row.strikeFrame) vx = std::max(0.0, vx - row.slideDecay);
   if (row.effectFrame >= 0 && FrameStarts(row.effectFrame)) {
@@ -127,7 +127,14 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     return;
   }
   bool ended;
-  AdvanceClearingHits(tick, row.clearBelow, ended);
+  if (Advance(tick, ended)) {
+    if (row.clearBelow == kClearWhileArmed ? hitsLeft >= 1 : frame < row.clearBelow) hitResult = kHitNone;
+    if (row.loops > 0 && frame == row.loopFrame && actionVarA < row.loops) {
+      ++actionVarA;
+      frame = row.loopBack;
+    }
+    ended = frame >= tick.frameCount;
+  }
   if (!ended) return;
   switch (row.end) {
     case NormalEnd::Stand: EndStand(); break;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -14,6 +15,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
     &kVerdoProfile,
+    &kDolvekProfile,
     &kQuendaProfile,
 };
 

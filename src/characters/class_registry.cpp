@@ -4,6 +4,7 @@
 
 #include "characters/bix/character_bix.h"
 #include "characters/class_profiles.h"
+#include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/quenda/character_quenda.h"
@@ -22,6 +23,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kVerdoProfile, Make<CharacterVerdo>},
+    {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
 };
 

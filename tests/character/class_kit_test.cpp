@@ -37,30 +37,43 @@ class KitCharacter : public CharacterCommon {
     return v;
   }
 
-  // Air dashes that glide level, without gravity.
-  static MovementValues LevelGlides() {
-    MovementValues v = Stance(0);
-    v.airDashAfterimage = 3;
-    v.airDashExitAy = 0.03;
-    return v;
-  }
-
   KitCharacter(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
                int8_t side)
       : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, stances_[0]) {}
   void CommandRead() override { command = CommandNone; }
   void ActionSelect() override {}
 
-  // The selection's pieces, as a class's selection calls them.
-  bool Dash(int16_t code, const DashRules& rules) { return DashSelect(code, rules); }
-  bool Rows(std::span<const CommandRow> rows) { return CommandRowsTry(rows); }
-  void Start(uint16_t id) { MoveStart(id); }
-
   void StanceSet(int stance) {
     this->stance = stance;
     MovementSet(stances_[stance]);
   }
   void Install(const CpuPlayer& player) { CpuInstall(player); }
+  // A value set of the test's own (it must outlive its use).
+  void Use(const MovementValues& values) {
+    custom_ = &values;
+    MovementSet(values);
+  }
+  // The selection's and the bodies' pieces, for the tests to call.
+  bool TryRows(std::span<const CommandRow> rows) { return CommandRowsTry(rows); }
+  bool TryDash(int16_t code, const DashRules& rules) { return DashSelect(code, rules); }
+  void StartMove(uint16_t id) { MoveStart(id); }
+  void RunRow(const NormalRow& row) {
+    ObjectDesc desc;
+    ObjectDescInit(desc);
+    Tick tick;
+    tick.frameCount = FrameCount(action);
+    tick.duration = CurrentFrame().sprite.duration;
+    tick.desc = &desc;
+    NormalRun(tick, row);
+  }
+  // A super's flash at the place the class puts it.
+  void Flash(int level, int32_t cost, int dx, int dy) {
+    ObjectDesc desc;
+    ObjectDescInit(desc);
+    Tick tick;
+    tick.desc = &desc;
+    SuperFlash(tick, level, cost, kRequestNone, dx, dy);
+  }
   void ObjectRemove(int16_t index) override { ObjectRemoveClearing(*this, index, charge, owner); }
   void FightReset() override {
     FieldsClear(stance, level, charge, owner);
@@ -77,29 +90,9 @@ class KitCharacter : public CharacterCommon {
   uint16_t lastLeft = 0;
 
  protected:
-  // A normal that slides on a run's momentum (40) and a super whose flash
-  // is placed by the class (41).
-  bool ActionBody(Tick& tick) override {
-    if (action == 40) {
-      static constexpr NormalRow kSlide{.id = 40,
-                                        .footing = Footing::RunMomentum,
-                                        .strikeFrame = 1,
-                                        .power = 5,
-                                        .sound = sfx::kLightSwing,
-                                        .clearBelow = 2,
-                                        .momentumBraking = 0.5};
-      NormalRun(tick, kSlide);
-      return true;
-    }
-    if (action == 41) {
-      if (FirstTick()) SuperFlash(tick, 2, 2000, kRequestNone, 23, -30);
-      DefaultBody(tick);
-      return true;
-    }
-    return false;
-  }
   void CommonStateEnter(Tick&) override { ++enters; }
   void CommonStateStep(Tick&) override {
+    if (custom_ != nullptr) return;
     // The walk speed read at the moment of use.
     stances_[2] = stances_[stance];
     stances_[2].walkForwardVx += 0.1 * level;
@@ -111,7 +104,8 @@ class KitCharacter : public CharacterCommon {
   }
 
  private:
-  MovementValues stances_[4] = {Stance(0), Stance(1), Stance(0), LevelGlides()};
+  MovementValues stances_[3] = {Stance(0), Stance(1), Stance(0)};
+  const MovementValues* custom_ = nullptr;
 };
 
 class ClassKitTest : public BixRig {
@@ -121,6 +115,7 @@ class ClassKitTest : public BixRig {
     s[kActionForwardDash] = std::vector<int32_t>(4, 7);
     s[kActionRunBrake] = std::vector<int32_t>(4, 10);
     s[kActionBackStep] = std::vector<int32_t>(14, 4);
+    s[200] = std::vector<int32_t>(6, 1);
     Fighters(s);
     Clear(0);
     auto* kit = new KitCharacter(&slots[1], context.get(), &graphics, &input, &sound, 0);
@@ -238,6 +233,189 @@ TEST_F(ClassKitTest, TheHopBackStepTouchesDownOnceOnItsOwnFrame) {
   EXPECT_EQ(k.action, kActionStand);
 }
 
+TEST_F(ClassKitTest, TheSlideBackStepPushesOffOnceAndStandsWhenItsSpeedIsSpent) {
+  KitCharacter& k = Kit();
+  MovementValues slide = KitCharacter::Stance(0);
+  slide.backStep = BackStepFamily::Slide;
+  k.Use(slide);
+  Start(k, kActionBackStep);
+  k.vx = -0.5;  // a walk's speed carries through the start-up
+  soundEffects.clear();
+  const int frameTicks = k.CurrentFrame().sprite.duration;
+  Run(3 * frameTicks);
+  EXPECT_EQ(k.vx, -0.5);
+  Run(1);
+  EXPECT_DOUBLE_EQ(k.vx, -3.1 + 0.04);
+  ASSERT_EQ(soundEffects.size(), 1u);
+  EXPECT_EQ(soundEffects[0].id, sfx::kWhoosh);
+  int t = 1;
+  while (k.action == kActionBackStep && t < 200) {
+    // While fast, frames 3 and 4 go round.
+    if (k.vx < -2.2) {
+      EXPECT_LE(k.frame, 4);
+    }
+    Run(1);
+    ++t;
+  }
+  EXPECT_EQ(t, 78) << "3.1 worn off at 0.04 a tick";
+  EXPECT_EQ(k.action, kActionStand);
+  EXPECT_EQ(soundEffects.size(), 1u) << "one push-off";
+}
+
+TEST_F(ClassKitTest, ARunMomentumRowSlidesOnAndAnAirOnlyRowHoldsOnlyInTheAir) {
+  KitCharacter& k = Kit();
+  const NormalRow row{.id = 200, .footing = Footing::RunSlide, .strikeFrame = 2, .power = 5,
+                      .end = NormalEnd::Stand, .runSlideDecay = 0.125};
+  Start(k, 200);
+  k.vx = 1.0;
+  k.groundDashes = 1;
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0.875);
+  for (int t = 0; t < 7; ++t) k.RunRow(row);
+  EXPECT_EQ(k.vx, 0);
+  EXPECT_EQ(k.groundDashes, 1);
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0);
+  EXPECT_EQ(k.groundDashes, 0) << "spent";
+  Start(k, 200);
+  k.vx = 1.0;
+  k.groundDashes = 0;
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0) << "without the momentum it stands still";
+
+  const CommandRow rows[] = {
+      {.first = 100, .last = 100, .ground = 300, .air = 300, .airOnly = true},
+      {.first = 100, .last = 100, .groundOnly = true, .ground = 303, .air = 303},
+  };
+  for (FrameRecord& f : k.frameTable->Find(kActionStand)->frames) f.flags = kFrameCancelable;
+  for (const double y : {0.0, -50.0}) {
+    Start(k, kActionStand);
+    k.y = y;
+    k.command = 100;
+    ASSERT_TRUE(k.TryRows(rows));
+    EXPECT_EQ(k.action, y < 0 ? 300 : 303);
+  }
+}
+
+TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  const DashRules rules{.airDashLimit = 1, .airDashTowardHeight = -30, .airDashTowardExcept = kActionFall};
+  struct Case {
+    double y;
+    uint16_t from;
+    int16_t code;
+    int dash;
+  };
+  for (const Case& c : {Case{-31, kActionJumpUp, 1, kActionAirDashForward}, Case{-30, kActionJumpUp, 1, 0},
+                        Case{-31, kActionFall, 1, 0}, Case{-5, kActionFall, 0, kActionAirDashBack}}) {
+    SCOPED_TRACE(testing::Message() << c.y << " from " << c.from << " code " << c.code);
+    Start(k, c.from);
+    k.y = c.y;
+    k.hitResult = kHitHit;
+    k.airDashes = 0;
+    for (FrameRecord& f : k.frameTable->Find(c.from)->frames) f.flags = kFrameCancelable;
+    EXPECT_EQ(k.TryDash(c.code, rules), c.dash != 0);
+    EXPECT_EQ(k.action, c.dash != 0 ? c.dash : c.from);
+  }
+  // Cut short in the air, a dash that held its height without gravity
+  // gives its exit gravity to the move; one that kept gravity changes
+  // nothing.
+  Start(k, kActionAirDashForward);
+  k.y = -80;
+  k.ay = 0;
+  k.StartMove(200);
+  EXPECT_EQ(k.ay, k.Movement().airDashExitAy);
+  Start(k, kActionAirDashForward);
+  k.y = -80;
+  k.ay = 0.048;
+  k.StartMove(200);
+  EXPECT_EQ(k.ay, 0.048);
+}
+
+TEST_F(ClassKitTest, AClassMayLetItsAirDashesOutOfTheAirJustGuardAndPlaceItsFlash) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  for (const bool blocks : {true, false}) {
+    SCOPED_TRACE(blocks);
+    const DashRules rules{.airJustGuardBlocks = blocks};
+    Start(k, kActionJustGuardAir);
+    k.y = -60;
+    k.airDashes = 0;
+    for (FrameRecord& f : k.frameTable->Find(kActionJustGuardAir)->frames) f.flags = kFrameCancelable;
+    EXPECT_EQ(k.TryDash(0, rules), !blocks);
+    EXPECT_EQ(k.action, blocks ? kActionJustGuardAir : kActionAirDashBack);
+  }
+  // The flash where the class puts it, along its facing.
+  for (int8_t facing : {1, -1}) {
+    Start(k, kActionStand);
+    k.facing = facing;
+    k.x = 300.7;
+    k.power = 3000;
+    context->EffectSlotsClear();
+    k.Flash(2, 2000, 23, -30);
+    ExpectEffect(69, {300 + 23.0 * facing, -30, 2, 1, 5});
+    EXPECT_EQ(k.power, 1000);
+  }
+}
+
+TEST_F(ClassKitTest, TheComputerPlayersPlanPieces) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  // The jump plan: the stick's draw, then in the jump the air dash; a
+  // class whose plan ends in the air dash drops it there.
+  for (const bool ends : {false, true}) {
+    Start(k, kActionAirDashForward);
+    k.y = -60;
+    k.cpuPlan = 4;
+    RandomScript({{0, 2}});
+    const cpu::JumpPlanStep step = cpu::JumpPlan(k, ends);
+    ExpectAllDrawn();
+    EXPECT_EQ(step, ends ? cpu::JumpPlanStep::Ended : cpu::JumpPlanStep::Stick);
+    EXPECT_EQ(k.cpuPlan, ends ? 0 : 4);
+    EXPECT_EQ(k.stickY, ends ? 0 : -1);
+  }
+  // The dash-in plans: tap forward while free, move on in the run, strike.
+  struct Row {
+    int32_t plan;
+    uint16_t action;
+    bool ends;
+    int32_t planAfter;
+    int16_t command;
+    int button;  // -1: none
+    int8_t stickY;
+  };
+  const Row rows[] = {
+      {5, kActionStand, true, 5, 1, -1, 0},          {5, kActionForwardDash, true, 0, 99, -1, 0},
+      {5, 60, false, 5, 99, -1, 0},                  {10, kActionStand, true, 10, 1, -1, 0},
+      {10, kActionForwardDash, true, 11, 99, -1, 0}, {11, kActionForwardDash, true, 11, 99, 2, 0},
+      {15, kActionForwardDash, true, 15, 99, 1, 1},  {15, kActionStand, false, 15, 99, -1, 0},
+      {20, kActionStand, true, 20, 99, 0, 1},        {20, 204, true, 0, 99, -1, 0},
+      {3, kActionStand, false, 3, 99, -1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "plan " << r.plan << " in " << r.action);
+    Enter(k, r.action);
+    cpu::InputReset(k);
+    k.cpuPlan = r.plan;
+    EXPECT_EQ(cpu::DashPlans(k), r.ends);
+    EXPECT_EQ(k.cpuPlan, r.planAfter);
+    EXPECT_EQ(k.command, r.command);
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(k.pressed[b], b == r.button ? 1 : 0) << b;
+    EXPECT_EQ(k.stickY, r.stickY);
+  }
+  // A new walk: the first walk away may be of a length of its own.
+  Start(k, kActionStand);
+  P2().x = 300;
+  k.cpuTimerA = k.cpuTimerB = 0;
+  RandomScript({{0, 100}, {5, 200}, {0, 100}, {7, 200}});
+  cpu::Walk(k, cpu::WalkValues{.awayChance = 40, .awayWithin = 120, .towardChance = 70, .base = 60, .awayBase = 30},
+            cpu::Measure(k));
+  ExpectAllDrawn();
+  EXPECT_EQ(k.cpuTimerB, 35);
+  EXPECT_EQ(k.cpuTimerA, 67);
+}
+
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {
   KitCharacter& k = Kit();
   Start(k, kActionWalkForward);
@@ -349,158 +527,6 @@ TEST_F(ClassKitTest, ASharedObjectRemoveClearsTheClassesOwnArraysByName) {
   k.FightReset();
   EXPECT_EQ(k.stance, 0);
   EXPECT_EQ(k.charge[slot + 1], 0);
-}
-
-TEST_F(ClassKitTest, TheAirDashRulesOfAClass) {
-  KitCharacter& k = Kit();
-  SelectionTablesOpen();
-  P2().x = 400;
-  struct Row {
-    double y;
-    uint16_t from;
-    DashRules rules;
-    int16_t code;
-    uint16_t started;  // 0: none
-  };
-  const DashRules usual{};
-  const DashRules low{.airDashTowardHeight = -30};
-  const DashRules freeOfJustGuard{.airJustGuardBlocks = false};
-  const DashRules notFromRecovery{.airDashTowardExcept = kActionAirRecoverToward};
-  const Row rows[] = {
-      {-35, 0, usual, 1, 0},                           // toward needs 40 above the ground
-      {-35, 0, low, 1, kActionAirDashForward},         // or the class's own height
-      {-30, 0, low, 1, 0},
-      {-60, kActionJustGuardAir, usual, 0, 0},         // the air just guard keeps both out
-      {-60, kActionJustGuardAir, freeOfJustGuard, 0, kActionAirDashBack},
-      {-60, kActionAirRecoverToward, notFromRecovery, 1, 0},  // and a class may keep one move out
-      {-60, kActionAirRecoverToward, notFromRecovery, 0, kActionAirDashBack},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.y << " from " << r.from << " code " << r.code);
-    Enter(k, r.from);
-    k.y = r.y;
-    k.airDashes = 0;
-    k.hitResult = 2;
-    EXPECT_EQ(k.Dash(r.code, r.rules), r.started != 0);
-    EXPECT_EQ(k.action, r.started != 0 ? r.started : r.from);
-  }
-}
-
-TEST_F(ClassKitTest, AirOnlyRowsAndTheGravityALevelDashGivesBack) {
-  KitCharacter& k = Kit();
-  SelectionTablesOpen();
-  const CommandRow rows[] = {{.first = 10, .last = 10, .ground = 250, .air = 250, .airOnly = true}};
-  Enter(k, kActionStand);
-  k.command = 10;
-  EXPECT_FALSE(k.Rows(rows)) << "not on the ground";
-  k.y = -50;
-  EXPECT_TRUE(k.Rows(rows));
-  EXPECT_EQ(k.action, 250);
-  // Cut short, an air dash that holds the air without gravity (the level
-  // glides) hands the move its exit gravity; a move started from elsewhere,
-  // or out of a dash that falls on its own, keeps the gravity it has.
-  k.StanceSet(3);
-  for (const uint16_t from : {uint16_t{kActionAirDashForward}, uint16_t{kActionFall}}) {
-    Enter(k, from);
-    k.ay = 0;
-    k.Start(207);
-    EXPECT_EQ(k.ay, from == kActionAirDashForward ? 0.03 : 0) << from;
-  }
-  k.StanceSet(0);
-  Enter(k, kActionAirDashForward);
-  k.ay = 0;
-  k.Start(207);
-  EXPECT_EQ(k.ay, 0);
-}
-
-TEST_F(ClassKitTest, ANormalOnARunsMomentumAndAFlashPlacedByTheClass) {
-  KitCharacter& k = Kit();
-  // Out of a run the normal slides on, braking, and the momentum goes once
-  // the speed is spent (a step into the negative first).
-  Start(k, 40);
-  k.vx = 1.2;
-  k.groundDashes = 1;
-  const double expected[] = {0.7, 0.2, -0.3, 0};
-  for (double vx : expected) {
-    k.ActionRun();
-    k.frameTimer = 0;
-    EXPECT_DOUBLE_EQ(k.vx, vx);
-  }
-  EXPECT_EQ(k.groundDashes, 0);
-  // Without momentum it stands still.
-  Start(k, 40);
-  k.vx = 1.2;
-  k.ActionRun();
-  EXPECT_EQ(k.vx, 0);
-  // The flash where the class puts it.
-  for (int8_t facing : {1, -1}) {
-    Start(k, 41);
-    k.facing = facing;
-    k.x = 300.7;
-    k.power = 3000;
-    context->EffectSlotsClear();
-    k.ActionRun();
-    ExpectEffect(69, {300 + 23.0 * facing, -30, 2, 1, 5});
-    EXPECT_EQ(k.power, 1000);
-  }
-}
-
-TEST_F(ClassKitTest, TheComputerPlayersPlanPieces) {
-  KitCharacter& k = Kit();
-  P2().x = 400;
-  k.x = 240;
-  k.facing = 1;
-  // The jump plan: the stick's draw, then in the jump the air dash; a
-  // class whose plan ends in the air dash drops it there.
-  for (const bool ends : {false, true}) {
-    Enter(k, kActionAirDashForward);
-    k.cpuPlan = 4;
-    RandomScript({{0, 2}});
-    const cpu::JumpPlanStep step = cpu::JumpPlan(k, ends);
-    ExpectAllDrawn();
-    EXPECT_EQ(step, ends ? cpu::JumpPlanStep::Ended : cpu::JumpPlanStep::Stick);
-    EXPECT_EQ(k.cpuPlan, ends ? 0 : 4);
-    EXPECT_EQ(k.stickY, ends ? 0 : -1);
-  }
-  // The dash-in plans: tap forward while free, move on in the run, strike.
-  struct Row {
-    int32_t plan;
-    uint16_t action;
-    bool ends;
-    int32_t planAfter;
-    int16_t command;
-    int button;  // -1: none
-    int8_t stickY;
-  };
-  const Row rows[] = {
-      {5, kActionStand, true, 5, 1, -1, 0},          {5, kActionForwardDash, true, 0, 99, -1, 0},
-      {5, 60, false, 5, 99, -1, 0},                  {10, kActionStand, true, 10, 1, -1, 0},
-      {10, kActionForwardDash, true, 11, 99, -1, 0}, {11, kActionForwardDash, true, 11, 99, 2, 0},
-      {15, kActionForwardDash, true, 15, 99, 1, 1},  {15, kActionStand, false, 15, 99, -1, 0},
-      {20, kActionStand, true, 20, 99, 0, 1},        {20, 204, true, 0, 99, -1, 0},
-      {3, kActionStand, false, 3, 99, -1, 0},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "plan " << r.plan << " in " << r.action);
-    Enter(k, r.action);
-    cpu::InputReset(k);
-    k.cpuPlan = r.plan;
-    EXPECT_EQ(cpu::DashPlans(k), r.ends);
-    EXPECT_EQ(k.cpuPlan, r.planAfter);
-    EXPECT_EQ(k.command, r.command);
-    for (int b = 0; b < 4; ++b) EXPECT_EQ(k.pressed[b], b == r.button ? 1 : 0) << b;
-    EXPECT_EQ(k.stickY, r.stickY);
-  }
-  // A new walk: the first walk away may be of a length of its own.
-  Enter(k, kActionStand);
-  P2().x = 300;
-  k.cpuTimerA = k.cpuTimerB = 0;
-  RandomScript({{0, 100}, {5, 200}, {0, 100}, {7, 200}});
-  cpu::Walk(k, cpu::WalkValues{.awayChance = 40, .awayWithin = 120, .towardChance = 70, .base = 60, .awayBase = 30},
-            cpu::Measure(k));
-  ExpectAllDrawn();
-  EXPECT_EQ(k.cpuTimerB, 35);
-  EXPECT_EQ(k.cpuTimerA, 67);
 }
 
 TEST(VelocityPolarSet, UsesTheGamesDegreeFactor) {

@@ -19,6 +19,7 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -141,6 +142,28 @@ const Fixture kFixtures[] = {
       {{DIK_E}, 2},
       {{DIK_LEFT}, 20},
       {{}, 60}}},
+    // Dolvek runs in and brakes into a sliding A, throws its projectile,
+    // jumps in and flips up out of a quarter circle back, against bix.
+    {"dolvek_run_and_specials",
+     &kDolvekProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 20},
+      {{}, 6},
+      {{DIK_Q}, 2},
+      {{}, 30},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 90}}},
     // Quenda against bix: the summon and its companion, a shot, an air B,
     // the run into its A, and bix walking in with a crouching B.
     {"quenda_summon_and_shots",

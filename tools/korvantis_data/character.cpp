@@ -665,6 +665,12 @@ void CharacterBuilder::SequenceLengthen(int id, int frames, const std::vector<in
   for (size_t f = 0; f < list.size() && f < atLeast.size(); ++f) list[f].duration = std::max(list[f].duration, atLeast[f]);
 }
 
+void CharacterBuilder::LastFrameLonger(int id, int extra) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end() || found->second.frames.empty()) return;
+  found->second.frames.back().duration += extra;
+}
+
 int CharacterBuilder::Length(int id) const {
   auto found = patterns_.find(id);
   if (found == patterns_.end()) return 0;
