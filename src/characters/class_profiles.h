@@ -6,15 +6,19 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
-#include "characters/verdo/verdo_profile.h"
+#include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/verdo/verdo_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
     &kVerdoProfile,
+    &kPolvProfile,
+    &kBrustelkProfile,
     &kDolvekProfile,
     &kQuendaProfile,
 };

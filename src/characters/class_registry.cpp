@@ -3,11 +3,13 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
+#include "characters/brustelk/character_brustelk.h"
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
-#include "characters/verdo/character_verdo.h"
+#include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/verdo/character_verdo.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kVerdoProfile, Make<CharacterVerdo>},
+    {&kPolvProfile, Make<CharacterPolv>},
+    {&kBrustelkProfile, Make<CharacterBrustelk>},
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
 };
