@@ -760,6 +760,11 @@ class CharacterCommon : public CharacterBase {
   // Guards, recoveries, bursts, heat releases and just guards
   // (common_guards.cpp).
   void Guard(const Tick& tick, int strength, bool crouching);
+  // The guard in two halves, for a class that acts between them: the stance
+  // by the stick and the first tick's push and power; then the push wearing
+  // off, the wall and the end.
+  void GuardStart(int strength);
+  void GuardRecoil(const Tick& tick, bool crouching);
   void AirGuard(const Tick& tick);
   void AirRecovery(Tick& tick, double speed);
   void Burst(Tick& tick);
