@@ -683,6 +683,26 @@ TEST_F(VerdoSecretTest, OutsideTheDecidingRoundTheKnockOutWaitsForTheClosingPict
   EXPECT_TRUE(Objects(428).empty()) << "the picture is gone";
 }
 
+TEST_F(VerdoSecretTest, StruckOutOfTheFlurryItLetsTheKnockOutCome) {
+  SecretStart();
+  P1().roundsWon = 0;
+  Steps(3);
+  P1().hitResult = 3;
+  int ticks = 0;
+  while (P2().noKoTimer == 0 && ticks < 500) {
+    Run(1);
+    ++ticks;
+  }
+  ASSERT_GT(P2().noKoTimer, 0);
+  ASSERT_LT(P2().life, 1);
+  // A stray blow knocks verdo out of the super before its picture is over:
+  // the beaten opponent, lying, is no longer kept from its knock-out.
+  Enter(P1(), 50);
+  Run(1);
+  EXPECT_EQ(P2().noKoTimer, 0);
+  EXPECT_EQ(P2().action, kActionLying);
+}
+
 TEST_F(VerdoSecretTest, InTheDecidingRoundTheKnockOutFollowsTheBlow) {
   SecretStart();
   P1().roundsWon = 1;
