@@ -8,6 +8,10 @@ namespace {
 // Actions in which verdo holds the opponent in a held pose; left any other
 // way, the opponent is dropped.
 constexpr uint16_t kHoldingActions[] = {221, 241, 268, 309};
+// The secret super holds off the opponent's knock-out until its blows are
+// over; knocked out of it before then, verdo lets the knock-out come, or a
+// beaten opponent would lie on unbeaten for the rest of the round.
+constexpr uint16_t kKnockOutHolding[] = {309};
 
 }  // namespace
 
@@ -27,6 +31,7 @@ void CharacterVerdo::FightStateAdd(FightStateHasher& hasher) const {
 
 bool CharacterVerdo::ActionBody(Tick& tick) {
   HoldLostCheck(kHoldingActions);
+  KnockOutHoldLostCheck(kKnockOutHolding);
   // Held poses (100..149) take the default body: the pose loops with the
   // velocities cleared while the thrower places verdo.
   return StateBody(tick) || NormalBody(tick) || SpecialBody(tick) || OpenerBody(tick) || SuperBody(tick);

@@ -683,6 +683,37 @@ TEST_F(VerdoSecretTest, OutsideTheDecidingRoundTheKnockOutWaitsForTheClosingPict
   EXPECT_TRUE(Objects(428).empty()) << "the picture is gone";
 }
 
+// Knocked out of the secret super while its blows hold the knock-out off,
+// verdo lets the opponent be knocked out again, beaten or not; still in the
+// super, the hold stands.
+TEST_F(VerdoSecretTest, ASecretSuperCutShortLetsTheKnockOutBack) {
+  struct Case {
+    const char* name;
+    int16_t life;
+    bool knockedOut;
+  } cases[] = {
+      {"a survivor, verdo still beating it", 9999, false},
+      {"a survivor, verdo hit out of the blows", 9999, true},
+      {"a beaten opponent, verdo hit while the picture plays", 100, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SecretStart();
+    P2().life = k.life;
+    Steps(3);
+    P1().hitResult = 3;
+    while (P1().action == 309 && P1().frame != 5) Body();
+    ASSERT_EQ(P1().frame, 5);
+    ASSERT_EQ(P2().noKoTimer, 30000);
+    if (k.knockedOut) {
+      P1().action = 57;
+      P1().SequenceRestart();
+    }
+    Body();
+    EXPECT_EQ(P2().noKoTimer, k.knockedOut ? 0 : 30000);
+  }
+}
+
 TEST_F(VerdoSecretTest, InTheDecidingRoundTheKnockOutFollowsTheBlow) {
   SecretStart();
   P1().roundsWon = 1;
