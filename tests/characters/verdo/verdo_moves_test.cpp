@@ -227,6 +227,15 @@ TEST_F(VerdoMovesTest, TheAirHeatReleaseGoesBackToTheFallWithItsEntrySpeed) {
   EXPECT_DOUBLE_EQ(P1().vx, 0.78);
   EXPECT_DOUBLE_EQ(P1().vy, -1.23);
   EXPECT_EQ(P1().ay, 0.035);
+
+  // The hundredths come back multiplied by 0.01, to the last bit: for these
+  // two a quotient by 100 would give another speed.
+  ASSERT_NE(57 * 0.01, 57 / 100.0);
+  ASSERT_NE(-201 * 0.01, -201 / 100.0);
+  Start(kActionHeatReleaseAir, 240, -80, 1, 0.575, -2.015, 0.5);
+  while (P1().action == kActionHeatReleaseAir) Body();
+  EXPECT_EQ(P1().vx, 57 * 0.01);
+  EXPECT_EQ(P1().vy, -201 * 0.01);
 }
 
 TEST_F(VerdoMovesTest, LyingGetsUpAfterAHundredTicksInAnyFrame) {
