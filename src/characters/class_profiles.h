@@ -13,6 +13,7 @@
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/verdo/verdo_profile.h"
+#include "characters/vut/vut_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
@@ -23,6 +24,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kDolvekProfile,
     &kQuendaProfile,
     &kPlintoProfile,
+    &kVutProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -11,6 +11,7 @@
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
 #include "characters/verdo/character_verdo.h"
+#include "characters/vut/character_vut.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kVutProfile, Make<CharacterVut>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

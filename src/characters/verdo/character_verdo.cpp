@@ -8,9 +8,8 @@ namespace {
 // Actions in which verdo holds the opponent in a held pose; left any other
 // way, the opponent is dropped.
 constexpr uint16_t kHoldingActions[] = {221, 241, 268, 309};
-// The secret super holds off the opponent's knock-out until its blows are
-// over; knocked out of it before then, verdo lets the knock-out come, or a
-// beaten opponent would lie on unbeaten for the rest of the round.
+// The secret super keeps a beaten opponent up until its closing picture is
+// over; left before that (struck out of it), the knock-out may come again.
 constexpr uint16_t kKnockOutHolding[] = {309};
 
 }  // namespace

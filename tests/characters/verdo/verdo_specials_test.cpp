@@ -683,34 +683,45 @@ TEST_F(VerdoSecretTest, OutsideTheDecidingRoundTheKnockOutWaitsForTheClosingPict
   EXPECT_TRUE(Objects(428).empty()) << "the picture is gone";
 }
 
-// Knocked out of the secret super while its blows hold the knock-out off,
-// verdo lets the opponent be knocked out again, beaten or not; still in the
-// super, the hold stands.
-TEST_F(VerdoSecretTest, ASecretSuperCutShortLetsTheKnockOutBack) {
-  struct Case {
-    const char* name;
-    int16_t life;
-    bool knockedOut;
-  } cases[] = {
-      {"a survivor, verdo still beating it", 9999, false},
-      {"a survivor, verdo hit out of the blows", 9999, true},
-      {"a beaten opponent, verdo hit while the picture plays", 100, true},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
+TEST_F(VerdoSecretTest, StruckOutOfTheFlurryItLetsTheKnockOutCome) {
+  SecretStart();
+  P1().roundsWon = 0;
+  Steps(3);
+  P1().hitResult = 3;
+  int ticks = 0;
+  while (P2().noKoTimer == 0 && ticks < 500) {
+    Run(1);
+    ++ticks;
+  }
+  ASSERT_GT(P2().noKoTimer, 0);
+  ASSERT_LT(P2().life, 1);
+  // A stray blow knocks verdo out of the super before its picture is over:
+  // the beaten opponent, lying, is no longer kept from its knock-out.
+  Enter(P1(), 50);
+  Run(1);
+  EXPECT_EQ(P2().noKoTimer, 0);
+  EXPECT_EQ(P2().action, kActionLying);
+}
+
+// An opponent that survives the blow is held from its knock-out only while
+// verdo still beats it: struck out of the blows, verdo lets the knock-out
+// come again, or the survivor could not be beaten for the rest of the round.
+TEST_F(VerdoSecretTest, StruckOutOfTheBlowsItLetsASurvivorBeKnockedOut) {
+  for (const bool knockedOut : {false, true}) {
+    SCOPED_TRACE(knockedOut ? "verdo hit out of the blows" : "verdo still beating it");
     SecretStart();
-    P2().life = k.life;
+    P2().life = 9999;
     Steps(3);
     P1().hitResult = 3;
     while (P1().action == 309 && P1().frame != 5) Body();
     ASSERT_EQ(P1().frame, 5);
     ASSERT_EQ(P2().noKoTimer, 30000);
-    if (k.knockedOut) {
+    if (knockedOut) {
       P1().action = 57;
       P1().SequenceRestart();
     }
     Body();
-    EXPECT_EQ(P2().noKoTimer, k.knockedOut ? 0 : 30000);
+    EXPECT_EQ(P2().noKoTimer, knockedOut ? 0 : 30000);
   }
 }
 
