@@ -131,6 +131,9 @@ struct HopValues {
   // and ax.
   bool landsBelowGround = false;
   bool landClearsAll = false;
+  // The landing frame goes on with the ticks the flight frame has already
+  // run, instead of starting its own count.
+  bool landKeepsTimer = false;
   int16_t loopFirst = -1;
   int16_t loopEnd = -1;
   bool facesAtEnd = true;
