@@ -405,10 +405,10 @@ struct MovementValues {
   int32_t airReleaseRepeats = 7;  // extra passes (of the last two frames, or replays)
   double airReleaseAy = 0.035;
   bool airReleaseAyOnlyWhenZero = false;
-  // The stored hundredths come back as a product with 0.01 rather than a
-  // quotient by 100: the two differ in the last bit for some speeds, and a
-  // class's fall after the release follows the one its moves were made with.
-  bool airReleaseRestoresByProduct = false;
+  // The air release gives its saved speed back as the count times 0.01
+  // rather than divided by 100; the two round apart in the last place for
+  // some counts, and a fall must keep the speed the class's own rule gives.
+  bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
 

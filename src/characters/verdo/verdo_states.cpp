@@ -82,7 +82,9 @@ MovementValues VerdoMovement() {
   // The air heat release plays its sequence once, flashing on frames 1 and 2.
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
-  m.airReleaseRestoresByProduct = true;
+  // The saved flight comes back as hundredths times 0.01, which rounds
+  // apart from a division by 100 for some speeds.
+  m.airReleaseTimesHundredth = true;
 
   // The back hop launches as frame 3 begins and loops 11 and 12 in the air.
   m.dashAfterimage = 2;

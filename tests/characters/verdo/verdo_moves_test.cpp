@@ -216,7 +216,9 @@ TEST_F(VerdoMovesTest, AnAirDashLastsFortyEightTicksOrAHundredAndTwentyHeld) {
 }
 
 TEST_F(VerdoMovesTest, TheAirHeatReleaseGoesBackToTheFallWithItsEntrySpeed) {
-  Start(kActionHeatReleaseAir, 240, -80, 1, 0.789, -1.234, 0.5);
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  Start(kActionHeatReleaseAir, 240, -80, 1, 1.1567, -2.5512, 0.5);
   P1().heat = 700;
   Body();
   EXPECT_EQ(P1().heat, 0);
@@ -224,18 +226,9 @@ TEST_F(VerdoMovesTest, TheAirHeatReleaseGoesBackToTheFallWithItsEntrySpeed) {
   EXPECT_EQ(P1().vx, 0);
   while (P1().action == kActionHeatReleaseAir) Body();
   EXPECT_EQ(P1().action, kActionFall);
-  EXPECT_DOUBLE_EQ(P1().vx, 0.78);
-  EXPECT_DOUBLE_EQ(P1().vy, -1.23);
+  EXPECT_EQ(P1().vx, 115 * 0.01);
+  EXPECT_EQ(P1().vy, -255 * 0.01);
   EXPECT_EQ(P1().ay, 0.035);
-
-  // The hundredths come back multiplied by 0.01, to the last bit: for these
-  // two a quotient by 100 would give another speed.
-  ASSERT_NE(57 * 0.01, 57 / 100.0);
-  ASSERT_NE(-201 * 0.01, -201 / 100.0);
-  Start(kActionHeatReleaseAir, 240, -80, 1, 0.575, -2.015, 0.5);
-  while (P1().action == kActionHeatReleaseAir) Body();
-  EXPECT_EQ(P1().vx, 57 * 0.01);
-  EXPECT_EQ(P1().vy, -201 * 0.01);
 }
 
 TEST_F(VerdoMovesTest, LyingGetsUpAfterAHundredTicksInAnyFrame) {
