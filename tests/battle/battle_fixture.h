@@ -34,7 +34,15 @@ class SpyBattle : public BattleScene {
   }
   std::vector<std::string>* log = nullptr;
   std::function<void()> onDraw;
+  // Called after each tick of a frame, for what must hold tick by tick.
+  std::function<void()> onTick;
   int draws = 0;
+
+ protected:
+  void TickRun() override {
+    BattleScene::TickRun();
+    if (onTick) onTick();
+  }
 };
 
 // A stage animation that notes its calls.

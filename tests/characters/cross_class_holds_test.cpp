@@ -34,6 +34,14 @@ namespace {
 constexpr int kCatchLimit = 150;
 constexpr int kReleaseLimit = 1200;
 
+// Ticks a thrower out of its move may take to let the opponent go: the
+// thrower's own step drops it on its next tick.
+constexpr int kLetGoTicks = 2;
+// The longest guard against a knock-out a grab may leave behind it, in
+// ticks: a blow's own guard runs out within a second, where a hold's keeps
+// the opponent up for most of a round, or for good.
+constexpr int kGuardLeftMax = 180;
+
 bool Held(const CharacterBase& c) { return c.action >= kActionHeldFirst && c.action < kActionGuardFirst; }
 
 // How the hold is left.
@@ -115,12 +123,46 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     int16_t guard = 0;  // the opponent's guard against a knock-out after it
   };
 
+  // Tick by tick, from the moment the thrower is out of every move (its
+  // hold over, struck or knocked out of it): the opponent let go within a
+  // tick or two, and no hold's guard against a knock-out left on it. The
+  // ticks are those the thrower's step has its turn on: in its hit-stop, or
+  // frozen by the opponent, it lets go of nothing yet (the tick its
+  // hit-stop runs out on counts, though its step waits for the next). The
+  // first fault is reported, with the tick it was seen on.
+  void LooseWatch() {
+    scene->onTick = [this, out = 0, tick = 0, reported = false]() mutable {
+      ++tick;
+      if (P(0).action >= kActionAttackFirst) {
+        out = 0;
+        return;
+      }
+      if (P(0).hitStop != 0 || P(1).freezeOpponent != 0) return;
+      if (++out <= kLetGoTicks || reported) return;
+      const CharacterBase& o = P(1);
+      if (Held(o)) {
+        ADD_FAILURE() << "the opponent is still held in " << o.action << " " << out
+                      << " ticks after the thrower left its move (in " << P(0).action << "), at tick " << tick;
+        reported = true;
+      } else if (o.noKoTimer < 0 || o.noKoTimer > kGuardLeftMax) {
+        ADD_FAILURE() << "the opponent's guard against a knock-out is " << o.noKoTimer << " " << out
+                      << " ticks after the thrower left its move (in " << P(0).action << "), at tick " << tick;
+        reported = true;
+      }
+    };
+  }
+
   // One grab of player 1 on player 2, left the given way `strikeAt` frames
   // after the catch. Failures name the grab, the classes and the ending.
   Outcome Throw(const ScriptedMove& g, Ending ending, int strikeAt) {
     Outcome out;
     Prepare(g);
     if (HasFatalFailure()) return out;
+    LooseWatch();
+    struct Unwatch {
+      SpyBattle& scene;
+      ~Unwatch() { scene.onTick = nullptr; }
+    } unwatch{*scene};
     const std::vector<Hold> keys = ScriptParse(g.keys);
     const std::vector<Hold> answer = ScriptParse(g.opponentKeys);
     const size_t scripted = std::max(keys.size(), answer.size());

@@ -157,10 +157,14 @@ inline constexpr FrameQuick kQuick[] = {
     {235, 3, 12, 6},
 };
 
-// The throws and the secret super's flurry.
+// The throws, the grab out of the hop and the secret super's flurry. The
+// air grabs reach out from a body turned up in the air: their grip is
+// above verdo's head, so the opponent is caught from a little higher up.
+// The hop's grab answers C no sooner than the hop's 53rd tick.
 inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 240, .keys = "8 5*8 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 267, .keys = "2 1 4a 5*18 4c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 309, .keys = "a 5 a 6 b c", .gap = 40, .power = 3000, .life = 3000},
 };
 
