@@ -12,6 +12,7 @@ FrameSnapshot FrameSnapshotTake(const CharacterBase& character) {
   snapshot.x = character.x;
   snapshot.y = character.y;
   snapshot.facing = character.facing;
+  snapshot.boxes = BoxesPlace(snapshot.x, snapshot.y, snapshot.facing, snapshot.sprite, snapshot.record);
   return snapshot;
 }
 
@@ -44,6 +45,25 @@ WorldBox ActorBoxToWorld(const ActorHead& head, const Box& box) {
 
 WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box) {
   return BoxToWorld(snapshot.x, snapshot.y, snapshot.facing, snapshot.sprite, box);
+}
+
+PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record) {
+  PlacedBoxes placed;
+  for (int k = 0; k < 4; ++k) {
+    placed.attack[k] = BoxToWorld(x, y, facing, sprite, record.attackBoxes[k]);
+    if (!record.attackBoxes[k].Empty()) placed.attackUsed = static_cast<uint8_t>(placed.attackUsed | 1 << k);
+  }
+  for (int k = 0; k < 5; ++k) {
+    placed.hurt[k] = BoxToWorld(x, y, facing, sprite, record.hurtBoxes[k]);
+    if (!record.hurtBoxes[k].Empty()) placed.hurtUsed = static_cast<uint8_t>(placed.hurtUsed | 1 << k);
+  }
+  placed.push = BoxToWorld(x, y, facing, sprite, record.pushBox);
+  return placed;
+}
+
+PlacedBoxes ActorBoxesPlace(const ActorHead& head, const FrameRecord& record) {
+  const SpriteFrame& sprite = SpriteFrameGet(head.spriteTable, head.action, head.frame);
+  return BoxesPlace(head.x, head.y, head.facing, sprite, record);
 }
 
 bool RectsOverlap(const WorldBox& a, const WorldBox& b) {

@@ -19,16 +19,28 @@ struct WorldBox {
   bool operator==(const WorldBox&) const = default;
 };
 
+// Every box of one frame placed in the world at once, with a mark for each
+// box that holds anything: an empty box (unused ones are zeros) places as
+// an empty world box too, and so never touches anything.
+struct PlacedBoxes {
+  WorldBox attack[4];
+  WorldBox hurt[5];
+  WorldBox push;
+  uint8_t attackUsed = 0;  // bit k: attack box k is not empty
+  uint8_t hurtUsed = 0;    // bit k: hurt box k is not empty
+};
+
 // A character's frame as it stood when the hit resolution of a tick began.
 // The body tests read these, so that what one character suffers earlier in
 // the same tick does not change what its own frame does: both characters can
-// hit each other in one tick.
+// hit each other in one tick. Its boxes are placed when it is taken.
 struct FrameSnapshot {
   FrameRecord record;
   SpriteFrame sprite;
   double x = 0;
   double y = 0;
   int8_t facing = 0;
+  PlacedBoxes boxes;
 };
 
 FrameSnapshot FrameSnapshotTake(const CharacterBase& character);
@@ -44,6 +56,11 @@ WorldBox BoxToWorld(double x, double y, int8_t facing, const SpriteFrame& sprite
 // For a character's or a sub-object's head, with its current sprite frame.
 WorldBox ActorBoxToWorld(const ActorHead& head, const Box& box);
 WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box);
+// Every box of a frame record, shown as BoxToWorld shows one.
+PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record);
+// A character's or a sub-object's current frame's boxes (record is the
+// owner's frame at the head's action and frame).
+PlacedBoxes ActorBoxesPlace(const ActorHead& head, const FrameRecord& record);
 
 // Whether two world boxes touch: both non-empty, and shared edges count.
 bool RectsOverlap(const WorldBox& a, const WorldBox& b);
