@@ -33,6 +33,39 @@ LockResult Surface::Lock(const Rect& rect, const uint8_t*& out) const {
   return SurfaceLockAt(*this, rect, out, pixels.data());
 }
 
+const OpaqueRuns* Surface::RunsFor(uint8_t key) const {
+  OpaqueRuns& r = opaqueRuns_;
+  if (r.built && r.key == key && r.changes == pixels.Changes()) return &r;
+  r.built = false;
+  if (width <= 0 || height <= 0 || pitch < width ||
+      pixels.size() < static_cast<size_t>(pitch) * static_cast<size_t>(height)) {
+    return nullptr;
+  }
+  // Found once and kept: a picture is blitted every frame and changes
+  // almost never.
+  try {
+    r.rowFirst.assign(static_cast<size_t>(height) + 1, 0);
+    r.runs.clear();
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = Row(y);
+      int x = 0;
+      while (x < width) {
+        while (x < width && row[x] == key) ++x;
+        const int begin = x;
+        while (x < width && row[x] != key) ++x;
+        if (x > begin) r.runs.push_back(PixelRun{begin, x});
+      }
+      r.rowFirst[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(r.runs.size());
+    }
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  r.built = true;
+  r.key = key;
+  r.changes = pixels.Changes();
+  return &r;
+}
+
 std::unique_ptr<Surface> SurfaceCreate(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::unique_ptr<Surface> surface(new (std::nothrow) Surface);
@@ -105,7 +138,7 @@ int Graphics::Present() {
   if (backBuffer->Lost() || primarySurface->Lost()) return 0;
   // The flip: the two buffers trade places, so the back buffer now holds
   // the frame before, and the display shows the new front.
-  std::swap(primarySurface->pixels, backBuffer->pixels);
+  primarySurface->pixels.Swap(backBuffer->pixels);
   host::DisplayPresent(primarySurface->pixels.data(), primarySurface->pitch);
   return 1;
 }
