@@ -126,26 +126,76 @@ const uint8_t* SourceStart(const Window& w, int y, int32_t mirror) {
 
 uint8_t* DestinationRow(const Window& w, int y) { return w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch; }
 
-// The opaque runs of one source row, clipped to the columns drawn, as
-// pieces of the destination row: fn(x, s, n) for destination columns
-// [x, x + n), whose source pixels run from s (read backwards from s when
-// mirrored: destination column x + i takes s[-i]).
-template <class Fn>
-void ForEachPiece(const Window& w, const OpaqueRuns& runs, const uint8_t* sourceRow, int sourceY, int32_t mirror,
+// Every opaque piece of the window's rows: fn(d, s, n) for n destination
+// pixels from d on, whose source pixels run from s on (mirrored, read
+// backwards from s: d[i] takes s[-i]). Destination row k reads source row
+// firstRow + k x rowStep; rows runs down the destination from its top.
+template <bool Mirror, class Fn>
+void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, int firstRow, int rowStep, int rows,
                   Fn fn) {
   const int left = w.readLeft;
   const int right = w.readLeft + w.width;
-  const PixelRun* run = runs.runs.data() + runs.rowFirst[static_cast<size_t>(sourceY)];
-  const PixelRun* end = runs.runs.data() + runs.rowFirst[static_cast<size_t>(sourceY) + 1];
-  for (; run != end && run->begin < right; ++run) {
-    const int a = std::max(run->begin, left);
-    const int b = std::min(run->end, right);
-    if (a >= b) continue;
-    if (mirror) {
-      fn(right - b, sourceRow + b - 1, b - a);
-    } else {
-      fn(a - left, sourceRow + a, b - a);
+  const PixelRun* all = runs.runs.data();
+  const uint32_t* rowFirst = runs.rowFirst.data();
+  const uint8_t* sourceRow = src.pixels.data() + static_cast<ptrdiff_t>(firstRow) * src.pitch;
+  const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(rowStep) * src.pitch;
+  uint8_t* d = w.dst;
+  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += w.dstPitch) {
+    const PixelRun* end = all + rowFirst[y + 1];
+    for (const PixelRun* run = all + rowFirst[y]; run != end && run->begin < right; ++run) {
+      const int a = std::max(run->begin, left);
+      const int b = std::min(run->end, right);
+      if (a >= b) continue;
+      if constexpr (Mirror) {
+        fn(d + (right - b), sourceRow + b - 1, b - a);
+      } else {
+        fn(d + (a - left), sourceRow + a, b - a);
+      }
     }
+  }
+}
+
+// The same for every row of the window, from its top.
+template <bool Mirror, class Fn>
+void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, Fn fn) {
+  ForEachPiece<Mirror>(w, src, runs, w.srcTop, 1, w.height, fn);
+}
+
+// d = s for n > 0 pixels. A picture's runs are short, so up to 128 pixels
+// are copied here in a few moves of 16 bytes (the last ones overlapping
+// those before) rather than by a call; written without a loop, which the
+// compiler would turn back into the call.
+template <int Bytes>
+inline void Move(uint8_t* __restrict d, const uint8_t* __restrict s) {
+  std::memcpy(d, s, Bytes);
+}
+
+inline void CopyForwards(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  if (n > 128) {
+    std::memcpy(d, s, static_cast<size_t>(n));
+  } else if (n >= 16) {
+    // The whole moves of 16 from the start, then the last 16.
+    switch (n >> 4) {
+      case 8: Move<16>(d + 112, s + 112); [[fallthrough]];
+      case 7: Move<16>(d + 96, s + 96); [[fallthrough]];
+      case 6: Move<16>(d + 80, s + 80); [[fallthrough]];
+      case 5: Move<16>(d + 64, s + 64); [[fallthrough]];
+      case 4: Move<16>(d + 48, s + 48); [[fallthrough]];
+      case 3: Move<16>(d + 32, s + 32); [[fallthrough]];
+      case 2: Move<16>(d + 16, s + 16); [[fallthrough]];
+      default: Move<16>(d, s);
+    }
+    Move<16>(d + n - 16, s + n - 16);
+  } else if (n >= 8) {
+    Move<8>(d, s);
+    Move<8>(d + n - 8, s + n - 8);
+  } else if (n >= 4) {
+    Move<4>(d, s);
+    Move<4>(d + n - 4, s + n - 4);
+  } else {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
   }
 }
 
@@ -199,16 +249,27 @@ KORVANTIS_SCALAR void BlendRun(uint8_t* __restrict d, const uint8_t* __restrict 
   for (; i < n; ++i) d[i] = table[s[Step * i] << 8 | d[i]];
 }
 
-// d = table[s], s read forwards or backwards.
+// d = table[s], s read forwards or backwards; eight source pixels are
+// read at once.
 template <int Step>
 KORVANTIS_SCALAR void MapRun(uint8_t* __restrict d, const uint8_t* __restrict s, int n,
                              const uint8_t* __restrict table) {
-  for (int i = 0; i < n; ++i) d[i] = table[s[Step * i]];
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t eight = EightSource<Step>(s + Step * i);
+    for (int k = 0; k < 8; ++k) d[i + k] = table[(eight >> (8 * k)) & 0xFF];
+  }
+  for (; i < n; ++i) d[i] = table[s[Step * i]];
 }
 
 // d = table[d].
 KORVANTIS_SCALAR void MapInPlace(uint8_t* __restrict d, int n, const uint8_t* __restrict table) {
-  for (int i = 0; i < n; ++i) d[i] = table[d[i]];
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t eight = EightSource<1>(d + i);
+    for (int k = 0; k < 8; ++k) d[i + k] = table[(eight >> (8 * k)) & 0xFF];
+  }
+  for (; i < n; ++i) d[i] = table[d[i]];
 }
 
 }  // namespace
@@ -235,16 +296,10 @@ int Graphics::BltMasked(const Rect& dst, const Surface* src, const Rect& srcRect
   }
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    const int sourceY = w.srcTop + y;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror, [d, mirror](int x, const uint8_t* s, int n) {
-      if (mirror) {
-        CopyBackwards(d + x, s, n);
-      } else {
-        std::memcpy(d + x, s, static_cast<size_t>(n));
-      }
-    });
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyBackwards(d, s, n); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyForwards(d, s, n); });
   }
   return 1;
 }
@@ -268,16 +323,10 @@ int Graphics::BltBlend(const Rect& dst, const Surface* src, const Rect& srcRect,
   }
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    const int sourceY = w.srcTop + y;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror, [d, mirror, table](int x, const uint8_t* s, int n) {
-      if (mirror) {
-        BlendRun<-1>(d + x, s, n, table);
-      } else {
-        BlendRun<1>(d + x, s, n, table);
-      }
-    });
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [table](uint8_t* d, const uint8_t* s, int n) { BlendRun<-1>(d, s, n, table); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [table](uint8_t* d, const uint8_t* s, int n) { BlendRun<1>(d, s, n, table); });
   }
   return 1;
 }
@@ -303,16 +352,10 @@ int Graphics::BltAddColour(const Rect& dst, const Surface* src, const Rect& srcR
   }
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    const int sourceY = w.srcTop + y;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror, [d, mirror, &lit](int x, const uint8_t* s, int n) {
-      if (mirror) {
-        MapRun<-1>(d + x, s, n, lit);
-      } else {
-        MapRun<1>(d + x, s, n, lit);
-      }
-    });
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [&lit](uint8_t* d, const uint8_t* s, int n) { MapRun<-1>(d, s, n, lit); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [&lit](uint8_t* d, const uint8_t* s, int n) { MapRun<1>(d, s, n, lit); });
   }
   return 1;
 }
@@ -326,11 +369,11 @@ int Graphics::BltSilhouette(const Rect& dst, const Surface* src, const Rect& src
   if (key == 0) return 1;
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    const int sourceY = w.srcTop + y;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror,
-                 [d, colour](int x, const uint8_t*, int n) { std::memset(d + x, colour, static_cast<size_t>(n)); });
+  auto fill = [colour](uint8_t* d, const uint8_t*, int n) { std::memset(d, colour, static_cast<size_t>(n)); };
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, fill);
+  } else {
+    ForEachPiece<false>(w, *src, *runs, fill);
   }
   return 1;
 }
@@ -351,11 +394,12 @@ int Graphics::BltShadow(const Rect& dst, const Surface* src, const Rect& srcRect
   // The key is tested even when it is 0.
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  for (int k = 0; k < rows; ++k) {
-    uint8_t* d = DestinationRow(w, k);
-    const int sourceY = w.srcTop + w.srcHeight - 1 - 3 * k;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror,
-                 [d, &shade](int x, const uint8_t*, int n) { MapInPlace(d + x, n, shade); });
+  auto darken = [&shade](uint8_t* d, const uint8_t*, int n) { MapInPlace(d, n, shade); };
+  const int lastRow = w.srcTop + w.srcHeight - 1;
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, lastRow, -3, rows, darken);
+  } else {
+    ForEachPiece<false>(w, *src, *runs, lastRow, -3, rows, darken);
   }
   return 1;
 }
@@ -377,15 +421,22 @@ int Graphics::BltRipple(const Rect& dst, const Surface* src, const Rect& srcRect
   }
   const OpaqueRuns* runs = src->RunsFor(key);
   if (!runs) return 1;
-  // The row as it was, from 3 pixels left of the window on.
+  // One row at a time, each kept as it was (from 3 pixels left of the
+  // window on) before any of it changes.
   uint8_t before[kScreenWidth + 3];
   for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    std::memcpy(before, d - 3, static_cast<size_t>(w.width) + 3);
-    const int sourceY = w.srcTop + y;
-    ForEachPiece(w, *runs, src->Row(sourceY), sourceY, mirror, [d, &before](int x, const uint8_t*, int n) {
-      std::memcpy(d + x, before + x, static_cast<size_t>(n));
-    });
+    uint8_t* row = DestinationRow(w, y);
+    std::memcpy(before, row - 3, static_cast<size_t>(w.width) + 3);
+    Window one = w;
+    one.dst = row;
+    auto shift = [row, &before](uint8_t* d, const uint8_t*, int n) {
+      std::memcpy(d, before + (d - row), static_cast<size_t>(n));
+    };
+    if (mirror) {
+      ForEachPiece<true>(one, *src, *runs, w.srcTop + y, 1, 1, shift);
+    } else {
+      ForEachPiece<false>(one, *src, *runs, w.srcTop + y, 1, 1, shift);
+    }
   }
   return 1;
 }
