@@ -286,12 +286,17 @@ bool AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
   ContactArea contact;
   bool touch = false;
   if (flags & kAttackThrow) {
-    for (int k = 0; k < 4; ++k) {
-      if (attackBoxes.attackUsed & (1 << k)) touch = touch || RectsOverlap(attackBoxes.attack[k], defenderBoxes.push);
+    if (defenderBoxes.pushUsed) {
+      for (int k = 0; k < 4; ++k) {
+        if (attackBoxes.attackUsed & (1 << k)) touch = touch || RectsOverlap(attackBoxes.attack[k], defenderBoxes.push);
+      }
     }
     if (touch) {
-      for (const WorldBox& box : attackBoxes.attack) contact.Add(box);
-      contact.Add(defenderBoxes.hurt[0]);
+      for (int k = 0; k < 4; ++k) {
+        contact.Add((attackBoxes.attackUsed & (1 << k)) ? attackBoxes.attack[k]
+                                                          : attackBoxes.Place(attack.attackBoxes[k]));
+      }
+      contact.Add((defenderBoxes.hurtUsed & 1) ? defenderBoxes.hurt[0] : defenderBoxes.Place(own.hurtBoxes[0]));
     }
   } else {
     touch = BoxesContact(attackBoxes, defenderBoxes, contact);
@@ -483,7 +488,9 @@ void ObjectClashIn(ObjectBoxes& placed, CharacterBase& player1, CharacterBase& p
   if (a.hitResult != 0 || b.hitResult != 0) return;
   if (a.hitsLeft <= 0 || b.hitsLeft <= 0) return;
   if (rankA <= 0 || rankB <= 0) return;
-  if (!RectsOverlap(placed.Of(player1, i).push, placed.Of(player2, j).push)) return;
+  const PlacedBoxes& boxesA = placed.Of(player1, i);
+  const PlacedBoxes& boxesB = placed.Of(player2, j);
+  if (!boxesA.pushUsed || !boxesB.pushUsed || !RectsOverlap(boxesA.push, boxesB.push)) return;
 
   // A clash changes only the two marks: no class code runs, nothing moves.
   if (rankA <= rankB) a.hitResult = kHitClashDestroyed;

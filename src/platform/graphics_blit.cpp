@@ -126,6 +126,9 @@ const uint8_t* SourceStart(const Window& w, int y, int32_t mirror) {
 
 uint8_t* DestinationRow(const Window& w, int y) { return w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch; }
 
+// Rows with up to this many runs are walked from their first run.
+constexpr ptrdiff_t kRunsWalked = 8;
+
 // Every opaque piece of the window's rows: fn(d, s, n) for n destination
 // pixels from d on, whose source pixels run from s on (mirrored, read
 // backwards from s: d[i] takes s[-i]). Destination row k reads source row
@@ -141,8 +144,14 @@ void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, i
   const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(rowStep) * src.pitch;
   uint8_t* d = w.dst;
   for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += w.dstPitch) {
+    const PixelRun* run = all + rowFirst[y];
     const PixelRun* end = all + rowFirst[y + 1];
-    for (const PixelRun* run = all + rowFirst[y]; run != end && run->begin < right; ++run) {
+    // A sheet of many small pictures has many runs a row: the first one
+    // that reaches the window is looked up, not walked to.
+    if (end - run > kRunsWalked) {
+      run = std::partition_point(run, end, [left](const PixelRun& r) { return r.end <= left; });
+    }
+    for (; run != end && run->begin < right; ++run) {
       const int a = std::max(run->begin, left);
       const int b = std::min(run->end, right);
       if (a >= b) continue;
