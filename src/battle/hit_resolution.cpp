@@ -92,6 +92,42 @@ bool BoxesContact(const PlacedBoxes& attacker, const PlacedBoxes& struck, Contac
   return touch;
 }
 
+const FrameRecord& ObjectFrame(const CharacterBase& owner, const SubObject& object) {
+  return owner.FrameGet(object.action, object.frame).record;
+}
+
+// The sub-objects' boxes, each placed when a test first needs them. Nothing
+// moves a sub-object or changes its frame while the tests run until a
+// contact lets class code run (a restarted sequence may move anything), so
+// a contact forgets them all.
+class ObjectBoxes {
+ public:
+  ObjectBoxes(const CharacterBase& player1, const CharacterBase& player2) : owners_{&player1, &player2} {}
+
+  const PlacedBoxes& Of(const CharacterBase& owner, int index) {
+    const int side = &owner == owners_[0] ? 0 : 1;
+    Slot& slot = slots_[side][index];
+    if (!placed_[side][index]) {
+      const SubObject& object = owner.objects[index];
+      std::construct_at(&slot.boxes, ActorBoxesPlace(object, ObjectFrame(owner, object)));
+      placed_[side][index] = true;
+    }
+    return slot.boxes;
+  }
+  void Forget() { std::memset(placed_, 0, sizeof placed_); }
+
+ private:
+  // Left unset until placed: a tick clears only the marks.
+  union Slot {
+    Slot() {}
+    PlacedBoxes boxes;
+  };
+  const CharacterBase* owners_[2];
+  bool placed_[2][kSubObjectCount] = {};
+  Slot slots_[2][kSubObjectCount];
+};
+
+
 // Who strikes, and where its results go.
 enum class StrikeKind {
   Body,         // a character's body attack on the other character
@@ -111,8 +147,13 @@ struct Strike {
   int16_t* hitsLeft;
   int16_t& hitStop;
   int8_t objectFacing;  // the sub-object's, for Object strikes
-  // The attack boxes in the world.
-  const PlacedBoxes& placed;
+  // The attack boxes in the world: a body's, or (null) the sub-object's,
+  // placed only once a test reaches them.
+  const PlacedBoxes* placed;
+  ObjectBoxes* objectBoxes = nullptr;
+  int objectIndex = 0;
+
+  const PlacedBoxes& Boxes() const { return placed ? *placed : objectBoxes->Of(owner, objectIndex); }
 
   void Result(int32_t value) const {
     if (hitResult) *hitResult = value;
@@ -281,7 +322,7 @@ bool AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
 
   // 2. Contact. A throw takes the push box, and its contact point is made
   // of all four attack boxes (empty ones too) and the first hurt box.
-  const PlacedBoxes& attackBoxes = strike.placed;
+  const PlacedBoxes& attackBoxes = strike.Boxes();
   const PlacedBoxes& defenderBoxes = defenderSnapshot.boxes;
   ContactArea contact;
   bool touch = false;
@@ -436,47 +477,11 @@ void ObjectStruck(GameContext& context, CharacterBase& striker, const FrameRecor
   struck.hitResult = kHitStruckObject;
   if (struckFrame.flags & kFrameSpecialContact) {
     // A strike passed on has touched already: its boxes are not looked at.
-    Strike pass{StrikeKind::PassThrough, striker, attack, nullptr, nullptr, striker.hitStop, 0, kNoBoxes};
+    Strike pass{StrikeKind::PassThrough, striker, attack, nullptr, nullptr, striker.hitStop, 0, &kNoBoxes};
     HitApply(context, pass, ownerB, ownerFrame, contact);
   }
   SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, striker.facing < 0);
 }
-
-const FrameRecord& ObjectFrame(const CharacterBase& owner, const SubObject& object) {
-  return owner.FrameGet(object.action, object.frame).record;
-}
-
-// The sub-objects' boxes, each placed when a test first needs them. Nothing
-// moves a sub-object or changes its frame while the tests run until a
-// contact lets class code run (a restarted sequence may move anything), so
-// a contact forgets them all.
-class ObjectBoxes {
- public:
-  ObjectBoxes(const CharacterBase& player1, const CharacterBase& player2) : owners_{&player1, &player2} {}
-
-  const PlacedBoxes& Of(const CharacterBase& owner, int index) {
-    const int side = &owner == owners_[0] ? 0 : 1;
-    Slot& slot = slots_[side][index];
-    if (!placed_[side][index]) {
-      const SubObject& object = owner.objects[index];
-      std::construct_at(&slot.boxes, ActorBoxesPlace(object, ObjectFrame(owner, object)));
-      placed_[side][index] = true;
-    }
-    return slot.boxes;
-  }
-  void Forget() { std::memset(placed_, 0, sizeof placed_); }
-
- private:
-  // Left unset until placed: a tick clears only the marks.
-  union Slot {
-    Slot() {}
-    PlacedBoxes boxes;
-  };
-  const CharacterBase* owners_[2];
-  bool placed_[2][kSubObjectCount] = {};
-  Slot slots_[2][kSubObjectCount];
-};
-
 
 // The tests of one tick, sharing the sub-objects' placed boxes.
 void ObjectClashIn(ObjectBoxes& placed, CharacterBase& player1, CharacterBase& player2, int i, int j) {
@@ -505,8 +510,8 @@ void ObjectAttackResolveIn(ObjectBoxes& placed, GameContext& context, CharacterB
   if (!SubObjectIndexValid(s)) return;
   SubObject& object = owner.objects[s];
   const FrameRecord& attack = ObjectFrame(owner, object);
-  Strike strike{StrikeKind::Object, owner,          attack,        &object.hitResult,
-                &object.hitsLeft,   object.hitStop, object.facing, placed.Of(owner, s)};
+  Strike strike{StrikeKind::Object, owner,  attack, &object.hitResult, &object.hitsLeft, object.hitStop, object.facing,
+                nullptr,            &placed, s};
   if (AttackChain(context, strike, defender, defenderSnapshot)) placed.Forget();
 }
 
@@ -591,7 +596,7 @@ void BodyAttackResolve(GameContext& context, CharacterBase& attacker, CharacterB
                 &attacker.hitsLeft,
                 attacker.hitStop,
                 0,
-                attackerSnapshot.boxes};
+                &attackerSnapshot.boxes};
   AttackChain(context, strike, defender, defenderSnapshot);
 }
 
