@@ -1,5 +1,7 @@
 #include "platform/graphics.h"
 
+#include <bit>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -23,6 +25,28 @@ LockResult SurfaceLockAt(const Surface& surface, const Rect& rect, Byte*& out, B
   }
   out = base + static_cast<ptrdiff_t>(rect.top) * surface.pitch + rect.left;
   return LockResult::Ok;
+}
+
+// The first column from x on (width when there is none) whose pixel is the
+// key (isKey) or is not. Eight pixels are compared at once: a pixel equal to
+// the key is a zero byte of the word xor the key in every byte.
+int KeyFind(const uint8_t* row, int x, int width, uint8_t key, bool isKey) {
+  static_assert(std::endian::native == std::endian::little, "byte k of the word is pixel k");
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const uint64_t keys = kOnes * key;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t word;
+    std::memcpy(&word, row + x, 8);
+    const uint64_t diff = word ^ keys;
+    // Zero bytes of diff are key pixels; the lowest marked byte is exact.
+    const uint64_t marks = isKey ? (diff - kOnes) & ~diff & kHighs : diff;
+    if (marks != 0) return x + std::countr_zero(marks) / 8;
+  }
+  for (; x < width; ++x) {
+    if ((row[x] == key) == isKey) return x;
+  }
+  return width;
 }
 
 }  // namespace
@@ -50,10 +74,11 @@ const OpaqueRuns* Surface::RunsFor(uint8_t key) const {
       const uint8_t* row = Row(y);
       int x = 0;
       while (x < width) {
-        while (x < width && row[x] == key) ++x;
+        x = KeyFind(row, x, width, key, false);
+        if (x >= width) break;
         const int begin = x;
-        while (x < width && row[x] != key) ++x;
-        if (x > begin) r.runs.push_back(PixelRun{begin, x});
+        x = KeyFind(row, x, width, key, true);
+        r.runs.push_back(PixelRun{begin, x});
       }
       r.rowFirst[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(r.runs.size());
     }
