@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "host/headless.h"
@@ -280,6 +281,15 @@ void BM_FrameOnScreen(benchmark::State& state) {
     screen.graphics->Present();
   }
   const int shown = state.range(0) == 1 ? 640 : kScreenWidth;
+  // The renderer SDL chose for the game's window, by name.
+  for (Uint32 id = 1; id < 16; ++id) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(id));
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+      state.SetLabel(std::string("renderer ") + info.name);
+      break;
+    }
+  }
   state.counters["screen_width"] = desktop.w;
   state.counters["screen_height"] = desktop.h;
   state.counters["enlargement"] = desktop.w / shown;
