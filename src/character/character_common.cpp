@@ -130,6 +130,10 @@ void CharacterCommon::FrameLoopLastTwo(const Tick& tick) {
   frame = static_cast<uint16_t>(tick.frameCount >= 2 ? tick.frameCount - 2 : 0);
 }
 
+void CharacterCommon::FrameLoopLast(const Tick& tick, int n) {
+  frame = static_cast<uint16_t>(tick.frameCount >= n ? tick.frameCount - n : 0);
+}
+
 void CharacterCommon::FrameHold(const Tick& tick) {
   frame = static_cast<uint16_t>(tick.frameCount >= 1 ? tick.frameCount - 1 : 0);
 }
@@ -261,6 +265,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
       return;
     case kActionBackStep:
       if (m.backStep == BackStepFamily::Hop) return Hop(tick, m.hop);
+      if (m.backStep == BackStepFamily::Slide) return GroundSlideBack(tick, m.slide);
       BackStep(tick);
       return;
     case kActionAirDashForward: AirDash(tick, true); return;

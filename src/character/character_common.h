@@ -80,8 +80,9 @@ struct ActionIdSet {
 // out of it; a hop is a short low jump forward on the hop's rules
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
-// A hop is a short backward jump that lands on a frame of its own.
-enum class BackStepFamily : uint8_t { Hover, Hop };
+// A hop is a short backward jump that lands on a frame of its own; a slide
+// pushes off backward along the ground and wears its speed off.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -94,10 +95,12 @@ struct RunValues {
   int16_t loopEnd = -1;
   bool clearsVelocityAtStart = false;
   // Released, the run lasts `minTicks`; held forward, `maxTicks`. The test
-  // stands only below `brakeBefore` (-1: any frame).
+  // stands only below `brakeBefore` (-1: any frame), and on the tick the
+  // sequence wraps only when `brakeTestOnWrap` (else it waits a tick).
   int32_t minTicks = 60;
   int32_t maxTicks = 100;
   int16_t brakeBefore = -1;
+  bool brakeTestOnWrap = false;
   // The brake: vx loses `brakeDecay` a tick; at 0 the momentum is gone, and
   // the brake stands at once when `brakeStandsAtRest`, else at its end.
   double brakeDecay = 0.06;
@@ -138,6 +141,23 @@ struct HopValues {
   bool constantGravity = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
+};
+
+// The ground slide back-step 164: the push-off at `launchFrame` (once),
+// then the speed wears off by `decay` a tick and the slide stands the moment
+// it is spent, wherever its sequence is. While faster than `loopWhileBelow`
+// frames loopFirst..loopEnd - 1 loop; at its end the sequence holds
+// `holdFrame` (or its last frame, if shorter).
+struct SlideValues {
+  uint8_t afterimage = 2;
+  uint16_t launchFrame = 3;
+  double vx = -3.1;
+  double decay = 0.04;
+  uint8_t sound = sfx::kWhoosh;
+  int16_t loopFirst = 3;
+  int16_t loopEnd = 5;
+  double loopWhileBelow = -2.2;
+  uint16_t holdFrame = 5;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -204,6 +224,9 @@ struct MovementValues {
   double jumpForwardVx = 0.9;
   double jumpBackVx = -0.9;
   uint8_t jumpVoice = 1;
+  // At the end of its sequence a jump falls on in 9, or (jumpLoopLast > 0)
+  // plays its last jumpLoopLast frames again until it lands.
+  uint16_t jumpLoopLast = 0;
 
   // Air jumps 14..16.
   double airJumpVy = -3.2;
@@ -213,6 +236,8 @@ struct MovementValues {
   uint8_t airJumpVoice = 1;
   // The air jumps set ay again on every tick (else once, at the take-off).
   bool airJumpGravityEveryTick = false;
+  // As jumpLoopLast, for the air jumps.
+  uint16_t airJumpLoopLast = 0;
   // Taken while a hop forward dash still lends its momentum (groundDashes
   // exactly 1), the neutral and forward air jumps fly farther and spend it.
   bool airJumpDashBonus = false;
@@ -258,11 +283,16 @@ struct MovementValues {
   // optional hop (getUpHopVy 0: none) launched at getUpHopFrame that lands
   // on getUpHopLandFrame.
   LyingWake lyingWake = LyingWake::AfterCount;
+  // The ticks lying on a frame that wake the character early.
+  int32_t lyingWakeTicks = 100;
   uint16_t getUpEnd = kActionStand;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
   uint16_t getUpHopFrame = 1;
   uint16_t getUpHopLandFrame = 7;
+  // Reached by the advance while still in the air, the landing frame goes
+  // back to getUpHopLoopFirst (-1: it does not).
+  int16_t getUpHopLoopFirst = -1;
 
   // Wall bounce 70.
   double wallBounceVx = 0.5;
@@ -293,6 +323,8 @@ struct MovementValues {
   uint16_t powerBurstRiseFrame = 2;
   uint16_t powerBurstFrame = 3;
   uint16_t powerBurstFallFrame = 12;
+  // The power burst's last frames that loop until it lands.
+  uint16_t powerBurstLoopLast = 2;
   int16_t burstEffectRise = 60;
 
   // The families of the ground dashes and their values.
@@ -301,6 +333,7 @@ struct MovementValues {
   RunValues run;
   HopValues hop;
   HopValues forwardHop;  // ForwardDashFamily::Hop
+  SlideValues slide;     // BackStepFamily::Slide
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -593,6 +626,8 @@ class CharacterCommon : public CharacterBase {
   void StandOrCrouch();
   // End rules applied to a frame that reached the count.
   void FrameLoopLastTwo(const Tick& tick);
+  // The last n frames (all, for a shorter sequence) play again.
+  void FrameLoopLast(const Tick& tick, int n);
   void FrameHold(const Tick& tick);
   // vx = vy = 0, advance, loop.
   void DefaultBody(const Tick& tick);
@@ -653,6 +688,13 @@ class CharacterCommon : public CharacterBase {
   // class's actions that hold the opponent; a class with throws calls this
   // on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
+  // A move that keeps the opponent from being knocked out until its last
+  // blow (its noKoTimer), left before that blow (the holder knocked out of
+  // it, say), lets it be knocked out again: the long timer would otherwise
+  // keep a beaten opponent standing. `protecting` lists the class's actions
+  // during which the opponent's timer is the move's; a class that sets it
+  // calls this on every tick its actions run.
+  void KnockOutHoldLostCheck(std::span<const uint16_t> protecting);
 
   // --- Pieces a meter beside the life bar is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to
@@ -688,6 +730,10 @@ class CharacterCommon : public CharacterBase {
   // The jump by the stick out of a run, its brake or any state that lets
   // up cut it short: 4, 5 or 6, hitResult 0.
   void JumpByStick();
+  // A ground move started out of a run slides on with the run's momentum:
+  // standing still without it, braking by `braking` a tick while it lasts,
+  // and the momentum gone once the speed is spent.
+  void MomentumSlide(double braking);
 
   // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);
@@ -731,6 +777,7 @@ class CharacterCommon : public CharacterBase {
   void Run(Tick& tick, const RunValues& run);
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
+  void GroundSlideBack(const Tick& tick, const SlideValues& slide);
   void AirDash(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 

@@ -18,6 +18,11 @@ bool CharacterCommon::AttackRuleHolds() const {
 }
 
 void CharacterCommon::MoveStart(uint16_t id) {
+  // An air dash that holds its height takes its gravity away and gives one
+  // back only at its own end: a move that cuts it short takes that gravity
+  // now, or the character would hang in the air for the rest of the round.
+  const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
@@ -42,6 +47,7 @@ bool CharacterCommon::CommandRowsTry(std::span<const CommandRow> rows, int stanc
     if (power < row.power) continue;
     if (row.heat && !HeatReady()) continue;
     if (row.groundOnly && !Grounded()) continue;
+    if (row.airOnly && !Airborne()) continue;
     const uint16_t id = Grounded() ? row.ground : row.air;
     if (!CanStart(row.rankOf != 0 ? row.rankOf : id)) continue;
     MoveStartAt(id, row.startFrame);

@@ -40,6 +40,9 @@ enum class StrikeKind : uint8_t {
   Throw,     // a grab on the ground, tested against the push box
   AirThrow,  // a grab in the air
   Object,    // a sub-object's box, guarded any way
+  // No box of its own: the frames turn a standing or crouching blow aside
+  // (a counter stance's guard point).
+  GuardPoint,
 };
 
 // A sequence the class's code addresses: it has at least `frames` frames.

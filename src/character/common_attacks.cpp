@@ -96,6 +96,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
       }
       break;
     case Footing::Air: vy += ay; break;
+    case Footing::RunSlide: MomentumSlide(row.runSlideDecay); break;
   }
   switch (row.jumpOut) {
     case JumpOut::None: break;
@@ -113,7 +114,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
   if (FrameStarts(row.strikeFrame)) {
     power = static_cast<int16_t>(power + row.power);
     soundEffectRequest = row.sound;
-    hitsLeft = 1;
+    hitsLeft = row.hits;
   }
   if (row.slideDecay > 0 && frame >= row.strikeFrame) vx = std::max(0.0, vx - row.slideDecay);
   if (row.effectFrame >= 0 && FrameStarts(row.effectFrame)) {
@@ -126,12 +127,32 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     return;
   }
   bool ended;
-  AdvanceClearingHits(tick, row.clearBelow, ended);
+  if (Advance(tick, ended)) {
+    if (row.clearBelow == kClearWhileArmed ? hitsLeft >= 1 : frame < row.clearBelow) hitResult = kHitNone;
+    if (row.loops > 0 && frame == row.loopFrame && actionVarA < row.loops) {
+      ++actionVarA;
+      frame = row.loopBack;
+    }
+    ended = frame >= tick.frameCount;
+  }
   if (!ended) return;
   switch (row.end) {
     case NormalEnd::Stand: EndStand(); break;
     case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
     case NormalEnd::Fall: EndFall(); break;
+  }
+}
+
+void CharacterCommon::MomentumSlide(double braking) {
+  if (groundDashes == 0) {
+    vx = 0;
+    vy = 0;
+  }
+  if (vx > 0 && groundDashes == 1) {
+    vx -= braking;
+  } else {
+    vx = 0;
+    groundDashes = 0;
   }
 }
 
@@ -151,4 +172,11 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   opponent.knockbackX = 0;
   opponent.knockbackY = 0;
   opponent.juggleFree = 1;
+}
+
+void CharacterCommon::KnockOutHoldLostCheck(std::span<const uint16_t> protecting) {
+  CharacterBase& opponent = Opponent();
+  if (opponent.noKoTimer <= 0) return;
+  if (std::find(protecting.begin(), protecting.end(), action) != protecting.end()) return;
+  opponent.noKoTimer = 0;
 }

@@ -160,10 +160,10 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     // run that loops whole simply goes round.
     if (run.loopEnd >= 0) {
       ActionChange(kActionStand);
-    } else {
-      frame = 0;
+      return;
     }
-    return;
+    frame = 0;
+    if (!run.brakeTestOnWrap) return;
   }
   const bool forward = stickX == facing;
   const bool may = run.brakeBefore < 0 || frame < run.brakeBefore;
@@ -242,6 +242,38 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!ended) return;
   if (hop.facesAtEnd) FacingUpdate();
   ActionChange(hop.endAction);
+}
+
+// The slide back-step: one push-off along the ground, worn off by friction;
+// spent, it stands at once.
+void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide) {
+  AfterimageStart(slide.afterimage);
+  if (FrameStarts(slide.launchFrame) && actionVarA == 0) {
+    vx = slide.vx;
+    vy = 0;
+    ay = 0;
+    actionVarA = 1;
+    if (slide.sound != kRequestNone) soundEffectRequest = slide.sound;
+  }
+  if (frame >= slide.launchFrame) {
+    vx += slide.decay;
+    if (vx >= 0) {
+      vx = 0;
+      vy = 0;
+      ActionChange(kActionStand);
+      return;
+    }
+  }
+  bool ended;
+  const bool changed = Advance(tick, ended);
+  // The fast part of the slide keeps its frames going round.
+  if (changed && frame == slide.loopEnd && vx < slide.loopWhileBelow) {
+    frame = static_cast<uint16_t>(slide.loopFirst);
+    ended = frame >= tick.frameCount;
+  }
+  if (ended) {
+    frame = static_cast<uint16_t>(std::min<int>(slide.holdFrame, tick.frameCount >= 1 ? tick.frameCount - 1 : 0));
+  }
 }
 
 void CharacterCommon::HopBack(const Tick& tick) {

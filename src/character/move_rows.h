@@ -15,6 +15,9 @@ enum class Footing : uint8_t {
   Ground,       // still on its first tick only
   GroundStill,  // held still on every tick
   Air,          // keeps the jump's speed and falls on
+  // Still, unless started while a run's momentum lasts (groundDashes 1):
+  // then it slides on, runSlideDecay slower every tick, until it stops.
+  RunSlide,
 };
 
 // What hit result lets the move be left by jumping.
@@ -54,7 +57,20 @@ struct NormalRow {
   uint8_t effectLayer = 0;
   uint8_t effectSound = kRequestNone;
   uint8_t voice = kRequestNone;
+  // Footing::RunSlide's loss of speed a tick.
+  double runSlideDecay = 0.06;
+  // The hits the strike arms.
+  int16_t hits = 1;
+  // A step to loopFrame goes back to loopBack, `loops` times (0: none); the
+  // count is kept in actionVarA.
+  uint16_t loopFrame = 0;
+  uint16_t loopBack = 0;
+  int32_t loops = 0;
 };
+
+// A normal's clearBelow that lets every new frame connect anew for as long
+// as the move has a hit armed.
+inline constexpr int kClearWhileArmed = -1;
 
 // The row of `id` in a class's table, or nullptr.
 inline const NormalRow* NormalFind(std::span<const NormalRow> rows, uint16_t id) {
@@ -67,7 +83,8 @@ inline const NormalRow* NormalFind(std::span<const NormalRow> rows, uint16_t id)
 // A command's move: the codes that call it, the power and heat it needs,
 // whether it needs the ground, the ground and air ids, the id whose rank is
 // tested when it is not the one started (0: the started one), the frame the
-// move starts at, and the stances (bit n: stance n) the row holds in.
+// move starts at, the stances (bit n: stance n) the row holds in, and
+// whether it needs the air.
 struct CommandRow {
   int16_t first = 0;
   int16_t last = 0;
@@ -79,4 +96,5 @@ struct CommandRow {
   uint16_t rankOf = 0;
   uint16_t startFrame = 0;
   uint32_t stances = ~uint32_t{0};
+  bool airOnly = false;
 };

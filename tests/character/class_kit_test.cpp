@@ -47,6 +47,24 @@ class KitCharacter : public CharacterCommon {
     MovementSet(stances_[stance]);
   }
   void Install(const CpuPlayer& player) { CpuInstall(player); }
+  // A value set of the test's own (it must outlive its use).
+  void Use(const MovementValues& values) {
+    custom_ = &values;
+    MovementSet(values);
+  }
+  // The selection's and the bodies' pieces, for the tests to call.
+  bool TryRows(std::span<const CommandRow> rows) { return CommandRowsTry(rows); }
+  bool TryDash(int16_t code, const DashRules& rules) { return DashSelect(code, rules); }
+  void StartMove(uint16_t id) { MoveStart(id); }
+  void RunRow(const NormalRow& row) {
+    ObjectDesc desc;
+    ObjectDescInit(desc);
+    Tick tick;
+    tick.frameCount = FrameCount(action);
+    tick.duration = CurrentFrame().sprite.duration;
+    tick.desc = &desc;
+    NormalRun(tick, row);
+  }
   void ObjectRemove(int16_t index) override { ObjectRemoveClearing(*this, index, charge, owner); }
   void FightReset() override {
     FieldsClear(stance, level, charge, owner);
@@ -65,6 +83,7 @@ class KitCharacter : public CharacterCommon {
  protected:
   void CommonStateEnter(Tick&) override { ++enters; }
   void CommonStateStep(Tick&) override {
+    if (custom_ != nullptr) return;
     // The walk speed read at the moment of use.
     stances_[2] = stances_[stance];
     stances_[2].walkForwardVx += 0.1 * level;
@@ -77,6 +96,7 @@ class KitCharacter : public CharacterCommon {
 
  private:
   MovementValues stances_[3] = {Stance(0), Stance(1), Stance(0)};
+  const MovementValues* custom_ = nullptr;
 };
 
 class ClassKitTest : public BixRig {
@@ -86,6 +106,7 @@ class ClassKitTest : public BixRig {
     s[kActionForwardDash] = std::vector<int32_t>(4, 7);
     s[kActionRunBrake] = std::vector<int32_t>(4, 10);
     s[kActionBackStep] = std::vector<int32_t>(14, 4);
+    s[200] = std::vector<int32_t>(6, 1);
     Fighters(s);
     Clear(0);
     auto* kit = new KitCharacter(&slots[1], context.get(), &graphics, &input, &sound, 0);
@@ -201,6 +222,106 @@ TEST_F(ClassKitTest, TheHopBackStepTouchesDownOnceOnItsOwnFrame) {
   // the ground.
   EXPECT_EQ(Until(k, kActionBackStep), 3 * frameTicks - 1);
   EXPECT_EQ(k.action, kActionStand);
+}
+
+TEST_F(ClassKitTest, TheSlideBackStepPushesOffOnceAndStandsWhenItsSpeedIsSpent) {
+  KitCharacter& k = Kit();
+  MovementValues slide = KitCharacter::Stance(0);
+  slide.backStep = BackStepFamily::Slide;
+  k.Use(slide);
+  Start(k, kActionBackStep);
+  k.vx = -0.5;  // a walk's speed carries through the start-up
+  soundEffects.clear();
+  const int frameTicks = k.CurrentFrame().sprite.duration;
+  Run(3 * frameTicks);
+  EXPECT_EQ(k.vx, -0.5);
+  Run(1);
+  EXPECT_DOUBLE_EQ(k.vx, -3.1 + 0.04);
+  ASSERT_EQ(soundEffects.size(), 1u);
+  EXPECT_EQ(soundEffects[0].id, sfx::kWhoosh);
+  int t = 1;
+  while (k.action == kActionBackStep && t < 200) {
+    // While fast, frames 3 and 4 go round.
+    if (k.vx < -2.2) {
+      EXPECT_LE(k.frame, 4);
+    }
+    Run(1);
+    ++t;
+  }
+  EXPECT_EQ(t, 78) << "3.1 worn off at 0.04 a tick";
+  EXPECT_EQ(k.action, kActionStand);
+  EXPECT_EQ(soundEffects.size(), 1u) << "one push-off";
+}
+
+TEST_F(ClassKitTest, ARunMomentumRowSlidesOnAndAnAirOnlyRowHoldsOnlyInTheAir) {
+  KitCharacter& k = Kit();
+  const NormalRow row{.id = 200, .footing = Footing::RunSlide, .strikeFrame = 2, .power = 5,
+                      .end = NormalEnd::Stand, .runSlideDecay = 0.125};
+  Start(k, 200);
+  k.vx = 1.0;
+  k.groundDashes = 1;
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0.875);
+  for (int t = 0; t < 7; ++t) k.RunRow(row);
+  EXPECT_EQ(k.vx, 0);
+  EXPECT_EQ(k.groundDashes, 1);
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0);
+  EXPECT_EQ(k.groundDashes, 0) << "spent";
+  Start(k, 200);
+  k.vx = 1.0;
+  k.groundDashes = 0;
+  k.RunRow(row);
+  EXPECT_EQ(k.vx, 0) << "without the momentum it stands still";
+
+  const CommandRow rows[] = {
+      {.first = 100, .last = 100, .ground = 300, .air = 300, .airOnly = true},
+      {.first = 100, .last = 100, .groundOnly = true, .ground = 303, .air = 303},
+  };
+  for (FrameRecord& f : k.frameTable->Find(kActionStand)->frames) f.flags = kFrameCancelable;
+  for (const double y : {0.0, -50.0}) {
+    Start(k, kActionStand);
+    k.y = y;
+    k.command = 100;
+    ASSERT_TRUE(k.TryRows(rows));
+    EXPECT_EQ(k.action, y < 0 ? 300 : 303);
+  }
+}
+
+TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  const DashRules rules{.airDashLimit = 1, .airDashTowardHeight = -30, .airDashTowardExcept = kActionFall};
+  struct Case {
+    double y;
+    uint16_t from;
+    int16_t code;
+    int dash;
+  };
+  for (const Case& c : {Case{-31, kActionJumpUp, 1, kActionAirDashForward}, Case{-30, kActionJumpUp, 1, 0},
+                        Case{-31, kActionFall, 1, 0}, Case{-5, kActionFall, 0, kActionAirDashBack}}) {
+    SCOPED_TRACE(testing::Message() << c.y << " from " << c.from << " code " << c.code);
+    Start(k, c.from);
+    k.y = c.y;
+    k.hitResult = kHitHit;
+    k.airDashes = 0;
+    for (FrameRecord& f : k.frameTable->Find(c.from)->frames) f.flags = kFrameCancelable;
+    EXPECT_EQ(k.TryDash(c.code, rules), c.dash != 0);
+    EXPECT_EQ(k.action, c.dash != 0 ? c.dash : c.from);
+  }
+  // Cut short in the air, a dash that held its height without gravity
+  // gives its exit gravity to the move; one that kept gravity changes
+  // nothing.
+  Start(k, kActionAirDashForward);
+  k.y = -80;
+  k.ay = 0;
+  k.StartMove(200);
+  EXPECT_EQ(k.ay, k.Movement().airDashExitAy);
+  Start(k, kActionAirDashForward);
+  k.y = -80;
+  k.ay = 0.048;
+  k.StartMove(200);
+  EXPECT_EQ(k.ay, 0.048);
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {

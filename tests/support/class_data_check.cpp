@@ -17,6 +17,7 @@ bool KindFits(StrikeKind kind, uint16_t flags) {
     case StrikeKind::Overhead: return !grab && guard == (kAttackGuardStand | kAttackGuardAir);
     case StrikeKind::Mid: return !grab && guard == kGuardBits;
     case StrikeKind::Object: return !grab && guard != 0;
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   return true;
@@ -49,6 +50,16 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
       continue;
     }
     if (need.strike == StrikeKind::None) continue;
+    if (need.strike == StrikeKind::GuardPoint) {
+      for (int f = need.strikeFrom; f <= need.strikeTo; ++f) {
+        const FrameRecord* record = records.FrameAt(need.id, f);
+        const uint16_t both = kFrameGuardPointStand | kFrameGuardPointCrouch;
+        if (record == nullptr || (record->flags & both) != both) {
+          unmet.push_back(Name(need.id) + " frame " + std::to_string(f) + " has no guard point");
+        }
+      }
+      continue;
+    }
     for (int f = need.strikeFrom; f <= need.strikeTo; ++f) {
       const FrameRecord* record = records.FrameAt(need.id, f);
       if (record == nullptr || !Reaches(*record)) {

@@ -404,7 +404,9 @@ void DataSet::Sounds() {
     int voices = 0;
     for (int v = 0; v < 50; ++v) voices += Exists(c + "\\wave\\" + Two(v) + ".wav") ? 1 : 0;
     EXPECT_LE(65 + 2 * voices + 1, 150) << c;
-    EXPECT_GE(voices, 2) << c << ": footsteps and jump";
+    // A class voices what it plays: bix its footsteps and jump, dolvek only
+    // its volley's shards, polv only its jump.
+    EXPECT_GE(voices, 1) << c;
   }
   std::vector<uint16_t> bixVoices;
   for (int side = 0; side < 2; ++side) {
@@ -790,6 +792,13 @@ TEST_F(ProfileCheck, DataShorterThanTheClassNeedsIsRefused) {
   ASSERT_TRUE(PatternFileLoad("bix\\bix.pat", PatternLayout::Character, sprites, &records));
   EXPECT_EQ(ProfileNeedsUnmet(follower, sprites, records),
             std::vector<std::string>{"sequence 401 ends no later than sequence 318, which it must outlast"});
+  // A guard point the data does not give.
+  ClassProfile stance = kBixProfile;
+  const SequenceNeed point[] = {{200, 4, StrikeKind::GuardPoint, 1, 1}};
+  stance.sequences = point;
+  stance.holds = {};
+  EXPECT_EQ(ProfileNeedsUnmet(stance, sprites, records),
+            std::vector<std::string>{"sequence 200 frame 1 has no guard point"});
 }
 
 // A class built without a hand-written data writer gets its data from its
@@ -804,6 +813,7 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
   sequences.push_back({221, 8});
   sequences.push_back({240, 3, StrikeKind::AirThrow, 1, 1});
   for (uint16_t id = 250; id < 290; ++id) sequences.push_back({id, 12, StrikeKind::Mid, 4, 7});
+  sequences.push_back({290, 5, StrikeKind::GuardPoint, 3, 3});
   for (uint16_t id = 300; id < 320; ++id) {
     sequences.push_back({id, 30, StrikeKind::Mid, 10, 12});
     sequences.push_back({id, 30, StrikeKind::Mid, 20, 22});
@@ -855,10 +865,16 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     EXPECT_FALSE(records.FrameAt(301, 12)->flags & kFrameCancelable) << "a super is never cancelled";
     EXPECT_TRUE(records.FrameAt(212, 2)->flags & kFrameCrouching);
     EXPECT_TRUE(records.FrameAt(30, 0)->flags & kFrameGuardCapable) << "a free state of the class";
-    // The shared states stay as every class has them, unless the class
-    // claims an id of them (178).
+    // A guard point turns blows aside on its frame, with no box of its own.
+    const uint16_t points = kFrameGuardPointStand | kFrameGuardPointCrouch;
+    EXPECT_EQ(records.FrameAt(290, 3)->flags & points, points);
+    EXPECT_EQ(records.FrameAt(290, 2)->flags & points, 0);
+    EXPECT_TRUE(records.FrameAt(290, 3)->attackBoxes[0].Empty());
+    // The shared states stay as every class has them; one the class plays
+    // further (the run's brake 178) keeps its frames and flags, lengthened.
     EXPECT_EQ(sprites.FrameCount(163), 5);
-    EXPECT_GT(sprites.FrameCount(178), 0);
+    EXPECT_EQ(sprites.FrameCount(178), 4);
+    EXPECT_TRUE(records.FrameAt(178, 3)->flags & kFrameCancelable) << "free to cut short";
   }
 }
 

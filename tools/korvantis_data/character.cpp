@@ -657,6 +657,20 @@ void CharacterBuilder::PictureSequence(int id, const Image& picture, int anchorX
   patterns_[id] = pattern;
 }
 
+void CharacterBuilder::SequenceLengthen(int id, int frames, const std::vector<int>& atLeast) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end() || found->second.frames.empty()) return;
+  std::vector<PatternFrameData>& list = found->second.frames;
+  while (static_cast<int>(list.size()) < frames) list.push_back(list.back());
+  for (size_t f = 0; f < list.size() && f < atLeast.size(); ++f) list[f].duration = std::max(list[f].duration, atLeast[f]);
+}
+
+void CharacterBuilder::LastFrameLonger(int id, int extra) {
+  auto found = patterns_.find(id);
+  if (found == patterns_.end() || found->second.frames.empty()) return;
+  found->second.frames.back().duration += extra;
+}
+
 int CharacterBuilder::Length(int id) const {
   auto found = patterns_.find(id);
   if (found == patterns_.end()) return 0;

@@ -108,6 +108,8 @@ constexpr int kCancel = 0x0008;
 constexpr int kGuard = 0x0010;
 constexpr int kInvulnerable = 0x0020;
 constexpr int kThrowImmune = 0x0040;
+constexpr int kGuardPointCrouch = 0x0800;
+constexpr int kGuardPointStand = 0x1000;
 }  // namespace ff
 
 struct FrameDef {
@@ -173,6 +175,13 @@ class CharacterBuilder {
   void PictureSequence(int id, const Image& picture, int anchorX, int anchorY, int duration = 6);
 
   bool Has(int id) const { return patterns_.count(id) != 0; }
+  // A sequence already written, lengthened for a class that plays it
+  // further: its last frame repeated up to `frames`, and each frame held at
+  // least the file frames `atLeast` gives it (0: as it is).
+  void SequenceLengthen(int id, int frames, const std::vector<int>& atLeast);
+  // The last frame of a sequence written already lasting `extra` of the
+  // file's frames longer.
+  void LastFrameLonger(int id, int extra);
   // Pictures made so far.
   int PictureCount() const { return static_cast<int>(records_.size()); }
   // The sequence's length in the file's frames (the game's ticks are three

@@ -251,6 +251,9 @@ void Guards(CharacterBuilder& b) {
         Frames(id == 163 ? 5 : 4, 4, ff::kCancel | ff::kGuard, [](int i, int n) { return poses::Dash(T(i, n)); }),
         "DASH");
   }
+  // The run's brake: the run's speed wears off in it, and any move may cut
+  // it short (a normal out of it slides on).
+  b.Sequence(178, 0, 0, Frames(2, 12, kFree, [](int, int) { return poses::Dash(0.8); }), "DASH");
   for (int id : {164, 166}) {
     std::vector<FrameDef> f = Frames(id == 164 ? 5 : 4, 4, ff::kCancel,
                                      [](int i, int) { return poses::Turned(poses::Air(0.3), 15.0 + 5.0 * i); });

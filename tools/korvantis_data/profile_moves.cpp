@@ -19,6 +19,7 @@ constexpr int kDuration = 3;
 struct Plan {
   int frames = 0;
   std::vector<SequenceNeed> strikes;
+  std::vector<SequenceNeed> guardPoints;
   std::vector<int> durations;
 
   // The strike a frame belongs to; null for a frame that does not strike.
@@ -26,6 +27,11 @@ struct Plan {
     for (const SequenceNeed& s : strikes)
       if (frame >= s.strikeFrom && frame <= s.strikeTo) return &s;
     return nullptr;
+  }
+  bool GuardPointAt(int frame) const {
+    for (const SequenceNeed& g : guardPoints)
+      if (frame >= g.strikeFrom && frame <= g.strikeTo) return true;
+    return false;
   }
   bool StrikesBefore(int frame) const {
     for (const SequenceNeed& s : strikes)
@@ -53,6 +59,7 @@ Attack AttackOf(StrikeKind kind, int id) {
     case StrikeKind::Overhead: return Hit(500, af::kStanding | af::kAir, af::kMedium);
     case StrikeKind::Object: return Special(300, af::kMid, 61);
     case StrikeKind::Mid:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   if (IsSuper(id)) return SuperHit(400);
@@ -75,6 +82,7 @@ Pose PoseOf(const Plan& plan, int id, int frame) {
       if (strike == nullptr) return IsSuper(id) ? poses::Charge(0.5) : poses::Punch(reach);
       return IsSpecial(id) ? poses::UpperCut(reach) : poses::Punch(reach);
     case StrikeKind::Object:
+    case StrikeKind::GuardPoint:
     case StrikeKind::None: break;
   }
   return IsAttack(id) ? poses::Charge(0.5) : poses::Stand();
@@ -122,6 +130,7 @@ int FlagsOf(const Plan& plan, int id, int frame) {
   StrikeKind kind = plan.strikes.empty() ? StrikeKind::None : plan.strikes.front().strike;
   int flags = kind == StrikeKind::Low ? ff::kCrouching : kind == StrikeKind::Overhead || kind == StrikeKind::AirThrow ? 0 : ff::kStanding;
   if (!IsSuper(id) && (plan.StrikeAt(frame) != nullptr || plan.StrikesBefore(frame))) flags |= ff::kCancel;
+  if (plan.GuardPointAt(frame)) flags |= ff::kGuardPointStand | ff::kGuardPointCrouch;
   return flags;
 }
 
@@ -167,7 +176,10 @@ void ProfileMoves(CharacterBuilder& b) {
   for (const SequenceNeed& need : profile.sequences) {
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
-    if (need.strike != StrikeKind::None) {
+    if (need.strike == StrikeKind::GuardPoint) {
+      plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
+      plan.guardPoints.push_back(need);
+    } else if (need.strike != StrikeKind::None) {
       plan.frames = std::max<int>(plan.frames, need.strikeTo + 1);
       plan.strikes.push_back(need);
     }
@@ -178,11 +190,29 @@ void ProfileMoves(CharacterBuilder& b) {
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
+  // A shared state the class plays further than the shared writer wrote it
+  // (more frames, frames it waits in longer: a power burst, a hop back)
+  // keeps its poses, flags and attacks, lengthened. The dashes a class
+  // names are its own and written anew with the flags above.
+  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  for (const auto& [id, plan] : plans) {
+    if (!shared(id)) continue;
+    std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
+    for (const FrameHold& hold : profile.holds)
+      if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
+    b.SequenceLengthen(id, plan.frames, atLeast);
+  }
   // A sequence that must outlast another ends a frame's worth after it, its
-  // last frame drawn out; the other may be one the shared states write.
+  // last frame drawn out; the other may be one the shared states write, and
+  // so may the sequence itself.
   for (const SequenceOutlast& outlast : profile.outlasts) {
     auto other = plans.find(outlast.other);
     const int otherLength = other != plans.end() ? other->second.Length() : b.Length(outlast.other);
+    if (shared(outlast.id)) {
+      const int missing = otherLength + 1 - b.Length(outlast.id);
+      if (missing > 0) b.LastFrameLonger(outlast.id, missing);
+      continue;
+    }
     Plan& plan = plans[outlast.id];
     if (plan.frames == 0) {
       plan.frames = 1;
@@ -191,6 +221,7 @@ void ProfileMoves(CharacterBuilder& b) {
     const int missing = otherLength + 1 - plan.Length();
     if (missing > 0) plan.durations.back() += missing;
   }
+  std::erase_if(plans, [&shared](const auto& entry) { return shared(entry.first); });
   // Each picture is labelled with its sequence id while the class's
   // picture count leaves room for it (the sub-objects' shapes take eight
   // at most), else with its family.
