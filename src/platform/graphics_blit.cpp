@@ -1,5 +1,6 @@
 // The blitters: a rectangle of a picture onto the logical screen of the
-// back buffer, clipped, keyed, optionally mirrored, one pixel per pixel.
+// back buffer, clipped, keyed, optionally mirrored, one source pixel to one
+// screen pixel. A keyed picture is drawn by its opaque runs.
 #include <algorithm>
 #include <cstring>
 

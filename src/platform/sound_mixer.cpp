@@ -77,7 +77,7 @@ void SameRateAdd(int32_t* acc, const uint8_t* run, int n, int32_t gain) {
 
 // One output frame on: the whole source frames of the step, and the
 // fraction carried into a whole frame when it reaches the output rate.
-inline void Step(uint32_t& frame, uint32_t& phase, uint32_t whole, uint32_t fraction) {
+inline void PositionStep(uint32_t& frame, uint32_t& phase, uint32_t whole, uint32_t fraction) {
   frame += whole;
   phase += fraction;
   if (phase >= kOutputRate) {
@@ -86,8 +86,8 @@ inline void Step(uint32_t& frame, uint32_t& phase, uint32_t whole, uint32_t frac
   }
 }
 
-// The value of output frame from source frames whose left (or only)
-// samples are at `at`, weight w (Q15) toward the next one, scaled by gain.
+// One output frame between the source frame at `at` and the next, weight
+// w (Q15) toward the next, scaled by gain.
 template <int Bits, int Channels>
 inline void InterpolatedFrameAdd(int32_t* __restrict acc, const uint8_t* __restrict at, int32_t w, int32_t gain) {
   const int32_t l0 = Sample<Bits>(at, 0);
@@ -144,7 +144,7 @@ void InterpolatedAdd(int32_t* __restrict acc, const uint8_t* __restrict data, in
   if (ratio == 2 || ratio == 4) {
     for (; k < n && p != 0; ++k) {
       InterpolatedFrameAdd<Bits, Channels>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, Weight(p), gain);
-      Step(f, p, whole, fraction);
+      PositionStep(f, p, whole, fraction);
     }
     const int sources = (n - k) / ratio;
     if (ratio == 2) {
@@ -157,7 +157,7 @@ void InterpolatedAdd(int32_t* __restrict acc, const uint8_t* __restrict data, in
   }
   for (; k < n; ++k) {
     InterpolatedFrameAdd<Bits, Channels>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, Weight(p), gain);
-    Step(f, p, whole, fraction);
+    PositionStep(f, p, whole, fraction);
   }
   frame = f;
   phase = p;
@@ -274,7 +274,7 @@ void SoundBuffer::MixAs(int32_t* acc, int frames) {
         const int32_t right = r0 + (((r1 - r0) * w) >> 15);
         acc[2 * i] += (left * gain) >> 15;
         acc[2 * i + 1] += (right * gain) >> 15;
-        Step(frame_, phase_, stepWhole_, stepFraction_);
+        PositionStep(frame_, phase_, stepWhole_, stepFraction_);
         ++i;
       }
     }
