@@ -61,7 +61,7 @@ const OpaqueRuns* Surface::RunsFor(uint8_t key) const {
   OpaqueRuns& r = opaqueRuns_;
   if (r.built && r.key == key && r.changes == pixels.Changes()) return &r;
   r.built = false;
-  if (width <= 0 || height <= 0 || pitch < width ||
+  if (width <= 0 || width > 65535 || height <= 0 || pitch < width ||
       pixels.size() < static_cast<size_t>(pitch) * static_cast<size_t>(height)) {
     return nullptr;
   }
@@ -78,10 +78,12 @@ const OpaqueRuns* Surface::RunsFor(uint8_t key) const {
         if (x >= width) break;
         const int begin = x;
         x = KeyFind(row, x, width, key, true);
-        r.runs.push_back(PixelRun{begin, x});
+        r.runs.push_back(PixelRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
       }
       r.rowFirst[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(r.runs.size());
     }
+    // Kept for as long as the picture: no room to spare.
+    r.runs.shrink_to_fit();
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

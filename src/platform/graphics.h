@@ -103,10 +103,12 @@ class SurfacePixels {
 };
 
 // Columns [begin, end) of a row where a picture is not its transparent
-// colour.
+// colour. A picture is at most 65535 pixels wide (its file gives the width
+// in 16 bits); a wider surface has no runs, and nothing keyed is drawn from
+// it.
 struct PixelRun {
-  int32_t begin = 0;
-  int32_t end = 0;
+  uint16_t begin = 0;
+  uint16_t end = 0;
 };
 
 // A picture's opaque runs for one key, row by row: the blitters copy and

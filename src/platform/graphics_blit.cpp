@@ -153,8 +153,8 @@ void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, i
       run = std::partition_point(run, end, [left](const PixelRun& r) { return r.end <= left; });
     }
     for (; run != end && run->begin < right; ++run) {
-      const int a = std::max(run->begin, left);
-      const int b = std::min(run->end, right);
+      const int a = std::max<int>(run->begin, left);
+      const int b = std::min<int>(run->end, right);
       if (a >= b) continue;
       if constexpr (Mirror) {
         fn(d + (right - b), sourceRow + b - 1, b - a);
