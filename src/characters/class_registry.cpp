@@ -7,6 +7,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
 
@@ -27,6 +28,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBrustelkProfile, Make<CharacterBrustelk>},
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
+    {&kPlintoProfile, Make<CharacterPlinto>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -22,6 +22,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "host/dik.h"
@@ -218,6 +219,33 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Plinto against bix: walks in to its stance, throws a projectile, runs
+    // at bix with the carrying grab, jumps in with an air B and crouches
+    // into an A.
+    {"plinto_stance_shot_and_carry",
+     &kPlintoProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_W}, 2},
+      {{}, 90},
+      {{DIK_Y}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 60}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

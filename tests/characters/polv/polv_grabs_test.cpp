@@ -357,3 +357,43 @@ TEST_F(PolvGrabsTest, TheWallGrabLiftsAndSlamsTheOpponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Polv knocked out of a hold before it lets go: the opponent it held drops
+// from its held pose as from a knock-down, and a knock-out held off for the
+// last slam is allowed again; while polv still holds, both stay.
+TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGoAndTheKnockOutBack) {
+  struct Case {
+    const char* name;
+    uint16_t polv;
+    uint16_t opponent;
+    int16_t noKoTimer;
+    uint16_t opponentAfter;
+    int16_t noKoTimerAfter;
+  } cases[] = {
+      {"still holding", kGroundThrowHold, kPoseCaught, 0, kPoseCaught, 0},
+      {"hit out of the throw", 50, kPoseCaught, 0, kActionKnockDown, 0},
+      {"hit out of the spin", 50, kPoseTwistedHigh, 0, kActionKnockDown, 0},
+      {"an opponent not held", 50, kActionStand, 0, kActionStand, 0},
+      {"between two slams", kRisingGrabHold2, kPoseOverhead, 30000, kPoseOverhead, 30000},
+      {"hit between two slams", 50, kActionGroundHit, 30000, kActionGroundHit, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(k.polv, 240.5, 1, 20, k.polv == kRisingGrabHold2 ? -52 : 0);
+    if (k.polv == kRisingGrabHold2) P1().y = -100;
+    P2().action = k.opponent;
+    P2().juggleFree = 0;
+    P2().noKoTimer = k.noKoTimer;
+    Run(1);
+    EXPECT_EQ(P2().action, k.opponentAfter);
+    EXPECT_EQ(P2().noKoTimer, k.noKoTimerAfter);
+    if (k.opponentAfter == kActionKnockDown) {
+      EXPECT_EQ(P2().juggleFree, 1);
+      EXPECT_EQ(P2().knockbackX, 0);
+    }
+  }
+}
+
+}  // namespace
