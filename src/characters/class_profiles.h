@@ -12,6 +12,7 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/vut/vut_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
@@ -21,6 +22,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kDolvekProfile,
     &kQuendaProfile,
     &kPlintoProfile,
+    &kVutProfile,
 };
 
 // The profile of the built class with this data name; null for a class

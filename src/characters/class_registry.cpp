@@ -10,6 +10,7 @@
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/vut/character_vut.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kVutProfile, Make<CharacterVut>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -25,6 +25,7 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/vut/vut_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -245,6 +246,31 @@ const Fixture kFixtures[] = {
       {{DIK_W}, 2},
       {{}, 60},
       {{DIK_N, DIK_Q}, 2},
+      {{}, 60}}},
+    // Vut changes stance and back, with normals and specials in each, while
+    // bix walks in and jumps.
+    {"vut_stances",
+     &kVutProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J, DIK_LEFT}, 30},
+      {{DIK_D}, 2},
+      {{}, 30},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 40},
+      {{DIK_D, DIK_UP}, 2},
+      {{}, 30},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W, DIK_DOWN}, 2},
+      {{}, 70},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 10},
+      {{DIK_E}, 2},
       {{}, 60}}},
 };
 
