@@ -174,9 +174,3 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   opponent.juggleFree = 1;
 }
 
-void CharacterCommon::KnockOutHoldLostCheck(std::span<const uint16_t> protecting) {
-  CharacterBase& opponent = Opponent();
-  if (opponent.noKoTimer <= 0) return;
-  if (std::find(protecting.begin(), protecting.end(), action) != protecting.end()) return;
-  opponent.noKoTimer = 0;
-}
