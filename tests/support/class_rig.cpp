@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "battle/hit_resolution.h"
 #include "character/character_common.h"
@@ -36,13 +37,19 @@ SequenceDurations SharedSequences() {
   return s;
 }
 
-CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences) {
+CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences,
+                        const SequenceDurations& second) {
   CharacterData data = CharacterData::Small();
   data.name = profile.dataName;
   // Every picture of the class, so that loading finds all it looks for.
   while (data.pictures.size() < profile.pictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
   data.patterns.clear();
   for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
+  if (profile.secondPatternFile != nullptr) {
+    data.secondPatternFile = profile.secondPatternFile;
+    for (const auto& [id, durations] : second.empty() ? sequences : second)
+      data.secondPatterns.push_back(datakit::PatternSequence(id, durations));
+  }
   return data;
 }
 
@@ -57,6 +64,12 @@ void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
   const std::string name = profile.dataName;
   builder.PatternsWrite(out, name + ".pat");
   for (const std::string& extra : info.extraPatternFiles) builder.PatternsWrite(out, extra);
+}
+
+Draw RandomIn(int lo, int hi, int value) {
+  // The draw's word depends only on the offset from lo and the span.
+  if (hi < lo) return Draw{lo - value, lo - hi};
+  return Draw{value - lo, hi - lo};
 }
 
 Draws operator+(Draws a, const Draws& b) {
@@ -74,16 +87,11 @@ std::vector<uint16_t> DrawWords(const Draws& draws) {
   return words;
 }
 
-ClassRigBase::ClassRigBase(const ClassProfile& profile_) : profile(profile_) {
-  for (const BuiltClass& built : BuiltClasses()) {
-    if (built.profile == &profile) make_ = built.make;
-  }
-}
+ClassRigBase::ClassRigBase(const ClassProfile& profile_, ClassMaker make) : profile(profile_), make_(make) {}
 
 ClassRigBase::~ClassRigBase() { context->replayFile.Close(); }
 
 void ClassRigBase::SetUp() {
-  ASSERT_NE(make_, nullptr) << profile.dataName << " is not in the registry of built classes";
   datakit::DataFolderMake(dir.path(), std::string("system\\") + profile.dataName);
   datakit::DataFolderMake(dir.path(), "replay");
   context->gameMode = GameMode::Versus;
@@ -94,10 +102,12 @@ void ClassRigBase::SetUp() {
     if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
     for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
     if (recording_) Mark();
+    for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
   };
 }
 
 void ClassRigBase::TearDown() {
+  context->replayFile.Close();
   for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
 }
 
@@ -106,10 +116,11 @@ void ClassRigBase::Make(int side) {
   slots[side] = make_(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
 }
 
-void ClassRigBase::Fighters(const SequenceDurations& sequences) {
-  if (sequences != written_ || placeholder_) {
-    ClassData(profile, sequences).Write(dir.path());
+void ClassRigBase::Fighters(const SequenceDurations& sequences, const SequenceDurations& second) {
+  if (sequences != written_ || second != writtenSecond_ || placeholder_) {
+    ClassData(profile, sequences, second).Write(dir.path());
     written_ = sequences;
+    writtenSecond_ = second;
     placeholder_ = false;
   }
   for (int side = 0; side < 2; ++side) Make(side);
@@ -125,6 +136,47 @@ void ClassRigBase::PlaceholderFighters() {
 
 void ClassRigBase::FightersUnloaded() {
   for (int side = 0; side < 2; ++side) Make(side);
+}
+
+void ClassRigBase::Start(uint16_t id, double x, double y, int8_t facing) {
+  CharacterBase& c = *slots[0];
+  c.x = x;
+  c.y = y;
+  c.vx = c.vy = c.ax = c.ay = 0;
+  c.facing = facing;
+  c.power = 0;
+  c.heat = 0;
+  c.maxMode = 0;
+  c.hitsLeft = 0;
+  c.hitResult = 0;
+  c.groundDashes = 0;
+  c.ObjectRingClear();
+  std::fill(std::begin(liveAfterTick_), std::end(liveAfterTick_), uint16_t{0});
+  CharacterBase& o = *slots[1];
+  o.x = facing == 1 ? 600 : 40;
+  o.y = 0;
+  o.facing = static_cast<int8_t>(-facing);
+  Enter(c, id);
+  context->EffectSlotsClear();
+  context->shakeAmplitude = 0;
+  context->shakeHold = -1;
+  voices.clear();
+  soundEffects.clear();
+  CountFromHere();
+}
+
+int ClassRigBase::RunTo(uint16_t frame, int limit, uint8_t player1) {
+  int ticks = 0;
+  while (!(slots[0]->frame == frame && slots[0]->frameTimer == 0) && ticks < limit) {
+    driver.Tick(TickInput{player1, 0});
+    ++ticks;
+  }
+  return ticks;
+}
+
+bool ClassRigBase::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
+  RunTo(frame, limit, player1);
+  return slots[0]->frame == frame && slots[0]->frameTimer == 0;
 }
 
 int ClassRigBase::RunWhile(uint16_t id, int limit, uint8_t player1) {
@@ -166,6 +218,20 @@ void ClassRigBase::RandomWords(const std::vector<uint16_t>& words) {
   context->replayMode = ReplayMode::Play;
   ASSERT_EQ(context->replayFile.OpenRead("replay\\words.rep"), bytes.size());
   scriptWords_ = words.size();
+}
+
+void ClassRigBase::Script(const Draws& draws) {
+  RandomScript(draws);
+  context->gameMode = GameMode::Training;
+  context->dummyStance = 0;
+  for (CharacterBase* c : slots) c->cpuControlled = 1;
+}
+
+void ClassRigBase::Unscript() {
+  context->replayFile.Close();
+  context->replayMode = ReplayMode::Off;
+  context->gameMode = GameMode::Versus;
+  for (CharacterBase* c : slots) c->cpuControlled = 0;
 }
 
 void ClassRigBase::ExpectAllDrawn() {
@@ -262,14 +328,16 @@ void ClassRigBase::ObjectStep() {
   slots[0]->Move();
 }
 
-void ClassRigBase::SelectionTablesOpen() {
+void ClassRigBase::SelectionTablesOpen(CharacterBase& c) {
   for (int id = 0; id < kSequenceIdCount; ++id) {
-    FrameList<FrameRecord>* list = slots[0]->frameTable->Find(id);
+    FrameList<FrameRecord>* list = c.frameTable->Find(id);
     list->rank = 1;
     list->cancelLevel = 0;
     for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
   }
 }
+
+std::vector<FrameRecord>& ClassRigBase::Records(int id) { return slots[0]->frameTable->Find(id)->frames; }
 
 void ClassRigBase::RankSet(int id, int16_t rank) { slots[0]->frameTable->Find(id)->rank = rank; }
 
@@ -308,12 +376,28 @@ void ClassRigBase::ExpectEffect(uint16_t type, const EffectExpect& expect) {
   EXPECT_EQ(e.pendingSound, expect.sound);
 }
 
-std::vector<int> ClassRigBase::Objects(uint16_t id) {
+std::vector<int> ClassRigBase::Objects(uint16_t first, uint16_t last) {
   std::vector<int> found;
   CharacterBase& c = *slots[0];
   c.ForEachLiveObject([&](int i) {
-    if (c.objects[i].action == id) found.push_back(i);
+    if (c.objects[i].action >= first && c.objects[i].action <= last) found.push_back(i);
   });
+  return found;
+}
+
+SubObject& ClassRigBase::OneObject(uint16_t id) {
+  const std::vector<int> found = Objects(id);
+  EXPECT_EQ(found.size(), 1u) << "sub-object " << id;
+  static SubObject none;
+  return found.empty() ? none : slots[0]->objects[found[0]];
+}
+
+std::vector<int> ClassRigBase::FreshObjects(uint16_t first, uint16_t last) {
+  std::vector<int> found;
+  for (int i : Objects(first, last)) {
+    const SubObject& o = slots[0]->objects[i];
+    if (liveAfterTick_[i] != o.action && o.frame == 0 && o.frameTimer == 0) found.push_back(i);
+  }
   return found;
 }
 

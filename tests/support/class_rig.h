@@ -11,15 +11,22 @@
 // - the driver and scripted players: Run, RunWhile, Play("5 2 3 6a", ...);
 // - scripted Random words: RandomScript(draws) feeds the recorded stream,
 //   ExpectAllDrawn() checks that exactly those draws were made, in order;
+//   Script(draws) does the same over whole ticks, with both characters
+//   standing as training dummies so that no tick reads an input word, and
+//   so sees the draws of ActionPre, the moves and the sub-objects alike;
 // - a hit recorder: HitStandIn() arms a stand-in of the hit resolution that
 //   notes the attack's hitsLeft each tick and gives an armed attack the
 //   contact the test asks for;
 // - a spawn recorder: SpawnsRecord() notes every sub-object a move spawns,
 //   as it spawned it, before the sub-object's own first update;
-// - effect, sub-object, flash and frame checks.
+// - effect, sub-object, flash and frame checks; a start of player 1 in any
+//   state with the stage cleared around it (Start).
 //
 // A class's tests derive from ClassRig<CharacterX, kXProfile> (bix_rig.h
-// shows it: using BixRig = ClassRig<CharacterBix, kBixProfile>).
+// shows it: using BixRig = ClassRig<CharacterBix, kBixProfile>); a class
+// with fields of its own resets them in a Start of its fixture that calls
+// the rig's. The class need not be in the registry: a test class of the
+// kit's own stands on the rig as well.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,8 +52,11 @@ inline std::vector<int32_t> UnitFrames(int n) { return std::vector<int32_t>(stat
 // The sequences of the shared states: four frames of one file frame (three
 // ticks) each, longer where the shared states step further.
 SequenceDurations SharedSequences();
-// A class's pictures (all pictureMax + 1 of them) and these sequences.
-CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences = SharedSequences());
+// A class's pictures (all pictureMax + 1 of them) and these sequences; for
+// a class with two forms, its second pattern file of `second` (the same
+// sequences when empty).
+CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences = SharedSequences(),
+                        const SequenceDurations& second = {});
 
 // The class's pictures and patterns exactly as the placeholder data set
 // writes them, into `folder`.
@@ -62,6 +72,9 @@ Draws operator+(Draws a, const Draws& b);
 // The recorded stream's words that make the draws: for each the smallest
 // word whose draw gives the value.
 std::vector<uint16_t> DrawWords(const Draws& draws);
+// The draw of Random(lo, hi) that gives `value`; with hi below lo the draw
+// counts down from lo.
+Draw RandomIn(int lo, int hi, int value);
 
 class ClassRigBase : public ::testing::Test, public FightRig {
  public:
@@ -95,18 +108,21 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   };
 
  protected:
-  explicit ClassRigBase(const ClassProfile& profile);
+  ClassRigBase(const ClassProfile& profile, ClassMaker make);
   ~ClassRigBase() override;
 
-  // The data folders; player 1's requests noted after each tick.
+  // The data folders; player 1's requests and live sub-objects noted after
+  // each tick.
   void SetUp() override;
   // A message box fails the test: the class's data or code reported a fault.
   void TearDown() override;
 
   // Writes the data (when it differs from what the folder holds), then puts
   // a loaded character of the class on both sides: player 1 at x 240 facing
-  // right, player 2 at 400 facing left.
-  void Fighters(const SequenceDurations& sequences = SharedSequences());
+  // right, player 2 at 400 facing left. A class with two forms gets its
+  // second pattern file too, of `second` (the first form's sequences when
+  // empty).
+  void Fighters(const SequenceDurations& sequences = SharedSequences(), const SequenceDurations& second = {});
   // The class's placeholder files (written once), then a new loaded
   // character on both sides.
   void PlaceholderFighters();
@@ -121,8 +137,19 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   }
   // Ticks with player 1's input held.
   void Run(int ticks, uint8_t player1 = 0) { driver.Hold(player1, ticks); }
+  // Player 1 into `id` at (x, y) facing `facing`, at rest, its gauges
+  // empty, its ring empty; the opponent far off on the side it faces; the
+  // effects, the shake and the noted requests cleared; ticks counted from
+  // here.
+  void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1);
   // Ticks until player 1 leaves `id` (at most `limit`); the ticks taken.
   int RunWhile(uint16_t id, int limit = 2000, uint8_t player1 = 0);
+  // Ticks until player 1 is at the first tick of `frame` of its action (at
+  // most `limit`); the ticks taken. RunToFrame: whether it got there.
+  int RunTo(uint16_t frame, int limit = 3000, uint8_t player1 = 0);
+  bool RunToFrame(uint16_t frame, int limit = 2000, uint8_t player1 = 0);
+  // Player 1's action alone, as the tick runs it before the sub-objects.
+  void Body() { slots[0]->ActionRun(); }
   // Both players' scripts (player_script.h), one token per tick, each
   // direction taken along the player's facing at that tick.
   void Play(const std::string& player1, const std::string& player2 = "");
@@ -138,6 +165,11 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // CharacterBase::Random reads the next one.
   void RandomWords(const std::vector<uint16_t>& words);
   void RandomScript(const Draws& draws) { RandomWords(DrawWords(draws)); }
+  // The draws over whole ticks: both characters stand as training dummies
+  // (no tick reads an input word from the stream) until Unscript, which
+  // goes back to live draws and the players' input.
+  void Script(const Draws& draws);
+  void Unscript();
   // Every scripted word drawn, and no draw past them.
   void ExpectAllDrawn();
   // The words drawn so far of the last script.
@@ -172,6 +204,7 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   int ObjectPut(uint16_t id, double x, double y, int8_t facing = 1);
   void RingEmpty();
   SubObject& Obj(int slot) { return slots[0]->objects[slot]; }
+  SubObject& Object(int slot) { return Obj(slot); }
   bool Live(int slot) const { return slots[0]->objectActive[slot] != 0; }
   // One tick of player 1's sub-objects: the walk, then the framework moves
   // them.
@@ -181,7 +214,10 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Every frame of every sequence of player 1 cancelable, every rank 1,
   // every cancel level 0: anything may start anything unless a test says
   // otherwise.
-  void SelectionTablesOpen();
+  void SelectionTablesOpen() { SelectionTablesOpen(*slots[0]); }
+  static void SelectionTablesOpen(CharacterBase& c);
+  // The frame records of one sequence of player 1, to give a frame flags.
+  std::vector<FrameRecord>& Records(int id);
   void RankSet(int id, int16_t rank);
   void CancelLevelSet(int id, int16_t level);
   void CancelableSet(int id, bool on);
@@ -195,9 +231,17 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   EffectSlot OneEffect(uint16_t type);
   // There is one live effect of a type, where and as the test expects it.
   void ExpectEffect(uint16_t type, const EffectExpect& expect);
-  // Player 1's live sub-objects of a sequence id, as slot indices in ring
-  // order.
-  std::vector<int> Objects(uint16_t id);
+  // Player 1's live sub-objects of a sequence id (or of ids first..last),
+  // as slot indices in ring order.
+  std::vector<int> Objects(uint16_t id) { return Objects(id, id); }
+  std::vector<int> Objects(uint16_t first, uint16_t last);
+  // The one live sub-object of an id (a failure when there is not exactly
+  // one).
+  SubObject& OneObject(uint16_t id);
+  // Called from driver.afterActionRun: player 1's sub-objects of ids
+  // first..last that the action spawned in this tick (not live at the end
+  // of the last one).
+  std::vector<int> FreshObjects(uint16_t first, uint16_t last);
   // A super's flash has just been made by player 1 at level 1..3: the
   // opponent frozen (one tick already counted down), the screen darkened,
   // the power left, the level's flash effect at (x, y) with its sound,
@@ -223,20 +267,29 @@ class ClassRigBase : public ::testing::Test, public FightRig {
 
   ClassMaker make_ = nullptr;
   SequenceDurations written_;  // what the data folder holds now
+  SequenceDurations writtenSecond_;
   bool placeholder_ = false;   // or the placeholder files
   std::function<int32_t()> note_;
   bool recording_ = false;
   int markNext_ = 0;
   int32_t markProtect_[kSubObjectCount] = {};
   size_t scriptWords_ = 0;
+  // Player 1's live slots and their ids at the end of the last tick.
+  uint16_t liveAfterTick_[kSubObjectCount] = {};
 };
 
 template <class C, const ClassProfile& kProfile>
 class ClassRig : public ClassRigBase {
  protected:
-  ClassRig() : ClassRigBase(kProfile) {}
+  ClassRig() : ClassRigBase(kProfile, &Make) {}
 
   C& Fighter(int side) { return *static_cast<C*>(slots[side]); }
   C& P1() { return Fighter(0); }
   C& P2() { return Fighter(1); }
+
+ private:
+  static CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
+                             Sound* sound, int8_t side) {
+    return new C(opponentSlot, gameContext, graphics, input, sound, side);
+  }
 };

@@ -47,10 +47,9 @@ class DolvekCpuTest : public DolvekRig {
   }
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws) {
-    DrawsScript(draws);
+    RandomScript(draws);
     P1().CpuThink();
-    EXPECT_EQ(DrawsLeft(), 0u) << "fewer draws than scripted";
-    EXPECT_FALSE(DrawsOverrun()) << "more draws than scripted";
+    ExpectAllDrawn();
   }
   std::string Buttons() const {
     std::string s;

@@ -138,7 +138,7 @@ TEST_F(DolvekSupersTest, AVolleyFiresItsShotsPassByPassEachChosenByTwoDraws) {
       draws.push_back({second, 100});
       expected.push_back(first < 50 ? kObjectShardA : second < 50 ? kObjectShardB : kObjectShardC);
     }
-    DrawsScript(draws);
+    RandomScript(draws);
     // The action alone, so the shards' own draws stay out of the stream.
     int passes = 0;
     for (int t = 0; t < 2000 && P1().action == k.id; ++t) {
@@ -153,8 +153,7 @@ TEST_F(DolvekSupersTest, AVolleyFiresItsShotsPassByPassEachChosenByTwoDraws) {
     }
     EXPECT_EQ(passes, k.shots);
     EXPECT_EQ(ObjectIds(), expected);
-    EXPECT_EQ(DrawsLeft(), 0u);
-    EXPECT_FALSE(DrawsOverrun());
+    ExpectAllDrawn();
     EXPECT_EQ(P1().action, kActionStand);
     const SubObject& shot = P1().objects[0];
     EXPECT_EQ(shot.x, 260);
@@ -280,7 +279,7 @@ TEST_F(DolvekSupersTest, TheLevelThreeFollowThroughShakesTenTimesThenReleasesWit
     draws.push_back({i % 30, 30});
     draws.push_back({29 - i % 30, 30});
   }
-  DrawsScript(draws);
+  RandomScript(draws);
   const int32_t life = P2().life;
   int sparks = 0;
   int32_t release = 0;
@@ -305,8 +304,7 @@ TEST_F(DolvekSupersTest, TheLevelThreeFollowThroughShakesTenTimesThenReleasesWit
     }
   }
   EXPECT_EQ(sparks, 20) << "frames 3 and 6 of ten passes";
-  EXPECT_EQ(DrawsLeft(), 0u);
-  EXPECT_FALSE(DrawsOverrun());
+  ExpectAllDrawn();
   EXPECT_EQ(P2().life, life - release);
   EXPECT_EQ(Objects(kObjectStrike).size(), 1u);
   EXPECT_EQ(Objects(kObjectColumn).size(), 1u);

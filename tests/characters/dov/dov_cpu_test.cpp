@@ -36,11 +36,6 @@ class DovCpuTest : public DovRig {
   }
 };
 
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(DovCpuTest, WithNothingToDoItChoosesAWalk) {
   Scene(360, 4);
   // The neutral rule's roll finds nothing, no dash, no jump plan, no jump;
@@ -167,8 +162,8 @@ TEST_F(DovCpuTest, FollowUpsReadTheModeAndThePlacing) {
 
 TEST_F(DovCpuTest, TheCodesOfAFightBetweenComputerPlayers) {
   Fighters();
-  TablesOpen(P1());
-  TablesOpen(P2());
+  SelectionTablesOpen(P1());
+  SelectionTablesOpen(P2());
   for (CharacterBase* s : slots) {
     s->cpuControlled = 1;
     s->cpuLevel = 4;

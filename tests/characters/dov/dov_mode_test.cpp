@@ -19,7 +19,7 @@ class DovModeTest : public DovRig {};
 TEST_F(DovModeTest, PlacedThenSetOffTheRecoveryRunsAtRateThreeUntilTheReadyFlash) {
   Start(0);
   CharacterDov& c = P1();
-  TablesOpen(c);
+  SelectionTablesOpen(c);
   // D with the stick level places the object, which takes the mode over at
   // once and glides back.
   Run(1, kKeyD);
@@ -132,7 +132,7 @@ TEST_F(DovModeTest, AnExSpecialEndsTheSuperModeWithTheTimerAtZeroAndThePowerHeld
   c.power = 2000;
   c.heat = 100;
   c.command = 42;
-  TablesOpen(c);
+  SelectionTablesOpen(c);
   c.ActionSelect();
   ASSERT_EQ(c.action, CharacterDov::kDashStrikeEx) << "no heat needed in the super mode";
   Run(1);
@@ -245,7 +245,7 @@ TEST_F(DovBarTest, TheBarShrinksTowardItsAnchorAndShowsOnlyWhatIsLeft) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "side " << k.side << " mode " << k.mode << " timer " << k.timer);
-    CharacterDov& c = D(k.side);
+    CharacterDov& c = Fighter(k.side);
     c.mode = k.mode;
     c.modeTimer = k.timer;
     Clear();
