@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -483,8 +484,14 @@ class CharacterCommon : public CharacterBase {
   // Clears the slot's three scratch entries, then frees it.
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
-  // writes the grab points again, then resets the base.
+  // puts a class with two forms back in its first, writes the grab points
+  // again, then resets the base.
   void FightReset() override;
+  // A class with two forms reads its second pattern file first, on every
+  // load (a fight's set-up, a replay's restart); then the base loading,
+  // which ends in FightReset and so in the first form, whose tables are
+  // kept for the way back.
+  void DataLoad() override;
 
   // The scratch fields, the burst flag and the per-object arrays; a class
   // with fields of its own adds them after these.
@@ -506,6 +513,9 @@ class CharacterCommon : public CharacterBase {
   int32_t objectVarA[kSubObjectCount] = {};
   int32_t objectVarB[kSubObjectCount] = {};
   int32_t objectVarC[kSubObjectCount] = {};
+  // 1 while the second form's tables are installed (a class with two
+  // forms); it lasts from round to round, and FightReset clears it.
+  uint8_t formFlag = 0;
 
  protected:
   // Switches the whole value set, for a stance, mode or form; the set must
@@ -547,6 +557,35 @@ class CharacterCommon : public CharacterBase {
   // action (or sub-object), false to leave it to the shared bodies.
   virtual bool ActionBody(Tick& tick);
   virtual bool ObjectBody(int index, Tick& tick);
+
+  // --- Two forms (common_forms.cpp) ---
+  // A class whose profile names a second pattern file has two forms. Each
+  // form has its own tables (sequences, boxes and hit data for every id),
+  // its own bodies (ActionBody and ObjectBody in the first, AltActionBody
+  // and AltObjectBody in the second, with the shared bodies under both) and
+  // may have its own value set (FormValuesSet); the pictures, colours and
+  // voices serve both. The current action and every live sub-object keep
+  // their ids, frames and timers across a switch and go on with the other
+  // form's sequence of the same id.
+  bool TwoForms() const { return secondSpriteTable_ != nullptr; }
+  bool SecondForm() const { return formFlag == 1; }
+  // Installs the second form's tables (on 1) or the first form's (on 0) in
+  // the character and in all 60 sub-object records, live or not, and the
+  // form's value set when the class gave one. Switching to the form already
+  // installed, any other value, or a class with one form: no change.
+  void FormSwitch(uint8_t on);
+  // The second pattern file into the second form's tables: a sequence read
+  // again replaces the one before, one the file does not hold keeps what
+  // it had. A file that cannot be read, or is cut short, is reported once
+  // as every pattern file is, and the fight goes on with what was read.
+  void AltPatternLoad();
+  // The value sets of the two forms, switched with the tables; both must
+  // outlive their use.
+  void FormValuesSet(const MovementValues& first, const MovementValues& second);
+  // The second form's own bodies; true when one ran, false to leave the id
+  // to the shared bodies (with the second form's values).
+  virtual bool AltActionBody(Tick& tick);
+  virtual bool AltObjectBody(int index, Tick& tick);
 
   // The shared body of the current action (the default body for an id
   // without one).
@@ -777,6 +816,14 @@ class CharacterCommon : public CharacterBase {
   const ClassProfile& profile_;
   const MovementValues* movement_;
   CpuPlayer cpuPlayer_;
+  // The second form's tables, the class's own (each released once, with
+  // the character, whichever form is installed then); the first form's,
+  // which the base made and loaded, kept while the second is installed.
+  std::unique_ptr<SpriteTable> secondSpriteTable_;
+  std::unique_ptr<RecordTable> secondFrameTable_;
+  SpriteTable* firstSpriteTable_ = nullptr;
+  RecordTable* firstFrameTable_ = nullptr;
+  const MovementValues* formValues_[2] = {};
 };
 
 template <typename... Array>

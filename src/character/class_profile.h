@@ -71,6 +71,13 @@ struct SequenceOutlast {
   uint16_t other = 0;
 };
 
+// What one form's code addresses in its pattern file.
+struct FormNeeds {
+  std::span<const SequenceNeed> sequences;
+  std::span<const FrameHold> holds;
+  std::span<const SequenceOutlast> outlasts;
+};
+
 struct ClassProfile {
   // The class's folder and file stem.
   const char* dataName = "";
@@ -90,7 +97,14 @@ struct ClassProfile {
   std::span<const SequenceNeed> sequences;
   std::span<const FrameHold> holds;
   std::span<const SequenceOutlast> outlasts;
-  // The pattern file of a second form ("tilbor2.pat"), read on every load;
-  // null for a class with one form. It holds the same sequence ids.
+  // The pattern file of a second form ("tilbor2.pat", in the class's
+  // folder), read on every load; null for a class with one form.
   const char* secondPatternFile = nullptr;
+  // What the second form's code addresses in that file beyond the shared
+  // states: its own moves and sub-objects, the moves the first form hands
+  // over while they run (longer than the frame of the hand-over) and the
+  // sub-objects that live on across a switch.
+  FormNeeds secondForm;
+
+  constexpr FormNeeds FirstForm() const { return {sequences, holds, outlasts}; }
 };

@@ -56,14 +56,7 @@ CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& se
 void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
   const datagen::ClassInfo& info = *datagen::ClassOfRoster(profile.rosterIndices[0]);
   datagen::DataWriter out(folder);
-  datagen::CharacterBuilder builder(info);
-  datagen::CommonStates(builder);
-  datagen::CommonObjects(builder);
-  info.moves(builder);
-  builder.PicturesWrite(out);
-  const std::string name = profile.dataName;
-  builder.PatternsWrite(out, name + ".pat");
-  for (const std::string& extra : info.extraPatternFiles) builder.PatternsWrite(out, extra);
+  datagen::ClassPatternsAndPicturesWrite(out, info);
 }
 
 Draw RandomIn(int lo, int hi, int value) {
