@@ -61,6 +61,18 @@ struct DashTrail {
 
 constexpr int kDashTrailCount = 3;
 
+// A tint a cycle sets at one of its steps, and the cycle: its steps run
+// 0..last and round again, each named step tinting for `frames`.
+struct TintStep {
+  int32_t step = 0;
+  uint8_t colour = 0;
+};
+struct TintCycle {
+  int32_t last = 0;
+  int32_t frames = 0;
+  std::span<const TintStep> steps;
+};
+
 // A set of action ids below 256, written as a constexpr list of ranges: the
 // shared states a class names for a side effect of its own.
 struct ActionIdSet {
@@ -712,7 +724,7 @@ class CharacterCommon : public CharacterBase {
   // on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
 
-  // --- Pieces a meter beside the life bar is drawn with (common_overlay.cpp) ---
+  // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to
   // the left `width` pixels of its picture (kWholePicture: all of it):
   // player 1's left end at left - anchorX, player 2's right end at right +
@@ -721,9 +733,48 @@ class CharacterCommon : public CharacterBase {
   // a frame without a picture.
   static constexpr int32_t kWholePicture = -1;
   void SidePictureDraw(uint16_t sequence, int32_t width, int32_t left, int32_t right, int32_t top);
+  // The same with another frame of the sequence (an indicator that
+  // animates).
+  void SideFrameDraw(uint16_t sequence, int frame, int32_t width, int32_t left, int32_t right, int32_t top);
   // width * value / full, truncated, in arithmetic wide enough for any
   // value, and kept within 0..width (a value may run below 0 or past full).
   static int32_t WidthCut(int32_t width, int64_t value, int64_t full);
+  // Where the classes' meters sit, beside the life bars: player 1's from
+  // x 49 rightward, player 2's from x 271 leftward, both with their top at
+  // y 31.
+  static constexpr int32_t kMeterLeft = 49;
+  static constexpr int32_t kMeterRight = 271;
+  static constexpr int32_t kMeterTop = 31;
+  // A meter: frame 0 of `frameSequence` whole, then frame 0 of
+  // `barSequence` cut to value / full of its width, both at the side's
+  // anchor. A value of 0 or less shows the frame alone.
+  void MeterDraw(uint16_t frameSequence, uint16_t barSequence, int64_t value, int64_t full, int32_t left = kMeterLeft,
+                 int32_t right = kMeterRight, int32_t top = kMeterTop);
+  // Stepped pips: `count` pictures of frame 0 of `sequence`, the k-th (from
+  // 0) at left + k * step for player 1 and at right - k * step for player 2,
+  // so that each side's row grows away from its own edge of the screen.
+  void PipsDraw(uint16_t sequence, int32_t count, int32_t left, int32_t right, int32_t top, int32_t step);
+
+  // --- Pieces ActionPre work is made of (common_pre.cpp) ---
+  // ActionPre runs every tick before the action, also through the
+  // character's own hit stop and the opponent's freeze.
+  // An action the character goes into by itself, outside the move selection
+  // (a power-up, a transformation): the sequence restarted, the velocity
+  // cleared, then the id. The input buffers stay as they are.
+  void ActionTakeOver(uint16_t id);
+  // A tint cycle: `step` counts on by one and goes back to 0 past the
+  // cycle's last step; at each step the table names, TintSet(colour,
+  // frames).
+  void TintCycleStep(int32_t& step, const TintCycle& cycle);
+  // An aura rising from the character: due when its timer (counted down by
+  // the class) is spent and the character is neither hit nor held (the
+  // timer then waits below 0, so an aura comes the first tick after).
+  bool AuraDue(int32_t timer) const;
+  // The aura itself: an effect of `type` at trunc(x) + (20 - Random(0, 40))
+  // along the facing and trunc(y) - Random(0, 90), two draws in that order,
+  // additive, in front of the characters; the timer then waits two ticks.
+  static constexpr int32_t kAuraEvery = 2;
+  void AuraSpawn(ObjectDesc& desc, uint16_t type, int32_t& timer);
 
  protected:
   // --- The shared bodies (common_*.cpp) ---

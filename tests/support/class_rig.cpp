@@ -8,6 +8,7 @@
 #include "character/character_common.h"
 #include "datakit/data_folder.h"
 #include "host/headless.h"
+#include "host/host.h"
 #include "korvantis_data/character.h"
 #include "korvantis_data/roster.h"
 #include "korvantis_data/writer.h"
@@ -425,4 +426,85 @@ void ClassRigBase::ExpectInside(int tick) {
       ASSERT_LT(o.frame, c->FrameCount(o.action)) << "object " << o.action << " tick " << tick;
     });
   }
+}
+
+void ClassRigBase::ScreenOpen() {
+  ASSERT_TRUE(host::WindowClassRegister("K", host::DefaultWindowProc));
+  host::WindowHandle window = host::WindowCreate("K", "KORVANTIS");
+  graphics.Init(window, 0);
+  ASSERT_TRUE(graphics.backBuffer);
+}
+
+void ClassRigBase::ScreenClear() {
+  std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), 0);
+}
+
+void ClassRigBase::PictureMake(CharacterBase& c, int index, int w, int h,
+                               const std::function<uint8_t(int, int)>& fn) {
+  std::unique_ptr<Surface> s = SurfaceCreate(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s->Row(y)[x] = fn(x, y);
+  c.pictures[static_cast<size_t>(index)] = std::move(s);
+}
+
+void ClassRigBase::SpriteFramesSet(CharacterBase& c, int id, const std::vector<SpriteFrame>& frames) {
+  FrameList<SpriteFrame>* list = c.spriteTable->Find(id);
+  list->frameCount = static_cast<uint8_t>(frames.size());
+  list->frames = frames;
+}
+
+namespace {
+
+constexpr int kMeterFramePicture = 0;
+constexpr int kMeterBarPicture = 1;
+
+}  // namespace
+
+void ClassRigBase::MeterPictures(std::span<const std::pair<uint16_t, uint16_t>> sequences) {
+  for (CharacterBase* c : slots) {
+    c->colourKey = kMeterKey;
+    PictureMake(*c, kMeterFramePicture, 100, 10, [](int, int) { return kMeterFrameColour; });
+    PictureMake(*c, kMeterBarPicture, 80, 6, [](int x, int) { return static_cast<uint8_t>(kMeterBarColour + x); });
+    for (const auto& [frame, bar] : sequences) {
+      SpriteFramesSet(*c, frame, {{1, kMeterFramePicture, 4, 2, 100, 10}});
+      SpriteFramesSet(*c, bar, {{1, kMeterBarPicture, 2, 0, 80, 6}});
+    }
+  }
+}
+
+void ClassRigBase::ExpectMeter(int side, bool drawn, int width) const {
+  // The bar's columns on its top row: the left and right screen columns
+  // and the first and last picture columns they show.
+  struct Bar {
+    int left = -1, right = -1, first = -1, last = -1;
+    bool operator==(const Bar&) const = default;
+  };
+  Bar bar;
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const uint8_t v = graphics.backBuffer->Row(31)[x];
+    if (v < kMeterBarColour || v >= kMeterBarColour + 80) continue;
+    if (bar.left < 0) {
+      bar.left = x;
+      bar.first = v - kMeterBarColour;
+    }
+    bar.right = x + 1;
+    bar.last = v - kMeterBarColour;
+  }
+  const Area frame = ScreenArea(kMeterFrameColour);
+  if (!drawn) {
+    EXPECT_EQ(frame, Area{});
+    EXPECT_TRUE(bar == Bar{}) << "a bar is drawn";
+    return;
+  }
+  // The frame hangs from its anchor at (49, 31), or for player 2 with its
+  // right edge at 271 + anchorX; the bar covers its top rows.
+  const int frameLeft = side == 0 ? 49 - 4 : 271 + 4 - 100;
+  EXPECT_EQ(frame, (Area{frameLeft, 29, frameLeft + 100, 39, 100 * 10 - 6 * width}));
+  if (width == 0) {
+    EXPECT_TRUE(bar == Bar{}) << "a bar is drawn";
+    return;
+  }
+  const int barLeft = side == 0 ? 49 - 2 : 271 + 2 - width;
+  EXPECT_TRUE((bar == Bar{barLeft, barLeft + width, 0, width - 1}))
+      << "the bar covers " << bar.left << ".." << bar.right << " showing " << bar.first << ".." << bar.last;
 }

@@ -20,7 +20,9 @@
 // - a spawn recorder: SpawnsRecord() notes every sub-object a move spawns,
 //   as it spawned it, before the sub-object's own first update;
 // - effect, sub-object, flash and frame checks; a start of player 1 in any
-//   state with the stage cleared around it (Start).
+//   state with the stage cleared around it (Start);
+// - the screen for a class's overlay: pictures and sprites of a test's own,
+//   and the meter beside the life bar read back off the screen.
 //
 // A class's tests derive from ClassRig<CharacterX, kXProfile> (bix_rig.h
 // shows it: using BixRig = ClassRig<CharacterBix, kBixProfile>); a class
@@ -34,6 +36,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,7 @@
 #include "characters/class_registry.h"
 #include "support/fight_rig.h"
 #include "support/player_script.h"
+#include "support/screen_area.h"
 
 // Frame durations in the file's frames; a character's ticks are three times
 // as many.
@@ -249,6 +254,30 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   void ExpectSuperFlash(int level, int16_t powerLeft, double x, double y, uint8_t sound);
   // Both characters' frames, and their sub-objects', inside their sequences.
   void ExpectInside(int tick);
+
+  // --- The screen, for a class's overlay ---
+  // The graphics device on a window of its own: its back buffer is what the
+  // overlay drew.
+  void ScreenOpen();
+  void ScreenClear();
+  Area ScreenArea(uint8_t colour) const { return AreaFind(*graphics.backBuffer, colour); }
+  // Picture `index` of a character, w x h, each pixel's colour fn(x, y).
+  static void PictureMake(CharacterBase& c, int index, int w, int h, const std::function<uint8_t(int, int)>& fn);
+  // Sequence `id` of a character's installed sprite table, these frames.
+  static void SpriteFramesSet(CharacterBase& c, int id, const std::vector<SpriteFrame>& frames);
+  // A meter's pictures for both characters, frame and bar sequences by
+  // pairs: every frame a 100x10 picture of kMeterFrameColour anchored at
+  // (4, 2), every bar an 80x6 picture anchored at (2, 0) whose columns are
+  // numbered by colour from kMeterBarColour, so the part shown can be read.
+  static constexpr uint8_t kMeterKey = 1;
+  static constexpr uint8_t kMeterFrameColour = 60;
+  static constexpr uint8_t kMeterBarColour = 70;
+  void MeterPictures(std::span<const std::pair<uint16_t, uint16_t>> sequences);
+  // The meter as it stands on the screen: nothing when it is not drawn,
+  // else the frame at the side's anchor beside the life bar and a bar of
+  // `width` columns (0: none) keeping its anchored end, the left columns of
+  // its picture.
+  void ExpectMeter(int side, bool drawn, int width) const;
 
   TickDriver driver{slots, input};
   // Player 1's voice and sound-effect requests by tick (1 = the first tick
