@@ -69,6 +69,7 @@ void CharacterCommon::FightReset() {
   FormSwitch(0);
   GrabPointsApply(*this, profile_);
   CharacterBase::FightReset();
+  LastingObjectsSpawn();
 }
 
 bool CharacterCommon::ActionBody(Tick&) { return false; }

@@ -497,7 +497,8 @@ class CharacterCommon : public CharacterBase {
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
   // puts a class with two forms back in its first, writes the grab points
-  // again, then resets the base.
+  // again, resets the base (which empties the ring), then spawns what the
+  // class keeps for the whole fight (LastingObjectsSpawn).
   void FightReset() override;
   // A class with two forms reads its second pattern file first, on every
   // load (a fight's set-up, a replay's restart); then the base loading,
@@ -598,6 +599,16 @@ class CharacterCommon : public CharacterBase {
   // to the shared bodies (with the second form's values).
   virtual bool AltActionBody(Tick& tick);
   virtual bool AltObjectBody(int index, Tick& tick);
+
+  // --- Sub-objects that last the whole fight (common_objects.cpp) ---
+  // Once per fight, at the end of FightReset, after the ring was emptied:
+  // a class spawns here what stays with it for the whole fight (a
+  // companion), with LastingObjectSpawn. Nothing between rounds touches the
+  // ring, so it lasts from round to round until the next fight's reset.
+  virtual void LastingObjectsSpawn();
+  // Spawns a protected sub-object, which the ring never hands out again
+  // while it lives; the slot it took.
+  int16_t LastingObjectSpawn(ObjectDesc& desc);
 
   // The shared body of the current action (the default body for an id
   // without one).
