@@ -72,15 +72,33 @@ void GuardIntent(CharacterBase& c, const GuardIntentValues& values);
 // 30 ticks, the plan dropped once free. True: the pass ends.
 bool JustGuardHold(CharacterBase& c);
 
+// How the air recovery press of a hit reaction is drawn: two draws, the
+// first against the height between the two and the second (which decides)
+// against the distance ahead; or the one against the distance ahead.
+enum class RecoveryPress : uint8_t { HeightThenAhead, AheadOnly };
+
 // In a hit reaction, on the first tick of each of its frames: the next
-// plan, a random side and an air recovery press. True: the pass ends.
-bool HitStunReaction(CharacterBase& c);
+// plan, a random side and an air recovery press, held back while the
+// opponent's attack is just starting close by. True: the pass ends.
+bool HitStunReaction(CharacterBase& c, RecoveryPress press = RecoveryPress::HeightThenAhead);
 
 // Still on the ground in the take-off of a jump: nothing to decide.
 bool JumpTakeOff(const CharacterBase& c);
 
 // The opening of the jump plan: up, and a draw for left or straight up.
 void JumpStick(CharacterBase& c);
+
+// The frame every class's pass opens with, in this order: the input
+// cleared (InputReset), the three guard draws (GuardIntent), the counter
+// just guard (JustGuardHold), nothing more while the opponent gets up, the
+// hit stun (HitStunReaction), nothing more while a jump has not left the
+// ground (JumpTakeOff). True: the pass ends there. The distances the rules
+// after it read are taken once the frame is through (Measure).
+struct OpeningValues {
+  GuardIntentValues guard;
+  RecoveryPress press = RecoveryPress::HeightThenAhead;
+};
+bool Opening(CharacterBase& c, const OpeningValues& values);
 
 // Plan upkeep shared by all: a plan is dropped in a hit or a guard, the
 // follow-up plan once free again, the just guard plan once the just guard

@@ -50,8 +50,6 @@ constexpr int16_t kForwardBackDownForward = 120;
 // The moves a heat release may cut short while the opponent guards.
 constexpr uint16_t kReleaseCancels[] = {250, 251, 252, 270, 271, 272};
 
-constexpr GuardIntentValues kGuardIntent{};
-
 // --- Writers ---
 
 bool Press(CharacterBase& c, int button, int8_t stickY = 0) {
@@ -477,13 +475,7 @@ void Walking(CharacterBase& c, const Distances& d) {
 void QuendaPass(CharacterCommon& self, const CpuPlayer&) {
   using namespace quenda_player;
   CharacterBase& c = self;
-  InputReset(c);
-  GuardIntent(c, kGuardIntent);
-  if (JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (HitStunReaction(c)) return;
-  if (JumpTakeOff(c)) return;
+  if (Opening(c, OpeningValues{})) return;
   // The air EX shot still strikes a reeling opponent: let it.
   if (c.action == kAirShotEx && c.hitsLeft > 1 && Between(c.Opponent().action, 50, 149)) return;
 
