@@ -728,6 +728,9 @@ class CharacterCommon : public CharacterBase {
   // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
   // carry it so, frame by frame.
   void OpponentPlace(int dx, int dy);
+  // The opponent let go from a held pose without the blow that would have
+  // thrown it: restarted into `reaction` with no push.
+  void OpponentDrop(uint16_t reaction);
   // A hold left before it lets go (the thrower knocked out of it, say)
   // drops the opponent from its held pose: nothing else would ever free it,
   // and a round cannot end while a character is held. `holding` lists the

@@ -104,6 +104,12 @@ void JumpStick(CharacterBase& c) {
   c.stickX = static_cast<int8_t>(c.Random(0, 2) - 1);
 }
 
+bool JumpPlanStart(CharacterBase& c) {
+  c.cpuPlan = kPlanJump;
+  JumpStick(c);
+  return true;
+}
+
 bool PlanUpkeep(CharacterBase& c) {
   if (c.cpuPlan >= 1 && Between(c.action, 50, 157)) c.cpuPlan = 0;
   if (c.cpuPlan == kPlanFollowUp && c.action < kActionAttackFirst) c.cpuPlan = 0;

@@ -113,6 +113,30 @@ bool PlanUpkeep(CharacterBase& c);
 enum class JumpPlanStep { None, Stick, AirDash };
 JumpPlanStep JumpPlan(CharacterBase& c);
 
+// --- Writers a rule ends its pass with (each returns true) ---
+
+inline bool Command(CharacterBase& c, int16_t code) {
+  c.command = code;
+  return true;
+}
+// A family's code with a drawn button: A to C (span 3) or A and B (span 2).
+inline bool CommandDrawn(CharacterBase& c, int16_t base, int32_t span) {
+  c.command = static_cast<int16_t>(base + c.Random(0, span));
+  return true;
+}
+inline bool Plan(CharacterBase& c, int32_t plan) {
+  c.cpuPlan = plan;
+  return true;
+}
+// A jump with the stick at stickX (along the screen).
+inline bool JumpToward(CharacterBase& c, int8_t stickX) {
+  c.stickY = -1;
+  c.stickX = stickX;
+  return true;
+}
+// The jump plan (cpuPlan 4), opened with the jump stick.
+bool JumpPlanStart(CharacterBase& c);
+
 // Heat release as a cancel of one of `actions` while the opponent guards:
 // command 52. True: the pass ends.
 bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions);
