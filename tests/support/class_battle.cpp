@@ -87,3 +87,55 @@ void ClassBattleTest::ExpectInside(int frame) {
     ASSERT_LE(c->x, 639) << "action " << c->action;
   }
 }
+
+void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t index) {
+  if (run.unsettled) run.unsettled(index);
+  for (int i = 0; i < run.settleFrames && !Settled(); ++i) FrameHeld();
+  ASSERT_TRUE(Settled()) << "player 1 in " << slots[0]->action << ", player 2 in " << slots[1]->action;
+  for (int side = 0; side < 2; ++side) {
+    CharacterBase& b = *slots[side];
+    b.x = side == 0 ? 200 : 200 + c.gap;
+    b.vx = b.vy = 0;
+    b.life = 9999;
+    b.power = 0;
+    b.heat = 0;
+    b.maxMode = 0;
+    b.InputHistoryClear();
+    b.InputBufferClear();
+    b.FacingUpdate();
+  }
+  slots[0]->power = c.power;
+  slots[0]->heat = c.heat;
+  slots[0]->life = c.life;
+  if (run.prepared) run.prepared(index);
+  FrameHeld();
+}
+
+std::vector<uint16_t> ClassBattleTest::MovesPlayed(const MoveCase& c, const MoveRun& run, size_t index) {
+  const std::vector<Hold> p1 = ScriptParse(c.p1);
+  const std::vector<Hold> p2 = ScriptParse(c.p2);
+  std::vector<uint16_t> moves;
+  uint16_t last = slots[0]->action;
+  const size_t frames = std::max(p1.size(), p2.size()) + static_cast<size_t>(run.framesAfter);
+  for (size_t f = 0; f < frames; ++f) {
+    const Hold h1 = f < p1.size() ? p1[f] : Hold{};
+    const Hold h2 = f < p2.size() ? p2[f] : Hold{};
+    EXPECT_EQ(FrameHeld(h1, h2, f % static_cast<size_t>(run.drawEvery) == 0), kSceneBattle);
+    ExpectInside(static_cast<int>(f));
+    const uint16_t now = slots[0]->action;
+    if (now != last && run.isMove(now)) moves.push_back(now);
+    last = now;
+    if (run.frame) run.frame(index);
+  }
+  return moves;
+}
+
+void ClassBattleTest::ExpectReached(const std::set<uint16_t>& reached, const std::set<uint16_t>& wanted) {
+  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+}
+
+std::string ClassBattleTest::Ids(const std::vector<uint16_t>& ids) {
+  std::string s;
+  for (uint16_t a : ids) s += std::to_string(a) + " ";
+  return s;
+}

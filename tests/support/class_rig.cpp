@@ -341,6 +341,53 @@ void ClassRigBase::CancelableSet(int id, bool on) {
   for (FrameRecord& f : slots[0]->frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
 }
 
+void ClassRigBase::SituationPut(const SelectSituation& s) {
+  SelectionTablesOpen();
+  CharacterBase& c = *slots[0];
+  CharacterBase& o = *slots[1];
+  Enter(c, s.action);
+  c.frame = s.frame;
+  c.x = 240;
+  c.y = s.y;
+  c.facing = 1;
+  CancelableSet(s.action, s.cancelable);
+  CancelLevelSet(s.action, s.cancelLevel);
+  for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
+  c.command = s.command;
+  for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? s.pressedValue : 0;
+  c.stickX = s.stickX;
+  c.stickY = s.stickY;
+  c.hitResult = s.hitResult;
+  c.heat = s.heat;
+  c.maxMode = s.maxMode;
+  c.power = s.power;
+  c.life = s.life;
+  c.airDashes = s.airDashes;
+  c.airActions = s.airActions;
+  c.groundDashes = 0;
+  c.bufferedAttack = s.bufferedAttack;
+  c.bufferedDash = s.bufferedDash;
+  c.bufferedDashTimer = static_cast<uint8_t>(s.bufferedDashTimer >= 0 ? s.bufferedDashTimer : s.bufferedDash ? 5 : 0);
+  o.x = 240 + s.dx;
+  o.y = s.opponentY;
+  o.action = s.opponentAction;
+}
+
+void ClassRigBase::SelectResultCheck(const char* name, const SelectSituation& s, int started) {
+  const CharacterBase& c = *slots[0];
+  if (started == kNoMove) {
+    EXPECT_EQ(c.action, s.action) << name;
+    EXPECT_EQ(c.frame, s.frame) << name;
+    return;
+  }
+  EXPECT_EQ(c.action, started) << name;
+  EXPECT_EQ(c.frame, 0) << name;
+  EXPECT_EQ(c.bufferedAttack, 0) << name;
+  if (started < kActionForwardDash || started > kActionAirDashBack) {
+    EXPECT_EQ(c.bufferedDash, 0) << name << ": only the dashes keep the dash buffer";
+  }
+}
+
 std::vector<EffectSlot> ClassRigBase::Effects(uint16_t type) const {
   std::vector<EffectSlot> found;
   for (int i : EffectSlots(type)) found.push_back(context->effects[i]);

@@ -81,6 +81,46 @@ std::vector<uint16_t> DrawWords(const Draws& draws);
 // counts down from lo.
 Draw RandomIn(int lo, int hi, int value);
 
+// One situation the move selection is tried in: player 1 at x 240 facing
+// right in `action`, with the command, presses, stick, gauges and buffers
+// given; the opponent dx ahead. A class with more to a situation derives
+// its own from this one.
+struct SelectSituation {
+  int16_t command = CommandNone;
+  uint8_t buttons = 0;       // pressed this tick
+  uint8_t pressedValue = 1;  // the byte each of those buttons holds
+  int8_t stickX = 0;
+  int8_t stickY = 0;
+  uint16_t action = kActionStand;
+  uint16_t frame = 0;
+  bool cancelable = true;
+  int16_t cancelLevel = 0;                 // of the current action
+  std::vector<std::pair<int, int>> ranks;  // id and rank; the others 1
+  int32_t hitResult = 0;
+  double y = 0;
+  double heat = 0;
+  uint8_t maxMode = 0;
+  int16_t power = 0;
+  int32_t life = 9999;
+  double dx = 160;  // the opponent's x minus player 1's
+  double opponentY = 0;
+  uint16_t opponentAction = kActionStand;
+  uint8_t airDashes = 0;
+  uint8_t airActions = 0;
+  uint8_t bufferedAttack = 0;
+  uint8_t bufferedDash = 0;
+  int16_t bufferedDashTimer = -1;  // -1: 5 while a dash is buffered, else 0
+};
+
+// A situation by name, and the move it starts (kNoMove: none).
+constexpr int kNoMove = -1;
+template <class Situation>
+struct SelectCase {
+  const char* name;
+  void (*set)(Situation&);
+  int started;
+};
+
 class ClassRigBase : public ::testing::Test, public FightRig {
  public:
   // A voice or sound-effect request and the tick it was made on.
@@ -226,6 +266,28 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   void RankSet(int id, int16_t rank);
   void CancelLevelSet(int id, int16_t level);
   void CancelableSet(int id, bool on);
+
+  // --- The move selection, one situation at a time ---
+  // Player 1 into the situation, its selection tables opened and then set
+  // as the situation says.
+  void SituationPut(const SelectSituation& s);
+  // Each case: its situation (with `own` setting a class's own part), then
+  // ActionSelect. A move started starts at its frame 0 with the attack
+  // buffer emptied and, unless it is a dash, the dash buffer too; with none
+  // the action and its frame stay.
+  template <class Situation>
+  void SelectCasesRun(const std::vector<SelectCase<Situation>>& cases,
+                      const std::function<void(const Situation&)>& own = nullptr) {
+    for (const SelectCase<Situation>& k : cases) {
+      Situation s;
+      k.set(s);
+      SituationPut(s);
+      if (own) own(s);
+      slots[0]->ActionSelect();
+      SelectResultCheck(k.name, s, k.started);
+    }
+  }
+  void SelectResultCheck(const char* name, const SelectSituation& s, int started);
 
   // --- What is on the screen ---
   // The live effects of the context's pool of a type, in slot order, and
