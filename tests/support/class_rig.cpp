@@ -159,6 +159,35 @@ void ClassRigBase::Start(uint16_t id, double x, double y, int8_t facing) {
   CountFromHere();
 }
 
+void ClassRigBase::SharedFieldsDirty(CharacterCommon& c) {
+  c.actionVarA = 1;
+  c.actionVarB = 2;
+  c.actionVarC = 3;
+  c.debrisActive = 1;
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    c.objectVarA[i] = i + 1;
+    c.objectVarB[i] = -i - 1;
+    c.objectVarC[i] = 7;
+  }
+  for (int i = 0; i < kGrabPointCount; ++i) c.grabPointX[i] = c.grabPointY[i] = 99;
+}
+
+void ClassRigBase::ExpectSharedFieldsClean(const CharacterCommon& c) const {
+  EXPECT_EQ(c.actionVarA, 0);
+  EXPECT_EQ(c.actionVarB, 0);
+  EXPECT_EQ(c.actionVarC, 0);
+  EXPECT_EQ(c.debrisActive, 0);
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    ASSERT_EQ(c.objectVarA[i], 0) << i;
+    ASSERT_EQ(c.objectVarB[i], 0) << i;
+    ASSERT_EQ(c.objectVarC[i], 0) << i;
+  }
+  for (int i = 0; i < kGrabPointCount; ++i) {
+    EXPECT_EQ(c.grabPointX[i], profile.grabPoints[i].x) << i;
+    EXPECT_EQ(c.grabPointY[i], profile.grabPoints[i].y) << i;
+  }
+}
+
 int ClassRigBase::RunTo(uint16_t frame, int limit, uint8_t player1) {
   int ticks = 0;
   while (!(slots[0]->frame == frame && slots[0]->frameTimer == 0) && ticks < limit) {
@@ -339,6 +368,42 @@ void ClassRigBase::CancelLevelSet(int id, int16_t level) { slots[0]->frameTable-
 
 void ClassRigBase::CancelableSet(int id, bool on) {
   for (FrameRecord& f : slots[0]->frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+}
+
+void ClassRigBase::Place(double ahead, double x) {
+  slots[0]->x = x;
+  slots[0]->facing = 1;
+  slots[1]->x = x + ahead;
+  slots[1]->facing = -1;
+  slots[0]->y = slots[1]->y = 0;
+}
+
+void ClassRigBase::PlaceFacingLeft(double ahead, double x) {
+  slots[0]->x = x;
+  slots[0]->facing = -1;
+  slots[1]->x = x - ahead;
+  slots[1]->facing = 1;
+  slots[0]->y = slots[1]->y = 0;
+}
+
+void ClassRigBase::Think(const Draws& draws) {
+  RandomScript(draws);
+  slots[0]->CpuThink();
+  ExpectAllDrawn();
+}
+
+std::string ClassRigBase::Buttons() const {
+  std::string s;
+  for (int b = 0; b < 4; ++b)
+    if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
+  return s;
+}
+
+void ClassRigBase::ExpectInput(const std::string& buttons, int stickX, int stickY, int command) const {
+  EXPECT_EQ(Buttons(), buttons);
+  EXPECT_EQ(slots[0]->stickX, stickX);
+  EXPECT_EQ(slots[0]->stickY, stickY);
+  EXPECT_EQ(slots[0]->command, command);
 }
 
 void ClassRigBase::SituationPut(const SelectSituation& s) {

@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "character/character_common.h"
 #include "character/class_profile.h"
 #include "characters/class_registry.h"
 #include "support/fight_rig.h"
@@ -174,6 +175,13 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Both sides made as the roster makes them, without their data.
   void FightersUnloaded();
 
+  // The fields every class on the shared layer has (the scratch, the burst
+  // flag, the per-object arrays, the grab points) set to values no reset
+  // leaves; and checked back as a fight's reset leaves them, with the grab
+  // points of the class's profile.
+  static void SharedFieldsDirty(CharacterCommon& c);
+  void ExpectSharedFieldsClean(const CharacterCommon& c) const;
+
   // Puts a character into a state as the hit resolution or a move would:
   // the id first, then the restart.
   static void Enter(CharacterBase& c, uint16_t id) {
@@ -266,6 +274,18 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   void RankSet(int id, int16_t rank);
   void CancelLevelSet(int id, int16_t level);
   void CancelableSet(int id, bool on);
+
+  // --- The computer player, one pass at a time ---
+  void Level(int level) { slots[0]->cpuLevel = static_cast<float>(level); }
+  // Player 1 facing right (or left) at x, the opponent `ahead` pixels in
+  // front of it facing it; both on the ground.
+  void Place(double ahead, double x = 240);
+  void PlaceFacingLeft(double ahead, double x = 400);
+  // One pass of player 1 over exactly these draws.
+  void Think(const Draws& draws);
+  // Player 1's buttons pressed, as letters.
+  std::string Buttons() const;
+  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) const;
 
   // --- The move selection, one situation at a time ---
   // Player 1 into the situation, its selection tables opened and then set

@@ -29,11 +29,6 @@ class DovCpuTest : public DovRig {
   }
   // The three holding-back draws, none of them holding back.
   static Draws NoGuard() { return {{999, 1000}, {1999, 2000}, {999, 1000}}; }
-  void Think(const Draws& draws) {
-    Script(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
 };
 
 TEST_F(DovCpuTest, WithNothingToDoItChoosesAWalk) {
