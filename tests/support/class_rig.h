@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <utility>
@@ -45,6 +46,7 @@
 #include "character/class_profile.h"
 #include "characters/class_registry.h"
 #include "support/fight_rig.h"
+#include "support/motion_entries.h"
 #include "support/player_script.h"
 #include "support/screen_area.h"
 
@@ -274,6 +276,28 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   void RankSet(int id, int16_t rank);
   void CancelLevelSet(int id, int16_t level);
   void CancelableSet(int id, bool on);
+
+  // --- The command reader, one history at a time ---
+  // Each case's motion written into player 1's input history (its newest
+  // entry at each of `ends`, so across the ring's wrap too), at the case's
+  // facing, power and (when the case has one) action; the code read must be
+  // the case's.
+  template <class Case, size_t N>
+  void HistoryCasesRun(const Case (&cases)[N], std::initializer_list<int> ends = {37, 2}) {
+    CharacterBase& c = *slots[0];
+    for (const Case& k : cases) {
+      for (int end : ends) {
+        c.facing = k.facing;
+        c.power = k.power;
+        if constexpr (requires { k.action; }) c.action = k.action;
+        c.command = 42;
+        HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
+        c.CommandRead();
+        EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
+                                     << " end " << end;
+      }
+    }
+  }
 
   // --- The computer player, one pass at a time ---
   void Level(int level) { slots[0]->cpuLevel = static_cast<float>(level); }

@@ -113,19 +113,7 @@ TEST_F(BixSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n DR n R", 1, 0, 0, 99},
       {"", 1, 3000, kActionGetUp, 99},
   };
-  CharacterBix& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.power = k.power;
-      c.action = k.action;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power << " end "
-                                   << end;
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 // --- The move selection ---

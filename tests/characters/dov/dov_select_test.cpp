@@ -68,15 +68,7 @@ TEST_F(DovSelectTest, HistoriesAndTheCodesTheyGive) {
       {"d df f", 1, 0, 99},
       {"d df f n*50 +A", 1, 0, 99},  // outside the quarter circle's window
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.motion);
-    CharacterDov& c = P1();
-    c.facing = k.facing;
-    c.power = k.power;
-    HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), 57);
-    c.CommandRead();
-    EXPECT_EQ(c.command, k.code);
-  }
+  HistoryCasesRun(cases, {57});
 }
 
 // A situation for the selection: the command, the buttons and the stick,
