@@ -274,8 +274,14 @@ void ClassRigBase::HitStandIn(uint16_t heldAction) {
       a.hitResult = hitOutcome;
       --a.hitsLeft;
       if (heldAction != 0) Enter(*slots[1], heldAction);
+      if (hitOnce) hitOutcome = 0;
     }
   };
+}
+
+int32_t ClassRigBase::Damage(int32_t amount) const {
+  return static_cast<int32_t>(slots[1]->DamageScaleLife() * slots[0]->DamageScaleCombo() *
+                              slots[0]->DamageScaleAttacker() * amount);
 }
 
 void ClassRigBase::HitsResolved() {

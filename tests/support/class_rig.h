@@ -237,6 +237,9 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // puts the opponent into that sequence, as a grab's reaction does.
   void HitStandIn(uint16_t heldAction = 0);
   int32_t hitOutcome = 0;
+  // With hitOnce, the outcome is given once and then cleared: a later
+  // armed frame misses unless the test gives an outcome again.
+  bool hitOnce = false;
   std::vector<int16_t> armed;
   // The tick (1 = the first noted) on which player 1 was first armed; 0
   // when never.
@@ -244,6 +247,8 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // The battle's own hit resolution instead, for fights on the class's
   // placeholder data.
   void HitsResolved();
+  // What DamageDeal takes from player 2's life for `amount` now.
+  int32_t Damage(int32_t amount) const;
 
   // --- The spawn recorder ---
   // From now on every sub-object player 1's moves spawn is noted in spawns,

@@ -20,20 +20,14 @@ class DolvekSupersTest : public DolvekRig {
   void SetUp() override {
     DolvekRig::SetUp();
     Fighters();
-    driver.hitResolve = [this] {
-      CharacterDolvek& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-        outcome = 0;
-      }
-    };
+    // An armed attack connects with the outcome a test gives, once.
+    HitStandIn();
+    hitOnce = true;
   }
   void Start(uint16_t id, double y = 0, double opponentX = 300, double opponentY = 0) {
     driver.players = 1;
     driver.ticks = 0;
-    outcome = 0;
+    hitOutcome = 0;
     armed.clear();
     soundEffects.clear();
     CharacterDolvek& c = P1();
@@ -53,9 +47,6 @@ class DolvekSupersTest : public DolvekRig {
     P2().hitStop = 0;
     Enter(c, id);
   }
-  int32_t Damage(int32_t amount) {
-    return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
-  }
   // Every live sub-object of player 1 by id, in slot order.
   std::vector<uint16_t> ObjectIds() {
     std::vector<uint16_t> ids;
@@ -63,8 +54,6 @@ class DolvekSupersTest : public DolvekRig {
     return ids;
   }
 
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(DolvekSupersTest, TheAirSupersFloatFlashLiftAndCallTheirColumn) {
@@ -211,7 +200,7 @@ TEST_F(DolvekSupersTest, ThePullDrawsTheOpponentInFasterUpToItsCap) {
 TEST_F(DolvekSupersTest, ThePullsGrabAndTheLevelOneFollowThroughSlamsFourTimesThenDrops) {
   Start(kPull1, 0, 300);
   ASSERT_TRUE(RunToFrame(5));
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(2);
   ASSERT_EQ(P1().action, kPullThrough1);
   EXPECT_EQ(P2().action, kHeldOverhead);
