@@ -144,6 +144,10 @@ void CharacterCommon::FrameLoopLastTwo(const Tick& tick) {
   frame = static_cast<uint16_t>(tick.frameCount >= 2 ? tick.frameCount - 2 : 0);
 }
 
+void CharacterCommon::FrameLoopLast(const Tick& tick, int n) {
+  frame = static_cast<uint16_t>(tick.frameCount >= n ? tick.frameCount - n : 0);
+}
+
 void CharacterCommon::FrameHold(const Tick& tick) {
   frame = static_cast<uint16_t>(tick.frameCount >= 1 ? tick.frameCount - 1 : 0);
 }

@@ -108,10 +108,12 @@ struct RunValues {
   int16_t loopEnd = -1;
   bool clearsVelocityAtStart = false;
   // Released, the run lasts `minTicks`; held forward, `maxTicks`. The test
-  // stands only below `brakeBefore` (-1: any frame).
+  // stands only below `brakeBefore` (-1: any frame), and on the tick the
+  // sequence wraps only when `brakeTestOnWrap` (else it waits a tick).
   int32_t minTicks = 60;
   int32_t maxTicks = 100;
   int16_t brakeBefore = -1;
+  bool brakeTestOnWrap = false;
   // The brake: vx loses `brakeDecay` a tick; at 0 the momentum is gone, and
   // the brake stands at once when `brakeStandsAtRest`, else at its end.
   double brakeDecay = 0.06;
@@ -235,6 +237,9 @@ struct MovementValues {
   double jumpForwardVx = 0.9;
   double jumpBackVx = -0.9;
   uint8_t jumpVoice = 1;
+  // At the end of its sequence a jump falls on in 9, or (jumpLoopLast > 0)
+  // plays its last jumpLoopLast frames again until it lands.
+  uint16_t jumpLoopLast = 0;
 
   // Air jumps 14..16.
   double airJumpVy = -3.2;
@@ -244,6 +249,8 @@ struct MovementValues {
   uint8_t airJumpVoice = 1;
   // The air jumps set ay again on every tick (else once, at the take-off).
   bool airJumpGravityEveryTick = false;
+  // As jumpLoopLast, for the air jumps.
+  uint16_t airJumpLoopLast = 0;
   // Taken while a hop forward dash still lends its momentum (groundDashes
   // exactly 1), the neutral and forward air jumps fly farther and spend it.
   bool airJumpDashBonus = false;
@@ -289,11 +296,16 @@ struct MovementValues {
   // optional hop (getUpHopVy 0: none) launched at getUpHopFrame that lands
   // on getUpHopLandFrame.
   LyingWake lyingWake = LyingWake::AfterCount;
+  // The ticks lying on a frame that wake the character early.
+  int32_t lyingWakeTicks = 100;
   uint16_t getUpEnd = kActionStand;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
   uint16_t getUpHopFrame = 1;
   uint16_t getUpHopLandFrame = 7;
+  // Reached by the advance while still in the air, the landing frame goes
+  // back to getUpHopLoopFirst (-1: it does not).
+  int16_t getUpHopLoopFirst = -1;
 
   // Wall bounce 70.
   double wallBounceVx = 0.5;
@@ -324,6 +336,8 @@ struct MovementValues {
   uint16_t powerBurstRiseFrame = 2;
   uint16_t powerBurstFrame = 3;
   uint16_t powerBurstFallFrame = 12;
+  // The power burst's last frames that loop until it lands.
+  uint16_t powerBurstLoopLast = 2;
   int16_t burstEffectRise = 60;
 
   // The families of the ground dashes and their values.
@@ -674,6 +688,8 @@ class CharacterCommon : public CharacterBase {
   void StandOrCrouch();
   // End rules applied to a frame that reached the count.
   void FrameLoopLastTwo(const Tick& tick);
+  // The last n frames (all, for a shorter sequence) play again.
+  void FrameLoopLast(const Tick& tick, int n);
   void FrameHold(const Tick& tick);
   // vx = vy = 0, advance, loop.
   void DefaultBody(const Tick& tick);
@@ -737,6 +753,13 @@ class CharacterCommon : public CharacterBase {
   // class's actions that hold the opponent; a class with throws calls this
   // on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
+  // A move that keeps the opponent from being knocked out until its last
+  // blow (its noKoTimer), left before that blow (the holder knocked out of
+  // it, say), lets it be knocked out again: the long timer would otherwise
+  // keep a beaten opponent standing. `protecting` lists the class's actions
+  // during which the opponent's timer is the move's; a class that sets it
+  // calls this on every tick its actions run.
+  void KnockOutHoldLostCheck(std::span<const uint16_t> protecting);
 
   // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to

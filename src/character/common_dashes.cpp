@@ -160,10 +160,10 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     // run that loops whole simply goes round.
     if (run.loopEnd >= 0) {
       ActionChange(kActionStand);
-    } else {
-      frame = 0;
+      return;
     }
-    return;
+    frame = 0;
+    if (!run.brakeTestOnWrap) return;
   }
   const bool forward = stickX == facing;
   const bool may = run.brakeBefore < 0 || frame < run.brakeBefore;

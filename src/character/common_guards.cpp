@@ -114,7 +114,7 @@ void CharacterCommon::PowerBurst(Tick& tick) {
   bool ended;
   const bool changed = Advance(tick, ended);
   if (changed && frame == m.powerBurstFallFrame) ay = 0.035;
-  if (ended) FrameLoopLastTwo(tick);
+  if (ended) FrameLoopLast(tick, m.powerBurstLoopLast);
 }
 
 // ---------------------------------------------------------------------------

@@ -68,7 +68,13 @@ void CharacterCommon::Jump(Tick& tick, double speed, uint16_t takeoffFrame, doub
   if (frame >= m.jumpGravityFrame) vy += ay;
   bool ended;
   Advance(tick, ended);
-  if (ended) ActionChange(kActionFall);
+  if (ended) {
+    if (m.jumpLoopLast > 0) {
+      FrameLoopLast(tick, m.jumpLoopLast);
+    } else {
+      ActionChange(kActionFall);
+    }
+  }
   // The take-off frames never land.
   if (frame >= m.jumpLandingFrame && y + vy >= 0) JumpLand();
 }
@@ -126,7 +132,13 @@ void CharacterCommon::AirJump(Tick& tick, double speed) {
   vy += ay;
   bool ended;
   Advance(tick, ended);
-  if (ended) ActionChange(kActionFall);
+  if (ended) {
+    if (m.airJumpLoopLast > 0) {
+      FrameLoopLast(tick, m.airJumpLoopLast);
+    } else {
+      ActionChange(kActionFall);
+    }
+  }
   const int16_t ownLanding = back ? m.airJumpBackLandingFrame : m.airJumpLandingFrame;
   const int landingFrame = ownLanding >= 0 ? ownLanding : m.jumpLandingFrame;
   if (frame >= landingFrame && y + vy >= 0) JumpLand();

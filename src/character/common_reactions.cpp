@@ -336,6 +336,10 @@ void CharacterCommon::GetUp(const Tick& tick) {
   bool ended;
   const bool changed = Advance(tick, ended);
   if (hops && FrameStarts(m.getUpHopFrame)) vy = m.getUpHopVy;
+  // Still in the air at the landing frame, the hop's frames play again.
+  if (hops && changed && m.getUpHopLoopFirst >= 0 && frame == m.getUpHopLandFrame && y < 0) {
+    frame = static_cast<uint16_t>(m.getUpHopLoopFirst);
+  }
   if (changed && frame + 1 == tick.frameCount) FacingUpdate();
   if (ended) ActionChange(stickY == 1 ? uint16_t{kActionCrouch} : m.getUpEnd);
 }
@@ -358,13 +362,13 @@ void CharacterCommon::Lying(const Tick& tick) {
   // Alive, the character gets up after 100 ticks on the first frame at most
   // (on any frame, for a class whose wake-up is counted that way).
   const bool wakes = life >= 1 && (frame == 0 || m.lyingWake == LyingWake::BeforeCountAnyFrame);
-  if (m.lyingWake != LyingWake::AfterCount && wakes && frameTimer >= 100) {
+  if (m.lyingWake != LyingWake::AfterCount && wakes && frameTimer >= m.lyingWakeTicks) {
     ActionChange(kActionGetUp);
     // Counted after the wake-up, the get-up starts one tick into its frame.
     if (m.lyingWake == LyingWake::BeforeCountStops) return;
   }
   ++frameTimer;
-  if (m.lyingWake == LyingWake::AfterCount && wakes && frameTimer > 99) {
+  if (m.lyingWake == LyingWake::AfterCount && wakes && frameTimer >= m.lyingWakeTicks) {
     ActionChange(kActionGetUp);
     return;
   }

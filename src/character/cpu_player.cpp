@@ -173,6 +173,8 @@ bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Dist
   if (!(d.ahead > row.aheadAbove && d.ahead < row.aheadBelow)) return false;
   if (!(d.height > row.heightAbove && d.height < row.heightBelow)) return false;
   if (c.power < row.powerAtLeast) return false;
+  if ((row.oppActionLo != 0 || row.oppActionHi != 0) && !Between(c.Opponent().action, row.oppActionLo, row.oppActionHi))
+    return false;
   return true;
 }
 
@@ -193,14 +195,15 @@ void RowWrite(CharacterBase& c, const Row& row) {
   }
   if (row.stickY == StickY::Down) c.stickY = 1;
   if (row.stickY == StickY::Up) c.stickY = -1;
+  if (row.stickY == StickY::Level) c.stickY = 0;
   if (row.command != CommandNone) {
     c.command = row.command;
     if (row.commandDraw > 0) c.command = static_cast<int16_t>(row.command + c.Random(0, row.commandDraw));
   }
-  if (row.plan >= 0) {
-    c.cpuPlan = row.plan;
-    if (row.planDraw > 0 && c.Random(0, row.planDraw) == 0) c.cpuPlan = row.planOnZero;
-  }
+  if (row.upgradeDraw > 0 && NeedHolds(c, row.upgradeNeed) && c.Random(0, row.upgradeDraw) == 0)
+    c.command = row.upgradeCommand;
+  if (row.plan >= 0) c.cpuPlan = row.plan;
+  if (row.planDraw > 0 && c.Random(0, row.planDraw) == 0) c.cpuPlan = row.planOnZero;
   if (row.jumpPlan) {
     c.cpuPlan = kPlanJump;
     JumpStick(c);
@@ -214,6 +217,7 @@ void RowWrite(CharacterBase& c, const Row& row) {
 
 bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d) {
   for (const Row& row : rows) {
+    if (row.distanceDraw > 0 && !Chance(c, row.distanceDraw, d.ahead + row.distanceDrawOffset)) continue;
     if (!RowMatches(c, row, roll, d)) continue;
     RowWrite(c, row);
     return true;

@@ -173,7 +173,7 @@ enum Need : uint32_t {
 };
 
 enum class StickX : uint8_t { Keep, Forward, Back, Zero };
-enum class StickY : uint8_t { Keep, Down, Up };
+enum class StickY : uint8_t { Keep, Down, Up, Level };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr int16_t kNoPower = std::numeric_limits<int16_t>::min();
@@ -194,6 +194,14 @@ struct Row {
   double heightBelow = kNoLimit;
   int16_t powerAtLeast = kNoPower;
   uint16_t onlyAction = 0;  // 0: any of the table's actions
+  // The opponent's action within these (both 0: any).
+  uint16_t oppActionLo = 0;
+  uint16_t oppActionHi = 0;
+  // > 0: a draw of 0 .. distanceDraw - 1 made whenever the row is tried
+  // (before its other conditions) must be below the distance ahead plus
+  // distanceDrawOffset: the farther the opponent, the likelier.
+  int32_t distanceDraw = 0;
+  double distanceDrawOffset = 0;
 
   // Writes.
   int8_t button = kNoButton;
@@ -202,8 +210,15 @@ struct Row {
   int16_t command = CommandNone;  // CommandNone: no command written
   int32_t commandDraw = 0;        // > 0: command + Random(0, commandDraw)
   int32_t plan = -1;              // -1: the plan stays
-  int32_t planDraw = 0;           // > 0: Random(0, planDraw) = 0 makes the plan planOnZero
+  // > 0: Random(0, planDraw) = 0 makes the plan planOnZero (after `plan`,
+  // or on the plan as it stands).
+  int32_t planDraw = 0;
   int32_t planOnZero = 0;
+  // > 0: when upgradeNeed holds, Random(0, upgradeDraw) = 0 turns the
+  // command into upgradeCommand (no draw without upgradeNeed).
+  int32_t upgradeDraw = 0;
+  uint32_t upgradeNeed = 0;
+  int16_t upgradeCommand = CommandNone;
   bool jumpPlan = false;            // cpuPlan 4 and the jump stick
   bool stickDraw = false;           // stickX = Random(0, 2) - 1
   int32_t guardedFollowChance = 0;  // > 0: when guarded, Random(0, 100) < it adds C + down

@@ -52,9 +52,17 @@ constexpr uint16_t kReleaseCancels[] = {250, 251, 252, 270, 271, 272};
 
 // --- Writers ---
 
+// A button standing (stickY 0) or crouching (stickY 1).
 bool Press(CharacterBase& c, int button, int8_t stickY = 0) {
   c.pressed[button] = 1;
   c.stickY = stickY;
+  return true;
+}
+
+// A button alone: the stick stays as the pass left it, so the jump plan's
+// up, held earlier in the pass, still holds with it.
+bool Flag(CharacterBase& c, int button) {
+  c.pressed[button] = 1;
   return true;
 }
 
@@ -126,8 +134,8 @@ bool AirJustGuardCounter(CharacterBase& c, const Distances& d) {
   const double level = Level(c);
   const double s = d.dy;
   if (Chance(c, 100, 5 * level)) return Plan(c, kCautious);
-  if (s > -40 && s < 0 && d.ahead < 80 && Chance(c, 100, 5 * level)) return Press(c, kA);
-  if (s > -100 && s < -50 && d.ahead < 100 && Chance(c, 100, 5 * level)) return Press(c, kB);
+  if (s > -40 && s < 0 && d.ahead < 80 && Chance(c, 100, 5 * level)) return Flag(c, kA);
+  if (s > -100 && s < -50 && d.ahead < 100 && Chance(c, 100, 5 * level)) return Flag(c, kB);
   if (s > -100 && s < -50 && d.ahead < 120 && Chance(c, 100, 5 * level)) return Press(c, kC);
   if (d.height < 50 && d.ahead < 100 && Chance(c, 100, 2 * level)) return Command(c, kForwardDownForward + kC);
   return false;
@@ -234,13 +242,13 @@ bool FollowUp(CharacterBase& c, const Distances& d) {
       if (oppAir && roll > 320 && roll < 600 && hit) return JumpToward(c, c.facing);
       if (roll < 200) return Press(c, kC, 1);
       if (roll > 200 && roll < 450 && ahead < 90) return Press(c, kB);
-      if (oppAir && roll > 450 && roll < 700) return Press(c, kC);
+      if (oppAir && roll > 450 && roll < 700) return Flag(c, kC);
       if (roll > 900) return JumpPlanStart(c);
       if (roll > 700) return DashInPlan(c, ahead, 80);
       return false;
     case 202:
       if (oppAir && roll >= 300 && roll < 320) return Command(c, kQuarterForward);
-      if (oppAir && roll > 320 && roll < 600 && ahead < 100) return Press(c, kC);
+      if (oppAir && roll > 320 && roll < 600 && ahead < 100) return Flag(c, kC);
       if (roll < 500 && hit && ahead < 80) return Press(c, kC);
       if (roll >= 701) return DashInPlan(c, ahead, 110);
       return false;
@@ -259,16 +267,16 @@ bool FollowUp(CharacterBase& c, const Distances& d) {
       if (roll >= 700 && roll <= 950) return DashInPlan(c, ahead, 110);
       return false;
     case 205:
-      if (oppAir && roll > 320 && roll < 600 && ahead < 100) return Press(c, kC);
+      if (oppAir && roll > 320 && roll < 600 && ahead < 100) return Flag(c, kC);
       if (roll < 100) return Press(c, kC, 1);
       if (roll > 100 && roll < 300 && ahead < 100) return Press(c, kB);
-      if (oppAir && roll > 300 && roll < 600) return Press(c, kC);
+      if (oppAir && roll > 300 && roll < 600) return Flag(c, kC);
       if (roll > 900) return JumpPlanStart(c);
       if (roll > 700) return DashInPlan(c, ahead, 110);
       return false;
     case 207:
-      if (oppAir && roll < 300) return Press(c, kB);
-      if (ahead < 60 && roll < 400) return Press(c, kA);
+      if (oppAir && roll < 300) return Flag(c, kB);
+      if (ahead < 60 && roll < 400) return Flag(c, kA);
       if (ahead < 125 && roll >= 400 && roll < 700) return Press(c, kC);
       if (roll >= 700) {
         c.cpuPlan = kFollowUp;
@@ -278,7 +286,7 @@ bool FollowUp(CharacterBase& c, const Distances& d) {
       return false;
     case 208:
       if (roll > 20 && roll < 60 && hit && oppAir) return Command(c, kQuarterForward);
-      if (roll > 80 && roll < 300) return Press(c, kC);
+      if (roll > 80 && roll < 300) return Flag(c, kC);
       if (roll > 950) {
         c.stickX = static_cast<int8_t>(c.Random(0, 2) - 1);
         return true;
@@ -359,8 +367,8 @@ bool AntiAir(CharacterBase& c, const Distances& d, int32_t roll) {
 bool AirToGround(CharacterBase& c, const Distances& d, int32_t roll) {
   const double ahead = d.ahead;
   const double h = d.height;
-  if (ahead < 80 && h < 100 && roll < 50) return Press(c, kA);
-  if (ahead > 80 && ahead < 140 && h > 100 && h < 180 && roll > 120 && roll < 170) return Press(c, kC);
+  if (ahead < 80 && h < 100 && roll < 50) return Flag(c, kA);
+  if (ahead > 80 && ahead < 140 && h > 100 && h < 180 && roll > 120 && roll < 170) return Flag(c, kC);
   if (c.Random(0, 320) < ahead - 100 && h < 90 && c.cpuRoll > 170 && c.cpuRoll < 220)
     return CommandDrawn(c, kQuarterForward, 3);
   if (ahead > 100 && c.cpuRoll > 240 && c.cpuRoll < 330 && std::fabs(ahead - h) < 40)
@@ -372,10 +380,10 @@ bool AirToAir(CharacterBase& c, const Distances& d) {
   const double ahead = d.ahead;
   const double h = d.height;
   const int32_t roll = c.cpuRoll;
-  if (ahead < 80 && h < 100 && roll < 20) return Press(c, kA);
+  if (ahead < 80 && h < 100 && roll < 20) return Flag(c, kA);
   if (ahead > 60 && ahead < 120 && h > 90 && h < 120 && c.Opponent().y < c.y && roll > 20 && roll < 40)
-    return Press(c, kB);
-  if (ahead > 80 && ahead < 140 && h > 100 && h < 180 && roll > 40 && roll < 50) return Press(c, kC);
+    return Flag(c, kB);
+  if (ahead > 80 && ahead < 140 && h > 100 && h < 180 && roll > 40 && roll < 50) return Flag(c, kC);
   if (c.Random(0, 320) < ahead - 100 && h < 180 && roll > 170 && roll < 240) return CommandDrawn(c, kQuarterForward, 3);
   return false;
 }

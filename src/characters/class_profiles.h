@@ -6,13 +6,17 @@
 #pragma once
 
 #include "characters/bix/bix_profile.h"
+#include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
+    &kPolvProfile,
+    &kBrustelkProfile,
     &kDolvekProfile,
     &kQuendaProfile,
 };

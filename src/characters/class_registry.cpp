@@ -3,9 +3,11 @@
 #include <new>
 
 #include "characters/bix/character_bix.h"
+#include "characters/brustelk/character_brustelk.h"
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
 
 namespace {
@@ -21,6 +23,8 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kPolvProfile, Make<CharacterPolv>},
+    {&kBrustelkProfile, Make<CharacterBrustelk>},
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
 };

@@ -19,8 +19,10 @@
 
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
+#include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
@@ -114,6 +116,62 @@ const Fixture kFixtures[] = {
       {{}, 40},
       {{DIK_J, DIK_E}, 2},
       {{}, 60}}},
+    // Polv walks in and throws, lunges, jumps, and leaps for the wall.
+    {"polv_grabs_and_lunges",
+     &kPolvProfile,
+     &kPolvProfile,
+     {{{}, 170},
+      {{DIK_J}, 50},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 70},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_D}, 2},
+      {{}, 120}}},
+    // Brustelk against bix: a few standing C for power, a mine, the orb
+    // thrown and dropped, the slam that calls it down, the run and its A,
+    // and a mine dropped from a jump.
+    {"brustelk_mines_and_orb",
+     &kBrustelkProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_E}, 2},
+      {{}, 30},
+      {{DIK_E}, 2},
+      {{}, 30},
+      {{DIK_E}, 2},
+      {{}, 30},
+      {{DIK_N}, 1},
+      {{DIK_N, DIK_G}, 1},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 40},
+      {{DIK_N}, 1},
+      {{DIK_N, DIK_J}, 1},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_N}, 1},
+      {{DIK_N, DIK_J}, 1},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 40},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 18},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 50},
+      {{DIK_Y}, 2},
+      {{}, 4},
+      {{DIK_N}, 1},
+      {{DIK_N, DIK_J}, 1},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 80}}},
     // Dolvek runs in and brakes into a sliding A, throws its projectile,
     // jumps in and flips up out of a quarter circle back, against bix.
     {"dolvek_run_and_specials",

@@ -90,8 +90,23 @@ void ClassBattleTest::ExpectInside(int frame) {
 
 void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t index) {
   if (run.unsettled) run.unsettled(index);
-  for (int i = 0; i < run.settleFrames && !Settled(); ++i) FrameHeld();
-  ASSERT_TRUE(Settled()) << "player 1 in " << slots[0]->action << ", player 2 in " << slots[1]->action;
+  if (run.putBack) {
+    for (CharacterBase* b : slots) {
+      b->action = kActionStand;
+      b->SequenceRestart();
+      b->y = 0;
+      b->ax = b->ay = 0;
+      b->hitStop = b->freezeOpponent = b->invulnTimer = b->noGuardTimer = b->noKoTimer = 0;
+      b->hitsLeft = 0;
+      b->groundDashes = b->airDashes = b->airActions = 0;
+      b->ObjectRingClear();
+      b->objectNext = b->objectOldest = 0;
+    }
+  } else {
+    auto settled = [&] { return run.settled ? run.settled() : Settled(); };
+    for (int i = 0; i < run.settleFrames && !settled(); ++i) FrameHeld();
+    ASSERT_TRUE(settled()) << "player 1 in " << slots[0]->action << ", player 2 in " << slots[1]->action;
+  }
   for (int side = 0; side < 2; ++side) {
     CharacterBase& b = *slots[side];
     b.x = side == 0 ? 200 : 200 + c.gap;
@@ -109,6 +124,7 @@ void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t 
   slots[0]->life = c.life;
   if (run.prepared) run.prepared(index);
   FrameHeld();
+  ASSERT_TRUE(Fighting());
 }
 
 std::vector<uint16_t> ClassBattleTest::MovesPlayed(const MoveCase& c, const MoveRun& run, size_t index) {

@@ -37,7 +37,12 @@ struct MoveRun {
   // The actions that count as moves (the free states, reactions and
   // guards do not).
   bool (*isMove)(uint16_t action) = nullptr;
-  int settleFrames = 900;  // at most, keys off, for both to stand settled
+  // Before a case both wait, keys off, to stand settled (Settled, or the
+  // class's own `settled`), at most settleFrames; or, with putBack, they are
+  // put back on their feet at once, still and free, their rings emptied.
+  bool putBack = false;
+  std::function<bool()> settled = nullptr;
+  int settleFrames = 900;
   int framesAfter = 90;    // after the scripts, for followers to come
   int drawEvery = 4;       // frames: the drawing decides nothing
   // Before the settling, and once the case's situation is set: a class's
@@ -79,8 +84,8 @@ class ClassBattleTest : public BattleTest {
   void ExpectInside(int frame);
 
   // --- Every move reached by its keys (MoveCase, MoveRun) ---
-  // Keys off until both stand settled, then the case's situation, then a
-  // frame of nothing for the camera to take the new places.
+  // Both settled (or put back), then the case's situation, then a frame of
+  // nothing for the camera to take the new places.
   void MovePrepare(const MoveCase& c, const MoveRun& run, size_t index = 0);
   // The moves player 1 goes through while the scripts run and in the
   // frames after them.

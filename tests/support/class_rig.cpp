@@ -74,8 +74,10 @@ Draws operator+(Draws a, const Draws& b) {
 std::vector<uint16_t> DrawWords(const Draws& draws) {
   std::vector<uint16_t> words;
   for (const Draw& d : draws) {
-    const uint32_t word =
-        (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) / static_cast<uint32_t>(d.range);
+    // A draw of a single value (Random(0, 0) or (0, 1)) takes any word.
+    const uint32_t word = d.range <= 1 ? 0
+                                       : (static_cast<uint32_t>(d.value) * 32768u + static_cast<uint32_t>(d.range) - 1) /
+                                             static_cast<uint32_t>(d.range);
     words.push_back(static_cast<uint16_t>(word));
   }
   return words;

@@ -405,7 +405,7 @@ void DataSet::Sounds() {
     for (int v = 0; v < 50; ++v) voices += Exists(c + "\\wave\\" + Two(v) + ".wav") ? 1 : 0;
     EXPECT_LE(65 + 2 * voices + 1, 150) << c;
     // A class voices what it plays: bix its footsteps and jump, dolvek only
-    // its volley's shards.
+    // its volley's shards, polv only its jump.
     EXPECT_GE(voices, 1) << c;
   }
   std::vector<uint16_t> bixVoices;

@@ -54,7 +54,8 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("dov", 791, 3, {{0, 0}, {1, 1}, {2, 9}, {3, 2}}, {120, 280, 0.95, 0.9, false}));
   classes.push_back(entry("gorwen", 447, 5, {{0, 1}, {1, 5}, {10, 3}}, {40, 160, 1.0, 1.2, true}));
   classes.push_back(entry("verdo", 614, 4, {{0, 2}, {1, 11}, {2, 1}, {3, 18}, {4, 4}}, {270, 60, 1.0, 0.9, false}));
-  classes.push_back(entry("polv", 381, 5, {{0, 0}, {1, 6}, {2, 3}, {3, 4}, {10, 5}}, {0, 45, 1.1, 1.4, true}));
+  // Polv's build leaves room for its close throw, which reaches within 30.
+  classes.push_back(entry("polv", 381, 5, {{0, 0}, {1, 6}, {2, 3}, {3, 4}, {10, 5}}, {0, 45, 1.1, 1.0, true}));
   classes.push_back(entry("brustelk", 716, 5, {{0, 0}, {1, 5}, {2, 10}, {3, 1}, {10, 6}}, {330, 90, 1.0, 1.1, false}));
   classes.push_back(entry("dolvek", 469, 5, {{0, 1}, {1, 11}, {2, 18}, {3, 7}}, {90, 240, 0.95, 1.0, true}));
   classes.push_back(entry("quenda", 777, 5, {{0, 1}, {1, 11}, {2, 0}, {3, 13}, {10, 8}}, {300, 180, 0.9, 0.85, false}));

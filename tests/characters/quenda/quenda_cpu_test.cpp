@@ -451,6 +451,39 @@ TEST_F(QuendaCpuTest, FollowUpsAfterAConnectedAttack) {
   }
 }
 
+// Under the jump plan the pass goes on with up held: a button alone keeps
+// that stick, and only a standing or crouching press sets it again.
+TEST_F(QuendaCpuTest, AButtonAloneKeepsTheJumpPlansUp) {
+  Level(4);
+  struct Case {
+    const char* name;
+    uint16_t own;
+    double opponentY;
+    int roll;
+    std::string buttons;
+    int stickY;
+  } cases[] = {
+      {"201 C alone", 201, -60, 500, "C", -1},
+      {"207 B alone", 207, -60, 100, "B", -1},
+      {"200 B standing", 200, -60, 100, "B", 0},
+      {"205 C crouching", 205, 0, 50, "C", 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Place(60);
+    P2().y = k.opponentY;
+    Enter(P1(), k.own);
+    P1().hitResult = 2;
+    P1().cpuPlan = 4;
+    // The plan's stick to the left, the follow-up's chance and its roll.
+    Think(kQuietGuard + Draws{{0, 2}, {0, 100}, {k.roll, 1000}});
+    EXPECT_EQ(Buttons(), k.buttons);
+    EXPECT_EQ(P1().stickY, k.stickY);
+    EXPECT_EQ(P1().stickX, -1);
+    EXPECT_EQ(P1().cpuPlan, 4);
+  }
+}
+
 // --- Rules 16 to 19 ---
 
 TEST_F(QuendaCpuTest, TheNeutralGame) {
