@@ -19,7 +19,7 @@ class PolvSelectTest : public PolvRig {
   void SetUp() override {
     PolvRig::SetUp();
     Fighters();
-    TablesOpen();
+    SelectionTablesOpen();
   }
   void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
   void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
@@ -151,7 +151,7 @@ struct Case {
 class PolvActionSelectTest : public PolvSelectTest {
  protected:
   void Put(const Situation& s) {
-    TablesOpen();
+    SelectionTablesOpen();
     CharacterPolv& c = P1();
     CharacterPolv& o = P2();
     Enter(c, s.action);
