@@ -446,7 +446,7 @@ void ClassRigBase::SituationPut(const SelectSituation& s) {
   o.action = s.opponentAction;
 }
 
-void ClassRigBase::SelectResultCheck(const char* name, const SelectSituation& s, int started) {
+void ClassRigBase::SelectResultCheck(const char* name, const SelectSituation& s, int started, uint16_t frame) {
   const CharacterBase& c = *slots[0];
   if (started == kNoMove) {
     EXPECT_EQ(c.action, s.action) << name;
@@ -454,7 +454,7 @@ void ClassRigBase::SelectResultCheck(const char* name, const SelectSituation& s,
     return;
   }
   EXPECT_EQ(c.action, started) << name;
-  EXPECT_EQ(c.frame, 0) << name;
+  EXPECT_EQ(c.frame, frame) << name;
   EXPECT_EQ(c.bufferedAttack, 0) << name;
   if (started < kActionForwardDash || started > kActionAirDashBack) {
     EXPECT_EQ(c.bufferedDash, 0) << name << ": only the dashes keep the dash buffer";

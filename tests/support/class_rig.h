@@ -122,6 +122,7 @@ struct SelectCase {
   const char* name;
   void (*set)(Situation&);
   int started;
+  uint16_t frame = 0;  // the frame the move starts at
 };
 
 class ClassRigBase : public ::testing::Test, public FightRig {
@@ -285,8 +286,8 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // --- The command reader, one history at a time ---
   // Each case's motion written into player 1's input history (its newest
   // entry at each of `ends`, so across the ring's wrap too), at the case's
-  // facing, power and (when the case has one) action; the code read must be
-  // the case's.
+  // facing, power and (when the case has them) action and height; the code
+  // read must be the case's.
   template <class Case, size_t N>
   void HistoryCasesRun(const Case (&cases)[N], std::initializer_list<int> ends = {37, 2}) {
     CharacterBase& c = *slots[0];
@@ -295,11 +296,12 @@ class ClassRigBase : public ::testing::Test, public FightRig {
         c.facing = k.facing;
         c.power = k.power;
         if constexpr (requires { k.action; }) c.action = k.action;
+        if constexpr (requires { k.y; }) c.y = k.y;
         c.command = 42;
         HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
         c.CommandRead();
         EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
-                                     << " end " << end;
+                                     << " y " << c.y << " end " << end;
       }
     }
   }
@@ -333,10 +335,10 @@ class ClassRigBase : public ::testing::Test, public FightRig {
       SituationPut(s);
       if (own) own(s);
       slots[0]->ActionSelect();
-      SelectResultCheck(k.name, s, k.started);
+      SelectResultCheck(k.name, s, k.started, k.frame);
     }
   }
-  void SelectResultCheck(const char* name, const SelectSituation& s, int started);
+  void SelectResultCheck(const char* name, const SelectSituation& s, int started, uint16_t frame = 0);
 
   // --- What is on the screen ---
   // The live effects of the context's pool of a type, in slot order, and
