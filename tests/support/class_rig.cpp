@@ -414,6 +414,25 @@ void ClassRigBase::ExpectInput(const std::string& buttons, int stickX, int stick
   EXPECT_EQ(slots[0]->command, command);
 }
 
+std::set<int> ClassRigBase::ComputerFightCodes(int ticks, unsigned seed) {
+  PlaceholderFighters();
+  for (CharacterBase* c : slots) {
+    c->cpuControlled = 1;
+    c->cpuLevel = 4;
+  }
+  slots[0]->x = 240;
+  slots[1]->x = 400;
+  HitsResolved();
+  host::Srand(seed);
+  std::set<int> given;
+  for (int t = 0; t < ticks; ++t) {
+    Run(1);
+    given.insert(slots[0]->command);
+    given.insert(slots[1]->command);
+  }
+  return given;
+}
+
 void ClassRigBase::SituationPut(const SelectSituation& s) {
   SelectionTablesOpen();
   CharacterBase& c = *slots[0];

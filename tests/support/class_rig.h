@@ -37,6 +37,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <span>
 #include <utility>
 #include <string>
@@ -317,6 +318,12 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Player 1's buttons pressed, as letters.
   std::string Buttons() const;
   void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) const;
+
+  // Both sides computer-held at level 4 on the class's placeholder data,
+  // player 1 at x 240 and player 2 at 400, fighting `ticks` ticks through
+  // the battle's hit resolution from the generator's seed: every command
+  // code either gave.
+  std::set<int> ComputerFightCodes(int ticks = 6000, unsigned seed = 7);
 
   // --- The move selection, one situation at a time ---
   // Player 1 into the situation, its selection tables opened and then set

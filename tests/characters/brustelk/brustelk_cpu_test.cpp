@@ -396,21 +396,7 @@ namespace {
 // codes its rules write: never the secret super's, nor the spinning
 // supers'.
 TEST_F(BrustelkCpuTest, TheCommandsItGivesInAComputerFight) {
-  PlaceholderFighters();
-  for (CharacterBase* c : slots) {
-    c->cpuControlled = 1;
-    c->cpuLevel = 4;
-  }
-  P1().x = 240;
-  P2().x = 400;
-  HitsResolved();
-  host::Srand(7);
-  std::set<int> given;
-  for (int t = 0; t < 6000; ++t) {
-    Run(1);
-    given.insert(P1().command);
-    given.insert(P2().command);
-  }
+  const std::set<int> given = ComputerFightCodes();
   const std::set<int> allowed = {CommandNone, 0,  1,  10, 11, 12,  20,  21,  22,  30,  31,
                                  32,          52, 70, 71, 72, 100, 101, 102, 110, 111, 112};
   for (const int code : given) EXPECT_TRUE(allowed.count(code)) << "code " << code;
