@@ -28,14 +28,29 @@
 // - Sounds and effects shared between classes are named in sound_ids.h.
 // - Computer player: a CpuPlayer pass over the character's fields
 //   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
-//   may install another class's. A class with per-object arrays of its own
-//   shares ObjectRemoveClearing, and resets its own fields with
-//   FieldsClear, naming its fields: never by layout.
+//   may install another class's, binding the class fields it reads (a
+//   flying flag, a stance) by name. Every pass opens with cpu::Opening.
+// - Resets and removal. FightReset is FieldsClear over the class's own
+//   fields, named, then CharacterCommon::FightReset (the shared scratch,
+//   the per-object arrays, the profile's grab points, the base); the shared
+//   ObjectRemove clears the three per-object arrays every class has, and a
+//   class with arrays of its own shares ObjectRemoveClearing over them.
+//   Two classes whose own fields differ in number share these bodies by
+//   name, never by layout. The class's fields that decide a fight go into
+//   FightStateAdd; what only the drawing reads stays out.
+// - Two forms: a profile that names a second pattern file gives the class
+//   FormSwitch, AltActionBody / AltObjectBody and FormValuesSet.
+// - ActionPre: ActionTakeOver, TintCycleStep, AuraDue and AuraSpawn. The
+//   overlay: SidePictureDraw, SideFrameDraw, MeterDraw and PipsDraw.
+// - What lasts the whole fight (a companion) is spawned from
+//   LastingObjectsSpawn with LastingObjectSpawn.
 //
 // Files: character_common.cpp (skeletons, pieces, dispatch),
 // common_movement.cpp, common_reactions.cpp, common_guards.cpp,
-// common_dashes.cpp, common_objects.cpp, common_attacks.cpp (attack
-// pieces and the row runner), character_select.cpp (selection pieces).
+// common_dashes.cpp, common_objects.cpp (the shared sub-objects and the
+// lasting ones), common_attacks.cpp (attack pieces and the row runner),
+// character_select.cpp (selection pieces), common_forms.cpp (two forms),
+// common_pre.cpp (ActionPre pieces), common_overlay.cpp (overlay pieces).
 #pragma once
 
 #include <algorithm>
