@@ -747,8 +747,8 @@ class CharacterCommon : public CharacterBase {
   bool HeatReady() const { return heat >= 500 || maxMode > 0; }
   // A super's flash: the opponent frozen for 120 ticks, the screen
   // darkened, the power taken, the flash effect of the level (1 to 3) at
-  // (0, -40) with its sound (or `sound` when given), and the level 3 roar.
-  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone);
+  // (dx, dy) with its sound (or `sound` when given), and the level 3 roar.
+  void SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound = kRequestNone, int dx = 0, int dy = -40);
   // Advance, with the attack's result cleared at each new frame below
   // `clearBelow` so the attack may connect again there (kClearEveryFrame:
   // at every new frame). True when the frame changed.
@@ -877,6 +877,11 @@ class CharacterCommon : public CharacterBase {
   // Guards, recoveries, bursts, heat releases and just guards
   // (common_guards.cpp).
   void Guard(const Tick& tick, int strength, bool crouching);
+  // The guard in two halves, for a class that acts between them: the stance
+  // by the stick and the first tick's push and power; then the push wearing
+  // off, the wall and the end.
+  void GuardStart(int strength);
+  void GuardRecoil(const Tick& tick, bool crouching);
   void AirGuard(const Tick& tick);
   void AirRecovery(Tick& tick, double speed);
   void Burst(Tick& tick);

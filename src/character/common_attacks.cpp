@@ -65,7 +65,7 @@ bool CharacterCommon::AirJumpCancel() {
 
 void CharacterCommon::HeatCost() { heat -= maxMode > 0 ? 250.0 : 500.0; }
 
-void CharacterCommon::SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound) {
+void CharacterCommon::SuperFlash(Tick& tick, int level, int32_t cost, uint8_t sound, int dx, int dy) {
   static constexpr uint16_t kFlashEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2, sfx::kSuperFlashEffect3};
   static constexpr uint8_t kFlashSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};
   const int i = std::clamp(level, 1, 3) - 1;
@@ -73,7 +73,7 @@ void CharacterCommon::SuperFlash(Tick& tick, int level, int32_t cost, uint8_t so
   ScreenDarkenSet(176, 3);
   power = static_cast<int16_t>(power - cost);
   tick.desc->protect = 1;
-  EffectOffset(tick, kFlashEffect[i], 0, -40, 2, 1, sound != kRequestNone ? sound : kFlashSound[i]);
+  EffectOffset(tick, kFlashEffect[i], dx, dy, 2, 1, sound != kRequestNone ? sound : kFlashSound[i]);
   if (level >= 3) soundEffectRequest = sfx::kRoar;
 }
 

@@ -17,6 +17,11 @@ using namespace common_detail;
 // Guards, recoveries and bursts.
 
 void CharacterCommon::Guard(const Tick& tick, int strength, bool crouching) {
+  GuardStart(strength);
+  GuardRecoil(tick, crouching);
+}
+
+void CharacterCommon::GuardStart(int strength) {
   const MovementValues& m = *movement_;
   // The stance follows the stick without a restart; the body of the stance
   // the tick began in runs to its end.
@@ -29,6 +34,10 @@ void CharacterCommon::Guard(const Tick& tick, int strength, bool crouching) {
     vy = 0;
     y = 0;
   }
+}
+
+void CharacterCommon::GuardRecoil(const Tick& tick, bool crouching) {
+  const MovementValues& m = *movement_;
   vy = 0;
   vx += m.guardDecay;
   if (vx > 0) vx = 0;
@@ -81,6 +90,8 @@ void CharacterCommon::Burst(Tick& tick) {
     EffectAt(tick, sfx::kBurstRing, -movement_->burstEffectRise, 2, 1);
     hitsLeft = 1;
     soundEffectRequest = sfx::kBurst;
+    // The bursts of the action are counted.
+    ++actionVarA;
   }
   bool ended;
   Advance(tick, ended);
@@ -104,6 +115,7 @@ void CharacterCommon::PowerBurst(Tick& tick) {
     hitsLeft = 1;
     soundEffectRequest = sfx::kBurst;
     power = static_cast<int16_t>(power - 1000);
+    ++actionVarA;
   }
   vy += ay;
   if (y + vy > 0) {

@@ -175,6 +175,7 @@ bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Dist
   if (c.power < row.powerAtLeast) return false;
   if ((row.oppActionLo != 0 || row.oppActionHi != 0) && !Between(c.Opponent().action, row.oppActionLo, row.oppActionHi))
     return false;
+  if (row.when != nullptr && !row.when(c, d)) return false;
   return true;
 }
 
@@ -213,6 +214,7 @@ void RowWrite(CharacterBase& c, const Row& row) {
     c.pressed[kC] = 1;
     c.stickY = 1;
   }
+  if (row.write != nullptr) row.write(c);
 }
 
 bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d) {
@@ -220,7 +222,7 @@ bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const 
     if (row.distanceDraw > 0 && !Chance(c, row.distanceDraw, d.ahead + row.distanceDrawOffset)) continue;
     if (!RowMatches(c, row, roll, d)) continue;
     RowWrite(c, row);
-    return true;
+    return !row.goesOn;
   }
   return false;
 }

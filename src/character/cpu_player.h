@@ -222,6 +222,14 @@ struct Row {
   bool jumpPlan = false;            // cpuPlan 4 and the jump stick
   bool stickDraw = false;           // stickX = Random(0, 2) - 1
   int32_t guardedFollowChance = 0;  // > 0: when guarded, Random(0, 100) < it adds C + down
+
+  // A class's own condition (no draws), tested after the others.
+  bool (*when)(const CharacterBase& c, const Distances& d) = nullptr;
+  // A class's own writes (a tap that depends on the facing, a plan changed
+  // by further draws), made after the row's other writes.
+  void (*write)(CharacterBase& c) = nullptr;
+  // The row writes its input and the pass goes on with the next rule.
+  bool goesOn = false;
 };
 
 // A table's rows for one or more own actions.
@@ -234,7 +242,7 @@ struct ActionRows {
 bool RowMatches(const CharacterBase& c, const Row& row, int32_t roll, const Distances& d);
 // Writes the row's input (and makes its draw, if it has one).
 void RowWrite(CharacterBase& c, const Row& row);
-// The first matching row writes; true when one did.
+// The first matching row writes; true when one did and the pass ends.
 bool RowsApply(CharacterBase& c, std::span<const Row> rows, int32_t roll, const Distances& d);
 // The rows of the own action, or an empty list.
 std::span<const Row> RowsOf(std::span<const ActionRows> table, uint16_t action);

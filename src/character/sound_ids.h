@@ -41,8 +41,10 @@ inline constexpr uint16_t kGuardFlash = 8;     // a just guard or an air recover
 inline constexpr uint16_t kBurstRing = 9;      // a burst
 inline constexpr uint16_t kDashDust = 31;      // the dust of a dash's take-off
 inline constexpr uint16_t kHeatGlow = 33;      // an EX move's glow
+inline constexpr uint16_t kGlitter = 34;       // small dust or glitter thrown off a moving body
 inline constexpr uint16_t kSuperFlashEffect1 = 68;  // the flash of a super by level
 inline constexpr uint16_t kSuperFlashEffect2 = 69;
 inline constexpr uint16_t kSuperFlashEffect3 = 70;
+inline constexpr uint16_t kSecretFlashEffect = 71;  // laid over the level 3 flash of a secret super
 
 }  // namespace sfx

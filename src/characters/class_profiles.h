@@ -9,8 +9,10 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/vut/vut_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
@@ -19,6 +21,8 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBrustelkProfile,
     &kDolvekProfile,
     &kQuendaProfile,
+    &kPlintoProfile,
+    &kVutProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -7,8 +7,10 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/vut/character_vut.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kBrustelkProfile, Make<CharacterBrustelk>},
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
+    {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kVutProfile, Make<CharacterVut>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

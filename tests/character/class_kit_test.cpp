@@ -225,6 +225,31 @@ TEST_F(ClassKitTest, TheHopBackStepTouchesDownOnceOnItsOwnFrame) {
   EXPECT_EQ(k.action, kActionStand);
 }
 
+TEST_F(ClassKitTest, AHopMayTouchDownOnlyBelowTheGroundAndStopEverySpeed) {
+  KitCharacter& k = Kit();
+  static MovementValues strict = KitCharacter::Stance(0);
+  strict.hop.landsBelowGround = true;
+  strict.hop.landClearsAll = true;
+  for (bool below : {false, true}) {
+    SCOPED_TRACE(below);
+    if (below) k.Use(strict);
+    Start(k, kActionBackStep);
+    // Into the air (the body alone: nothing moves it), up to the first frame
+    // that may touch down.
+    while (k.frame < 3) k.ActionRun();
+    // Exactly reaching the ground on this tick, gravity included.
+    k.vy = 1.0;
+    k.y = -(1.0 + 0.038);
+    k.ActionRun();
+    EXPECT_EQ(k.frame == 11, !below) << "reaching the ground is not sinking below it";
+    k.y = -0.5;
+    k.vy = 1.0;
+    k.ActionRun();
+    EXPECT_EQ(k.frame, 11);
+    EXPECT_EQ(k.ay, below ? 0 : 0.038);
+  }
+}
+
 TEST_F(ClassKitTest, TheSlideBackStepPushesOffOnceAndStandsWhenItsSpeedIsSpent) {
   KitCharacter& k = Kit();
   MovementValues slide = KitCharacter::Stance(0);

@@ -22,8 +22,10 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/vut/vut_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -218,6 +220,58 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Plinto against bix: walks in to its stance, throws a projectile, runs
+    // at bix with the carrying grab, jumps in with an air B and crouches
+    // into an A.
+    {"plinto_stance_shot_and_carry",
+     &kPlintoProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_W}, 2},
+      {{}, 90},
+      {{DIK_Y}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 60}}},
+    // Vut changes stance and back, with normals and specials in each, while
+    // bix walks in and jumps.
+    {"vut_stances",
+     &kVutProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J, DIK_LEFT}, 30},
+      {{DIK_D}, 2},
+      {{}, 30},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 40},
+      {{DIK_D, DIK_UP}, 2},
+      {{}, 30},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W, DIK_DOWN}, 2},
+      {{}, 70},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 10},
+      {{DIK_E}, 2},
+      {{}, 60}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

@@ -78,13 +78,13 @@ bool ClassBattleTest::Settled() {
   return true;
 }
 
-void ClassBattleTest::ExpectInside(int frame) {
+void ClassBattleTest::ExpectInside(int frame, double rightmost) {
   for (CharacterBase* c : slots) {
     ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " at frame " << frame;
     // The body push of a tick in hit-stop may leave a character a few
     // pixels past a wall until its next step; it stays on the stage.
     ASSERT_GE(c->x, 0) << "action " << c->action;
-    ASSERT_LE(c->x, 639) << "action " << c->action;
+    ASSERT_LE(c->x, rightmost) << "action " << c->action;
   }
 }
 
@@ -109,7 +109,7 @@ void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t 
   }
   for (int side = 0; side < 2; ++side) {
     CharacterBase& b = *slots[side];
-    b.x = side == 0 ? 200 : 200 + c.gap;
+    b.x = side == 0 ? c.x : c.x + c.gap;
     b.vx = b.vy = 0;
     b.life = 9999;
     b.power = 0;
@@ -137,7 +137,7 @@ std::vector<uint16_t> ClassBattleTest::MovesPlayed(const MoveCase& c, const Move
     const Hold h1 = f < p1.size() ? p1[f] : Hold{};
     const Hold h2 = f < p2.size() ? p2[f] : Hold{};
     EXPECT_EQ(FrameHeld(h1, h2, f % static_cast<size_t>(run.drawEvery) == 0), kSceneBattle);
-    ExpectInside(static_cast<int>(f));
+    ExpectInside(static_cast<int>(f), run.rightmost);
     const uint16_t now = slots[0]->action;
     if (now != last && run.isMove(now)) moves.push_back(now);
     last = now;

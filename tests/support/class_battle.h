@@ -18,8 +18,8 @@
 #include "character/class_profile.h"
 #include "support/player_script.h"
 
-// A case: player 1 stands at x 200 facing right with player 2 `gap` ahead
-// of it, at the power, heat and life given; its script (and player 2's
+// A case: player 1 stands at x (200 unless the case says) facing right with
+// player 2 `gap` ahead of it, at the power, heat and life given; its script (and player 2's
 // alongside) calls moves, and the moves it goes through must begin with
 // `moves`. A class with more to a case keeps a case of its own with these
 // fields and its own, and sets the rest from the index (MoveRun).
@@ -31,6 +31,7 @@ struct MoveCase {
   double heat = 0;
   int32_t life = 9999;
   const char* p2 = "";
+  double x = 200;  // player 1's place
 };
 // How a class's cases run.
 struct MoveRun {
@@ -45,6 +46,9 @@ struct MoveRun {
   int settleFrames = 900;
   int framesAfter = 90;    // after the scripts, for followers to come
   int drawEvery = 4;       // frames: the drawing decides nothing
+  // The farthest right a character may stand while the case runs: a class
+  // that pins its opponent to the wall for a hit-stop says how far.
+  double rightmost = 639;
   // Before the settling, and once the case's situation is set: a class's
   // own state (a mode) for the case of that index.
   std::function<void(size_t index)> unsettled = nullptr;
@@ -80,8 +84,8 @@ class ClassBattleTest : public BattleTest {
   // Both standing on the ground with nothing of theirs on the screen.
   bool Settled();
   // The frames of both characters inside their sequences, both on the
-  // stage.
-  void ExpectInside(int frame);
+  // stage (from 0 to `rightmost`).
+  void ExpectInside(int frame, double rightmost = 639);
 
   // --- Every move reached by its keys (MoveCase, MoveRun) ---
   // Both settled (or put back), then the case's situation, then a frame of
@@ -97,7 +101,8 @@ class ClassBattleTest : public BattleTest {
     std::set<uint16_t> reached;
     for (size_t i = 0; i < N; ++i) {
       const Case& k = cases[i];
-      const MoveCase c{k.p1, k.moves, k.gap, k.power, k.heat, k.life, k.p2};
+      MoveCase c{k.p1, k.moves, k.gap, k.power, k.heat, k.life, k.p2};
+      if constexpr (requires { k.x; }) c.x = k.x;
       SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
       MovePrepare(c, run, i);
       if (::testing::Test::HasFatalFailure()) return reached;

@@ -808,7 +808,8 @@ TEST_F(ProfileCheck, DataShorterThanTheClassNeedsIsRefused) {
 // profile: here a class of polv's picture count with a full move list, every
 // kind of strike, a held frame and a follower.
 TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
-  std::vector<SequenceNeed> sequences = {{30, 3}, {178, 4}};
+  // 60 and 96 are shared states the class plays further.
+  std::vector<SequenceNeed> sequences = {{30, 3}, {178, 4}, {60, 14}};
   for (uint16_t id = 200; id < 212; ++id) sequences.push_back({id, 6, StrikeKind::Mid, 2, 3});
   sequences.push_back({212, 5, StrikeKind::Low, 2, 2});
   sequences.push_back({213, 4, StrikeKind::Overhead, 1, 2});
@@ -823,7 +824,7 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
   }
   for (uint16_t id = 400; id < 430; ++id) sequences.push_back({id, 10, StrikeKind::Object, 0, 9});
   sequences.push_back({430, 1});
-  const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}};
+  const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}, {96, 2, 50}};
   const SequenceOutlast outlasts[] = {{430, 300}, {178, 99}};
   const uint8_t roster[] = {5};
   const uint8_t voices[] = {0, 1};
@@ -865,6 +866,13 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     EXPECT_GE(records.Find(300)->rank, records.Find(250)->cancelLevel) << "supers cancel specials";
     EXPECT_TRUE(records.FrameAt(201, 2)->flags & kFrameCancelable) << "a normal is cancelled from its strike on";
     EXPECT_FALSE(records.FrameAt(201, 1)->flags & kFrameCancelable);
+    // A shared state played further keeps its look and flags: its last
+    // frame repeated, a held frame drawn out in place.
+    EXPECT_EQ(sprites.FrameCount(60), 14);
+    EXPECT_EQ(sprites.FrameAt(60, 13)->picture, sprites.FrameAt(60, 3)->picture);
+    EXPECT_EQ(records.FrameAt(60, 13)->flags, records.FrameAt(60, 3)->flags);
+    EXPECT_EQ(sprites.FrameCount(96), 4);
+    EXPECT_GT(sprites.FrameAt(96, 2)->duration, 50);
     EXPECT_FALSE(records.FrameAt(301, 12)->flags & kFrameCancelable) << "a super is never cancelled";
     EXPECT_TRUE(records.FrameAt(212, 2)->flags & kFrameCrouching);
     EXPECT_TRUE(records.FrameAt(30, 0)->flags & kFrameGuardCapable) << "a free state of the class";

@@ -151,6 +151,12 @@ void CharacterDov::FightStateAdd(FightStateHasher& hasher) const {
 void CharacterDov::CommonStateStep(Tick&) {
   // The forward hop reads the super mode as it takes off.
   MovementSet(mode == kModeSuper ? kDovSuperModeMovement : kDovMovement);
+  // The back hop keeps falling by its constant once down, the ground
+  // holding dov up: a blow that launches it before the hop ends adds that
+  // speed to the launch. (The hop's own body falls only until it touches
+  // down, which it marks in actionVarA.)
+  const HopValues& hop = Movement().hop;
+  if (action == kActionBackStep && actionVarA != 0 && frame >= hop.launchFrame) vy += hop.ay;
 }
 
 bool CharacterDov::ActionBody(Tick& tick) {

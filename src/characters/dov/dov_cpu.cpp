@@ -131,6 +131,8 @@ bool DovCpu::JustGuardAnswers() {
     }
   }
   if (c_.action != kActionJustGuardStand && c_.action != kActionJustGuardCrouch) return false;
+  // The reaches are tried in turn, and the near one falls through to the
+  // middle one's rules: close by, every answer is on the table.
   if (dx < 120) {
     if (dx < 60 && R(3)) return PressDown(cpu::kA), true;
     if (dx < 60 && R(3)) return PressLevel(cpu::kB), true;
@@ -138,11 +140,13 @@ bool DovCpu::JustGuardAnswers() {
     if (dx < 100 && R(3)) return PressDown(cpu::kB), true;
     if (dx < 80 && R(3) && c_.heat > 500) return Command(CommandBackDown + 2), true;
     if (R(3) && c_.power >= 1000) return RushCommand(), true;
-  } else if (dx < 160) {
+  }
+  if (dx < 160) {
     if (R(3) && c_.power >= 1000) return Command(CommandDoubleQuarterBack), true;
     if (R(3) && c_.heat > 500) return Command(CommandBackDown + 2), true;
     if (R(3) && c_.heat > 500) return Command(CommandQuarterBack + 2), true;
-  } else if (dx > 160 && dx < 220) {
+  }
+  if (dx > 160 && dx < 220) {
     if (R(2) && c_.power == 3000) return Command(CommandDoubleQuarterForward + 2), true;
     if (R(2)) return Command(CommandBackDown), true;
     if (R(3) && Grounded()) {
@@ -155,7 +159,8 @@ bool DovCpu::JustGuardAnswers() {
       c_.stickX = c_.facing;
       return true;
     }
-  } else if (dx > 220) {
+  }
+  if (dx > 220) {
     if (R(2)) return Command(CommandBackDown), true;
   }
   return false;

@@ -136,12 +136,17 @@ bool CharacterDov::NormalBody(Tick& tick) {
   }
   const NormalRow* row = ::NormalFind(kDovNormals, action);
   if (row == nullptr) return false;
+  bool callsOut = false;
   for (const NormalVoice& v : kNormalVoices) {
-    if (v.id == action && FrameStarts(v.frame)) voiceRequest = kVoiceFinish;
+    if (v.id == action && FrameStarts(v.frame)) callsOut = true;
   }
   const uint16_t id = action;
   const uint16_t before = frame;
   NormalRun(tick, *row);
+  // A jump out of the normal takes its whole tick: no call on the way out.
+  const bool jumpedOut = action != id && ((action >= kActionJumpUp && action <= kActionJumpBack) ||
+                                          (action >= kActionAirJumpUp && action <= kActionAirJumpBack));
+  if (callsOut && !jumpedOut) voiceRequest = kVoiceFinish;
   // The air B strikes on the tick its second frame comes round.
   if (id == kAirB && action == kAirB && before == 0 && frame == 1 && frameTimer == 0) {
     hitsLeft = 1;

@@ -229,6 +229,21 @@ TEST_F(DolvekStatesTest, AirDashesLastByTheStickAndLeaveDriftingTheWayTheyWent) 
   EXPECT_EQ(P1().vx, -1.3);
 }
 
+TEST_F(DolvekStatesTest, AnAirDashCutShortGivesTheFallItsGravityBack) {
+  // The dash holds dolvek level with no gravity and gives it back only at
+  // its own end: an air A out of it takes it at once, or dolvek would hang
+  // in the air for the rest of the round.
+  TablesOpen();
+  Place(kActionAirDashForward, -150);
+  Run(5);
+  ASSERT_EQ(P1().ay, 0);
+  Run(1, kInputA);
+  ASSERT_EQ(P1().action, dolvek::kJumpA);
+  EXPECT_EQ(P1().ay, 0.03);
+  for (int t = 0; t < 600 && P1().y < 0; ++t) Run(1);
+  EXPECT_EQ(P1().y, 0) << "down again";
+}
+
 TEST_F(DolvekStatesTest, TheAirHeatReleaseGivesBackItsEntrySpeedToTheHundredth) {
   Place(kActionHeatReleaseAir, -80, 1.2379, -0.5551);
   P1().heat = 700;
@@ -280,6 +295,7 @@ TEST_F(DolvekStatesTest, ThePowerBurstRisesAtThreeBurstsAtSixAndFallsHarderFromE
   ASSERT_TRUE(RunToFrame(6));
   Run(1);
   EXPECT_EQ(P1().power, 500);
+  EXPECT_EQ(P1().actionVarA, 1) << "the burst is counted";
   ASSERT_EQ(Effects(9).size(), 1u);
   EXPECT_EQ(Effects(9)[0].y, std::trunc(P1().y) - 60);
   ASSERT_TRUE(RunToFrame(17));

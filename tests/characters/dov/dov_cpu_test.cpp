@@ -100,6 +100,37 @@ TEST_F(DovCpuTest, TheDivePlanJumpsThenCallsTheAirSpecialThenSetsAPlacedObjectOf
   EXPECT_EQ(c.stickX, 1);
 }
 
+TEST_F(DovCpuTest, OutOfACrouchingJustGuardTheNearAnswersFallThroughToTheMiddleOnes) {
+  struct Case {
+    const char* name;
+    double gap;
+    Draws rest;  // after the three holding-back draws
+    int16_t command;
+  } cases[] = {
+      // 100 ahead: the near rules draw twice (the two chances out of reach
+      // make no draw), then the middle reach's super comes.
+      {"near, then the middle reach", 100, {{99, 100}, {99, 100}, {0, 100}}, CommandDoubleQuarterBack},
+      // 130 ahead: only the middle reach.
+      {"middle reach", 130, {{0, 100}}, CommandDoubleQuarterBack},
+      // Nothing comes: both reaches draw all their chances; cold, the
+      // heat rules' chances are drawn and wasted.
+      {"nothing",
+       100,
+       {{99, 100}, {99, 100}, {99, 100}, {0, 100}, {0, 100}, {99, 100}, {999, 1000}, {999, 1000}, {99, 100},
+        {70, 100}, {10, 100}, {50, 200}},
+       CommandNone},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Scene(k.gap, 4);
+    CharacterDov& c = P1();
+    Enter(c, kActionJustGuardCrouch);
+    c.power = k.command == CommandNone ? 0 : 1000;
+    Think(NoGuard() + k.rest);
+    EXPECT_EQ(c.command, k.command);
+  }
+}
+
 TEST_F(DovCpuTest, AnOpponentsJustGuardIsAnsweredByRoll) {
   Scene(80, 4);
   CharacterDov& c = P1();

@@ -5,6 +5,7 @@
 // objects, the charged strikes, and the dashes and jumps of its own shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/dov/dov_rig.h"
@@ -323,6 +324,68 @@ TEST_F(DovMovesTest, TheHopDashCarriesAnAirJumpOnceAndTheSuperModeFliesFlatter) 
     EXPECT_EQ(c.vx, k.vx);
     EXPECT_EQ(c.groundDashes, k.dashesAfter);
   }
+}
+
+TEST_F(DovMovesTest, TheNormalsJumpOutOnTheContactTheirRowAsksFor) {
+  constexpr uint8_t kUp = 0x08;
+  struct Case {
+    uint16_t id;
+    int32_t result;
+    bool jumps;
+  } cases[] = {
+      {CharacterDov::kStandA, kHitContact, true},   {CharacterDov::kCloseB, kHitContact, true},
+      {CharacterDov::kFarB, kHitContact, false},    {CharacterDov::kFarB, kHitHit, true},
+      {CharacterDov::kStandC, kHitHit, false},      {CharacterDov::kCrouchA, kHitContact, true},
+      {CharacterDov::kCrouchB, kHitContact, false}, {CharacterDov::kCrouchB, kHitHit, true},
+      {CharacterDov::kCrouchC, kHitHit, true},      {CharacterDov::kForwardA, kHitContact, false},
+      {CharacterDov::kForwardA, kHitHit, true},     {CharacterDov::kForwardB, kHitHit, false},
+      {CharacterDov::kForwardC, kHitHit, false},    {CharacterDov::kSuperForwardA, kHitContact, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    Start(k.id);
+    CharacterDov& c = P1();
+    RunTo(1);
+    Connect(k.result);
+    Run(1, kUp);
+    EXPECT_EQ(c.action, k.jumps ? uint16_t{kActionJumpUp} : k.id);
+  }
+  // Up on the tick the far B would call out: the jump takes the tick, and
+  // the call stays unsaid; without up it comes.
+  for (const bool up : {true, false}) {
+    SCOPED_TRACE(up ? "up held" : "no stick");
+    Start(CharacterDov::kFarB);
+    CharacterDov& c = P1();
+    RunTo(9);
+    Connect(kHitHit);
+    voices.clear();
+    Run(1, up ? kUp : 0);
+    EXPECT_EQ(c.action, up ? uint16_t{kActionJumpUp} : uint16_t{CharacterDov::kFarB});
+    const bool called = std::any_of(voices.begin(), voices.end(),
+                                    [](const Request& r) { return r.id == CharacterDov::kVoiceFinish; });
+    EXPECT_EQ(called, !up);
+  }
+}
+
+TEST_F(DovMovesTest, TheBackHopKeepsFallingByItsConstantOnceDown) {
+  // Frame 4 long enough for the hop to come down in it.
+  Sequences s = DovSequences();
+  s[kActionBackStep] = {1, 1, 1, 1, 20, 1, 1, 5, 5};
+  Fighters(s);
+  Start(kActionBackStep);
+  CharacterDov& c = P1();
+  for (int t = 0; t < 200 && c.frame < 7; ++t) Run(1);
+  ASSERT_EQ(c.action, kActionBackStep);
+  ASSERT_EQ(c.frame, 7) << "it came down on its landing frame";
+  EXPECT_EQ(c.y, 0);
+  EXPECT_EQ(c.vy, 0);
+  Run(10);
+  EXPECT_EQ(c.y, 0) << "the ground holds it up";
+  EXPECT_NEAR(c.vy, 0.4, 1e-9);
+  RunWhile(kActionBackStep);
+  EXPECT_EQ(c.action, kActionCrouch);
+  Run(1);
+  EXPECT_EQ(c.vy, 0) << "crouching stills it";
 }
 
 }  // namespace

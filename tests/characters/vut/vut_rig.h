@@ -1,0 +1,94 @@
+// Vut's tests stand on the class rig: two vut characters on the battle's own
+// tick, over small data written from a table of sequences (every state and
+// move vut's code addresses, with frame counts and durations a test can
+// count on: a file frame is three ticks). Hits come from the tests
+// themselves, which write hitResult the way a connecting attack box would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "characters/vut/character_vut.h"
+#include "characters/vut/vut_profile.h"
+#include "platform/input.h"
+#include "support/class_rig.h"
+
+inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
+  return std::vector<int32_t>(static_cast<size_t>(n), duration);
+}
+
+// Four frames of one file frame for every id the class may show, with the
+// lengths its scripts count on where four are not enough.
+inline SequenceDurations VutDefaultSequences() {
+  SequenceDurations s;
+  for (int id = 0; id <= 199; ++id) s[id] = Frames(4);
+  for (int id = 200; id <= 331; ++id) s[id] = Frames(8);
+  for (int id = 404; id <= 454; ++id) s[id] = Frames(4);
+  for (int id = 495; id <= 499; ++id) s[id] = Frames(2);
+  s[1] = s[2] = Frames(8);
+  for (int id : {4, 5, 6, 14, 15, 16}) s[id] = Frames(6);
+  s[47] = Frames(5);
+  for (int id = 59; id <= 67; ++id) s[id] = Frames(14);
+  s[71] = Frames(14);
+  s[82] = Frames(18);
+  s[96] = Frames(9);
+  s[99] = {40, 1, 1};
+  s[162] = Frames(14);
+  s[164] = Frames(9);
+  s[165] = s[166] = Frames(6);
+  s[178] = Frames(2);
+  s[180] = Frames(9);
+  return s;
+}
+
+class VutRig : public ClassRig<CharacterVut, kVutProfile> {
+ protected:
+  void SetUp() override {
+    ClassRigBase::SetUp();
+    // Requests by tick counted from tickBase (1 = the first tick after it).
+    driver.afterTick = [this] {
+      CharacterBase& c = *slots[0];
+      const int tick = driver.ticks + 1 - tickBase;
+      if (c.voiceRequest != kRequestNone) voices.push_back({tick, c.voiceRequest});
+      if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({tick, c.soundEffectRequest});
+      for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
+    };
+  }
+  void TearDown() override {
+    context->replayFile.Close();
+    context->replayMode = ReplayMode::Off;
+    ClassRigBase::TearDown();
+  }
+
+  // Loaded vut on both sides over the table's data: player 1 at x 240
+  // facing right, player 2 at 400 facing left.
+  void Fighters(const SequenceDurations& sequences = VutDefaultSequences()) {
+    ClassRigBase::Fighters(sequences);
+    for (CharacterBase* c : slots) c->voiceRequest = c->soundEffectRequest = kRequestNone;
+  }
+  CharacterVut& Vut(int side) { return Fighter(side); }
+
+  // Frees every sub-object of player 1 through the class's own removal.
+  void ObjectsClear() {
+    for (int i = 0; i < kSubObjectCount; ++i)
+      if (P1().objectActive[i]) P1().ObjectRemove(static_cast<int16_t>(i));
+  }
+  // Every live sub-object id of player 1, in ring order.
+  std::vector<int> ObjectIds() {
+    std::vector<int> found;
+    P1().ForEachLiveObject([&](int i) { found.push_back(P1().objects[i].action); });
+    return found;
+  }
+  void TablesOpen() { SelectionTablesOpen(); }
+  void Script(const Draws& draws) { RandomScript(draws); }
+  // Forgets the requests so far and counts their ticks from now on.
+  void RequestsClear() {
+    voices.clear();
+    soundEffects.clear();
+    tickBase = driver.ticks;
+  }
+
+  int tickBase = 0;
+};
