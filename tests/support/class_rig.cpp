@@ -104,6 +104,7 @@ void ClassRigBase::SetUp() {
 
 void ClassRigBase::TearDown() {
   context->replayFile.Close();
+  context->replayMode = ReplayMode::Off;
   for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
 }
 
@@ -228,6 +229,12 @@ bool ClassRigBase::Sounded(int tick, int id) const {
   return std::find(soundEffects.begin(), soundEffects.end(), Request{start + tick, id}) != soundEffects.end();
 }
 
+std::vector<ClassRigBase::Request> ClassRigBase::Counted(const std::vector<Request>& requests) const {
+  std::vector<Request> counted;
+  for (const Request& r : requests) counted.push_back({r.tick - start, r.id});
+  return counted;
+}
+
 bool ClassRigBase::Voiced(int tick, int id) const {
   return std::find(voices.begin(), voices.end(), Request{start + tick, id}) != voices.end();
 }
@@ -336,7 +343,7 @@ std::vector<ClassRigBase::Spawn> ClassRigBase::SpawnsOf(uint16_t id) const {
   return found;
 }
 
-int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing) {
+int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing, int32_t protect) {
   ObjectDesc desc;
   CharacterBase::ObjectDescInit(desc);
   desc.action = id;
@@ -344,6 +351,7 @@ int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing) {
   desc.y = y;
   desc.facing = facing;
   desc.layer = 1;
+  desc.protect = protect;
   const int slot = slots[0]->objectNext;
   slots[0]->ObjectSpawn(desc);
   return slot;
@@ -354,9 +362,22 @@ void ClassRigBase::RingEmpty() {
   slots[0]->objectNext = slots[0]->objectOldest = 0;
 }
 
-void ClassRigBase::ObjectStep() {
-  slots[0]->ObjectUpdate();
-  slots[0]->Move();
+void ClassRigBase::ObjectsRemove() {
+  for (int i = 0; i < kSubObjectCount; ++i)
+    if (slots[0]->objectActive[i]) slots[0]->ObjectRemove(static_cast<int16_t>(i));
+}
+
+std::vector<int> ClassRigBase::LiveObjectIds() {
+  std::vector<int> found;
+  slots[0]->ForEachLiveObject([&](int i) { found.push_back(slots[0]->objects[i].action); });
+  return found;
+}
+
+void ClassRigBase::ObjectStep(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    slots[0]->ObjectUpdate();
+    slots[0]->Move();
+  }
 }
 
 void ClassRigBase::SelectionTablesOpen(CharacterBase& c) {
@@ -414,7 +435,7 @@ void ClassRigBase::ExpectInput(const std::string& buttons, int stickX, int stick
   EXPECT_EQ(slots[0]->command, command);
 }
 
-std::set<int> ClassRigBase::ComputerFightCodes(int ticks, unsigned seed) {
+std::set<int> ClassRigBase::ComputerFightCodes(int ticks, unsigned seed, bool endless) {
   PlaceholderFighters();
   for (CharacterBase* c : slots) {
     c->cpuControlled = 1;
@@ -429,6 +450,8 @@ std::set<int> ClassRigBase::ComputerFightCodes(int ticks, unsigned seed) {
     Run(1);
     given.insert(slots[0]->command);
     given.insert(slots[1]->command);
+    if (endless)
+      for (CharacterBase* c : slots) c->life = 9999;
   }
   return given;
 }

@@ -39,8 +39,9 @@
 #include <map>
 #include <set>
 #include <span>
-#include <utility>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "character/character_common.h"
@@ -216,6 +217,16 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Player 1 requested the sound effect or voice on the tick counted `tick`.
   bool Sounded(int tick, int id) const;
   bool Voiced(int tick, int id) const;
+  // The requests noted so far forgotten, and ticks counted from here.
+  void RequestsFromHere() {
+    voices.clear();
+    soundEffects.clear();
+    CountFromHere();
+  }
+  // Player 1's requests with their ticks counted from CountFromHere (1 =
+  // the first tick after it), in the order they were made.
+  std::vector<Request> VoicesHere() const { return Counted(voices); }
+  std::vector<Request> SoundEffectsHere() const { return Counted(soundEffects); }
 
   // --- Scripted Random words ---
   // The recorded stream is played back from these words from now on: each
@@ -262,15 +273,21 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   std::vector<Spawn> spawns;
 
   // --- Sub-objects on their own ---
-  // A sub-object of player 1 spawned directly (layer 1); its slot.
-  int ObjectPut(uint16_t id, double x, double y, int8_t facing = 1);
+  // A sub-object of player 1 spawned directly (layer 1), as a move puts
+  // it; its slot.
+  int ObjectPut(uint16_t id, double x, double y, int8_t facing = 1, int32_t protect = 0);
   void RingEmpty();
+  // Every live sub-object of player 1 freed through the class's own
+  // ObjectRemove (which may clear what the class keeps of it).
+  void ObjectsRemove();
+  // The sequence ids of player 1's live sub-objects, in ring order.
+  std::vector<int> LiveObjectIds();
   SubObject& Obj(int slot) { return slots[0]->objects[slot]; }
   SubObject& Object(int slot) { return Obj(slot); }
   bool Live(int slot) const { return slots[0]->objectActive[slot] != 0; }
-  // One tick of player 1's sub-objects: the walk, then the framework moves
-  // them.
-  void ObjectStep();
+  // Ticks of player 1's sub-objects alone: the walk, then the framework
+  // moves them.
+  void ObjectStep(int ticks = 1);
 
   // --- The selection's tables ---
   // Every frame of every sequence of player 1 cancelable, every rank 1,
@@ -287,22 +304,32 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // --- The command reader, one history at a time ---
   // Each case's motion written into player 1's input history (its newest
   // entry at each of `ends`, so across the ring's wrap too), at the case's
-  // facing, power and (when the case has them) action and height; the code
-  // read must be the case's.
+  // facing (facing either way when the case has none), power and (when the
+  // case has them) action and height, and what `own` sets of a class's own
+  // (a stance, shown in a failure when the case has one); the code read
+  // must be the case's.
   template <class Case, size_t N>
-  void HistoryCasesRun(const Case (&cases)[N], std::initializer_list<int> ends = {37, 2}) {
+  void HistoryCasesRun(const Case (&cases)[N], std::initializer_list<int> ends = {37, 2},
+                       const std::type_identity_t<std::function<void(const Case&)>>& own = nullptr) {
     CharacterBase& c = *slots[0];
     for (const Case& k : cases) {
-      for (int end : ends) {
-        c.facing = k.facing;
-        c.power = k.power;
-        if constexpr (requires { k.action; }) c.action = k.action;
-        if constexpr (requires { k.y; }) c.y = k.y;
-        c.command = 42;
-        HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-        c.CommandRead();
-        EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
-                                     << " y " << c.y << " end " << end;
+      std::vector<int8_t> facings = {1, -1};
+      if constexpr (requires { k.facing; }) facings = {k.facing};
+      for (int8_t facing : facings) {
+        for (int end : ends) {
+          c.facing = facing;
+          c.power = k.power;
+          if constexpr (requires { k.action; }) c.action = k.action;
+          if constexpr (requires { k.y; }) c.y = k.y;
+          if (own) own(k);
+          c.command = 42;
+          HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, facing), end);
+          c.CommandRead();
+          std::string stance;
+          if constexpr (requires { k.stance; }) stance = " stance " + std::to_string(k.stance);
+          EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{facing} << stance << " power "
+                                       << k.power << " y " << c.y << " end " << end;
+        }
       }
     }
   }
@@ -322,8 +349,9 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Both sides computer-held at level 4 on the class's placeholder data,
   // player 1 at x 240 and player 2 at 400, fighting `ticks` ticks through
   // the battle's hit resolution from the generator's seed: every command
-  // code either gave.
-  std::set<int> ComputerFightCodes(int ticks = 6000, unsigned seed = 7);
+  // code either gave. With endless, both lives are filled again after every
+  // tick, so that the fight goes on for all of them.
+  std::set<int> ComputerFightCodes(int ticks = 6000, unsigned seed = 7, bool endless = false);
 
   // --- The move selection, one situation at a time ---
   // Player 1 into the situation, its selection tables opened and then set
@@ -410,6 +438,7 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   const ClassProfile& profile;
 
  private:
+  std::vector<Request> Counted(const std::vector<Request>& requests) const;
   void Make(int side);
   void Mark();
   void Collect();

@@ -17,7 +17,7 @@
 #include "characters/vut/vut_profile.h"
 #include "host/host.h"
 #include "support/class_battle.h"
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 
 namespace {
 
