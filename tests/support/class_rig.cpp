@@ -423,8 +423,13 @@ void ClassRigBase::Think(const Draws& draws) {
 
 std::string ClassRigBase::Buttons() const {
   std::string s;
-  for (int b = 0; b < 4; ++b)
-    if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
+  for (int b = 0; b < 4; ++b) {
+    const uint8_t p = slots[0]->pressed[b];
+    if (p != 0) s.push_back(static_cast<char>('A' + b));
+    // A press is the byte 1: any other value shows, so that no test takes it
+    // for one.
+    if (p > 1) s += "(" + std::to_string(p) + ")";
+  }
   return s;
 }
 

@@ -342,7 +342,8 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   void PlaceFacingLeft(double ahead, double x = 400);
   // One pass of player 1 over exactly these draws.
   void Think(const Draws& draws);
-  // Player 1's buttons pressed, as letters.
+  // Player 1's buttons pressed, as letters (a byte other than 1 shown after
+  // its letter).
   std::string Buttons() const;
   void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) const;
 

@@ -45,34 +45,6 @@ class BrustelkCpuTest : public ClassRig<CharacterBrustelk, kBrustelkProfile> {
     Level(level);
     Place(160);
   }
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x, the opponent `ahead` in front (facing
-  // left); both on the ground.
-  void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    RandomScript(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b] == 1) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
-  }
 };
 
 constexpr int kLevels[] = {1, 2, 3, 4};

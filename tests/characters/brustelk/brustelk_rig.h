@@ -36,9 +36,6 @@ class BrustelkRig : public ClassRig<CharacterBrustelk, kBrustelkProfile> {
   void Place(double x = 240, double y = 0, double p2x = 400);
   // Player 1 into `id` where it stands; ticks and spawns counted from here.
   void Start(uint16_t id);
-  // A sub-object of player 1 put into the ring as a move would spawn it;
-  // its slot.
-  int Put(uint16_t id, double x, double y, int8_t facing = 1, int32_t protect = 0);
 };
 
 }  // namespace brustelk_test

@@ -24,18 +24,7 @@ class DolvekObjectsTest : public DolvekRig {
     P1().facing = 1;
   }
   // A sub-object of player 1 at (x, y) facing right; its slot.
-  int Spawn(uint16_t id, double x, double y) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = 1;
-    desc.layer = 1;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
-  }
+  int Spawn(uint16_t id, double x, double y) { return ObjectPut(id, x, y); }
   // One update of player 1's sub-objects and their movement.
   void Step() {
     P1().ObjectUpdate();

@@ -21,11 +21,6 @@ class PolvSelectTest : public PolvRig {
     Fighters();
     SelectionTablesOpen();
   }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
-  }
 };
 
 // --- The command reader ---

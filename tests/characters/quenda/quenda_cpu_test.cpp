@@ -177,7 +177,7 @@ TEST_F(QuendaCpuTest, OutOfAStandingOrCrouchingJustGuard) {
         // Against 201, 202 and 205 the first group is tried first.
         {50, 202, {{4, 100}, {3, 100}}, "B", 0, 1, 0},
         // This row stores 3 in the A flag, which starts no normal.
-        {70, 205, {{3, 100}}, "A", 0, 1, 3},
+        {70, 205, {{3, 100}}, "A(3)", 0, 1, 3},
     };
     for (const Case& k : cases) {
       SCOPED_TRACE(testing::Message() << k.ahead << " " << k.opponent);
