@@ -9,6 +9,9 @@
 //   from its profile), FightersUnloaded() (made as the roster makes them,
 //   for the computer player and other readers of fields only);
 // - the driver and scripted players: Run, RunWhile, Play("5 2 3 6a", ...);
+// - player 1's voice and sound-effect requests, by tick (Sounded, Voiced,
+//   or whole lists counted from a check's start: RequestsFromHere,
+//   VoicesHere, SoundEffectsHere);
 // - scripted Random words: RandomScript(draws) feeds the recorded stream,
 //   ExpectAllDrawn() checks that exactly those draws were made, in order;
 //   Script(draws) does the same over whole ticks, with both characters
@@ -19,6 +22,9 @@
 //   contact the test asks for;
 // - a spawn recorder: SpawnsRecord() notes every sub-object a move spawns,
 //   as it spawned it, before the sub-object's own first update;
+// - sub-objects put, stepped and removed through the class (ObjectPut,
+//   ObjectStep, ObjectsRemove); the computer player one pass at a time
+//   (Place, Think, ExpectInput) or a fight's command codes;
 // - effect, sub-object, flash and frame checks; a start of player 1 in any
 //   state with the stage cleared around it (Start);
 // - the screen for a class's overlay: pictures and sprites of a test's own,
