@@ -62,8 +62,11 @@
 // as many.
 using SequenceDurations = std::map<int, std::vector<int32_t>>;
 
-// n frames of one file frame each.
-inline std::vector<int32_t> UnitFrames(int n) { return std::vector<int32_t>(static_cast<size_t>(n), 1); }
+// n frames of `duration` file frames each (one unless a test says).
+inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
+  return std::vector<int32_t>(static_cast<size_t>(n), duration);
+}
+inline std::vector<int32_t> UnitFrames(int n) { return Frames(n); }
 
 // The sequences of the shared states: four frames of one file frame (three
 // ticks) each, longer where the shared states step further.

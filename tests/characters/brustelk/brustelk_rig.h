@@ -13,9 +13,6 @@ namespace brustelk_test {
 
 using Sequences = SequenceDurations;
 
-// n frames of one file frame (three ticks) each.
-inline std::vector<int32_t> Frames(int n) { return UnitFrames(n); }
-
 // The shared states' sequences, and brustelk's moves and sub-objects long
 // enough for every frame their bodies name.
 Sequences DefaultSequences();

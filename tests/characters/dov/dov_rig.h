@@ -16,10 +16,6 @@ namespace dov_test {
 
 using Sequences = SequenceDurations;
 
-inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
-  return std::vector<int32_t>(static_cast<size_t>(n), duration);
-}
-
 // The shared states (four frames of one file frame unless they need more)
 // and every sequence of dov's own, long enough for what its code does.
 Sequences DovSequences();

@@ -16,10 +16,6 @@ namespace quenda_test {
 
 using Sequences = SequenceDurations;
 
-inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
-  return std::vector<int32_t>(static_cast<size_t>(n), duration);
-}
-
 // The shared states and every sequence of quenda's own, long enough for
 // what its code does (one file frame, three ticks, a frame unless a move
 // needs more).

@@ -17,10 +17,6 @@
 #include "platform/input.h"
 #include "support/class_rig.h"
 
-inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
-  return std::vector<int32_t>(static_cast<size_t>(n), duration);
-}
-
 // Four frames of one file frame for every id the class may show, with the
 // lengths its scripts count on where four are not enough.
 inline SequenceDurations VutDefaultSequences() {
