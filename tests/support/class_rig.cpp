@@ -367,8 +367,8 @@ void ClassRigBase::ObjectsRemove() {
     if (slots[0]->objectActive[i]) slots[0]->ObjectRemove(static_cast<int16_t>(i));
 }
 
-std::vector<int> ClassRigBase::LiveObjectIds() {
-  std::vector<int> found;
+std::vector<uint16_t> ClassRigBase::LiveObjectIds() {
+  std::vector<uint16_t> found;
   slots[0]->ForEachLiveObject([&](int i) { found.push_back(slots[0]->objects[i].action); });
   return found;
 }

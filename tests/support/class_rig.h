@@ -290,7 +290,7 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // ObjectRemove (which may clear what the class keeps of it).
   void ObjectsRemove();
   // The sequence ids of player 1's live sub-objects, in ring order.
-  std::vector<int> LiveObjectIds();
+  std::vector<uint16_t> LiveObjectIds();
   SubObject& Obj(int slot) { return slots[0]->objects[slot]; }
   SubObject& Object(int slot) { return Obj(slot); }
   bool Live(int slot) const { return slots[0]->objectActive[slot] != 0; }

@@ -27,27 +27,14 @@ class DolvekSpecialsTest : public DolvekRig {
   // Player 1 alone on the driver, starting `id` at (240, y) facing right;
   // player 2 at (opponentX, opponentY) standing.
   void Start(uint16_t id, double y = 0, double opponentX = 300, double opponentY = 0) {
-    driver.players = 1;
-    driver.ticks = 0;
-    hitOutcome = 0;
-    armed.clear();
-    soundEffects.clear();
+    Alone(y, opponentX, opponentY);
     CharacterDolvek& c = P1();
-    c.x = 240;
-    c.y = y;
-    c.vx = c.vy = c.ay = 0;
-    c.facing = 1;
-    c.hitsLeft = 0;
     c.power = 0;
     c.heat = 0;
     c.maxMode = 0;
     c.groundDashes = 1;
     c.comboHits = 0;
     c.comboShownHits = 0;
-    P2().x = opponentX;
-    P2().y = opponentY;
-    P2().facing = -1;
-    P2().action = kActionStand;
     Enter(c, id);
   }
 

@@ -25,33 +25,14 @@ class DolvekSupersTest : public DolvekRig {
     hitOnce = true;
   }
   void Start(uint16_t id, double y = 0, double opponentX = 300, double opponentY = 0) {
-    driver.players = 1;
-    driver.ticks = 0;
-    hitOutcome = 0;
-    armed.clear();
-    soundEffects.clear();
+    Alone(y, opponentX, opponentY);
     CharacterDolvek& c = P1();
-    c.x = 240;
-    c.y = y;
-    c.vx = c.vy = c.ay = 0;
-    c.facing = 1;
-    c.hitsLeft = 0;
     c.power = 3000;
     c.freezeOpponent = 0;
     c.ObjectRingClear();
     c.objectNext = c.objectOldest = 0;
-    P2().x = opponentX;
-    P2().y = opponentY;
-    P2().facing = -1;
-    P2().action = kActionStand;
     P2().hitStop = 0;
     Enter(c, id);
-  }
-  // Every live sub-object of player 1 by id, in slot order.
-  std::vector<uint16_t> ObjectIds() {
-    std::vector<uint16_t> ids;
-    P1().ForEachLiveObject([&](int i) { ids.push_back(P1().objects[i].action); });
-    return ids;
   }
 
 };
@@ -141,7 +122,7 @@ TEST_F(DolvekSupersTest, AVolleyFiresItsShotsPassByPassEachChosenByTwoDraws) {
       P1().ActionRun();
     }
     EXPECT_EQ(passes, k.shots);
-    EXPECT_EQ(ObjectIds(), expected);
+    EXPECT_EQ(LiveObjectIds(), expected);
     ExpectAllDrawn();
     EXPECT_EQ(P1().action, kActionStand);
     const SubObject& shot = P1().objects[0];

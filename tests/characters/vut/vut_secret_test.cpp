@@ -286,7 +286,7 @@ void VutSecretChecks::TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce() {
   EXPECT_EQ(spawned, (std::vector<Spawn>{
                          {427, 230, 0, 1, 0}, {441, 230, 0, 0, 2}, {434, 170, 0, 1, 0}, {441, 170, 0, 0, 2}}));
   // The other frames' strikes.
-  const std::vector<std::vector<int>> ids = {
+  const std::vector<std::vector<uint16_t>> ids = {
       {428, 441, 435, 441}, {429, 441, 436, 441, 441}, {430, 441, 437, 441}, {431, 441, 438, 441, 441}, {432, 439}};
   for (int f = 2; f <= 6; ++f) {
     ObjectsRemove();

@@ -215,8 +215,8 @@ void VutSpecialsChecks::TheColumnBurstPutsSevenPiecesInOrder() {
   Start(255);
   P1().heat = 500;
   Body(10);
-  const std::vector<int> ids = LiveObjectIds();
-  EXPECT_EQ(ids, (std::vector<int>{448, 449, 448, 449, 448, 449, 448}));
+  const std::vector<uint16_t> ids = LiveObjectIds();
+  EXPECT_EQ(ids, (std::vector<uint16_t>{448, 449, 448, 449, 448, 449, 448}));
   std::vector<int> heights;
   P1().ForEachLiveObject([&](int i) {
     EXPECT_EQ(P1().objects[i].x, 230);
