@@ -95,6 +95,21 @@ std::vector<uint16_t> DrawWords(const Draws& draws);
 // counts down from lo.
 Draw RandomIn(int lo, int hi, int value);
 
+// A computer player's pass: the guard intent's three draws, none holding
+// back.
+inline const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
+// The end of a pass that found nothing, with a walk running, for the
+// players whose neutral game ends so: the neutral chance (and at level 4,
+// where it always holds, a roll no row takes), then neither the jump plan
+// nor a hop.
+inline Draws QuietTail(int level) {
+  Draws d = {{99, 100}};
+  if (99 < 25 * level) d.push_back({999, 1000});
+  d.push_back({999, 1000});
+  d.push_back({99, 100});
+  return d;
+}
+
 // One situation the move selection is tried in: player 1 at x 240 facing
 // right in `action`, with the command, presses, stick, gauges and buffers
 // given; the opponent dx ahead. A class with more to a situation derives

@@ -23,20 +23,6 @@
 
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// A pass that found nothing before the approach rules, with a walk running
-// and no dash-in: the approach's chance (and, when it passes at level 4, a
-// roll that no row takes), then neither the jump plan nor a hop.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 // Two bix characters made as the roster makes them, without their data:
 // the computer player reads and writes fields only. Player 1 stands at
 // x 240 facing right, player 2 at 400 facing left.

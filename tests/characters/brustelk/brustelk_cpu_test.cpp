@@ -16,9 +16,6 @@
 namespace brustelk_test::cpu_player {
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
 // The end of a pass in which nothing fired, with both on the ground, the
 // opponent standing 160 ahead and no walk running: the neutral game's
 // chance (at level 4 also its roll, and the draw of the row that weighs

@@ -14,20 +14,6 @@ namespace {
 
 using P = CharacterPlinto;
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The end of a pass that finds nothing to do while a walk runs: the
-// neutral attacks' chance (and at level 4, where it always passes, a roll
-// no row takes), then neither the jump plan nor a hop.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 class PlintoCpuTest : public PlintoRig {
  protected:
   static constexpr int kLevels[] = {1, 2, 3, 4};

@@ -13,20 +13,6 @@
 namespace quenda_test {
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The end of a pass in which nothing applied, with a walk running: the
-// neutral game's chance (and at level 4, where 99 passes it, a roll no row
-// takes), the rare jump plan and the hop check.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (level == 4) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 class QuendaCpuTest : public QuendaRig {
  protected:
   // The computer player reads fields only: no data is loaded.

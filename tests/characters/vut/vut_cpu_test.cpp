@@ -12,19 +12,6 @@
 
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The neutral rule's chance failing (at level 4 it always holds: then a
-// roll no row takes), the jump plan and the hop not drawn.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 class VutCpuTest : public VutRig {
  protected:
   void SetUp() override {
