@@ -159,6 +159,9 @@ struct HopValues {
   // and ax.
   bool landsBelowGround = false;
   bool landClearsAll = false;
+  // The landing frame goes on with the ticks the flight frame has already
+  // run, instead of starting its own count.
+  bool landKeepsTimer = false;
   int16_t loopFirst = -1;
   int16_t loopEnd = -1;
   bool facesAtEnd = true;
@@ -428,6 +431,10 @@ struct MovementValues {
   int32_t airReleaseRepeats = 7;  // extra passes (of the last two frames, or replays)
   double airReleaseAy = 0.035;
   bool airReleaseAyOnlyWhenZero = false;
+  // The air release gives its saved speed back as the count times 0.01
+  // rather than divided by 100; the two round apart in the last place for
+  // some counts, and a fall must keep the speed the class's own rule gives.
+  bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
 

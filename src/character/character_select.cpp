@@ -23,6 +23,10 @@ void CharacterCommon::MoveStart(uint16_t id) {
   // now, or the character would hang in the air for the rest of the round.
   const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
   if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
+  // The air just guard gives a missing gravity back on its first tick; one
+  // answered on that very tick (it may be answered at once) has not run
+  // yet, and out of a level dash the move would hang in the air as well.
+  if (action == kActionJustGuardAir && FirstTick() && Airborne() && ay == 0) ay = movement_->airJustGuardAy;
   SequenceRestart();
   InputBufferClear();
   action = id;

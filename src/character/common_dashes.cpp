@@ -230,7 +230,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
     y = 0;
     if (hop.landSound != kRequestNone) soundEffectRequest = hop.landSound;
     frame = hop.landFrame;
-    frameTimer = 0;
+    if (!hop.landKeepsTimer) frameTimer = 0;
   }
   bool ended;
   const bool changed = Advance(tick, ended);

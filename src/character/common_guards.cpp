@@ -198,8 +198,8 @@ void CharacterCommon::AirHeatRelease(Tick& tick) {
     }
     return;
   }
-  const double savedVx = actionVarA / 100.0;
-  const double savedVy = actionVarB / 100.0;
+  const double savedVx = m.airReleaseTimesHundredth ? actionVarA * 0.01 : actionVarA / 100.0;
+  const double savedVy = m.airReleaseTimesHundredth ? actionVarB * 0.01 : actionVarB / 100.0;
   ActionChange(kActionFall);
   vx = savedVx;
   vy = savedVy;

@@ -348,6 +348,30 @@ TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack)
   k.ay = 0.048;
   k.StartMove(200);
   EXPECT_EQ(k.ay, 0.048);
+
+  // Just-guarded out of that dash, the air just guard may be answered
+  // before its first tick has run: the move takes the guard's gravity. Once
+  // the guard has run, its own gravity stands.
+  struct Answer {
+    uint16_t frame;
+    int16_t frameTimer;
+    double ay;
+    double y;
+    double after;
+  };
+  const double guardAy = k.Movement().airJustGuardAy;
+  for (const Answer& a : {Answer{0, 0, 0, -80, guardAy}, Answer{0, 1, 0, -80, 0}, Answer{0, 0, 0.02, -80, 0.02},
+                          Answer{0, 0, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "frame " << a.frame << " timer " << a.frameTimer << " ay " << a.ay << " y "
+                                    << a.y);
+    Start(k, kActionJustGuardAir);
+    k.frame = a.frame;
+    k.frameTimer = a.frameTimer;
+    k.y = a.y;
+    k.ay = a.ay;
+    k.StartMove(208);
+    EXPECT_EQ(k.ay, a.after);
+  }
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {

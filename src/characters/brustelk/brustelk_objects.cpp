@@ -66,9 +66,12 @@ const MineKind* MineFind(uint16_t id) {
 }
 
 // The orbs: launch speeds, the brake of the flight and the pull that keeps
-// a circling orb by its owner.
+// a circling orb by its owner. Only the B orb is thrown upward; the others
+// leave with the vertical speed they have (an order to lift or drop given
+// before the throw still tells).
 struct OrbKind {
   double vx;
+  bool throwsUp;
   double vy;
   double brake;
   double gain;
@@ -76,9 +79,9 @@ struct OrbKind {
 };
 OrbKind OrbOf(uint16_t id) {
   switch (id) {
-    case CharacterBrustelk::kObjectOrbA: return {3.7, 0, 0.03, 0.04, true};
-    case CharacterBrustelk::kObjectOrbB: return {3.5, -3.5, 0.02, 0.06, true};
-    default: return {2.7, 0, 0.02, 0.04, false};
+    case CharacterBrustelk::kObjectOrbA: return {3.7, false, 0, 0.03, 0.04, true};
+    case CharacterBrustelk::kObjectOrbB: return {3.5, true, -3.5, 0.02, 0.06, true};
+    default: return {2.7, false, 0, 0.02, 0.04, false};
   }
 }
 // The orb of the EX throw drops a mine every 90 updates, six at most.
@@ -344,7 +347,7 @@ void CharacterBrustelk::OrbObject(int index, Tick& tick) {
   }
   if (ObjectFrameStarts(o, 0) && phase == 0) {
     o.vx = kind.vx;
-    o.vy = kind.vy;
+    if (kind.throwsUp) o.vy = kind.vy;
     ++o.hitsLeft;
     phase = 1;
   }

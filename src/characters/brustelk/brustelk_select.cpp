@@ -40,10 +40,19 @@ constexpr MotionStep kDoubleQuarterBackClean[] = {StepDir(MotionDir::Down).NoBut
                                                   StepDir(MotionDir::Back),
                                                   StepFinish()};
 
-constexpr motion::DownDown kDownDownA = motion::DownDownWith(kButtonA);
-constexpr motion::DownDown kDownDownB = motion::DownDownWith(kButtonB);
-constexpr motion::DownDown kDownDownC = motion::DownDownWith(kButtonC);
-constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
+// Down, down and a button: brustelk's stick must come back to an empty
+// entry, no button on it, before each down, so a press in the middle of the
+// motion does not count as letting go of the stick.
+struct CleanDownDown {
+  MotionStep steps[5];
+};
+constexpr CleanDownDown CleanDownDownWith(uint8_t button) {
+  return CleanDownDown{{StepEmpty(), StepDir(MotionDir::Down), StepEmpty(), StepDir(MotionDir::Down), StepPress(button)}};
+}
+constexpr CleanDownDown kDownDownA = CleanDownDownWith(kButtonA);
+constexpr CleanDownDown kDownDownB = CleanDownDownWith(kButtonB);
+constexpr CleanDownDown kDownDownC = CleanDownDownWith(kButtonC);
+constexpr CleanDownDown kDownDownD = CleanDownDownWith(kButtonD);
 
 constexpr int16_t kCommandHeatRelease = CommandDownDown + 2;
 

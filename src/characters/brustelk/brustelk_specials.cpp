@@ -224,9 +224,10 @@ void CharacterBrustelk::JumpingSlam(Tick& tick) {
       ObjectsMarkInBox(static_cast<int16_t>(std::trunc(x) - 34 * facing), static_cast<int16_t>(std::trunc(y) - 66), 39,
                        42);
     if (y + vy > 0) {
+      // Down on frame 6 with the flight frame's ticks already counted: the
+      // later in its frame it lands, the sooner it gets up.
       y = 0;
       frame = 6;
-      frameTimer = 0;
       VelocityClear();
       soundEffectRequest = kSoundSlam;
       if (s.laysMine) {

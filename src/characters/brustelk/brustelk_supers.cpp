@@ -106,9 +106,9 @@ void CharacterBrustelk::Rush(Tick& tick, int level) {
       return;
     }
     if (hitResult == kHitContact) {
-      // Guarded: straight to the recovery.
+      // Guarded: straight to the recovery, on the ticks the rush's frame
+      // has already run.
       frame = recovery;
-      frameTimer = 0;
       hitResult = kHitNone;
     }
   }
@@ -158,7 +158,8 @@ void CharacterBrustelk::GrabHold(Tick& tick, int level) {
     DamageDeal(b.damage, b.factor);
   }
   if (FrameStarts(m.finalFrame)) {
-    EffectOffset(tick, kEffectGrab, 0, 0, 2, 1, kSoundFinalBlow);
+    // The last spark is drawn plain, not blended like the pummelling's.
+    EffectOffset(tick, kEffectGrab, 0, 0, 0, 1, kSoundFinalBlow);
     ScreenShake(10, 10);
     opponent.noKoTimer = 0;
     DamageDeal(m.finalDamage, 800.0);

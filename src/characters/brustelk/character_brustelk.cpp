@@ -57,6 +57,7 @@ constexpr MovementValues kBrustelkMovement = [] {
   m.hop.ay = 0.038;
   m.hop.landFrom = 3;
   m.hop.landFrame = 11;
+  m.hop.landKeepsTimer = true;
   m.airDashTrails = false;
   m.airDashRenews = true;
   m.airDashAfterimage = 3;
@@ -78,6 +79,9 @@ constexpr MovementValues kBrustelkMovement = [] {
       .Add(kActionBackStep)
       .Add(168, 170);
   m.groundDashClearFirst.Add(kActionHeatRelease);
+  // Standing, held by a throw or in any state without a body of its own,
+  // the run is over too.
+  m.defaultClearsGroundDashes = true;
   m.resultPoseVx = 0;
   m.resultPoseAy = 0.035;
   return m;

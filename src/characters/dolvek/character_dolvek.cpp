@@ -84,6 +84,9 @@ constexpr MovementValues kDolvekMovement = [] {
   // The air heat release flashes like the ground one and plays once.
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
+  // The saved flight comes back as hundredths times 0.01, which rounds
+  // apart from a division by 100 for some speeds.
+  m.airReleaseTimesHundredth = true;
 
   m.hopBackFrame = 3;
   m.hopBackLandFrame = 10;

@@ -98,6 +98,9 @@ constexpr MovementValues DovMovement() {
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
   m.airReleaseAy = 0.035;
+  // The saved flight comes back as hundredths times 0.01, which rounds
+  // apart from a division by 100 for some speeds.
+  m.airReleaseTimesHundredth = true;
   // The air hop 180.
   m.dashAfterimage = 2;
   m.hopBackFrame = 2;

@@ -89,6 +89,9 @@ constexpr MovementValues kPlintoMovement = [] {
 
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
+  // The saved flight comes back as hundredths times 0.01, which rounds
+  // apart from a division by 100 for some speeds.
+  m.airReleaseTimesHundredth = true;
 
   // The hop back 180 takes off as frame 3 begins and loops frames 3 and 4
   // in the air.

@@ -156,7 +156,6 @@ class CharacterPolv : public CharacterCommon {
   void ObjectRemove(int16_t index) override;
 
  protected:
-  void CommonStateStep(Tick& tick) override;
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
 

@@ -74,11 +74,6 @@ constexpr int32_t kHopLoopCount = 7;
 
 }  // namespace
 
-// The power burst counts its burst.
-void CharacterPolv::CommonStateStep(Tick&) {
-  if (action == kActionPowerBurst && FrameStarts(Movement().powerBurstFrame)) ++actionVarA;
-}
-
 bool CharacterPolv::StateBody(Tick& tick) {
   switch (action) {
     case kActionHighJumpUp: Fall(tick); return true;

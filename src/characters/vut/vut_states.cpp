@@ -102,6 +102,7 @@ constexpr MovementValues VutMovement(int stance) {
   // The air heat release plays once and gives the entry speed back.
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseAyOnlyWhenZero = true;
+  m.airReleaseTimesHundredth = true;
 
   m.hopBackFrame = 3;
   m.hopBackLaunchAfterAdvance = true;

@@ -246,6 +246,27 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
     }
   }
   {
+    // An order still waiting when the orb comes out is obeyed at once; only
+    // the B orb's upward throw then takes the vertical speed over.
+    SCOPED_TRACE("AnOrderWaitingAtTheThrowMovesTheOrbAsItLeaves");
+    const struct {
+      uint16_t id;
+      int32_t order;
+      double vy;
+    } rows[] = {{411, 1, -2.5}, {412, 1, -3.5}, {413, -1, 2.5}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.id);
+      Place(240, 0, 600);
+      P1().orbState = 1;
+      P1().orbCommand = r.order;
+      const int orb = Put(r.id, 273, -56, 1, 1);
+      Run(1);
+      EXPECT_EQ(P1().orbCommand, 0);
+      EXPECT_EQ(P1().objectVarA[orb], 1);
+      EXPECT_EQ(P1().objects[orb].vy, r.vy);
+    }
+  }
+  {
     SCOPED_TRACE("TheOrdersLiftOrDropTheOrbAndACirclingOneSlows");
     const struct {
       int32_t phase;

@@ -31,6 +31,11 @@ class BrustelkSelectTest : public BrustelkRig {
 // --- The command reader ---
 
 TEST_F(BrustelkSelectTest, HistoriesAndTheCodesTheyGive) {
+  // A window held up, so that no empty entry comes before the motion.
+  std::string heldUp;
+  for (int i = 0; i < 90; ++i) heldUp += "u ";
+  const std::string pressOnNeutral = heldUp + "n+B d n d n+C";
+  const std::string pressThenNeutral = heldUp + "n+B n d n d n+C";
   struct Case {
     const char* motion;
     int8_t facing;
@@ -104,6 +109,12 @@ TEST_F(BrustelkSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n d n d n*40 n+B", 1, 0, 0, 0, 51},  // window 45
       {"n d n d n*41 n+B", 1, 0, 0, 0, 99},
       {"n d n d n+A", 1, 0, 0, 0, 50},
+      // Both neutral entries are empty ones: a button pressed on either
+      // does not let go of the stick.
+      {pressOnNeutral.c_str(), 1, 0, 0, 0, 99},
+      {pressThenNeutral.c_str(), 1, 0, 0, 0, 52},
+      {"n d n+B d n+C", 1, 0, 0, 0, 99},
+      {"n d n+B n d n+A", 1, 0, 0, 0, 50},
       // Double taps in screen directions, whatever the facing.
       {"n R n R", 1, 0, 0, 0, 1},
       {"n R n R", -1, 0, 0, 0, 1},

@@ -328,6 +328,31 @@ TEST_F(BrustelkSpecialsTest, TheJumpingSlams) {
     ASSERT_EQ(P1().frame, 6);
     ExpectProbes(probes);
   }
+  // Down on frame 6, the slam goes on with the ticks its flight frame has
+  // run: landing late in the frame it gets up a frame sooner.
+  {
+    SCOPED_TRACE("TheLandingKeepsTheFlightFramesTicks");
+    const struct {
+      uint16_t id;
+      uint16_t frameTimer;
+      int frame;
+      uint16_t frameTimerAfter;
+    } rows[] = {{270, 0, 6, 1}, {270, 2, 7, 0}, {271, 1, 6, 2}, {272, 2, 7, 0}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.id << " landing at frame timer " << r.frameTimer);
+      Place(200.5, 0, 350);
+      P1().heat = 500;
+      Start(r.id);
+      while (P1().frame < 4) Run(1);
+      P1().frameTimer = r.frameTimer;
+      P1().y = -0.5;
+      P1().vy = 1.0;
+      Run(1);
+      EXPECT_EQ(P1().y, 0);
+      EXPECT_EQ(P1().frame, r.frame);
+      EXPECT_EQ(P1().frameTimer, r.frameTimerAfter);
+    }
+  }
 }
 
 

@@ -166,12 +166,20 @@ TEST_F(BrustelkStatesTest, TheHopBackStepAndTheAirDashes) {
     Run(6);
     EXPECT_EQ(P1().vx, -1.8);
     int airborne = 0;
+    uint16_t flightTicks = 0;
     while (P1().y < 0 && airborne < 200) {
+      flightTicks = P1().frameTimer;
       Run(1);
       ++airborne;
     }
     EXPECT_EQ(P1().frame, 11);
     EXPECT_EQ(P1().vx, 0);
+    // Frame 11 goes on with the ticks the long flight frame had run, so it
+    // gives way to frame 12 at the next tick.
+    EXPECT_EQ(P1().frameTimer, flightTicks + 1);
+    EXPECT_GT(flightTicks, 2);
+    Run(1);
+    EXPECT_EQ(P1().frame, 12);
     RunWhile(kActionBackStep);
     EXPECT_EQ(P1().action, kActionStand);
   }
@@ -195,8 +203,8 @@ TEST_F(BrustelkStatesTest, TheAirHeatReleasePlaysItsSequenceFiveTimes) {
 }
 
 TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
-  // Only a jump straight out of the run is a running jump: the other states
-  // spend the momentum as they run.
+  // Only a jump straight out of the run is a running jump: the other states,
+  // standing among them, spend the momentum as they run.
   {
     SCOPED_TRACE("TheStatesThatSpendTheRunsMomentum");
     const struct {
@@ -204,7 +212,7 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       double y;
       uint8_t stick;
       bool spends;
-    } rows[] = {{kActionStand, 0, 0, false},
+    } rows[] = {{kActionStand, 0, 0, true},
                 {kActionWalkForward, 0, kRight, true},
                 {kActionCrouch, 0, kDown, true},
                 {kActionStandUp, 0, 0, true},
@@ -228,13 +236,15 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       EXPECT_EQ(P1().groundDashes, r.spends ? 0 : 1);
     }
   }
-  // An opponent's throw that holds brustelk in 107 sees its sequence loop.
+  // An opponent's throw that holds brustelk in 107 sees its sequence loop,
+  // and the run it was caught in is over.
   {
     SCOPED_TRACE("HeldStatesLoopTheirSequence");
     for (const uint16_t held : {103, 107, 113}) {
       SCOPED_TRACE(held);
       Place(100, 0, 600);
       Start(held);
+      P1().groundDashes = 1;
       std::vector<int> frames;
       for (int t = 0; t < 15; ++t) {
         Run(1);
@@ -242,6 +252,7 @@ TEST_F(BrustelkStatesTest, MomentumAndHeldStates) {
       }
       EXPECT_EQ(frames.back(), 1);
       EXPECT_EQ(P1().vx, 0);
+      EXPECT_EQ(P1().groundDashes, 0);
     }
   }
 }

@@ -125,6 +125,31 @@ TEST_F(BrustelkSupersTest, TheRushDashesGrabsOrRecovers) {
     }
   }
   {
+    // The jump keeps the ticks the rush's frame has run: guarded late in
+    // its frame, the rush is that much sooner on the ground.
+    SCOPED_TRACE("AGuardLateInTheFrameShortensTheRecoveryFrame");
+    connect = 0;
+    const struct {
+      uint16_t frameTimer;
+      int recoveryTicks;  // ticks on the recovery frame, the jump's included
+    } rows[] = {{0, 3}, {1, 2}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.frameTimer);
+      Place(100, 0, 600);
+      P1().power = 3000;
+      Start(300);
+      while (!(P1().frame == 3 && P1().frameTimer == r.frameTimer)) Run(1);
+      P1().hitResult = kHitContact;
+      int ticks = 0;
+      do {
+        Run(1);
+        ++ticks;
+      } while (P1().frame == 11 && ticks < 10);
+      EXPECT_EQ(P1().frame, 12);
+      EXPECT_EQ(ticks, r.recoveryTicks);
+    }
+  }
+  {
     SCOPED_TRACE("ARushThatHitsGrabsIntoItsHold");
     connect = kHitHit;
     for (const uint16_t id : {300, 301, 302}) {
@@ -176,7 +201,16 @@ TEST_F(BrustelkSupersTest, TheHoldsDealTheirBlowsAndOnlyTheFinalOneKnocksOut) {
       while (P1().action == r.id && Now() < 2000) {
         const int frame = P1().frame;
         const int32_t life = P2().life;
+        const bool finalBlow = frame == r.finalFrame && P1().frameTimer == 0;
+        if (finalBlow) context->EffectSlotsClear();
         Run(1);
+        if (finalBlow) {
+          // The last spark is drawn plain.
+          const std::vector<EffectSlot> spark = Effects(CharacterBrustelk::kEffectGrab);
+          ASSERT_EQ(spark.size(), 1u);
+          EXPECT_EQ(spark[0].blendMode, 0);
+          EXPECT_EQ(spark[0].layer, 1);
+        }
         if (P2().life < life) {
           ++blows[frame];
           EXPECT_EQ(P2().hitStop > 0, true);

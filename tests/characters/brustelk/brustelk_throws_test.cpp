@@ -208,5 +208,33 @@ TEST_F(BrustelkThrowsTest, TheAirThrowTumblesTheOpponentAndFlingsItAway) {
   }
 }
 
+// Knocked out of a hold, brustelk lets the opponent drop as from a
+// knock-down: nothing else would ever take it out of its held pose.
+TEST_F(BrustelkThrowsTest, AHoldLeftEarlyLetsTheOpponentDrop) {
+  const struct {
+    uint16_t hold;
+    uint16_t held;
+    uint16_t own;  // what brustelk is in on the tick that is checked
+    bool drops;
+  } rows[] = {
+      {221, 104, 51, true}, {249, 101, 51, true}, {304, 113, 51, true}, {303, 113, 303, false}, {249, 118, 249, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.hold << " left for " << r.own);
+    Place(240, 0, 275);
+    Start(r.hold);
+    Run(5);
+    Enter(P2(), r.held);
+    P2().y = -30;
+    if (r.own != r.hold) Enter(P1(), r.own);
+    Run(1);
+    EXPECT_EQ(P2().action == kActionKnockDown, r.drops);
+    if (r.drops) {
+      EXPECT_EQ(P2().juggleFree, 1);
+      EXPECT_EQ(P2().knockbackX, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brustelk_test::throws

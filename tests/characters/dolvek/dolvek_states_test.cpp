@@ -245,7 +245,9 @@ TEST_F(DolvekStatesTest, AnAirDashCutShortGivesTheFallItsGravityBack) {
 }
 
 TEST_F(DolvekStatesTest, TheAirHeatReleaseGivesBackItsEntrySpeedToTheHundredth) {
-  Place(kActionHeatReleaseAir, -80, 1.2379, -0.5551);
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  Place(kActionHeatReleaseAir, -80, 1.1567, -2.5512);
   P1().heat = 700;
   P1().ay = 0.2;
   Run(1);
@@ -260,8 +262,8 @@ TEST_F(DolvekStatesTest, TheAirHeatReleaseGivesBackItsEntrySpeedToTheHundredth) 
   EXPECT_EQ(Effects(4).size(), 1u);
   EXPECT_EQ(RunWhile(kActionHeatReleaseAir), 5) << "played once";
   EXPECT_EQ(P1().action, kActionFall);
-  EXPECT_NEAR(P1().vx, 1.23, 1e-12);
-  EXPECT_NEAR(P1().vy, -0.55, 1e-12);
+  EXPECT_EQ(P1().vx, 115 * 0.01);
+  EXPECT_EQ(P1().vy, -255 * 0.01);
   EXPECT_EQ(P1().ay, 0.035);
 }
 

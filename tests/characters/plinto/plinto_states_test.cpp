@@ -168,6 +168,32 @@ TEST_F(PlintoStatesTest, AnAttackOutOfTheRisingDashComesDown) {
   EXPECT_EQ(c.y, 0);
 }
 
+// Just-guarded out of the level air dash, the air just guard is answered
+// at once, before its first tick has given the dash's missing gravity back:
+// the attack still comes down, and the round can go on.
+TEST_F(PlintoStatesTest, AnAttackOutOfAJustGuardAnsweredAtOnceComesDown) {
+  SelectionTablesOpen();
+  CharacterPlinto& c = P1();
+  Place(200, 600);
+  for (const uint16_t dash : {kActionAirDashForward, kActionForwardDash}) {
+    SCOPED_TRACE(dash);
+    c.y = -42;
+    Enter(c, dash);
+    Run(dash == kActionForwardDash ? 15 : 4, kRight);
+    ASSERT_LT(c.y, 0);
+    ASSERT_EQ(c.ay, 0);
+    // The hit test's just guard, as it leaves it.
+    c.action = kActionJustGuardAir;
+    c.SequenceRestart();
+    Run(1, kButtonB);
+    ASSERT_EQ(c.action, CharacterPlinto::kAirB);
+    EXPECT_GT(c.ay, 0);
+    Run(600);
+    EXPECT_EQ(c.y, 0);
+    Place(200, 600);
+  }
+}
+
 TEST_F(PlintoStatesTest, TheBackStepHopsLandsAndEndsCrouching) {
   CharacterPlinto& c = P1();
   Place(300, 500);
@@ -343,15 +369,17 @@ TEST_F(PlintoStatesTest, TheAirReleaseEndsFacingTheOpponent) {
   CharacterPlinto& c = P1();
   Place(300, 200);  // the opponent behind
   c.y = -80;
-  c.vx = 0.57;
-  c.vy = -1.23;
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  c.vx = 1.1567;
+  c.vy = -2.5512;
   c.heat = 600;
   Enter(c, kActionHeatReleaseAir);
   RunWhile(kActionHeatReleaseAir);
   EXPECT_EQ(c.action, kActionFall);
   EXPECT_EQ(c.facing, -1);
-  EXPECT_DOUBLE_EQ(c.vx, 0.56) << "kept in whole hundredths";
-  EXPECT_DOUBLE_EQ(c.vy, -1.23);
+  EXPECT_EQ(c.vx, 115 * 0.01) << "kept in whole hundredths";
+  EXPECT_EQ(c.vy, -255 * 0.01);
   EXPECT_DOUBLE_EQ(c.ay, 0.035);
 }
 

@@ -161,6 +161,7 @@ TEST_F(PolvStatesTest, ThePowerBurstRisesOnThreeAndBurstsOnSix) {
   ASSERT_TRUE(RunToFrame(6));
   Run(1);
   EXPECT_EQ(P1().power, 0);
+  EXPECT_EQ(P1().actionVarA, 1) << "one burst, counted once";
   RunWhile(kActionPowerBurst, 600);
   EXPECT_EQ(P1().action, kActionLanding);
 }

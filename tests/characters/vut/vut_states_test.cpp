@@ -359,8 +359,10 @@ void VutStatesChecks::TheGetUpIsASmallHop() {
 void VutStatesChecks::TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths() {
   for (double ay : {0.0, 0.02}) {
     Start(kActionHeatReleaseAir, -80);
-    P1().vx = 1.2345;
-    P1().vy = -2.5678;
+    // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+    // values differ in the last place: the fall gets the former.
+    P1().vx = 1.1567;
+    P1().vy = -2.5512;
     P1().ay = ay;
     P1().heat = 700;
     context->EffectSlotsClear();
@@ -374,8 +376,8 @@ void VutStatesChecks::TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths() {
     const int ticks = RunWhile(kActionHeatReleaseAir);
     EXPECT_EQ(ticks, 11) << "played once";
     EXPECT_EQ(P1().action, kActionFall);
-    EXPECT_NEAR(P1().vy, -2.56, 1e-9);
-    EXPECT_NEAR(P1().vx, 1.23, 1e-9);
+    EXPECT_EQ(P1().vy, -255 * 0.01);
+    EXPECT_EQ(P1().vx, 115 * 0.01);
     EXPECT_DOUBLE_EQ(P1().ay, ay == 0 ? 0.035 : ay);
   }
 }

@@ -58,6 +58,7 @@ class VutThrowsChecks : public VutThrowsTest {
   void TheFinisherComesAtOnceWhenTheOpponentIsOutOfLife();
   void TheAirThrowCatchesOnlyAFreeAirborneOpponent();
   void TheAirThrowCarriesAndSlamsTheOpponent();
+  void KnockedOutOfAHoldVutLetsTheOpponentDrop();
 };
 
 void VutThrowsChecks::TheGroundThrowReachesOnlyOnTheFirstTickOfFrameOneAndOnlyAGroundedOpponent() {
@@ -247,6 +248,28 @@ void VutThrowsChecks::TheAirThrowCarriesAndSlamsTheOpponent() {
   EXPECT_EQ(P1().y, 0);
 }
 
+// Each of vut's holds keeps the opponent in its held pose only while vut
+// runs it: knocked out of one, vut lets go and the opponent drops as from a
+// knock-down instead of staying held for the rest of the fight.
+void VutThrowsChecks::KnockedOutOfAHoldVutLetsTheOpponentDrop() {
+  struct Case {
+    uint16_t hold;
+    uint16_t held;
+  } cases[] = {{221, 107}, {249, 100}, {331, 121}};
+  for (const Case& k : cases) {
+    Start(k.hold, 300, 20);
+    P2().action = k.held;
+    Run(1);
+    EXPECT_EQ(P1().action, k.hold);
+    EXPECT_EQ(P2().action, k.held) << "held while vut holds, " << k.hold;
+    Enter(P1(), 60);
+    P2().juggleFree = 0;
+    Run(1);
+    EXPECT_EQ(P2().action, kActionKnockDown) << k.hold;
+    EXPECT_EQ(P2().juggleFree, 1) << k.hold;
+  }
+}
+
 // --- The test cases ---
 
 TEST(VutThrows, TheGroundThrowAndItsHold) {
@@ -270,6 +293,12 @@ TEST(VutThrows, TheAirThrow) {
        &VutThrowsChecks::TheAirThrowCatchesOnlyAFreeAirborneOpponent},
       {"the air throw carries and slams the opponent",
        &VutThrowsChecks::TheAirThrowCarriesAndSlamsTheOpponent},
+  });
+}
+
+TEST(VutThrows, KnockedOutOfAHold) {
+  EachOnItsOwnFixture<VutThrowsChecks>({
+      {"knocked out of a hold vut lets the opponent drop", &VutThrowsChecks::KnockedOutOfAHoldVutLetsTheOpponentDrop},
   });
 }
 
