@@ -259,7 +259,7 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
       Place(240, 0, 600);
       P1().orbState = 1;
       P1().orbCommand = r.order;
-      const int orb = Put(r.id, 273, -56, 1, 1);
+      const int orb = ObjectPut(r.id, 273, -56, 1, 1);
       Run(1);
       EXPECT_EQ(P1().orbCommand, 0);
       EXPECT_EQ(P1().objectVarA[orb], 1);
