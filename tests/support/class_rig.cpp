@@ -362,6 +362,15 @@ void ClassRigBase::RingEmpty() {
   slots[0]->objectNext = slots[0]->objectOldest = 0;
 }
 
+int ClassRigBase::ObjectStepsWhile(int slot, int limit, int id) {
+  int steps = 0;
+  while (Live(slot) && (id < 0 || Obj(slot).action == id) && steps < limit) {
+    ObjectStep();
+    ++steps;
+  }
+  return steps;
+}
+
 void ClassRigBase::ObjectsRemove() {
   for (int i = 0; i < kSubObjectCount; ++i)
     if (slots[0]->objectActive[i]) slots[0]->ObjectRemove(static_cast<int16_t>(i));

@@ -312,6 +312,9 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // Ticks of player 1's sub-objects alone: the walk, then the framework
   // moves them.
   void ObjectStep(int ticks = 1);
+  // Steps of them while the slot is live (and, with an id, holds that id),
+  // at most `limit`; the steps taken.
+  int ObjectStepsWhile(int slot, int limit, int id = -1);
 
   // --- The selection's tables ---
   // Every frame of every sequence of player 1 cancelable, every rank 1,
