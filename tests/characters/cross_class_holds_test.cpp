@@ -37,10 +37,6 @@ constexpr int kReleaseLimit = 1200;
 // Ticks a thrower out of its move may take to let the opponent go: the
 // thrower's own step drops it on its next tick.
 constexpr int kLetGoTicks = 2;
-// The longest guard against a knock-out a grab may leave behind it, in
-// ticks: a blow's own guard runs out within a second, where a hold's keeps
-// the opponent up for most of a round, or for good.
-constexpr int kGuardLeftMax = 180;
 
 bool Held(const CharacterBase& c) { return c.action >= kActionHeldFirst && c.action < kActionGuardFirst; }
 
@@ -126,26 +122,31 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
 
   // Tick by tick, from the moment the thrower is out of every move (its
   // hold over, struck or knocked out of it): the opponent let go within a
-  // tick or two, and no hold's guard against a knock-out left on it. The
-  // ticks are those the thrower's step has its turn on: in its hit-stop, or
-  // frozen by the opponent, it lets go of nothing yet (the tick its
-  // hit-stop runs out on counts, though its step waits for the next). The
-  // first fault is reported, with the tick it was seen on.
+  // tick or two, and any guard against a knock-out left on it running out.
+  // The ticks are those the thrower's step has its turn on: in its
+  // hit-stop, or frozen by the opponent, it lets go of nothing yet (the
+  // tick its hit-stop runs out on counts, though its step waits for the
+  // next); while either freezes the other, timers stand still. The first
+  // fault is reported, with the tick it was seen on.
   void LooseWatch() {
-    scene->onTick = [this, out = 0, tick = 0, reported = false]() mutable {
+    scene->onTick = [this, out = 0, tick = 0, reported = false, guard = int16_t{0}]() mutable {
       ++tick;
+      const int16_t before = guard;
+      guard = P(1).noKoTimer;
       if (P(0).action >= kActionAttackFirst) {
         out = 0;
         return;
       }
-      if (P(0).hitStop != 0 || P(1).freezeOpponent != 0) return;
+      if (P(0).hitStop != 0 || P(1).freezeOpponent != 0 || P(0).freezeOpponent != 0) return;
       if (++out <= kLetGoTicks || reported) return;
       const CharacterBase& o = P(1);
       if (Held(o)) {
         ADD_FAILURE() << "the opponent is still held in " << o.action << " " << out
                       << " ticks after the thrower left its move (in " << P(0).action << "), at tick " << tick;
         reported = true;
-      } else if (o.noKoTimer < 0 || o.noKoTimer > kGuardLeftMax) {
+      } else if (o.noKoTimer < 0 || (o.noKoTimer > 0 && o.noKoTimer >= before)) {
+        // A guard the hold left behind runs out by itself, a tick at a
+        // time; one below 0 never would.
         ADD_FAILURE() << "the opponent's guard against a knock-out is " << o.noKoTimer << " " << out
                       << " ticks after the thrower left its move (in " << P(0).action << "), at tick " << tick;
         reported = true;
