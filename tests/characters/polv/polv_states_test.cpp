@@ -182,4 +182,28 @@ TEST_F(PolvStatesTest, TheAirHeatReleasePlaysOnceAndFallsWithItsSpeed) {
   EXPECT_EQ(P1().ay, 0.035);
 }
 
+TEST_F(PolvStatesTest, TheAirHeatReleaseGivesItsSpeedBackAsHundredthsTimesAHundredth) {
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  ASSERT_NE(115 * 0.01, 115 / 100.0);
+  ASSERT_NE(-255 * 0.01, -255 / 100.0);
+  Start(kActionHeatReleaseAir, -80);
+  P1().vx = 1.1567;
+  P1().vy = -2.5512;
+  P1().heat = 800;
+  RunWhile(kActionHeatReleaseAir, 100);
+  EXPECT_EQ(P1().action, kActionFall);
+  EXPECT_EQ(P1().vx, 115 * 0.01);
+  EXPECT_EQ(P1().vy, -255 * 0.01);
+}
+
+TEST_F(PolvStatesTest, TheHopBackStandsFacingTheOpponent) {
+  Start(kActionHopBack);
+  P1().facing = -1;  // turned away, as a blow may leave it
+  RunWhile(kActionHopBack, 400);
+  EXPECT_EQ(P1().action, kActionStand);
+  EXPECT_EQ(P1().y, 0);
+  EXPECT_EQ(P1().facing, 1);
+}
+
 }  // namespace
