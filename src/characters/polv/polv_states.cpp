@@ -41,6 +41,10 @@ const MovementValues polv::kMovement = [] {
   m.getUpHopFrame = 3;
   m.getUpHopLandFrame = 9;
   m.getUpHopLoopFirst = 5;
+  // The get-up's gravity runs through frame 8, the ground holding polv up
+  // until the hop, which comes down in frames 5 to 8.
+  m.getUpGravityBelow = 9;
+  m.getUpHopLandFrom = 5;
   m.getUpEnd = kActionStandUp;
   // The power burst rises on frame 3 and bursts on frame 6.
   m.powerBurstRiseFrame = 3;

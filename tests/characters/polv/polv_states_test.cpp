@@ -142,6 +142,23 @@ TEST_F(PolvStatesTest, LyingPolvWakesAfterSeventyTicksAndHopsUp) {
   EXPECT_GT(RunWhile(kActionLying, 400), 70);
 }
 
+TEST_F(PolvStatesTest, TheGetUpFallsThroughFrameEightAndItsHopSetsItsOwnGravity) {
+  Start(kActionGetUp);
+  P1().ay = 0.032;  // as the knock-down left it
+  Run(6);
+  ASSERT_EQ(P1().frame, 2);
+  EXPECT_EQ(P1().y, 0) << "the ground holds it up";
+  EXPECT_NEAR(P1().vy, 6 * 0.032, 1e-9);
+  ASSERT_TRUE(RunToFrame(3, 20));
+  EXPECT_EQ(P1().vy, -1.8);
+  EXPECT_EQ(P1().ay, 0.05);
+  ASSERT_TRUE(RunToFrame(9, 400));
+  EXPECT_EQ(P1().y, 0);
+  EXPECT_EQ(P1().vy, 0);
+  Run(2);
+  EXPECT_EQ(P1().vy, 0) << "no gravity from frame 9 on";
+}
+
 TEST_F(PolvStatesTest, TheHighJumpIdIsAFallThatKeepsItsSpeed) {
   Start(kActionHighJumpUp, -30);
   P1().vx = 0.5;
