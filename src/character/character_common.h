@@ -189,6 +189,8 @@ struct DashRules {
   // never starts out of `airDashTowardExcept` (-1: none).
   double airDashTowardHeight = -40;
   int32_t airDashTowardExcept = -1;
+  // The air just guard keeps every air dash out (some classes let it go).
+  bool airJustGuardBlocks = true;
 };
 
 // A class's numbers for the shared states. Speeds are along the facing in

@@ -105,8 +105,8 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
   const bool toward = gap != 0 ? d * gap > 0 : d == facing;
 
   uint16_t dash = 0;
-  if (Airborne() && airDashes < rules.airDashLimit && action != kActionJustGuardAir && Cancelable() &&
-      AttackRuleHolds()) {
+  const bool blocked = rules.airJustGuardBlocks && action == kActionJustGuardAir;
+  if (Airborne() && airDashes < rules.airDashLimit && !blocked && Cancelable() && AttackRuleHolds()) {
     if (toward && y < rules.airDashTowardHeight && action != rules.airDashTowardExcept &&
         RankAllows(kActionAirDashForward)) {
       dash = kActionAirDashForward;

@@ -64,6 +64,16 @@ struct FrameHold {
   uint16_t ticks = 0;
 };
 
+// Frames the code needs over quickly: frames from..to of the sequence
+// last no more than `ticks` ticks each (a move that must reach a frame
+// before its flight ends, say).
+struct FrameQuick {
+  uint16_t id = 0;
+  uint16_t from = 0;
+  uint16_t to = 0;
+  uint16_t ticks = 0;
+};
+
 // A sequence that must run longer, from its first frame to the end of its
 // last, than another: a follower that must not end before what it follows.
 struct SequenceOutlast {
@@ -89,6 +99,7 @@ struct ClassProfile {
   // shares (those are the shared layer's business), and how.
   std::span<const SequenceNeed> sequences;
   std::span<const FrameHold> holds;
+  std::span<const FrameQuick> quick;
   std::span<const SequenceOutlast> outlasts;
   // The pattern file of a second form ("tilbor2.pat"), read on every load;
   // null for a class with one form. It holds the same sequence ids.

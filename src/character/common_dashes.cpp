@@ -134,7 +134,8 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
 // released it lasts its minimum, held forward its maximum, then it brakes.
 void CharacterCommon::Run(Tick& tick, const RunValues& run) {
   if (FirstTick()) {
-    AfterimageStart(run.afterimage);
+    // A run without a trail leaves the trail's record alone.
+    if (run.afterimage > 0) AfterimageStart(run.afterimage);
     if (run.clearsVelocityAtStart) VelocityClear();
   }
   if (run.jumpsOut && stickY == -1 && frame > 0) {

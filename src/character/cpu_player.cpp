@@ -104,7 +104,7 @@ bool PlanUpkeep(CharacterBase& c) {
   return false;
 }
 
-JumpPlanStep JumpPlan(CharacterBase& c) {
+JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash) {
   if (c.cpuPlan != kPlanJump) return JumpPlanStep::None;
   // The stick's draw is made in every tick of the plan; in the jump itself
   // the air dash overwrites what it wrote.
@@ -115,7 +115,65 @@ JumpPlanStep JumpPlan(CharacterBase& c) {
     c.stickY = 0;
     return JumpPlanStep::AirDash;
   }
+  if (endsInAirDash && c.action == kActionAirDashForward) {
+    c.cpuPlan = 0;
+    c.stickX = 0;
+    c.stickY = 0;
+    return JumpPlanStep::Ended;
+  }
   return JumpPlanStep::Stick;
+}
+
+bool DashPlans(CharacterBase& c) {
+  constexpr int32_t kDash = 5;
+  constexpr int32_t kFirstStrike = 6;
+  constexpr int32_t kLastStrike = 17;
+  constexpr int32_t kCrouchA = 20;
+  constexpr uint16_t kCrouchingA = 204;
+  const int32_t plan = c.cpuPlan;
+  const bool free = c.action < kActionHitFirst;
+  const bool running = c.action == kActionForwardDash;
+  if (plan == kDash) {
+    if (free) {
+      c.command = ForwardTap(c);
+      return true;
+    }
+    if (running) {
+      c.cpuPlan = 0;
+      return true;
+    }
+    return false;
+  }
+  if (plan >= kFirstStrike && plan <= kLastStrike) {
+    if (plan % 2 == 0) {
+      if (free) {
+        c.command = ForwardTap(c);
+        return true;
+      }
+      if (running) {
+        c.cpuPlan = plan + 1;
+        return true;
+      }
+      return false;
+    }
+    if (!running) return false;
+    const int strike = (plan - kFirstStrike - 1) / 2;  // 0 .. 5
+    c.pressed[strike % 3] = 1;
+    if (strike >= 3) c.stickY = 1;
+    return true;
+  }
+  if (plan == kCrouchA) {
+    if (free) {
+      c.pressed[kA] = 1;
+      c.stickY = 1;
+      return true;
+    }
+    if (c.action == kCrouchingA) {
+      c.cpuPlan = 0;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions) {
@@ -141,7 +199,8 @@ void Walk(CharacterBase& c, const WalkValues& v, const Distances& d) {
   // Right is the timer A walks by: toward the opponent while facing right.
   int32_t& toward = c.facing == 1 ? c.cpuTimerA : c.cpuTimerB;
   int32_t& away = c.facing == 1 ? c.cpuTimerB : c.cpuTimerA;
-  if (Chance(c, 100, v.awayChance) && d.ahead < v.awayWithin) away = c.Random(0, v.length) + v.base;
+  if (Chance(c, 100, v.awayChance) && d.ahead < v.awayWithin)
+    away = c.Random(0, v.length) + (v.awayBase >= 0 ? v.awayBase : v.base);
   if (Chance(c, 100, v.towardChance)) {
     toward = c.Random(0, v.length) + v.base;
   } else {

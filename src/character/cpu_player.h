@@ -92,8 +92,19 @@ bool PlanUpkeep(CharacterBase& c);
 // a later rule that sets another plan, ends it. Whether the pass goes on
 // after the stick alone, and so whether later rules can end the plan or turn
 // the jump, is the class's to say; the air dash ends the pass.
-enum class JumpPlanStep { None, Stick, AirDash };
-JumpPlanStep JumpPlan(CharacterBase& c);
+//
+// A class whose plan ends once the air dash is under way says so with
+// `endsInAirDash`: in the forward air dash the plan is dropped and the
+// stick let go (Ended, which ends the pass too).
+enum class JumpPlanStep { None, Stick, AirDash, Ended };
+JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash = false);
+
+// The dash-in plans: 5 taps forward until the run is under way; 6, 8 .. 16
+// tap forward until then and move on to 7, 9 .. 17, which strike out of
+// the run with A, B, C, then A, B, C with down; 20 presses A with down
+// while free and ends in the crouching A. True: the pass ends (the plan had
+// something to do in the current action).
+bool DashPlans(CharacterBase& c);
 
 // Heat release as a cancel of one of `actions` while the opponent guards:
 // command 52. True: the pass ends.
@@ -107,6 +118,7 @@ struct WalkValues {
   int32_t towardChance = 80;  // of 100, else a walk away
   int32_t length = 200;       // draw of 0 .. length - 1, plus base
   int32_t base = 30;
+  int32_t awayBase = -1;  // the first walk away's base (-1: base)
 };
 void Walk(CharacterBase& c, const WalkValues& values, const Distances& d);
 

@@ -77,6 +77,7 @@ MotionMatch MotionScan(std::span<const uint8_t> history, int pos, int window, in
   size_t taken = 0;
   for (int i = 0; i < window; ++i) {
     const uint8_t entry = history[static_cast<size_t>((pos - window + i + size) % size)];
+    if (steps[taken].abortFirst && (entry & steps[taken].abortButtons)) return match;
     if (StepTakes(steps[taken], entry, facing)) {
       ++taken;
       bool chained = false;

@@ -84,6 +84,9 @@ struct MotionStep {
   // Pressed while the scan waits for this step, these abandon it (the step's
   // own test comes first, so an entry that takes the step never abandons).
   uint8_t abortButtons = 0;
+  // The abandoning buttons win over the step: an entry that carries one of
+  // them abandons the scan even when it would take the step.
+  bool abortFirst = false;
   // May be taken on the entry that took the step before (a completing button
   // on the entry of the last direction).
   bool sameEntry = false;
@@ -96,6 +99,14 @@ struct MotionStep {
   constexpr MotionStep AbortOn(uint8_t buttons) const {
     MotionStep s = *this;
     s.abortButtons = buttons;
+    return s;
+  }
+  // Like AbortOn, but an entry carrying one of `buttons` abandons the scan
+  // even when it would take the step.
+  constexpr MotionStep AbortEvenOnStep(uint8_t buttons) const {
+    MotionStep s = *this;
+    s.abortButtons = buttons;
+    s.abortFirst = true;
     return s;
   }
   constexpr MotionStep OnSameEntry() const {

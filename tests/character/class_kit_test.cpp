@@ -8,6 +8,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "character/cpu_player.h"
 #include "host/host.h"
 #include "platform/input.h"
 #include "support/bix_rig.h"
@@ -64,6 +65,14 @@ class KitCharacter : public CharacterCommon {
     tick.duration = CurrentFrame().sprite.duration;
     tick.desc = &desc;
     NormalRun(tick, row);
+  }
+  // A super's flash at the place the class puts it.
+  void Flash(int level, int32_t cost, int dx, int dy) {
+    ObjectDesc desc;
+    ObjectDescInit(desc);
+    Tick tick;
+    tick.desc = &desc;
+    SuperFlash(tick, level, cost, kRequestNone, dx, dy);
   }
   void ObjectRemove(int16_t index) override { ObjectRemoveClearing(*this, index, charge, owner); }
   void FightReset() override {
@@ -371,6 +380,89 @@ TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack)
     k.StartMove(208);
     EXPECT_EQ(k.ay, a.after);
   }
+}
+
+TEST_F(ClassKitTest, AClassMayLetItsAirDashesOutOfTheAirJustGuardAndPlaceItsFlash) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  for (const bool blocks : {true, false}) {
+    SCOPED_TRACE(blocks);
+    const DashRules rules{.airJustGuardBlocks = blocks};
+    Start(k, kActionJustGuardAir);
+    k.y = -60;
+    k.airDashes = 0;
+    for (FrameRecord& f : k.frameTable->Find(kActionJustGuardAir)->frames) f.flags = kFrameCancelable;
+    EXPECT_EQ(k.TryDash(0, rules), !blocks);
+    EXPECT_EQ(k.action, blocks ? kActionJustGuardAir : kActionAirDashBack);
+  }
+  // The flash where the class puts it, along its facing.
+  for (int8_t facing : {1, -1}) {
+    Start(k, kActionStand);
+    k.facing = facing;
+    k.x = 300.7;
+    k.power = 3000;
+    context->EffectSlotsClear();
+    k.Flash(2, 2000, 23, -30);
+    ExpectEffect(69, {300 + 23.0 * facing, -30, 2, 1, 5});
+    EXPECT_EQ(k.power, 1000);
+  }
+}
+
+TEST_F(ClassKitTest, TheComputerPlayersPlanPieces) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  // The jump plan: the stick's draw, then in the jump the air dash; a
+  // class whose plan ends in the air dash drops it there.
+  for (const bool ends : {false, true}) {
+    Start(k, kActionAirDashForward);
+    k.y = -60;
+    k.cpuPlan = 4;
+    RandomScript({{0, 2}});
+    const cpu::JumpPlanStep step = cpu::JumpPlan(k, ends);
+    ExpectAllDrawn();
+    EXPECT_EQ(step, ends ? cpu::JumpPlanStep::Ended : cpu::JumpPlanStep::Stick);
+    EXPECT_EQ(k.cpuPlan, ends ? 0 : 4);
+    EXPECT_EQ(k.stickY, ends ? 0 : -1);
+  }
+  // The dash-in plans: tap forward while free, move on in the run, strike.
+  struct Row {
+    int32_t plan;
+    uint16_t action;
+    bool ends;
+    int32_t planAfter;
+    int16_t command;
+    int button;  // -1: none
+    int8_t stickY;
+  };
+  const Row rows[] = {
+      {5, kActionStand, true, 5, 1, -1, 0},          {5, kActionForwardDash, true, 0, 99, -1, 0},
+      {5, 60, false, 5, 99, -1, 0},                  {10, kActionStand, true, 10, 1, -1, 0},
+      {10, kActionForwardDash, true, 11, 99, -1, 0}, {11, kActionForwardDash, true, 11, 99, 2, 0},
+      {15, kActionForwardDash, true, 15, 99, 1, 1},  {15, kActionStand, false, 15, 99, -1, 0},
+      {20, kActionStand, true, 20, 99, 0, 1},        {20, 204, true, 0, 99, -1, 0},
+      {3, kActionStand, false, 3, 99, -1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "plan " << r.plan << " in " << r.action);
+    Enter(k, r.action);
+    cpu::InputReset(k);
+    k.cpuPlan = r.plan;
+    EXPECT_EQ(cpu::DashPlans(k), r.ends);
+    EXPECT_EQ(k.cpuPlan, r.planAfter);
+    EXPECT_EQ(k.command, r.command);
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(k.pressed[b], b == r.button ? 1 : 0) << b;
+    EXPECT_EQ(k.stickY, r.stickY);
+  }
+  // A new walk: the first walk away may be of a length of its own.
+  Start(k, kActionStand);
+  P2().x = 300;
+  k.cpuTimerA = k.cpuTimerB = 0;
+  RandomScript({{0, 100}, {5, 200}, {0, 100}, {7, 200}});
+  cpu::Walk(k, cpu::WalkValues{.awayChance = 40, .awayWithin = 120, .towardChance = 70, .base = 60, .awayBase = 30},
+            cpu::Measure(k));
+  ExpectAllDrawn();
+  EXPECT_EQ(k.cpuTimerB, 35);
+  EXPECT_EQ(k.cpuTimerA, 67);
 }
 
 TEST_F(ClassKitTest, TheValueSetSwitchesAtRunTimeAndAValueIsReadAtItsUse) {

@@ -106,6 +106,13 @@ TEST(MotionScan, SameEntryAbortAndWindowRules) {
   // An entry with a direction is not empty but does not abandon either.
   EXPECT_TRUE(MotionScan(Entries("n+A d n n+A", 1), 0, 180, 1, secret));
 
+  // Abandoning buttons that win over the step: A with C is no A.
+  const MotionStep strict[] = {StepPress(kButtonA), StepEmpty(),
+                               StepPress(kButtonA).AbortEvenOnStep(kButtonB | kButtonC | kButtonD)};
+  EXPECT_TRUE(MotionScan(Entries("n+A n n+A", 1), 0, 180, 1, strict));
+  EXPECT_FALSE(MotionScan(Entries("n+A n n+AC n+A", 1), 0, 180, 1, strict));
+  EXPECT_TRUE(MotionScan(Entries("n+A n n+AC", 1), 0, 180, 1, secret)) << "the plain abort lets the step go first";
+
   // One entry takes one step: a single A does not take both A steps.
   EXPECT_FALSE(MotionScan(Entries("n+A", 1), 0, 180, 1, secret));
   const MotionStep twoPresses[] = {StepPress(kButtonB), StepPress(kButtonC)};

@@ -25,6 +25,7 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
@@ -117,6 +118,33 @@ const Fixture kFixtures[] = {
       {{DIK_N, DIK_E}, 2},
       {{}, 40},
       {{DIK_J, DIK_E}, 2},
+      {{}, 60}}},
+    // Verdo calls a projectile in, hops and shoots a volley from the air,
+    // runs in and strikes out of the run.
+    {"verdo_projectile_opener_run",
+     &kVerdoProfile,
+     &kVerdoProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J}, 1},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G}, 1},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 16},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 70},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 1},
+      {{}, 13},
+      {{DIK_E}, 2},
+      {{DIK_LEFT}, 20},
       {{}, 60}}},
     // Polv walks in and throws, lunges, jumps, and leaps for the wall.
     {"polv_grabs_and_lunges",

@@ -683,10 +683,11 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   // The demo draws its two fighters from the classes built so far, and the
   // last ladder battle, whose bosses are not there yet, draws its opponent
-  // from them too, on that opponent's stage (bix's 7, dov's 0, polv's 11,
-  // brustelk's 3, dolvek's 5, quenda's 22, plinto's 2, vut's 9).
-  const std::map<std::string, int> stageOf = {{"bix", 7},      {"dov", 0},     {"polv", 11},  {"brustelk", 3},
-                                              {"dolvek", 5}, {"quenda", 22}, {"plinto", 2}, {"vut", 9}};
+  // from them too, on that opponent's stage (bix's 7, dov's 0, verdo's 10,
+  // polv's 11, brustelk's 3, dolvek's 5, quenda's 22, plinto's 2, vut's 9).
+  const std::map<std::string, int> stageOf = {{"bix", 7},      {"dov", 0},     {"verdo", 10}, {"polv", 11},
+                                              {"brustelk", 3}, {"dolvek", 5},  {"quenda", 22}, {"plinto", 2},
+                                              {"vut", 9}};
   std::set<std::string> built;
   for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;

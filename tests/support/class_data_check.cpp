@@ -77,6 +77,16 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
                       " ticks, the class waits in it longer than " + std::to_string(hold.ticks));
     }
   }
+  for (const FrameQuick& quick : profile.quick) {
+    for (int f = quick.from; f <= quick.to; ++f) {
+      const SpriteFrame* frame = sprites.FrameAt(quick.id, f);
+      const int ticks = frame != nullptr ? frame->duration : 0;
+      if (frame == nullptr || ticks > quick.ticks) {
+        unmet.push_back(Name(quick.id) + " frame " + std::to_string(f) + " lasts " + std::to_string(ticks) +
+                        " ticks, the class needs it over within " + std::to_string(quick.ticks));
+      }
+    }
+  }
   for (const SequenceOutlast& outlast : profile.outlasts) {
     if (Ticks(sprites, outlast.id) <= Ticks(sprites, outlast.other)) {
       unmet.push_back(Name(outlast.id) + " ends no later than " + Name(outlast.other) + ", which it must outlast");

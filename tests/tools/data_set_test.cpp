@@ -822,6 +822,8 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
   for (uint16_t id = 400; id < 430; ++id) sequences.push_back({id, 10, StrikeKind::Object, 0, 9});
   sequences.push_back({430, 1});
   const FrameHold holds[] = {{250, 3, 100}, {400, 9, 200}, {96, 2, 50}};
+  // Frames over quickly, reaching past the frames asked for.
+  const FrameQuick quick[] = {{251, 2, 14, 6}};
   const SequenceOutlast outlasts[] = {{430, 300}, {178, 99}};
   const uint8_t roster[] = {5};
   const uint8_t voices[] = {0, 1};
@@ -835,6 +837,7 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     profile.voices = voices;
     profile.sequences = sequences;
     profile.holds = holds;
+    profile.quick = quick;
     profile.outlasts = outlasts;
     profile.secondPatternFile = "polv2.pat";
 
@@ -883,6 +886,15 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     EXPECT_EQ(sprites.FrameCount(163), 5);
     EXPECT_EQ(sprites.FrameCount(178), 4);
     EXPECT_TRUE(records.FrameAt(178, 3)->flags & kFrameCancelable) << "free to cut short";
+    EXPECT_EQ(sprites.FrameCount(251), 15);
+    EXPECT_EQ(sprites.FrameAt(251, 14)->duration, 6);
+    EXPECT_EQ(sprites.FrameAt(251, 1)->duration, 9);
+
+    // The checker holds the data to the quick frames too.
+    const FrameQuick quicker[] = {{251, 2, 2, 5}};
+    profile.quick = quicker;
+    EXPECT_EQ(ProfileNeedsUnmet(profile, sprites, records),
+              std::vector<std::string>{"sequence 251 frame 2 lasts 6 ticks, the class needs it over within 5"});
   }
 }
 

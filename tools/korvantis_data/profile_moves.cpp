@@ -185,7 +185,14 @@ void ProfileMoves(CharacterBuilder& b) {
     }
   }
   for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  for (const FrameQuick& quick : profile.quick) plans[quick.id].frames = std::max<int>(plans[quick.id].frames, quick.to + 1);
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
+  for (const FrameQuick& quick : profile.quick) {
+    for (int f = quick.from; f <= quick.to; ++f) {
+      int& duration = plans[quick.id].durations[static_cast<size_t>(f)];
+      duration = std::max(1, std::min(duration, quick.ticks / 3));
+    }
+  }
   for (const FrameHold& hold : profile.holds) {
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);

@@ -1,0 +1,223 @@
+// Verdo against verdo on the placeholder data set, fought on the battle
+// scene the way the game fights it: keys go down on the headless keyboard
+// and travel through the input step, the command reader and the move
+// selection. Every move the selection can start is reached by its keys,
+// and every follower the way its move leads to it; the class's own fields
+// last through a round and are cleared by the next fight. No message box
+// comes up on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "characters/verdo/character_verdo.h"
+#include "support/class_battle.h"
+
+namespace {
+
+class VerdoFight : public ClassBattleTest {
+ protected:
+  void SetUp() override {
+    ClassBattleTest::SetUp();
+    ClassFighters(kVerdoProfile, kVerdoProfile);
+    SceneMake();
+    UntilFightStarts();
+  }
+  CharacterVerdo& P(int side) { return *static_cast<CharacterVerdo*>(slots[side]); }
+};
+
+// A move, the situation it is tried in, the keys that call it, and the
+// moves player 1 must go through: its moves begin with `moves`.
+struct MoveCase {
+  const char* p1;  // player 1's script, frame by frame
+  std::vector<uint16_t> moves;
+  double gap = 200;  // player 2 this far ahead of player 1
+  int16_t power = 0;
+  double heat = 0;
+  int32_t life = 9999;
+  const char* p2 = "";  // player 2's script alongside
+};
+
+bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+
+// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
+// its three take-off frames (18 frames of the game) to leave the ground, so
+// air moves wait after the 8.
+const MoveCase kMoveCases[] = {
+    // The run and its brake, the back step, the air dashes and the air jump.
+    {"5 6 5 6", {163, 178}},
+    {"5 4 5 4", {164}},
+    {"8 5*22 6 5 6", {165}},
+    {"8 5*22 4 5 4", {166}},
+    {"8 5*22 5 8", {14}},
+    // The heat release once a hit has connected, on the ground and in the
+    // air.
+    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+    {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
+    // The normals; B picks 201 close by and 202 further off.
+    {"a", {200}},
+    {"b", {201}, 50},
+    {"b", {202}},
+    {"c", {203}},
+    {"2a", {204}},
+    {"2b", {205}},
+    {"2c", {206}},
+    {"8 5*22 a", {207}},
+    {"8 5*22 b", {208}},
+    {"8 5*22 c", {209}},
+    {"8 5*22 6c", {211}},
+    // The throws: close to a standing opponent; in the air beside an
+    // airborne one, and a miss that goes on as the air forward C.
+    {"6c", {220, 221}, 20},
+    {"5*4 8 5*22 6c", {240, 241}, 30, 0, 0, 9999, "8"},
+    {"8 5*22 6c", {240, 211}, 90, 0, 0, 9999, "8"},
+    // The strikes out of the run, once the double tap has left the
+    // reader's window (while it is in it, each tick calls the run again).
+    {"5 6 5 6 5*12 a", {163, 230}},
+    {"5 6 5 6 5*12 b", {163, 231}},
+    {"5 6 5 6 5*12 c", {163, 232}},
+    {"5 6 5 6 5*12 2a", {163, 233}},
+    {"5 6 5 6 5*12 2b", {163, 234}},
+    {"5 6 5 6 5*12 2c", {163, 235}},
+    // The specials, the C forms with heat; in the air the quarter circle
+    // forward is the dive kick.
+    {"2 3 6a", {250}},
+    {"2 3 6b", {251}},
+    {"2 3 6c", {252}, 200, 0, 1000},
+    {"6 2 3a", {253}},
+    {"6 2 3b", {254}},
+    {"6 2 3c", {255}, 200, 0, 1000},
+    {"8 5*22 2 3 6a", {271}},
+    {"8 5*22 2 3 6b", {272}},
+    {"8 5*22 2 3 6c", {273}, 200, 0, 1000},
+    // The openers, their landings and their follow-ups from their 53rd
+    // tick: the volleys, the dive kick, the stomp and the grab.
+    {"2 1 4a", {256, 270}},
+    {"2 1 4b", {257, 270}},
+    {"2 1 4c", {258, 270}},
+    {"4 1 2a", {259, 269}},
+    {"4 1 2b", {260, 269}},
+    {"4 1 2c", {261, 269}},
+    {"2 1 4a 5*18 2 3 6a", {256, 262, 269}},
+    {"4 1 2a 5*18 2 3 6b", {259, 263, 269}},
+    {"2 1 4a 5*18 2 3 6c", {256, 264, 269}, 200, 0, 1000},
+    {"2 1 4a 5*18 c", {256, 265}},
+    {"4 1 2a 5*18 2c", {259, 266}},
+    {"2 1 4a 5*18 4c", {256, 267}},
+    {"2 1 4a 5*18 4c", {256, 267, 268}, 50, 0, 0, 9999, "5*3 8"},
+    // The supers by the power each needs.
+    {"2 3 6 2 3 6a", {300}, 200, 1000},
+    {"2 3 6 2 3 6b", {301}, 200, 2000},
+    {"2 3 6 2 3 6c", {302}, 200, 3000},
+    {"2 1 4 2 1 4a", {303}, 200, 1000},
+    {"2 1 4 2 1 4b", {304}, 200, 1000},
+    {"2 1 4 2 1 4c", {305}, 200, 1000},
+    {"6 4 1 3a", {306}, 200, 1000},
+    {"6 4 1 3b", {307}, 200, 2000},
+    {"6 4 1 3c", {308}, 200, 3000},
+    // The secret motion, A, nothing, A, forward, B, C, at full power and
+    // low life: it cuts short the standing A its first press started.
+    {"a 5 a 6 b c", {200, 309}, 200, 3000, 0, 3000},
+};
+
+class VerdoMoveInput : public VerdoFight {
+ protected:
+  // Keys off until both stand settled, then the situation of the case.
+  void Prepare(const MoveCase& c) {
+    for (int i = 0; i < 1200 && !Settled(); ++i) FrameHeld();
+    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
+    for (int side = 0; side < 2; ++side) {
+      CharacterVerdo& v = P(side);
+      v.x = side == 0 ? 200 : 200 + c.gap;
+      v.vx = v.vy = 0;
+      v.life = 9999;
+      v.power = 0;
+      v.heat = 0;
+      v.maxMode = 0;
+      v.InputHistoryClear();
+      v.InputBufferClear();
+      v.FacingUpdate();
+    }
+    P(0).power = c.power;
+    P(0).heat = c.heat;
+    P(0).life = c.life;
+    // A frame of nothing for the camera to take the new places.
+    FrameHeld();
+  }
+
+  // The moves player 1 went through while the scripts ran and in the
+  // frames after them.
+  std::vector<uint16_t> Run(const MoveCase& c) {
+    const std::vector<Hold> p1 = ScriptParse(c.p1);
+    const std::vector<Hold> p2 = ScriptParse(c.p2);
+    std::vector<uint16_t> moves;
+    uint16_t last = P(0).action;
+    const size_t frames = std::max(p1.size(), p2.size()) + 80;
+    for (size_t f = 0; f < frames; ++f) {
+      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
+      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
+      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
+      ExpectInside(static_cast<int>(f));
+      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
+      last = P(0).action;
+    }
+    return moves;
+  }
+};
+
+std::string Ids(const std::vector<uint16_t>& ids) {
+  std::string s;
+  for (uint16_t a : ids) s += std::to_string(a) + " ";
+  return s;
+}
+
+TEST_F(VerdoMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  std::set<uint16_t> reached;
+  for (const MoveCase& c : kMoveCases) {
+    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
+    Prepare(c);
+    if (HasFatalFailure()) return;
+    const std::vector<uint16_t> moves = Run(c);
+    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
+    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
+        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
+    reached.insert(moves.begin(), moves.end());
+  }
+  // Every id the selection can start, and the followers.
+  std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 211, 220, 221, 240, 241};
+  for (uint16_t id = 200; id <= 209; ++id) wanted.insert(id);
+  for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
+  for (uint16_t id = 250; id <= 273; ++id) wanted.insert(id);
+  for (uint16_t id = 300; id <= 309; ++id) wanted.insert(id);
+  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+}
+
+// The class's own fields outlast a round; the next fight's load clears them.
+TEST_F(VerdoFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
+  P(0).projectileOut = 1;
+  P(0).debrisActive = 1;
+  P(0).objectVarA[5] = 7;
+  // Player 2 knocked out: the round ends, the next one is called.
+  P(1).life = 0;
+  const int won = P(0).roundsWon;
+  int frames = 0;
+  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
+  ASSERT_EQ(P(0).roundsWon, won + 1);
+  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
+  ASSERT_TRUE(Fighting());
+  EXPECT_EQ(P(0).projectileOut, 1);
+  EXPECT_EQ(P(0).debrisActive, 1);
+  EXPECT_EQ(P(0).objectVarA[5], 7);
+  // The projectile specials stay out all the same.
+  for (const char* token : {"2", "3", "6a", "5", "5"}) FrameHeld(ScriptParse(token)[0]);
+  EXPECT_NE(P(0).action, 250);
+  // A new fight's load.
+  P(0).DataLoad();
+  EXPECT_EQ(P(0).projectileOut, 0);
+  EXPECT_EQ(P(0).debrisActive, 0);
+  EXPECT_EQ(P(0).objectVarA[5], 0);
+}
+
+}  // namespace
