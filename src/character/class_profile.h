@@ -81,6 +81,31 @@ struct SequenceOutlast {
   uint16_t other = 0;
 };
 
+// A move as a player calls it (a throw, a command grab, a hold, a grab
+// super, a move that draws random numbers): `keys` frame by frame for a fighter
+// facing right in numpad notation (6 forward, 4 back, 2 down, 8 up, 3
+// down-forward, 5 nothing, then the buttons a to d held: "6c" is forward
+// with C, "2 3 6a" a quarter circle forward with A, "5*4" four frames of
+// nothing), the opponent `gap` pixels ahead doing `opponentKeys`, and the
+// gauges the move needs. An opponent that must be caught in the air is kept
+// there, `opponentAbove` pixels above the fighter and `gap` ahead of it, from
+// the last key of an air throw (or the first grabbing frame of a catch
+// started on the ground) until the grab takes it. A grab that stops the
+// opponent in a reaction of its own instead of a held pose names the move
+// it holds it in.
+struct ScriptedMove {
+  uint16_t id = 0;  // the move the keys start
+  const char* keys = "";
+  uint16_t gap = 20;
+  int16_t power = 0;
+  int16_t heat = 0;
+  int16_t life = 9999;
+  const char* opponentKeys = "";
+  bool opponentAirborne = false;
+  int16_t opponentAbove = 0;
+  uint16_t holdId = 0;  // 0: the opponent's held pose shows the catch
+};
+
 struct ClassProfile {
   // The class's folder and file stem.
   const char* dataName = "";
@@ -101,6 +126,12 @@ struct ClassProfile {
   std::span<const FrameHold> holds;
   std::span<const FrameQuick> quick;
   std::span<const SequenceOutlast> outlasts;
+  // Every move that takes hold of the opponent, each reached from a
+  // standing start on both sides.
+  std::span<const ScriptedMove> grabs;
+  // Every move whose outcome draws random numbers (where its shards fall,
+  // which objects rain), each reached from a standing start.
+  std::span<const ScriptedMove> drawing;
   // The pattern file of a second form ("tilbor2.pat"), read on every load;
   // null for a class with one form. It holds the same sequence ids.
   const char* secondPatternFile = nullptr;

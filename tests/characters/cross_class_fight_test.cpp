@@ -1,15 +1,18 @@
-// Every built class against every built class (itself included), on the
+// Every built class against built classes (itself included), on the
 // placeholder data set: the computer fights a match out on both sides from
 // a fixed seed, recorded through the real loading scene as the replay menu
 // records, then the recording is played back the same way and the state of
 // both fighters and their live sub-objects must be the same after every
 // tick. On the way no frame leaves its sequence and no message box comes up.
 //
-// A class joins by being built: one test case per class fights it against
-// itself and against bix, the reference class, at level 4. A pair costs
-// about six seconds under the sanitizers, so every pair of 22 classes (253)
-// would not fit the CI's time; before a release, or after a change of the
-// shared layer, run every pair and every level outside CI:
+// A class joins by being built: one test case per class fights it, at level
+// 4, against itself and against the class listed after it (the last against
+// the first), so each class meets two others. A class whose computer player
+// another class installs fights that class at every level too: one player
+// then plays moves it was not written for. A pair costs about six seconds
+// under the sanitizers, so every pair of 22 classes (253) would not fit the
+// CI's time; before a release, or after a change of the shared layer, run
+// every pair and every level outside CI:
 //
 //   KORVANTIS_CROSS_PAIRS=all KORVANTIS_CROSS_LEVELS=1,2,3,4 korvantis_tests
 //     --gtest_filter='*CrossClassFight*'
@@ -18,6 +21,7 @@
 // listed before it, so each pair fights once.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -27,8 +31,8 @@
 
 #include "battle/battle_scene.h"
 #include "character/character_base.h"
+#include "character/character_common.h"
 #include "character/fight_state.h"
-#include "characters/bix/bix_profile.h"
 #include "characters/class_registry.h"
 #include "context/context_fixture.h"
 #include "frontend/character_create.h"
@@ -46,8 +50,8 @@ constexpr int kDefaultLevel = 4;
 constexpr uint32_t kSeed = 2024;
 constexpr uint8_t kStage = 3;
 
-// The opponents of the class listed at `own`: itself and bix, or with
-// KORVANTIS_CROSS_PAIRS=all itself and every class listed before it.
+// The opponents of the class listed at `own`: itself and the next one, or
+// with KORVANTIS_CROSS_PAIRS=all itself and every class listed before it.
 std::vector<size_t> Opponents(size_t own) {
   const char* pairs = std::getenv("KORVANTIS_CROSS_PAIRS");
   std::vector<size_t> opponents;
@@ -56,12 +60,12 @@ std::vector<size_t> Opponents(size_t own) {
     return opponents;
   }
   opponents.push_back(own);
-  const std::span<const BuiltClass> built = BuiltClasses();
-  for (size_t other = 0; other < built.size(); ++other) {
-    if (other != own && built[other].profile == &kBixProfile) opponents.push_back(other);
-  }
+  const size_t next = (own + 1) % BuiltClasses().size();
+  if (next != own) opponents.push_back(next);
   return opponents;
 }
+
+constexpr int kEveryLevel[] = {1, 2, 3, 4};
 
 // The levels fought: 4, or those KORVANTIS_CROSS_LEVELS lists.
 std::vector<int> Levels() {
@@ -76,6 +80,12 @@ std::vector<int> Levels() {
   }
   return levels;
 }
+
+// What a character tells only its own class: the computer player it plays
+// with, reached through a pointer to the member.
+struct PlayerPeek : CharacterCommon {
+  static constexpr auto kInstalled = &PlayerPeek::InstalledCpu;
+};
 
 // The digest of both fighters after each tick.
 using Digests = std::vector<std::pair<uint64_t, uint64_t>>;
@@ -197,18 +207,46 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     }
   }
 
+  // The computer player a class installs.
+  CpuPlayer::Pass PlayerOf(const BuiltClass& c) {
+    CharacterBase* made = nullptr;
+    EXPECT_TRUE(CharacterCreate(*ctx, c.profile->rosterIndices[0], &made, 0));
+    const auto* common = dynamic_cast<const CharacterCommon*>(made);
+    const CpuPlayer::Pass pass = common != nullptr ? (common->*PlayerPeek::kInstalled)().pass : nullptr;
+    delete made;
+    return pass;
+  }
+
   std::unique_ptr<GameContext> ctx;
   CharacterBase* slots[2] = {nullptr, nullptr};
 };
 
-TEST_P(CrossClassFight, AgainstItselfAndBix) {
+TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
   const std::span<const BuiltClass> built = BuiltClasses();
   const BuiltClass& own = built[GetParam()];
+  const auto fight = [&](size_t other, int level) {
+    SCOPED_TRACE(std::string(own.profile->dataName) + " against " + built[other].profile->dataName + " at level " +
+                 std::to_string(level));
+    Fight(own, built[other], level);
+  };
+  const std::vector<size_t> opponents = Opponents(GetParam());
   for (const int level : Levels()) {
-    for (const size_t other : Opponents(GetParam())) {
-      SCOPED_TRACE(std::string(own.profile->dataName) + " against " + built[other].profile->dataName + " at level " +
-                   std::to_string(level));
-      Fight(own, built[other], level);
+    for (const size_t other : opponents) {
+      fight(other, level);
+      if (HasFatalFailure()) return;
+    }
+  }
+  // Each class that plays with this class's computer player, at every level
+  // not fought above.
+  const CpuPlayer::Pass player = PlayerOf(own);
+  const std::vector<int> levels = Levels();
+  for (size_t other = 0; other < built.size(); ++other) {
+    if (other == GetParam() || player == nullptr || PlayerOf(built[other]) != player) continue;
+    for (const int level : kEveryLevel) {
+      const bool fought = std::find(opponents.begin(), opponents.end(), other) != opponents.end() &&
+                          std::find(levels.begin(), levels.end(), level) != levels.end();
+      if (fought) continue;
+      fight(other, level);
       if (HasFatalFailure()) return;
     }
   }

@@ -23,6 +23,7 @@
 #include "app/shell.h"
 #include "context/game_context.h"
 #include "context/pattern_file.h"
+#include "characters/class_registry.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/title_scene.h"
 #include "host/dik.h"
@@ -246,10 +247,10 @@ struct RunResult {
   std::vector<hl::MessageBoxRecord> boxes;
 };
 
-// One game from the title into a fight: versus the computer, bix for both
-// sides (the computer's in its second colour with the alternate palette), on
-// stage 1, then closed.
-RunResult GameRun() {
+// One game from the title into a fight: versus the computer, the class of
+// the select cell for both sides (the computer's in its second colour with
+// the alternate palette), on stage 1, then closed.
+RunResult GameRun(int cell = kBixCell) {
   RunResult result;
   Shell shell;
   bool closed = false;
@@ -285,7 +286,10 @@ RunResult GameRun() {
       const int side = select->sideState[0] == SelectSideState::Decided ? 1 : 0;
       switch (select->sideState[side]) {
         case SelectSideState::Choosing:
-          PadsHold(shell.input, {select->cursorCell[side] == kBixCell ? kA : kRight});
+          // The cursor is put on the cell: the way there is the select
+          // screen's own business.
+          select->cursorCell[side] = static_cast<int8_t>(cell);
+          PadsHold(shell.input, {kA});
           break;
         case SelectSideState::Colour:
           PadsHold(shell.input, {side == 0 ? kA : (select->colourChoice[side] == 1 ? kD : kRight)});
@@ -338,7 +342,8 @@ class CorruptData : public ::testing::Test {
 
   // Runs the game on root after the damage and checks what holds for every
   // run, damaged or not.
-  RunResult Check(const fs::path& root, const std::string& what) {
+  RunResult Check(const fs::path& root, const std::string& what, int cell = kBixCell,
+                  size_t messageLimit = kMessageLimit) {
     SCOPED_TRACE(what);
     hl::Use();
     PatternFileReportsClear();
@@ -348,13 +353,13 @@ class CorruptData : public ::testing::Test {
     const Listing outsideBefore = List(top, root);
     const Listing insideBefore = List(root);
 
-    RunResult run = GameRun();
+    RunResult run = GameRun(cell);
 
     EXPECT_EQ(run.exitCode, 1000) << "the game did not close the ordinary way";
     EXPECT_LT(run.frames, kFrameLimit) << "the game never finished its run";
     EXPECT_LT(hl::ClockNow(), kVirtualTimeLimitMs) << "the game waited too long";
     for (const hl::MessageBoxRecord& box : run.boxes) EXPECT_FALSE(box.text.empty()) << "an empty message";
-    EXPECT_LE(run.boxes.size(), kMessageLimit) << "a flood of message boxes";
+    EXPECT_LE(run.boxes.size(), messageLimit) << "a flood of message boxes";
     EXPECT_EQ(List(top, root), outsideBefore) << "written outside the data folder";
     const Listing insideAfter = List(root);
     for (const auto& [name, entry] : insideAfter) {
@@ -403,5 +408,62 @@ TEST_F(CorruptData, TheGameReportsDamagedFilesAndGoesOn) {
               << "\n";
   }
 }
+
+// Every other built class on its own files: the undamaged set first, then
+// every file of the class (its sheet, patterns, colours, sounds and select
+// portrait) damaged at once, each its own way, the damages taken in turn
+// from a place that moves with the class. The class fights itself. (A run
+// of the whole game for each file would cost each class seconds of CI.)
+class CorruptClassData : public CorruptData, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
+  const ClassProfile& profile = *BuiltClasses()[GetParam()].profile;
+  const std::string n = profile.dataName;
+  if (FileNamed((n + "/" + n + ".pat").c_str()) != nullptr) GTEST_SKIP() << n << "'s files are damaged above";
+  const int cell = profile.rosterIndices[0];
+  {
+    const RunResult run = Check(RootMake(), n + ": the undamaged set", cell);
+    EXPECT_GE(run.fightFrames, kFightFrames);
+    for (const auto& box : run.boxes) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
+  }
+  std::vector<std::string> names = {n + "/" + n + ".dat", n + "/" + n + ".pat", n + "/" + n + "1.pal",
+                                    n + "/" + n + "2.pal", n + "/wave/", "system/" + n + "/" + n + ".dat"};
+  if (profile.secondPatternFile != nullptr) names.push_back(n + "/" + profile.secondPatternFile);
+  const char* const kinds[] = {"picture", "pattern", "palette", "palette", "sound", "picture", "pattern"};
+  std::mt19937 draw(20240611u + static_cast<uint32_t>(GetParam()));
+  const fs::path root = RootMake();
+  std::string what = n + ":";
+  size_t damaged = 0;
+  bool mustReport = false;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const DataFile file{kinds[i], names[i].c_str()};
+    const Corruption c{&file, kDamages[(i + GetParam()) % std::size(kDamages)], static_cast<uint32_t>(draw())};
+    what += " " + names[i] + " " + DamageName(c.damage) + ";";
+    mustReport = mustReport || c.MustReport();
+    std::mt19937 random(c.seed);
+    const fs::path target = root / file.name;
+    ASSERT_TRUE(fs::exists(target)) << "no file " << file.name;
+    if (fs::is_directory(target)) {
+      for (const auto& entry : fs::directory_iterator(target)) {
+        Corrupt(entry.path(), c.damage, random);
+        ++damaged;
+      }
+    } else {
+      Corrupt(target, c.damage, random);
+      ++damaged;
+    }
+  }
+  // A message or two for each file damaged.
+  const RunResult run = Check(root, what, cell, std::max(kMessageLimit, 2 * damaged));
+  if (mustReport) {
+    EXPECT_FALSE(run.boxes.empty()) << what << " not reported";
+  }
+  EXPECT_GE(run.fightFrames, kFightFrames) << what << " the fight was not reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, CorruptClassData, ::testing::Range<size_t>(0, BuiltClasses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(BuiltClasses()[info.param].profile->dataName);
+                         });
 
 }  // namespace

@@ -114,6 +114,18 @@ inline constexpr FrameHold kHolds[] = {
     {257, 6, 90},
 };
 
+// The throws: on the ground close by, and in the air beside an opponent
+// that is airborne too.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 240, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+};
+
+// The secret super: where its stars start and fall is drawn.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 318, .keys = "a 5 a 4 b c", .gap = 60, .power = 3000, .life = 3000},
+};
+
 }  // namespace bix_profile
 
 inline constexpr ClassProfile kBixProfile = [] {
@@ -131,5 +143,7 @@ inline constexpr ClassProfile kBixProfile = [] {
   p.voices = bix_profile::kVoices;
   p.sequences = bix_profile::kSequences;
   p.holds = bix_profile::kHolds;
+  p.grabs = bix_profile::kGrabs;
+  p.drawing = bix_profile::kDrawing;
   return p;
 }();

@@ -218,6 +218,15 @@ inline constexpr FrameHold kHolds[] = {
     {446, 0, 301},
 };
 
+// The throws, and the supers that catch a close opponent and hold it.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*5 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 300, .keys = "2 3 6 2 3 6a", .gap = 60, .power = 1000},
+    {.id = 301, .keys = "2 3 6 2 3 6b", .gap = 60, .power = 2000},
+    {.id = 302, .keys = "2 3 6 2 3 6c", .gap = 60, .power = 3000},
+};
+
 }  // namespace brustelk_profile
 
 inline constexpr ClassProfile kBrustelkProfile = [] {
@@ -235,5 +244,6 @@ inline constexpr ClassProfile kBrustelkProfile = [] {
   p.voices = brustelk_profile::kVoices;
   p.sequences = brustelk_profile::kSequences;
   p.holds = brustelk_profile::kHolds;
+  p.grabs = brustelk_profile::kGrabs;
   return p;
 }();

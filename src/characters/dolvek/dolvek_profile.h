@@ -156,6 +156,25 @@ inline constexpr FrameHold kHolds[] = {
     {415, 0, 120},
 };
 
+// The throws, the catches that take an opponent in the air (the EX one
+// slams it), and the pulls that draw the opponent in and hold it.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*8 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 257, .keys = "6 2 3a", .gap = 40, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 260, .keys = "6 2 3b", .gap = 40, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 258, .keys = "6 2 3c", .gap = 40, .heat = 1000, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 306, .keys = "6 3 1 6 3 1a", .gap = 120, .power = 1000},
+    {.id = 307, .keys = "6 3 1 6 3 1b", .gap = 120, .power = 2000},
+    {.id = 308, .keys = "6 3 1 6 3 1c", .gap = 120, .power = 3000},
+};
+
+// The volley's shards and the sparks on the body the level 3 pull shakes.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 303, .keys = "2 3 6 2 3 6a", .gap = 120, .power = 1000},
+    {.id = 308, .keys = "6 3 1 6 3 1c", .gap = 120, .power = 3000},
+};
+
 }  // namespace dolvek_profile
 
 inline constexpr ClassProfile kDolvekProfile = [] {
@@ -173,5 +192,7 @@ inline constexpr ClassProfile kDolvekProfile = [] {
   p.voices = dolvek_profile::kVoices;
   p.sequences = dolvek_profile::kSequences;
   p.holds = dolvek_profile::kHolds;
+  p.grabs = dolvek_profile::kGrabs;
+  p.drawing = dolvek_profile::kDrawing;
   return p;
 }();

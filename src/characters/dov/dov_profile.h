@@ -168,6 +168,17 @@ inline constexpr FrameHold kHolds[] = {
     {306, 15, 91},
 };
 
+// The throws, the rushes that end in a hold, and the secret super of the
+// super mode (the top super starts the mode first).
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 240, .keys = "8 5*5 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 303, .keys = "2 3 6 2 3 6a", .gap = 90, .power = 1000},
+    {.id = 304, .keys = "2 3 6 2 3 6b", .gap = 90, .power = 2000},
+    {.id = 305, .keys = "2 3 6 2 3 6c", .gap = 90, .power = 3000},
+    {.id = 324, .keys = "2 3 6 2 3 6d 5*90 2 3 6 2 3 6d", .gap = 40, .power = 3000, .life = 3000},
+};
+
 }  // namespace dov_profile
 
 inline constexpr ClassProfile kDovProfile = [] {
@@ -187,5 +198,6 @@ inline constexpr ClassProfile kDovProfile = [] {
   p.voices = dov_profile::kVoices;
   p.sequences = dov_profile::kSequences;
   p.holds = dov_profile::kHolds;
+  p.grabs = dov_profile::kGrabs;
   return p;
 }();

@@ -153,6 +153,32 @@ inline constexpr FrameHold kHolds[] = {
     {264, 7, 62},
 };
 
+// The throws, the carrying grabs, the carrying supers (the button after
+// the half circle), the grab supers (the button on its forward step), the
+// secret super's drop and the stance's throw.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*8 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 253, .keys = "4 1 3a", .gap = 80},
+    {.id = 254, .keys = "4 1 3b", .gap = 80},
+    {.id = 255, .keys = "4 1 3c", .gap = 80, .heat = 1000},
+    {.id = 300, .keys = "2 1 4 3 6 a", .gap = 80, .power = 1000},
+    {.id = 301, .keys = "2 1 4 3 6 b", .gap = 80, .power = 2000},
+    {.id = 302, .keys = "2 1 4 3 6 c", .gap = 80, .power = 3000},
+    {.id = 309, .keys = "2 1 4 3 6a", .gap = 40, .power = 1000},
+    {.id = 311, .keys = "2 1 4 3 6b", .gap = 40, .power = 2000},
+    {.id = 313, .keys = "2 1 4 3 6c", .gap = 40, .power = 3000},
+    {.id = 315, .keys = "2 5 a 2 5 b", .gap = 40, .power = 3000, .life = 3000},
+    // The stance catching the opponent's blow and throwing it.
+    {.id = 256, .keys = "2 1 4a", .gap = 50, .opponentKeys = "5*3 b"},
+};
+
+// The carrying super's dust and the grab super's hold.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 300, .keys = "2 1 4 3 6 a", .gap = 80, .power = 1000},
+    {.id = 309, .keys = "2 1 4 3 6a", .gap = 40, .power = 1000},
+};
+
 }  // namespace plinto_profile
 
 inline constexpr ClassProfile kPlintoProfile = [] {
@@ -170,5 +196,7 @@ inline constexpr ClassProfile kPlintoProfile = [] {
   p.voices = plinto_profile::kVoices;
   p.sequences = plinto_profile::kSequences;
   p.holds = plinto_profile::kHolds;
+  p.grabs = plinto_profile::kGrabs;
+  p.drawing = plinto_profile::kDrawing;
   return p;
 }();

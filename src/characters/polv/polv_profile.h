@@ -162,6 +162,31 @@ inline constexpr FrameHold kHolds[] = {
     {403, 0, 100},
 };
 
+// The throws, the command grabs and their holds, the grab off the wall,
+// the rising grabs that take an opponent in the air, the dashing grabs and
+// the secret super's grab.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*12 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 250, .keys = "4 1 3a", .gap = 60},
+    {.id = 251, .keys = "4 1 3b", .gap = 60},
+    {.id = 252, .keys = "4 1 3c", .gap = 60, .heat = 1000},
+    {.id = 273, .keys = "2 1 4d", .gap = 60, .opponentKeys = "6*80"},
+    {.id = 283, .keys = "4 1 3d"},
+    {.id = 308, .keys = "6 4 1 3a", .gap = 30, .power = 1000, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 309, .keys = "6 4 1 3b", .gap = 30, .power = 2000, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 310, .keys = "6 4 1 3c", .gap = 30, .power = 3000, .opponentAirborne = true, .opponentAbove = 40},
+    {.id = 317, .keys = "2 1 4 3 6a", .gap = 100, .power = 1000, .holdId = 318},
+    {.id = 319, .keys = "2 1 4 3 6b", .gap = 100, .power = 2000, .holdId = 320},
+    {.id = 321, .keys = "2 1 4 3 6c", .gap = 100, .power = 3000, .holdId = 322},
+    {.id = 304, .keys = "2 3 6 9 5*4 3c", .gap = 40, .power = 3000, .life = 3000},
+};
+
+// The secret super's stomps.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 304, .keys = "2 3 6 9 5*4 3c", .gap = 40, .power = 3000, .life = 3000},
+};
+
 }  // namespace polv_profile
 
 inline constexpr ClassProfile kPolvProfile = [] {
@@ -179,5 +204,7 @@ inline constexpr ClassProfile kPolvProfile = [] {
   p.voices = polv_profile::kVoices;
   p.sequences = polv_profile::kSequences;
   p.holds = polv_profile::kHolds;
+  p.grabs = polv_profile::kGrabs;
+  p.drawing = polv_profile::kDrawing;
   return p;
 }();

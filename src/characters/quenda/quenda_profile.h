@@ -174,6 +174,20 @@ inline constexpr FrameHold kHolds[] = {
     {418, 0, 140},
 };
 
+// The throws, and the secret super that carries the opponent off.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 318, .keys = "2 3 6 2 3 6b c", .gap = 25, .power = 3000, .life = 3000, .holdId = 319},
+};
+
+// The pillars, the shards' release and the secret super's shaking hold.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 303, .keys = "6 4 1 3a", .gap = 60, .power = 1000},
+    {.id = 315, .keys = "2 1 4 3 6 a", .gap = 60, .power = 1000},
+    {.id = 318, .keys = "2 3 6 2 3 6b c", .gap = 25, .power = 3000, .life = 3000, .holdId = 319},
+};
+
 }  // namespace quenda_profile
 
 inline constexpr ClassProfile kQuendaProfile = [] {
@@ -191,5 +205,7 @@ inline constexpr ClassProfile kQuendaProfile = [] {
   p.voices = quenda_profile::kVoices;
   p.sequences = quenda_profile::kSequences;
   p.holds = quenda_profile::kHolds;
+  p.grabs = quenda_profile::kGrabs;
+  p.drawing = quenda_profile::kDrawing;
   return p;
 }();

@@ -258,7 +258,9 @@ void CharacterVerdo::GroundProjectile(int index, Tick& tick) {
     desc.action = sfx::kDashDust;
     desc.x = std::trunc(o.x);
     desc.y = 0;
-    desc.facing = o.facing;
+    // Like every child of a sub-object it takes verdo's facing; the dust is
+    // turned by the projectile's own.
+    desc.facing = facing;
     desc.mirrored = o.facing == -1 ? 1 : 0;
     desc.blendMode = 0;
     desc.layer = 1;

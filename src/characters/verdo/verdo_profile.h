@@ -157,6 +157,19 @@ inline constexpr FrameQuick kQuick[] = {
     {235, 3, 12, 6},
 };
 
+// The throws and the secret super's flurry.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 240, .keys = "8 5*8 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 309, .keys = "a 5 a 6 b c", .gap = 40, .power = 3000, .life = 3000},
+};
+
+// The rain of shots (where each falls and how fast) and the secret super.
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 300, .keys = "2 3 6 2 3 6a", .gap = 120, .power = 1000},
+    {.id = 309, .keys = "a 5 a 6 b c", .gap = 40, .power = 3000, .life = 3000},
+};
+
 }  // namespace verdo_profile
 
 inline constexpr ClassProfile kVerdoProfile = [] {
@@ -174,6 +187,8 @@ inline constexpr ClassProfile kVerdoProfile = [] {
   p.voices = verdo_profile::kVoices;
   p.sequences = verdo_profile::kSequences;
   p.holds = verdo_profile::kHolds;
+  p.grabs = verdo_profile::kGrabs;
+  p.drawing = verdo_profile::kDrawing;
   p.quick = verdo_profile::kQuick;
   return p;
 }();

@@ -224,6 +224,23 @@ inline constexpr FrameHold kHolds[] = {
     {422, 3, 50},
 };
 
+// The throws, and the secret grab of stance 1 (D changes stance first).
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 248, .keys = "8 5*10 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 330, .keys = "d 5*10 b 5 a 2 a b", .gap = 30, .power = 3000, .life = 3000},
+};
+
+// The falling objects of stance 0 (which kind falls, and a burster's
+// fragments), the level 3 aerial shot's sparks and the plain volleys of
+// stance 1 (the EX volley's shots fall by the oscillator, drawing nothing).
+inline constexpr ScriptedMove kDrawing[] = {
+    {.id = 303, .keys = "2 3 6 2 3 6a", .gap = 120, .power = 1000},
+    {.id = 305, .keys = "2 3 6 2 3 6c", .gap = 120, .power = 3000},
+    {.id = 308, .keys = "d 5*10 2 3 6 2 3 6c", .gap = 120, .power = 3000},
+    {.id = 261, .keys = "d 5*10 4 1 2a", .gap = 120},
+};
+
 }  // namespace vut_profile
 
 inline constexpr ClassProfile kVutProfile = [] {
@@ -241,5 +258,7 @@ inline constexpr ClassProfile kVutProfile = [] {
   p.voices = vut_profile::kVoices;
   p.sequences = vut_profile::kSequences;
   p.holds = vut_profile::kHolds;
+  p.grabs = vut_profile::kGrabs;
+  p.drawing = vut_profile::kDrawing;
   return p;
 }();

@@ -172,6 +172,8 @@ TEST_F(VerdoObjectsTest, TheSpecialsProjectilesRunBreakAndLeave) {
   EXPECT_EQ(Obj(s).hitsLeft, 1);
   ASSERT_EQ(Effects(31).size(), 1u);
   EXPECT_EQ(Effects(31)[0].mirrored, 1);
+  EXPECT_EQ(Effects(31)[0].facing, P1().facing) << "a child takes verdo's facing";
+  ASSERT_NE(P1().facing, -1);
   EXPECT_EQ(Effects(31)[0].x, 400);
   Obj(s).hitsLeft = 0;
   for (int i = 0; i < 12; ++i) ObjectStep();

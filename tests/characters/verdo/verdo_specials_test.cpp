@@ -703,6 +703,28 @@ TEST_F(VerdoSecretTest, StruckOutOfTheFlurryItLetsTheKnockOutCome) {
   EXPECT_EQ(P2().action, kActionLying);
 }
 
+// An opponent that survives the blow is held from its knock-out only while
+// verdo still beats it: struck out of the blows, verdo lets the knock-out
+// come again, or the survivor could not be beaten for the rest of the round.
+TEST_F(VerdoSecretTest, StruckOutOfTheBlowsItLetsASurvivorBeKnockedOut) {
+  for (const bool knockedOut : {false, true}) {
+    SCOPED_TRACE(knockedOut ? "verdo hit out of the blows" : "verdo still beating it");
+    SecretStart();
+    P2().life = 9999;
+    Steps(3);
+    P1().hitResult = 3;
+    while (P1().action == 309 && P1().frame != 5) Body();
+    ASSERT_EQ(P1().frame, 5);
+    ASSERT_EQ(P2().noKoTimer, 30000);
+    if (knockedOut) {
+      P1().action = 57;
+      P1().SequenceRestart();
+    }
+    Body();
+    EXPECT_EQ(P2().noKoTimer, knockedOut ? 0 : 30000);
+  }
+}
+
 TEST_F(VerdoSecretTest, InTheDecidingRoundTheKnockOutFollowsTheBlow) {
   SecretStart();
   P1().roundsWon = 1;
