@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "battle/battle_scene.h"
+#include "bench_data_folder.h"
 #include "bench_memory.h"
 #include "battle/stage_animation.h"
 #include "character/character_base.h"
@@ -26,8 +26,9 @@ namespace {
 // The parts of the placeholder set a fight on stage 1 between two bix figures
 // reads, generated once per run.
 const std::string& DataRoot() {
+  static const BenchDataFolder folder("korvantis_battle_bench");
   static const std::string root = [] {
-    const std::string path = (std::filesystem::temp_directory_path() / "korvantis_battle_bench").string();
+    const std::string path = folder.Path();
     datagen::DataWriter out(path);
     out.Folder("");
     out.Folder("replay");

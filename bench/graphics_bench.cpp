@@ -1,9 +1,14 @@
 // Drawing costs: each blit mode on a 96x128 sprite beside SDL's own keyed
-// 8-bit blit, the blend-table build, and a whole busy battle frame.
+// 8-bit blits (plain and run-length encoded), the blend-table build, and a
+// whole busy battle frame as the player's display gets it: presented and
+// converted to 32 bits, and with an X display also shown through SDL on a
+// 1280x960 screen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "host/headless.h"
@@ -41,11 +46,15 @@ std::vector<PaletteEntry> Palette() {
   return p;
 }
 
-// The headless display: no window on screen, but Present still keeps the
-// frame and converts it to 32 bits as a real screen gets it.
+// The headless display by default: no window on screen, Present keeps the
+// 8-bit frame. On the SDL backend the game's own window and renderer.
 struct Screen {
-  explicit Screen(uint8_t mode = 0) {
-    host::headless::Use();
+  explicit Screen(uint8_t mode = 0, host::BackendKind backend = host::BackendKind::Headless) {
+    if (backend == host::BackendKind::Headless) {
+      host::headless::Use();
+    } else {
+      host::BackendSelect(backend);
+    }
     host::WindowClassRegister("KORVANTIS", host::DefaultWindowProc);
     hwnd = host::WindowCreate("KORVANTIS", "KORVANTIS");
     graphics = std::make_unique<Graphics>();
@@ -59,7 +68,21 @@ struct Screen {
   ~Screen() {
     graphics->Release();
     host::WindowDestroy(hwnd);
+    // Back to the headless backend, which closes SDL's window.
+    host::headless::Use();
   }
+  // What a real display does with a presented frame before it is shown:
+  // each pixel through the palette to 32 bits (the SDL backend does it
+  // into its streaming texture).
+  void Convert() {
+    const Surface& shown = *graphics->primarySurface;
+    argb.resize(static_cast<size_t>(shown.width) * static_cast<size_t>(shown.height));
+    PaletteEntry palette[256];
+    host::DisplayPaletteGet(palette, 0, 256);
+    host::FrameToArgb(shown.pixels.data(), shown.width, shown.height, shown.pitch, palette, argb.data(), shown.width);
+    benchmark::DoNotOptimize(argb.data());
+  }
+  std::vector<uint32_t> argb;
   host::WindowHandle hwnd = nullptr;
   std::unique_ptr<Graphics> graphics;
 };
@@ -107,8 +130,9 @@ void BM_Blit(benchmark::State& state, Mode mode, bool keyed) {
 }
 
 // The same keyed 8-bit copy by SDL: two 8-bit surfaces sharing one
-// palette, a colour key on the source.
-void BM_SdlKeyedBlit(benchmark::State& state) {
+// palette, a colour key on the source; rle: SDL's fastest path for it, the
+// source run-length encoded (done once, at the first blit).
+void BM_SdlKeyedBlit(benchmark::State& state, bool rle) {
   std::vector<PaletteEntry> ours = Palette();
   SDL_Palette* palette = SDL_AllocPalette(256);
   SDL_Color colours[256];
@@ -123,13 +147,15 @@ void BM_SdlKeyedBlit(benchmark::State& state) {
     std::memcpy(static_cast<uint8_t*>(src->pixels) + y * src->pitch, sprite->Row(y), kSpriteW);
   }
   SDL_SetColorKey(src, SDL_TRUE, kRealKey);
+  if (rle) SDL_SetSurfaceRLE(src, 1);
   SDL_FillRect(dst, nullptr, 3);
   SDL_Rect at{100, 60, kSpriteW, kSpriteH};
   // Check once that SDL draws what BltMasked draws, indices unchanged.
   SDL_BlitSurface(src, nullptr, dst, &at);
+  const Surface& picture = *sprite;
   for (int y = 0; y < kSpriteH; ++y) {
     for (int x = 0; x < kSpriteW; ++x) {
-      uint8_t s = sprite->Row(y)[x];
+      uint8_t s = picture.Row(y)[x];
       uint8_t d = static_cast<uint8_t*>(dst->pixels)[(60 + y) * dst->pitch + 100 + x];
       if (d != (s == kRealKey ? 3 : s)) {
         state.SkipWithError("SDL's blit differs from the keyed copy");
@@ -144,6 +170,7 @@ void BM_SdlKeyedBlit(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kSpriteW * kSpriteH);
+  state.counters["rle"] = (SDL_HasSurfaceRLE(src) == SDL_TRUE) ? 1 : 0;
   SDL_FreeSurface(src);
   SDL_FreeSurface(dst);
   SDL_FreePalette(palette);
@@ -159,31 +186,26 @@ void BM_BlendTablesBuild(benchmark::State& state) {
 }
 
 // One busy battle frame: clear, the stage across the whole screen, two
-// characters, 120 sub-objects, 640 blended 64x64 effects, then Present with
-// its 8-bit to 32-bit conversion.
-void BM_Frame(benchmark::State& state) {
-  Screen screen(static_cast<uint8_t>(state.range(0)));
-  Graphics& g = *screen.graphics;
-  auto stage = Sprite(640, 240, 1, 94);
-  auto fighter = KeyedSprite(kRealKey);
-  auto object = Sprite(48, 48, 95, 40);
-  for (auto& p : object->pixels) p = p == 0 ? kRealKey : p;
-  auto effect = Sprite(64, 64, 175, 80);
-  for (auto& p : effect->pixels) p = p == 0 ? kRealKey : p;
-  struct Placed {
-    int x, y, mirror, mode;
-  };
-  std::vector<Placed> objects, effects;
-  for (int i = 0; i < 120; ++i) {
-    objects.push_back({static_cast<int>(Next() % 360) - 20, static_cast<int>(Next() % 280) - 20,
-                       static_cast<int>(Next() % 2), static_cast<int>(Next() % 3)});
+// characters, 120 sub-objects, 640 blended 64x64 effects.
+struct BusyFrame {
+  BusyFrame() {
+    stage = Sprite(640, 240, 1, 94);
+    fighter = KeyedSprite(kRealKey);
+    object = Sprite(48, 48, 95, 40);
+    for (auto& p : object->pixels) p = p == 0 ? kRealKey : p;
+    effect = Sprite(64, 64, 175, 80);
+    for (auto& p : effect->pixels) p = p == 0 ? kRealKey : p;
+    for (int i = 0; i < 120; ++i) {
+      objects.push_back({static_cast<int>(Next() % 360) - 20, static_cast<int>(Next() % 280) - 20,
+                         static_cast<int>(Next() % 2), static_cast<int>(Next() % 3)});
+    }
+    for (int i = 0; i < 640; ++i) {
+      effects.push_back({static_cast<int>(Next() % 384) - 32, static_cast<int>(Next() % 304) - 32,
+                         static_cast<int>(Next() % 2), static_cast<int>(Next() % 2)});
+    }
   }
-  for (int i = 0; i < 640; ++i) {
-    effects.push_back({static_cast<int>(Next() % 384) - 32, static_cast<int>(Next() % 304) - 32,
-                       static_cast<int>(Next() % 2), static_cast<int>(Next() % 2)});
-  }
-  Rect d, s;
-  for (auto _ : state) {
+  void Draw(Graphics& g) const {
+    Rect d, s;
     g.FillRect(RectMake(d, 0, 0, kScreenWidth, kScreenHeight), 0);
     g.BltMasked(RectMake(d, 0, 0, kScreenWidth, kScreenHeight), stage.get(), RectMake(s, 160, 0, 320, 240), 0, 0);
     g.BltMasked(RectMake(d, 60, 90, kSpriteW, kSpriteH), fighter.get(), RectMake(s, 0, 0, kSpriteW, kSpriteH),
@@ -205,13 +227,72 @@ void BM_Frame(benchmark::State& state) {
     for (const Placed& e : effects) {
       g.BltBlend(RectMake(d, e.x, e.y, 64, 64), effect.get(), s, kRealKey, e.mirror, static_cast<uint8_t>(e.mode));
     }
-    g.Present();
+  }
+
+  struct Placed {
+    int x, y, mirror, mode;
+  };
+  std::unique_ptr<Surface> stage, fighter, object, effect;
+  std::vector<Placed> objects, effects;
+};
+
+// The busy frame drawn, presented and converted to 32 bits: what the game's
+// own work on a player's frame costs, the upload to the screen aside.
+void BM_Frame(benchmark::State& state) {
+  Screen screen(static_cast<uint8_t>(state.range(0)));
+  const BusyFrame frame;
+  for (auto _ : state) {
+    frame.Draw(*screen.graphics);
+    screen.graphics->Present();
+    screen.Convert();
   }
 }
 
+// The headless present (the flip and the kept copy) with the conversion.
 void BM_Present(benchmark::State& state) {
   Screen screen(static_cast<uint8_t>(state.range(0)));
-  for (auto _ : state) screen.graphics->Present();
+  for (auto _ : state) {
+    screen.graphics->Present();
+    screen.Convert();
+  }
+}
+
+// The busy frame as the game shows it through SDL: drawn, presented by the
+// SDL backend (converted into its texture, enlarged to the window and
+// shown). Needs an X display; run it on a 1280x960 screen, for instance
+//   xvfb-run -s '-screen 0 1280x960x24' korvantis_bench --benchmark_filter=OnScreen
+// The counters give the screen's size and the enlargement.
+void BM_FrameOnScreen(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    state.SkipWithError("no X display (DISPLAY is not set)");
+    return;
+  }
+  Screen screen(static_cast<uint8_t>(state.range(0)), host::BackendKind::Sdl);
+  if (!screen.graphics->Initialised() || !screen.graphics->backBuffer) {
+    state.SkipWithError("the SDL display could not be set up");
+    return;
+  }
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(0, &desktop);
+  const BusyFrame frame;
+  for (auto _ : state) {
+    frame.Draw(*screen.graphics);
+    screen.graphics->Present();
+  }
+  const int shown = state.range(0) == 1 ? 640 : kScreenWidth;
+  // The renderer SDL chose for the game's window, by name.
+  for (Uint32 id = 1; id < 16; ++id) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(id));
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+      state.SetLabel(std::string("renderer ") + info.name);
+      break;
+    }
+  }
+  state.counters["screen_width"] = desktop.w;
+  state.counters["screen_height"] = desktop.h;
+  state.counters["enlargement"] = desktop.w / shown;
 }
 
 }  // namespace
@@ -231,7 +312,9 @@ BENCHMARK_CAPTURE(BM_Blit, shadow_keyed, Shadow, true);
 BENCHMARK_CAPTURE(BM_Blit, ripple_keyed, Ripple, true);
 BENCHMARK_CAPTURE(BM_Blit, ripple_key0, Ripple, false);
 BENCHMARK_CAPTURE(BM_Blit, fill, Fill, false);
-BENCHMARK(BM_SdlKeyedBlit);
+BENCHMARK_CAPTURE(BM_SdlKeyedBlit, plain, false);
+BENCHMARK_CAPTURE(BM_SdlKeyedBlit, rle, true);
 BENCHMARK(BM_BlendTablesBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->ArgName("screenMode")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Present)->Arg(0)->Arg(1)->ArgName("screenMode")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOnScreen)->Arg(0)->Arg(1)->ArgName("screenMode")->Unit(benchmark::kMicrosecond);

@@ -7,12 +7,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/shell.h"
 #include "battle/battle_scene.h"
+#include "bench_data_folder.h"
 #include "bench_memory.h"
 #include "character/character_base.h"
 #include "characters/class_profiles.h"
@@ -35,11 +35,10 @@ constexpr uint8_t kFightLevel = 4;
 constexpr double kTicksPerSecond = 187.5;
 
 const std::string& GameDataRoot() {
+  static const BenchDataFolder folder("korvantis_scene_bench");
   static const std::string root = [] {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "korvantis_scene_bench";
-    std::filesystem::remove_all(path);
-    datagen::DataSetGenerate(path.string());
-    return path.string();
+    datagen::DataSetGenerate(folder.Path());
+    return folder.Path();
   }();
   return root;
 }

@@ -6,20 +6,8 @@
 
 FrameSnapshot FrameSnapshotTake(const CharacterBase& character) {
   const SequenceFrame frame = character.CurrentFrame();
-  FrameSnapshot snapshot;
-  snapshot.record = frame.record;
-  snapshot.sprite = frame.sprite;
-  snapshot.x = character.x;
-  snapshot.y = character.y;
-  snapshot.facing = character.facing;
-  return snapshot;
-}
-
-int32_t WorldTrunc(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
+  return FrameSnapshot{frame.record, frame.sprite, character.x, character.y, character.facing,
+                       BoxesPlace(character.x, character.y, character.facing, frame.sprite, frame.record)};
 }
 
 WorldBox BoxToWorld(double x, double y, int8_t facing, const SpriteFrame& sprite, const Box& box) {
@@ -44,6 +32,54 @@ WorldBox ActorBoxToWorld(const ActorHead& head, const Box& box) {
 
 WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box) {
   return BoxToWorld(snapshot.x, snapshot.y, snapshot.facing, snapshot.sprite, box);
+}
+
+PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record) {
+  PlacedBoxes placed;
+  placed.x = x;
+  placed.y = y;
+  placed.facing = facing;
+  placed.sprite = sprite;
+  // BoxToWorld's sums, their common first terms taken once: the sum is
+  // made in the same order, so every box lands where BoxToWorld puts it.
+  const bool asStored = facing == 1;
+  const double across = asStored ? x - sprite.anchorX : x + sprite.anchorX;
+  const double down = y - sprite.anchorY;
+  auto place = [asStored, across, down](const Box& box) {
+    WorldBox out;
+    if (asStored) {
+      out.x1 = WorldTrunc(across + box.x1);
+      out.x2 = WorldTrunc(across + box.x2);
+    } else {
+      out.x1 = WorldTrunc(across - box.x2);
+      out.x2 = WorldTrunc(across - box.x1);
+    }
+    out.y1 = WorldTrunc(down + box.y1);
+    out.y2 = WorldTrunc(down + box.y2);
+    return out;
+  };
+  for (int k = 0; k < 4; ++k) {
+    if (record.attackBoxes[k].Empty()) continue;
+    placed.attack[k] = place(record.attackBoxes[k]);
+    placed.attackUsed = static_cast<uint8_t>(placed.attackUsed | 1 << k);
+  }
+  for (int k = 0; k < 5; ++k) {
+    if (record.hurtBoxes[k].Empty()) continue;
+    placed.hurt[k] = place(record.hurtBoxes[k]);
+    placed.hurtUsed = static_cast<uint8_t>(placed.hurtUsed | 1 << k);
+  }
+  if (!record.pushBox.Empty()) {
+    placed.push = place(record.pushBox);
+    placed.pushUsed = true;
+  }
+  return placed;
+}
+
+WorldBox PlacedBoxes::Place(const Box& box) const { return BoxToWorld(x, y, facing, sprite, box); }
+
+PlacedBoxes ActorBoxesPlace(const ActorHead& head, const FrameRecord& record) {
+  const SpriteFrame& sprite = SpriteFrameGet(head.spriteTable, head.action, head.frame);
+  return BoxesPlace(head.x, head.y, head.facing, sprite, record);
 }
 
 bool RectsOverlap(const WorldBox& a, const WorldBox& b) {

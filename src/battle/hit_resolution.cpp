@@ -1,5 +1,8 @@
 #include "battle/hit_resolution.h"
 
+#include <cstring>
+#include <memory>
+
 #include "character/sound_ids.h"
 #include "context/game_context.h"
 
@@ -69,7 +72,61 @@ void HurtGaugeAdd(CharacterBase& c, int32_t amount) {
   if (c.hurtGauge > kHurtGaugeMax) c.hurtGauge = kHurtGaugeMax;
 }
 
+const PlacedBoxes kNoBoxes{};
+
 bool SubObjectIndexValid(int index) { return index >= 0 && index < kSubObjectCount; }
+
+// The attack boxes of one frame against the hurt boxes of another: every
+// touching pair joins the contact area. Empty boxes touch nothing.
+bool BoxesContact(const PlacedBoxes& attacker, const PlacedBoxes& struck, ContactArea& contact) {
+  bool touch = false;
+  for (int a = 0; a < 4; ++a) {
+    if (!(attacker.attackUsed & (1 << a))) continue;
+    for (int h = 0; h < 5; ++h) {
+      if (!(struck.hurtUsed & (1 << h)) || !RectsOverlap(attacker.attack[a], struck.hurt[h])) continue;
+      touch = true;
+      contact.Add(attacker.attack[a]);
+      contact.Add(struck.hurt[h]);
+    }
+  }
+  return touch;
+}
+
+const FrameRecord& ObjectFrame(const CharacterBase& owner, const SubObject& object) {
+  return owner.FrameGet(object.action, object.frame).record;
+}
+
+// The sub-objects' boxes, each placed when a test first needs them. Nothing
+// moves a sub-object or changes its frame while the tests run until a
+// contact lets class code run (a restarted sequence may move anything), so
+// a contact forgets them all.
+class ObjectBoxes {
+ public:
+  ObjectBoxes(const CharacterBase& player1, const CharacterBase& player2) : owners_{&player1, &player2} {}
+
+  const PlacedBoxes& Of(const CharacterBase& owner, int index) {
+    const int side = &owner == owners_[0] ? 0 : 1;
+    Slot& slot = slots_[side][index];
+    if (!placed_[side][index]) {
+      const SubObject& object = owner.objects[index];
+      std::construct_at(&slot.boxes, ActorBoxesPlace(object, ObjectFrame(owner, object)));
+      placed_[side][index] = true;
+    }
+    return slot.boxes;
+  }
+  void Forget() { std::memset(placed_, 0, sizeof placed_); }
+
+ private:
+  // Left unset until placed: a tick clears only the marks.
+  union Slot {
+    Slot() {}
+    PlacedBoxes boxes;
+  };
+  const CharacterBase* owners_[2];
+  bool placed_[2][kSubObjectCount] = {};
+  Slot slots_[2][kSubObjectCount];
+};
+
 
 // Who strikes, and where its results go.
 enum class StrikeKind {
@@ -90,7 +147,13 @@ struct Strike {
   int16_t* hitsLeft;
   int16_t& hitStop;
   int8_t objectFacing;  // the sub-object's, for Object strikes
-  WorldBox boxes[4];    // the attack boxes in the world
+  // The attack boxes in the world: a body's, or (null) the sub-object's,
+  // placed only once a test reaches them.
+  const PlacedBoxes* placed;
+  ObjectBoxes* objectBoxes = nullptr;
+  int objectIndex = 0;
+
+  const PlacedBoxes& Boxes() const { return placed ? *placed : objectBoxes->Of(owner, objectIndex); }
 
   void Result(int32_t value) const {
     if (hitResult) *hitResult = value;
@@ -240,7 +303,8 @@ uint16_t JustGuardGroundAction(const CharacterBase& defender) {
 
 // The decision chain of a strike on a character's body, which a body attack
 // and a sub-object attack share.
-void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defender,
+// True when the strike touched (whatever the outcome then was).
+bool AttackChain(GameContext& context, const Strike& strike, CharacterBase& defender,
                  const FrameSnapshot& defenderSnapshot) {
   const FrameRecord& attack = strike.attack;
   const FrameRecord& own = defenderSnapshot.record;
@@ -249,36 +313,36 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
 
   // 1. One outcome per attack until its sequence restarts; and the states
   // in which nothing can touch the defender.
-  if (*strike.hitResult != 0) return;
-  if (own.flags & kFrameUnhittable) return;
-  if (*strike.hitsLeft <= 0) return;
-  if (defender.throwImmune > 0 && (flags & kAttackThrow)) return;
-  if (defender.JuggleExhausted()) return;
-  if (defender.invulnTimer != 0) return;
+  if (*strike.hitResult != 0) return false;
+  if (own.flags & kFrameUnhittable) return false;
+  if (*strike.hitsLeft <= 0) return false;
+  if (defender.throwImmune > 0 && (flags & kAttackThrow)) return false;
+  if (defender.JuggleExhausted()) return false;
+  if (defender.invulnTimer != 0) return false;
 
   // 2. Contact. A throw takes the push box, and its contact point is made
-  // of all four attack boxes and the first hurt box.
+  // of all four attack boxes (empty ones too) and the first hurt box.
+  const PlacedBoxes& attackBoxes = strike.Boxes();
+  const PlacedBoxes& defenderBoxes = defenderSnapshot.boxes;
   ContactArea contact;
   bool touch = false;
   if (flags & kAttackThrow) {
-    const WorldBox push = SnapshotBoxToWorld(defenderSnapshot, own.pushBox);
-    for (const WorldBox& box : strike.boxes) touch = touch || RectsOverlap(box, push);
-    if (touch) {
-      for (const WorldBox& box : strike.boxes) contact.Add(box);
-      contact.Add(SnapshotBoxToWorld(defenderSnapshot, own.hurtBoxes[0]));
-    }
-  } else {
-    for (const WorldBox& box : strike.boxes) {
-      for (const Box& hurt : own.hurtBoxes) {
-        const WorldBox hurtBox = SnapshotBoxToWorld(defenderSnapshot, hurt);
-        if (!RectsOverlap(box, hurtBox)) continue;
-        touch = true;
-        contact.Add(box);
-        contact.Add(hurtBox);
+    if (defenderBoxes.pushUsed) {
+      for (int k = 0; k < 4; ++k) {
+        if (attackBoxes.attackUsed & (1 << k)) touch = touch || RectsOverlap(attackBoxes.attack[k], defenderBoxes.push);
       }
     }
+    if (touch) {
+      for (int k = 0; k < 4; ++k) {
+        contact.Add((attackBoxes.attackUsed & (1 << k)) ? attackBoxes.attack[k]
+                                                          : attackBoxes.Place(attack.attackBoxes[k]));
+      }
+      contact.Add((defenderBoxes.hurtUsed & 1) ? defenderBoxes.hurt[0] : defenderBoxes.Place(own.hurtBoxes[0]));
+    }
+  } else {
+    touch = BoxesContact(attackBoxes, defenderBoxes, contact);
   }
-  if (!touch) return;
+  if (!touch) return false;
 
   // 3. Guard points against bodies; sub-object immunity against
   // sub-objects. Breakers go through both.
@@ -288,7 +352,7 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
       strike.Result(kHitContact);
       owner.hitResult = kHitGuardPoint;
       defender.hitResult = kHitGuardPoint;
-      return;
+      return true;
     }
   } else {
     const bool point = ((own.flags & kFrameGuardPointStand) && (flags & kAttackGuardStand)) ||
@@ -297,7 +361,7 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
       strike.HitUsed();
       strike.Result(kHitGuardPoint);
       defender.hitResult = kHitGuardPoint;
-      return;
+      return true;
     }
   }
 
@@ -313,21 +377,21 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
         defender.action = InAir(defender) ? kJustGuardAir : JustGuardGroundAction(defender);
         defender.justGuardEnabled = 0;
       });
-      return;
+      return true;
     }
   }
 
   // 5. Air just guard.
   if (airJustGuard && defender.BackWindowOpen() && InAir(defender) && defender.GuardCheck(attack, own)) {
     JustGuardApply(context, strike, defender, contact, [&] { defender.action = kJustGuardAir; });
-    return;
+    return true;
   }
 
   // 6. Ground just guard, not again from a just guard.
   if (defender.GuardCheck(attack, own) && defender.BackWindowOpen() && !InAir(defender) &&
       defender.action != kJustGuardStand && defender.action != kJustGuardCrouch) {
     JustGuardApply(context, strike, defender, contact, [&] { defender.action = JustGuardGroundAction(defender); });
-    return;
+    return true;
   }
 
   // 7. A blocking frame stops the classes of attack its own attack flags
@@ -346,7 +410,7 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
       defender.hitStop = attack.defenderHitStop;
       LifeAfterGuard(defender, attack.guardDamage);
       if (!air) HurtGaugeAdd(defender, attack.damage / 30);
-      return;
+      return true;
     }
   }
 
@@ -390,11 +454,12 @@ void AttackChain(GameContext& context, const Strike& strike, CharacterBase& defe
 
     const bool mirrored = strike.kind == StrikeKind::Object ? owner.facing < 0 : defender.facing == -1;
     SparkSpawn(context, kSparkGuard, sfx::kGuard, contact, mirrored);
-    return;
+    return true;
   }
 
   // 9. Hit, or absorbed by armour.
   HitApply(context, strike, defender, own, contact);
+  return true;
 }
 
 // A strike that touched a sub-object: the struck one is marked, the striker
@@ -411,30 +476,77 @@ void ObjectStruck(GameContext& context, CharacterBase& striker, const FrameRecor
   }
   struck.hitResult = kHitStruckObject;
   if (struckFrame.flags & kFrameSpecialContact) {
-    Strike pass{StrikeKind::PassThrough, striker, attack, nullptr, nullptr, striker.hitStop, 0, {}};
+    // A strike passed on has touched already: its boxes are not looked at.
+    Strike pass{StrikeKind::PassThrough, striker, attack, nullptr, nullptr, striker.hitStop, 0, &kNoBoxes};
     HitApply(context, pass, ownerB, ownerFrame, contact);
   }
   SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, striker.facing < 0);
 }
 
-// Attack boxes of one frame against the hurt boxes of a sub-object.
-bool ObjectContact(const WorldBox (&attackBoxes)[4], const SubObject& struck, const FrameRecord& struckFrame,
-                   ContactArea& contact) {
-  bool touch = false;
-  for (const WorldBox& box : attackBoxes) {
-    for (const Box& hurt : struckFrame.hurtBoxes) {
-      const WorldBox hurtBox = ActorBoxToWorld(struck, hurt);
-      if (!RectsOverlap(box, hurtBox)) continue;
-      touch = true;
-      contact.Add(box);
-      contact.Add(hurtBox);
-    }
-  }
-  return touch;
+// The tests of one tick, sharing the sub-objects' placed boxes.
+void ObjectClashIn(ObjectBoxes& placed, CharacterBase& player1, CharacterBase& player2, int i, int j) {
+  if (!SubObjectIndexValid(i) || !SubObjectIndexValid(j)) return;
+  SubObject& a = player1.objects[i];
+  SubObject& b = player2.objects[j];
+  const int16_t rankA = player1.Rank(a.action);
+  const int16_t rankB = player2.Rank(b.action);
+  if (a.hitResult != 0 || b.hitResult != 0) return;
+  if (a.hitsLeft <= 0 || b.hitsLeft <= 0) return;
+  if (rankA <= 0 || rankB <= 0) return;
+  const PlacedBoxes& boxesA = placed.Of(player1, i);
+  const PlacedBoxes& boxesB = placed.Of(player2, j);
+  if (!boxesA.pushUsed || !boxesB.pushUsed || !RectsOverlap(boxesA.push, boxesB.push)) return;
+
+  // A clash changes only the two marks: no class code runs, nothing moves.
+  if (rankA <= rankB) a.hitResult = kHitClashDestroyed;
+  if (rankB <= rankA) b.hitResult = kHitClashDestroyed;
+  // Rank-1 objects clash without using up the other's hits.
+  if (rankB > 1) a.hitsLeft = static_cast<int16_t>(a.hitsLeft - 1);
+  if (rankA > 1) b.hitsLeft = static_cast<int16_t>(b.hitsLeft - 1);
 }
 
-const FrameRecord& ObjectFrame(const CharacterBase& owner, const SubObject& object) {
-  return owner.FrameGet(object.action, object.frame).record;
+void ObjectAttackResolveIn(ObjectBoxes& placed, GameContext& context, CharacterBase& owner, CharacterBase& defender,
+                           int s, const FrameSnapshot& defenderSnapshot) {
+  if (!SubObjectIndexValid(s)) return;
+  SubObject& object = owner.objects[s];
+  const FrameRecord& attack = ObjectFrame(owner, object);
+  Strike strike{StrikeKind::Object, owner,  attack, &object.hitResult, &object.hitsLeft, object.hitStop, object.facing,
+                nullptr,            &placed, s};
+  if (AttackChain(context, strike, defender, defenderSnapshot)) placed.Forget();
+}
+
+void ObjectVsObjectAttackIn(ObjectBoxes& placed, GameContext& context, CharacterBase& ownerA, CharacterBase& ownerB,
+                            int a, int b) {
+  if (!SubObjectIndexValid(a) || !SubObjectIndexValid(b)) return;
+  SubObject& striker = ownerA.objects[a];
+  SubObject& struck = ownerB.objects[b];
+  const FrameRecord& attack = ObjectFrame(ownerA, striker);
+  if (striker.hitResult != 0 || striker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
+
+  ContactArea contact;
+  if (!BoxesContact(placed.Of(ownerA, a), placed.Of(ownerB, b), contact)) return;
+  placed.Forget();
+
+  // The owner is hurt as its frame stands now, after what this tick's
+  // earlier tests did to it.
+  const FrameRecord& ownerFrame = ownerB.CurrentFrame().record;
+  ObjectStruck(context, ownerA, attack, striker.hitResult, striker.hitsLeft, ownerB, struck, ObjectFrame(ownerB, struck),
+               ownerFrame, contact);
+}
+
+void BodyVsObjectAttackIn(ObjectBoxes& placed, GameContext& context, CharacterBase& attacker, CharacterBase& ownerB,
+                          const FrameSnapshot& attackerSnapshot, const FrameSnapshot& ownerSnapshot, int b) {
+  if (!SubObjectIndexValid(b)) return;
+  const FrameRecord& attack = attackerSnapshot.record;
+  if (attacker.hitResult != 0 || attacker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
+
+  SubObject& struck = ownerB.objects[b];
+  ContactArea contact;
+  if (!BoxesContact(attackerSnapshot.boxes, placed.Of(ownerB, b), contact)) return;
+  placed.Forget();
+
+  ObjectStruck(context, attacker, attack, attacker.hitResult, attacker.hitsLeft, ownerB, struck,
+               ObjectFrame(ownerB, struck), ownerSnapshot.record, contact);
 }
 
 }  // namespace
@@ -444,25 +556,26 @@ void HitResolve(GameContext& context, CharacterBase& player1, CharacterBase& pla
   const FrameSnapshot snapshot2 = FrameSnapshotTake(player2);
   player1.specialContact = 0;
   player2.specialContact = 0;
+  ObjectBoxes placed(player1, player2);
 
   player1.ForEachLiveObject(
-      [&](int i) { player2.ForEachLiveObject([&](int j) { ObjectClash(player1, player2, i, j); }); });
+      [&](int i) { player2.ForEachLiveObject([&](int j) { ObjectClashIn(placed, player1, player2, i, j); }); });
 
   player1.ForEachLiveObject([&](int i) {
     player2.ForEachLiveObject([&](int j) {
-      ObjectVsObjectAttack(context, player1, player2, i, j);
-      ObjectVsObjectAttack(context, player2, player1, j, i);
+      ObjectVsObjectAttackIn(placed, context, player1, player2, i, j);
+      ObjectVsObjectAttackIn(placed, context, player2, player1, j, i);
     });
   });
 
   // Player 2's sub-objects reach player 1 before player 1's reach player 2.
   player2.ForEachLiveObject([&](int j) {
-    ObjectAttackResolve(context, player2, player1, j, snapshot1);
-    BodyVsObjectAttack(context, player1, player2, snapshot1, snapshot2, j);
+    ObjectAttackResolveIn(placed, context, player2, player1, j, snapshot1);
+    BodyVsObjectAttackIn(placed, context, player1, player2, snapshot1, snapshot2, j);
   });
   player1.ForEachLiveObject([&](int i) {
-    ObjectAttackResolve(context, player1, player2, i, snapshot2);
-    BodyVsObjectAttack(context, player2, player1, snapshot2, snapshot1, i);
+    ObjectAttackResolveIn(placed, context, player1, player2, i, snapshot2);
+    BodyVsObjectAttackIn(placed, context, player2, player1, snapshot2, snapshot1, i);
   });
 
   BodyAttackResolve(context, player1, player2, snapshot1, snapshot2);
@@ -470,23 +583,8 @@ void HitResolve(GameContext& context, CharacterBase& player1, CharacterBase& pla
 }
 
 void ObjectClash(CharacterBase& player1, CharacterBase& player2, int i, int j) {
-  if (!SubObjectIndexValid(i) || !SubObjectIndexValid(j)) return;
-  SubObject& a = player1.objects[i];
-  SubObject& b = player2.objects[j];
-  const WorldBox pushA = ActorBoxToWorld(a, ObjectFrame(player1, a).pushBox);
-  const WorldBox pushB = ActorBoxToWorld(b, ObjectFrame(player2, b).pushBox);
-  const int16_t rankA = player1.Rank(a.action);
-  const int16_t rankB = player2.Rank(b.action);
-  if (a.hitResult != 0 || b.hitResult != 0) return;
-  if (a.hitsLeft <= 0 || b.hitsLeft <= 0) return;
-  if (rankA <= 0 || rankB <= 0) return;
-  if (!RectsOverlap(pushA, pushB)) return;
-
-  if (rankA <= rankB) a.hitResult = kHitClashDestroyed;
-  if (rankB <= rankA) b.hitResult = kHitClashDestroyed;
-  // Rank-1 objects clash without using up the other's hits.
-  if (rankB > 1) a.hitsLeft = static_cast<int16_t>(a.hitsLeft - 1);
-  if (rankA > 1) b.hitsLeft = static_cast<int16_t>(b.hitsLeft - 1);
+  ObjectBoxes placed(player1, player2);
+  ObjectClashIn(placed, player1, player2, i, j);
 }
 
 void BodyAttackResolve(GameContext& context, CharacterBase& attacker, CharacterBase& defender,
@@ -498,56 +596,23 @@ void BodyAttackResolve(GameContext& context, CharacterBase& attacker, CharacterB
                 &attacker.hitsLeft,
                 attacker.hitStop,
                 0,
-                {}};
-  for (int k = 0; k < 4; ++k)
-    strike.boxes[k] = SnapshotBoxToWorld(attackerSnapshot, attackerSnapshot.record.attackBoxes[k]);
+                &attackerSnapshot.boxes};
   AttackChain(context, strike, defender, defenderSnapshot);
 }
 
 void ObjectAttackResolve(GameContext& context, CharacterBase& owner, CharacterBase& defender, int s,
                          const FrameSnapshot& defenderSnapshot) {
-  if (!SubObjectIndexValid(s)) return;
-  SubObject& object = owner.objects[s];
-  const FrameRecord& attack = ObjectFrame(owner, object);
-  Strike strike{StrikeKind::Object, owner,          attack,        &object.hitResult,
-                &object.hitsLeft,   object.hitStop, object.facing, {}};
-  for (int k = 0; k < 4; ++k) strike.boxes[k] = ActorBoxToWorld(object, attack.attackBoxes[k]);
-  AttackChain(context, strike, defender, defenderSnapshot);
+  ObjectBoxes placed(owner, defender);
+  ObjectAttackResolveIn(placed, context, owner, defender, s, defenderSnapshot);
 }
 
 void ObjectVsObjectAttack(GameContext& context, CharacterBase& ownerA, CharacterBase& ownerB, int a, int b) {
-  if (!SubObjectIndexValid(a) || !SubObjectIndexValid(b)) return;
-  SubObject& striker = ownerA.objects[a];
-  SubObject& struck = ownerB.objects[b];
-  const FrameRecord& attack = ObjectFrame(ownerA, striker);
-  if (striker.hitResult != 0 || striker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
-
-  WorldBox boxes[4];
-  for (int k = 0; k < 4; ++k) boxes[k] = ActorBoxToWorld(striker, attack.attackBoxes[k]);
-  const FrameRecord& struckFrame = ObjectFrame(ownerB, struck);
-  ContactArea contact;
-  if (!ObjectContact(boxes, struck, struckFrame, contact)) return;
-
-  // The owner is hurt as its frame stands now, after what this tick's
-  // earlier tests did to it.
-  const FrameRecord& ownerFrame = ownerB.CurrentFrame().record;
-  ObjectStruck(context, ownerA, attack, striker.hitResult, striker.hitsLeft, ownerB, struck, struckFrame, ownerFrame,
-               contact);
+  ObjectBoxes placed(ownerA, ownerB);
+  ObjectVsObjectAttackIn(placed, context, ownerA, ownerB, a, b);
 }
 
 void BodyVsObjectAttack(GameContext& context, CharacterBase& attacker, CharacterBase& ownerB,
                         const FrameSnapshot& attackerSnapshot, const FrameSnapshot& ownerSnapshot, int b) {
-  if (!SubObjectIndexValid(b)) return;
-  const FrameRecord& attack = attackerSnapshot.record;
-  if (attacker.hitResult != 0 || attacker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
-
-  SubObject& struck = ownerB.objects[b];
-  WorldBox boxes[4];
-  for (int k = 0; k < 4; ++k) boxes[k] = SnapshotBoxToWorld(attackerSnapshot, attack.attackBoxes[k]);
-  const FrameRecord& struckFrame = ObjectFrame(ownerB, struck);
-  ContactArea contact;
-  if (!ObjectContact(boxes, struck, struckFrame, contact)) return;
-
-  ObjectStruck(context, attacker, attack, attacker.hitResult, attacker.hitsLeft, ownerB, struck, struckFrame,
-               ownerSnapshot.record, contact);
+  ObjectBoxes placed(attacker, ownerB);
+  BodyVsObjectAttackIn(placed, context, attacker, ownerB, attackerSnapshot, ownerSnapshot, b);
 }

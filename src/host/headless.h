@@ -103,11 +103,16 @@ void JoystickSet(int index, const JoystickState& state);
 std::vector<int16_t> AudioRender(int frames);
 bool AudioRunning();
 // While the mixer runs, the device also plays by the virtual clock: every
-// audio lock first mixes the frames due since the stream started (44100 a
-// second), so play positions follow the clock. What was played that way is
-// kept (the last minute of it) and can be read and cleared. A clock set
-// backwards plays nothing; a jump of more than a minute mixes only its last
-// minute.
+// audio lock first plays the frames due since the stream started (44100 a
+// second), so play positions follow the clock. A clock set backwards plays
+// nothing; a jump of more than a minute plays only its last minute.
+//
+// Only while a test listens are those frames mixed, and what was played is
+// kept (the last minute of it) to be read and cleared. Unheard, the voices
+// move on exactly as if mixed (positions, loop wraps, the ends of sounds
+// played once) without a sample being read, so long fights, soaks and
+// replay checks run at full speed. Use() starts with nobody listening.
+void AudioListen(bool listening);
 std::vector<int16_t> AudioOutput();
 void AudioOutputClear();
 

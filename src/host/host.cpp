@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -530,6 +531,25 @@ void DisplayPaletteGet(PaletteEntry* entries, int first, int count) {
 
 uint64_t DisplayLossCount() { return detail::g_displayLosses.load(); }
 
+namespace {
+
+// One row through the 32-bit palette, eight pixels read at once. The
+// lookups stay scalar: emulated gathers cost more than plain loads.
+[[gnu::optimize("no-tree-vectorize")]] void FrameRowToArgb(const uint8_t* __restrict src, int width,
+                                                          const uint32_t* __restrict colour,
+                                                          uint32_t* __restrict dst) {
+  static_assert(std::endian::native == std::endian::little, "byte k of the word is pixel k");
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, src + x, 8);
+    for (int k = 0; k < 8; ++k) dst[x + k] = colour[(eight >> (8 * k)) & 0xFF];
+  }
+  for (; x < width; ++x) dst[x] = colour[src[x]];
+}
+
+}  // namespace
+
 void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const PaletteEntry* palette, uint32_t* out,
                  int outPitch) {
   uint32_t colour[256];
@@ -539,7 +559,7 @@ void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const 
   for (int y = 0; y < height; ++y) {
     const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
     uint32_t* dst = out + static_cast<ptrdiff_t>(y) * outPitch;
-    for (int x = 0; x < width; ++x) dst[x] = colour[src[x]];
+    FrameRowToArgb(src, width, colour, dst);
   }
 }
 

@@ -232,6 +232,8 @@ void InputRelease();
 // Audio: one output stream, 16-bit stereo at 44100 Hz, filled by a mixer
 // callback on the audio thread. The lock keeps the callback out while the
 // game thread changes what it reads.
+// A null out: the frames are played to nobody (a headless device that no
+// test listens to), and the mixer only moves its voices on.
 using AudioMixFn = void (*)(void* user, int16_t* out, int frames);
 constexpr int kAudioRate = 44100;
 

@@ -1,5 +1,7 @@
 #include "platform/graphics.h"
 
+#include <bit>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -25,12 +27,70 @@ LockResult SurfaceLockAt(const Surface& surface, const Rect& rect, Byte*& out, B
   return LockResult::Ok;
 }
 
+// The first column from x on (width when there is none) whose pixel is the
+// key (isKey) or is not. Eight pixels are compared at once: a pixel equal to
+// the key is a zero byte of the word xor the key in every byte.
+int KeyFind(const uint8_t* row, int x, int width, uint8_t key, bool isKey) {
+  static_assert(std::endian::native == std::endian::little, "byte k of the word is pixel k");
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const uint64_t keys = kOnes * key;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t word;
+    std::memcpy(&word, row + x, 8);
+    const uint64_t diff = word ^ keys;
+    // Zero bytes of diff are key pixels; the lowest marked byte is exact.
+    const uint64_t marks = isKey ? (diff - kOnes) & ~diff & kHighs : diff;
+    if (marks != 0) return x + std::countr_zero(marks) / 8;
+  }
+  for (; x < width; ++x) {
+    if ((row[x] == key) == isKey) return x;
+  }
+  return width;
+}
+
 }  // namespace
 
 LockResult Surface::Lock(const Rect& rect, uint8_t*& out) { return SurfaceLockAt(*this, rect, out, pixels.data()); }
 
 LockResult Surface::Lock(const Rect& rect, const uint8_t*& out) const {
   return SurfaceLockAt(*this, rect, out, pixels.data());
+}
+
+const OpaqueRuns* Surface::RunsFor(uint8_t key) const {
+  OpaqueRuns& r = opaqueRuns_;
+  if (r.built && r.key == key && r.changes == pixels.Changes()) return &r;
+  r.built = false;
+  if (width <= 0 || width > 65535 || height <= 0 || pitch < width ||
+      pixels.size() < static_cast<size_t>(pitch) * static_cast<size_t>(height)) {
+    return nullptr;
+  }
+  // Found once and kept: a picture is blitted every frame and changes
+  // almost never.
+  try {
+    r.rowFirst.assign(static_cast<size_t>(height) + 1, 0);
+    r.runs.clear();
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = Row(y);
+      int x = 0;
+      while (x < width) {
+        x = KeyFind(row, x, width, key, false);
+        if (x >= width) break;
+        const int begin = x;
+        x = KeyFind(row, x, width, key, true);
+        r.runs.push_back(PixelRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+      }
+      r.rowFirst[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(r.runs.size());
+    }
+    // Kept for as long as the picture: no room to spare.
+    r.runs.shrink_to_fit();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  r.built = true;
+  r.key = key;
+  r.changes = pixels.Changes();
+  return &r;
 }
 
 std::unique_ptr<Surface> SurfaceCreate(int width, int height) {
@@ -105,7 +165,7 @@ int Graphics::Present() {
   if (backBuffer->Lost() || primarySurface->Lost()) return 0;
   // The flip: the two buffers trade places, so the back buffer now holds
   // the frame before, and the display shows the new front.
-  std::swap(primarySurface->pixels, backBuffer->pixels);
+  primarySurface->pixels.Swap(backBuffer->pixels);
   host::DisplayPresent(primarySurface->pixels.data(), primarySurface->pitch);
   return 1;
 }

@@ -5,10 +5,12 @@
 // translucency comes from two colour-mixing tables built from the palette.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -39,6 +41,88 @@ Rect& RectMake(Rect& out, int32_t x, int32_t y, int32_t w, int32_t h);
 
 enum class LockResult { Ok, Lost, Failed };
 
+// A surface's pixels in one block. Reading them costs nothing extra; every
+// way of reaching them for writing counts as a change, so that what a
+// surface keeps about its pixels (its opaque runs) is found again after one.
+class SurfacePixels {
+ public:
+  using iterator = std::vector<uint8_t>::iterator;
+  using const_iterator = std::vector<uint8_t>::const_iterator;
+
+  SurfacePixels() = default;
+  SurfacePixels(const SurfacePixels& other) : bytes_(other.bytes_), changes_(other.changes_ + 1) {}
+  SurfacePixels(SurfacePixels&& other) noexcept : bytes_(std::move(other.bytes_)), changes_(other.changes_ + 1) {
+    ++other.changes_;
+  }
+  SurfacePixels& operator=(const SurfacePixels& other) {
+    bytes_ = other.bytes_;
+    changes_ = std::max(changes_, other.changes_) + 1;
+    return *this;
+  }
+  SurfacePixels& operator=(SurfacePixels&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    changes_ = std::max(changes_, other.changes_) + 1;
+    ++other.changes_;
+    return *this;
+  }
+  SurfacePixels& operator=(const std::vector<uint8_t>& bytes) {
+    bytes_ = bytes;
+    ++changes_;
+    return *this;
+  }
+  operator const std::vector<uint8_t>&() const { return bytes_; }
+
+  size_t size() const { return bytes_.size(); }
+  bool empty() const { return bytes_.empty(); }
+  const uint8_t* data() const { return bytes_.data(); }
+  uint8_t* data() { return Changed().data(); }
+  const_iterator begin() const { return bytes_.begin(); }
+  const_iterator end() const { return bytes_.end(); }
+  iterator begin() { return Changed().begin(); }
+  iterator end() { return Changed().end(); }
+  const uint8_t& operator[](size_t i) const { return bytes_[i]; }
+  uint8_t& operator[](size_t i) { return Changed()[i]; }
+  void assign(size_t count, uint8_t value) { Changed().assign(count, value); }
+  // The two blocks trade places (the page flip).
+  void Swap(SurfacePixels& other) {
+    bytes_.swap(other.bytes_);
+    const uint64_t changes = std::max(changes_, other.changes_) + 1;
+    changes_ = other.changes_ = changes;
+  }
+  // Grows with every change; equal counts mean the same pixels.
+  uint64_t Changes() const { return changes_; }
+
+ private:
+  std::vector<uint8_t>& Changed() {
+    ++changes_;
+    return bytes_;
+  }
+
+  std::vector<uint8_t> bytes_;
+  uint64_t changes_ = 0;
+};
+
+// Columns [begin, end) of a row where a picture is not its transparent
+// colour. A picture is at most 65535 pixels wide (its file gives the width
+// in 16 bits); a wider surface has no runs, and nothing keyed is drawn from
+// it.
+struct PixelRun {
+  uint16_t begin = 0;
+  uint16_t end = 0;
+};
+
+// A picture's opaque runs for one key, row by row: the blitters copy and
+// mix whole runs and never look at a transparent pixel. Found on the first
+// blit with that key and kept until the pixels change.
+struct OpaqueRuns {
+  bool built = false;
+  uint8_t key = 0;
+  uint64_t changes = 0;
+  // Row y's runs are runs[rowFirst[y]] up to runs[rowFirst[y + 1]].
+  std::vector<uint32_t> rowFirst;
+  std::vector<PixelRun> runs;
+};
+
 // An 8-bit surface in system memory. A lost surface can no longer be
 // locked, so it draws nothing and nothing is drawn into it; it is never
 // restored.
@@ -46,7 +130,7 @@ struct Surface {
   int width = 0;
   int height = 0;
   int pitch = 0;
-  std::vector<uint8_t> pixels;
+  SurfacePixels pixels;
   // This surface alone was lost.
   bool lost = false;
   // The display's loss count when the surface was made: a later loss of the
@@ -62,6 +146,14 @@ struct Surface {
 
   uint8_t* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * pitch; }
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * pitch; }
+
+  // The runs of the pixels that are not `key`, found again when the pixels
+  // or the key changed since they were last found; null when the memory
+  // for them is not there.
+  const OpaqueRuns* RunsFor(uint8_t key) const;
+
+ private:
+  mutable OpaqueRuns opaqueRuns_;
 };
 
 // Makes a zeroed surface; null when it cannot be made.

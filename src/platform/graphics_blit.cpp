@@ -1,7 +1,12 @@
 // The blitters: a rectangle of a picture onto the logical screen of the
-// back buffer, clipped, keyed, optionally mirrored, one pixel per pixel.
+// back buffer, clipped, keyed, optionally mirrored, one source pixel to one
+// screen pixel. A keyed picture is drawn by its opaque runs.
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/graphics.h"
 
@@ -26,6 +31,10 @@ struct Window {
   int srcHeight = 0;  // rows of the source window
   int width = 0;      // columns drawn
   int height = 0;     // rows drawn
+  // The picture's columns [readLeft, readLeft + width) are the ones drawn,
+  // and srcTop is the window's first row, in the picture's coordinates.
+  int readLeft = 0;
+  int srcTop = 0;
 };
 
 enum : int { kDraw = -1 };
@@ -102,78 +111,175 @@ int Prepare(Surface* backBuffer, const Rect& dst, const Surface* src, const Rect
   // window is read.
   w.width = static_cast<int>(std::min(dr - dl, sr - sl));
   w.height = static_cast<int>(std::min(db - dt, sb - st));
+  // Mirrored, destination column i reads the window's column
+  // srcWidth - 1 - i, so the columns read end at the window's end.
+  w.readLeft = static_cast<int>(mirror ? sr - w.width : sl);
+  w.srcTop = static_cast<int>(st);
   return kDraw;
 }
 
-// Row kernels. Each works on one row of n pixels with the source already
-// in destination order; the plain loops are left for the compiler to
-// vectorise, the table lookups stay scalar but free of branches.
-
-// The source row of window row y in destination order: mirrored, column i
-// is the window's column srcWidth - 1 - i, gathered into buffer.
-const uint8_t* SourceRow(const Window& w, int y, int32_t mirror, uint8_t* __restrict buffer) {
+// The first pixel a window row reads from: the row's first column, or
+// mirrored its last, read backwards.
+const uint8_t* SourceStart(const Window& w, int y, int32_t mirror) {
   const uint8_t* s = w.src + static_cast<ptrdiff_t>(y) * w.srcPitch;
-  if (!mirror) return s;
-  const uint8_t* e = s + w.srcWidth;  // one past the window's last column
-  int i = 0;
-  for (; i + 8 <= w.width; i += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, e - i - 8, 8);
-    eight = __builtin_bswap64(eight);
-    std::memcpy(buffer + i, &eight, 8);
-  }
-  for (; i < w.width; ++i) buffer[i] = e[-1 - i];
-  return buffer;
+  return mirror ? s + w.srcWidth - 1 : s;
 }
 
 uint8_t* DestinationRow(const Window& w, int y) { return w.dst + static_cast<ptrdiff_t>(y) * w.dstPitch; }
 
-// d = s where s is not the key.
-void CopyKeyed(uint8_t* __restrict d, const uint8_t* __restrict s, int n, uint8_t key) {
-  for (int i = 0; i < n; ++i) d[i] = s[i] != key ? s[i] : d[i];
-}
+// Rows with up to this many runs are walked from their first run.
+constexpr ptrdiff_t kRunsWalked = 8;
 
-// d = v where s is not the key.
-void Select(uint8_t* __restrict d, const uint8_t* __restrict s, const uint8_t* __restrict v, int n, uint8_t key) {
-  // Both values are read first so the loop has no branch to vectorise.
-  for (int i = 0; i < n; ++i) {
-    uint8_t chosen = v[i];
-    uint8_t kept = d[i];
-    d[i] = s[i] != key ? chosen : kept;
+// Every opaque piece of the window's rows: fn(d, s, n) for n destination
+// pixels from d on, whose source pixels run from s on (mirrored, read
+// backwards from s: d[i] takes s[-i]). Destination row k reads source row
+// firstRow + k x rowStep; rows runs down the destination from its top.
+template <bool Mirror, class Fn>
+void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, int firstRow, int rowStep, int rows,
+                  Fn fn) {
+  const int left = w.readLeft;
+  const int right = w.readLeft + w.width;
+  const PixelRun* all = runs.runs.data();
+  const uint32_t* rowFirst = runs.rowFirst.data();
+  const uint8_t* sourceRow = src.pixels.data() + static_cast<ptrdiff_t>(firstRow) * src.pitch;
+  const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(rowStep) * src.pitch;
+  uint8_t* d = w.dst;
+  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += w.dstPitch) {
+    const PixelRun* run = all + rowFirst[y];
+    const PixelRun* end = all + rowFirst[y + 1];
+    // A sheet of many small pictures has many runs a row: the first one
+    // that reaches the window is looked up, not walked to.
+    if (end - run > kRunsWalked) {
+      run = std::partition_point(run, end, [left](const PixelRun& r) { return r.end <= left; });
+    }
+    for (; run != end && run->begin < right; ++run) {
+      const int a = std::max<int>(run->begin, left);
+      const int b = std::min<int>(run->end, right);
+      if (a >= b) continue;
+      if constexpr (Mirror) {
+        fn(d + (right - b), sourceRow + b - 1, b - a);
+      } else {
+        fn(d + (a - left), sourceRow + a, b - a);
+      }
+    }
   }
 }
 
-// d = colour where s is not the key.
-void FillKeyed(uint8_t* __restrict d, const uint8_t* __restrict s, int n, uint8_t key, uint8_t colour) {
-  for (int i = 0; i < n; ++i) d[i] = s[i] != key ? colour : d[i];
+// The same for every row of the window, from its top.
+template <bool Mirror, class Fn>
+void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, Fn fn) {
+  ForEachPiece<Mirror>(w, src, runs, w.srcTop, 1, w.height, fn);
 }
 
-// Narrows [first, last) to the part of a source row between its first and
-// last pixels that are not the key: the edges of a shape cost nothing.
-void Trim(const uint8_t* s, uint8_t key, int& first, int& last) {
-  while (first < last && s[first] == key) ++first;
-  while (last > first && s[last - 1] == key) --last;
+// d = s for n > 0 pixels. A picture's runs are short, so up to 128 pixels
+// are copied here in a few moves of 16 bytes (the last ones overlapping
+// those before) rather than by a call; written without a loop, which the
+// compiler would turn back into the call.
+template <int Bytes>
+inline void Move(uint8_t* __restrict d, const uint8_t* __restrict s) {
+  std::memcpy(d, s, Bytes);
 }
 
-// out = table[index]. Table lookups cannot be vectorised without gathers;
-// the compiler's emulated ones are slower than plain scalar loads.
-KORVANTIS_SCALAR void LookupIndexed(uint8_t* __restrict out, const uint8_t* __restrict table,
-                                    const uint16_t* __restrict index, int n) {
-  for (int i = 0; i < n; ++i) out[i] = table[index[i]];
+inline void CopyForwards(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  if (n > 128) {
+    std::memcpy(d, s, static_cast<size_t>(n));
+  } else if (n >= 16) {
+    // The whole moves of 16 from the start, then the last 16.
+    switch (n >> 4) {
+      case 8: Move<16>(d + 112, s + 112); [[fallthrough]];
+      case 7: Move<16>(d + 96, s + 96); [[fallthrough]];
+      case 6: Move<16>(d + 80, s + 80); [[fallthrough]];
+      case 5: Move<16>(d + 64, s + 64); [[fallthrough]];
+      case 4: Move<16>(d + 48, s + 48); [[fallthrough]];
+      case 3: Move<16>(d + 32, s + 32); [[fallthrough]];
+      case 2: Move<16>(d + 16, s + 16); [[fallthrough]];
+      default: Move<16>(d, s);
+    }
+    Move<16>(d + n - 16, s + n - 16);
+  } else if (n >= 8) {
+    Move<8>(d, s);
+    Move<8>(d + n - 8, s + n - 8);
+  } else if (n >= 4) {
+    Move<4>(d, s);
+    Move<4>(d + n - 4, s + n - 4);
+  } else {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  }
 }
 
-// out = table[hi x 256 + lo]: the pair of colours forms the index.
-void Lookup2(uint8_t* __restrict out, const uint8_t* __restrict table, const uint8_t* __restrict hi,
-             const uint8_t* __restrict lo, int n) {
-  uint16_t index[kScreenWidth];
-  for (int i = 0; i < n; ++i) index[i] = static_cast<uint16_t>(hi[i] << 8 | lo[i]);
-  LookupIndexed(out, table, index, n);
+// d = s for n pixels, s read backwards.
+void CopyBackwards(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, s - i - 7, 8);
+    eight = __builtin_bswap64(eight);
+    std::memcpy(d + i, &eight, 8);
+  }
+  for (; i < n; ++i) d[i] = s[-i];
 }
 
-// out = table[in].
-KORVANTIS_SCALAR void Lookup1(uint8_t* __restrict out, const uint8_t* __restrict table, const uint8_t* __restrict in,
-                              int n) {
-  for (int i = 0; i < n; ++i) out[i] = table[in[i]];
+// Eight source pixels from s on, in destination order: read backwards
+// (s and the seven before it, last first) when Step is -1.
+template <int Step>
+inline uint64_t EightSource(const uint8_t* s) {
+  uint64_t eight;
+  if constexpr (Step > 0) {
+    std::memcpy(&eight, s, 8);
+  } else {
+    std::memcpy(&eight, s - 7, 8);
+    eight = __builtin_bswap64(eight);
+  }
+  return eight;
+}
+
+// d = table[s x 256 + d], s read forwards or backwards (step +1 or -1).
+// Eight pixels at a time, the pairs of colours are interleaved into eight
+// 16-bit indices at once (the machine's order is little-endian: the
+// destination colour is the low byte) and looked up one by one.
+template <int Step>
+KORVANTIS_SCALAR void BlendRun(uint8_t* __restrict d, const uint8_t* __restrict s, int n,
+                               const uint8_t* __restrict table) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 8 <= n; i += 8) {
+    const __m128i source = _mm_cvtsi64_si128(static_cast<long long>(EightSource<Step>(s + Step * i)));
+    const __m128i screen = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i index = _mm_unpacklo_epi8(screen, source);
+    const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(index));
+    const uint64_t high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+    for (int k = 0; k < 4; ++k) {
+      d[i + k] = table[(low >> (16 * k)) & 0xFFFF];
+      d[i + 4 + k] = table[(high >> (16 * k)) & 0xFFFF];
+    }
+  }
+#endif
+  for (; i < n; ++i) d[i] = table[s[Step * i] << 8 | d[i]];
+}
+
+// d = table[s], s read forwards or backwards; eight source pixels are
+// read at once.
+template <int Step>
+KORVANTIS_SCALAR void MapRun(uint8_t* __restrict d, const uint8_t* __restrict s, int n,
+                             const uint8_t* __restrict table) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t eight = EightSource<Step>(s + Step * i);
+    for (int k = 0; k < 8; ++k) d[i + k] = table[(eight >> (8 * k)) & 0xFF];
+  }
+  for (; i < n; ++i) d[i] = table[s[Step * i]];
+}
+
+// d = table[d].
+KORVANTIS_SCALAR void MapInPlace(uint8_t* __restrict d, int n, const uint8_t* __restrict table) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t eight = EightSource<1>(d + i);
+    for (int k = 0; k < 8; ++k) d[i + k] = table[(eight >> (8 * k)) & 0xFF];
+  }
+  for (; i < n; ++i) d[i] = table[d[i]];
 }
 
 }  // namespace
@@ -181,21 +287,29 @@ KORVANTIS_SCALAR void Lookup1(uint8_t* __restrict out, const uint8_t* __restrict
 // The loops run over the clipped destination rectangle row by row. The
 // order within a row does not matter to any mode: only the ripple reads the
 // screen it writes, and it reads each row as it was before the row was
-// touched.
+// touched. A keyed picture is drawn by its opaque runs, so its transparent
+// pixels cost nothing.
 
 int Graphics::BltMasked(const Rect& dst, const Surface* src, const Rect& srcRect, uint8_t key, int32_t mirror) {
   Window w;
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Common, w);
   if (result != kDraw) return result;
-  uint8_t buffer[kScreenWidth];
-  for (int y = 0; y < w.height; ++y) {
-    const uint8_t* s = SourceRow(w, y, mirror, buffer);
-    uint8_t* d = DestinationRow(w, y);
-    if (key == 0) {
-      std::memcpy(d, s, static_cast<size_t>(w.width));
-    } else {
-      CopyKeyed(d, s, w.width, key);
+  if (key == 0) {
+    for (int y = 0; y < w.height; ++y) {
+      if (mirror) {
+        CopyBackwards(DestinationRow(w, y), SourceStart(w, y, mirror), w.width);
+      } else {
+        std::memcpy(DestinationRow(w, y), SourceStart(w, y, mirror), static_cast<size_t>(w.width));
+      }
     }
+    return 1;
+  }
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyBackwards(d, s, n); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyForwards(d, s, n); });
   }
   return 1;
 }
@@ -207,20 +321,22 @@ int Graphics::BltBlend(const Rect& dst, const Surface* src, const Rect& srcRect,
   int result = Prepare(backBuffer.get(), dst, src, srcRect, mirror, Frame::Common, w);
   if (result != kDraw) return result;
   const uint8_t* table = BlendTable(selector);
-  uint8_t buffer[kScreenWidth], mixed[kScreenWidth];
-  for (int y = 0; y < w.height; ++y) {
-    const uint8_t* s = SourceRow(w, y, mirror, buffer);
-    uint8_t* d = DestinationRow(w, y);
-    if (key == 0) {
-      Lookup2(mixed, table, s, d, w.width);
-      std::memcpy(d, mixed, static_cast<size_t>(w.width));
-      continue;
+  if (key == 0) {
+    for (int y = 0; y < w.height; ++y) {
+      if (mirror) {
+        BlendRun<-1>(DestinationRow(w, y), SourceStart(w, y, mirror), w.width, table);
+      } else {
+        BlendRun<1>(DestinationRow(w, y), SourceStart(w, y, mirror), w.width, table);
+      }
     }
-    // Inside the shape every pixel is looked up and the key chooses after.
-    int first = 0, last = w.width;
-    Trim(s, key, first, last);
-    Lookup2(mixed + first, table, s + first, d + first, last - first);
-    Select(d + first, s + first, mixed + first, last - first, key);
+    return 1;
+  }
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [table](uint8_t* d, const uint8_t* s, int n) { BlendRun<-1>(d, s, n, table); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [table](uint8_t* d, const uint8_t* s, int n) { BlendRun<1>(d, s, n, table); });
   }
   return 1;
 }
@@ -234,18 +350,22 @@ int Graphics::BltAddColour(const Rect& dst, const Surface* src, const Rect& srcR
   uint8_t lit[256];
   const uint8_t* table = BlendTable(1);
   for (int c = 0; c < 256; ++c) lit[c] = table[c << 8 | colour];
-  uint8_t buffer[kScreenWidth], added[kScreenWidth];
-  for (int y = 0; y < w.height; ++y) {
-    const uint8_t* s = SourceRow(w, y, mirror, buffer);
-    uint8_t* d = DestinationRow(w, y);
-    if (key == 0) {
-      Lookup1(d, lit, s, w.width);
-    } else {
-      int first = 0, last = w.width;
-      Trim(s, key, first, last);
-      Lookup1(added + first, lit, s + first, last - first);
-      Select(d + first, s + first, added + first, last - first, key);
+  if (key == 0) {
+    for (int y = 0; y < w.height; ++y) {
+      if (mirror) {
+        MapRun<-1>(DestinationRow(w, y), SourceStart(w, y, mirror), w.width, lit);
+      } else {
+        MapRun<1>(DestinationRow(w, y), SourceStart(w, y, mirror), w.width, lit);
+      }
     }
+    return 1;
+  }
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, [&lit](uint8_t* d, const uint8_t* s, int n) { MapRun<-1>(d, s, n, lit); });
+  } else {
+    ForEachPiece<false>(w, *src, *runs, [&lit](uint8_t* d, const uint8_t* s, int n) { MapRun<1>(d, s, n, lit); });
   }
   return 1;
 }
@@ -257,9 +377,13 @@ int Graphics::BltSilhouette(const Rect& dst, const Surface* src, const Rect& src
   if (result != kDraw) return result;
   // Key 0 draws nothing here, unlike the other modes.
   if (key == 0) return 1;
-  uint8_t buffer[kScreenWidth];
-  for (int y = 0; y < w.height; ++y) {
-    FillKeyed(DestinationRow(w, y), SourceRow(w, y, mirror, buffer), w.width, key, colour);
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  auto fill = [colour](uint8_t* d, const uint8_t*, int n) { std::memset(d, colour, static_cast<size_t>(n)); };
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, fill);
+  } else {
+    ForEachPiece<false>(w, *src, *runs, fill);
   }
   return 1;
 }
@@ -277,15 +401,15 @@ int Graphics::BltShadow(const Rect& dst, const Surface* src, const Rect& srcRect
   uint8_t shade[256];
   const uint8_t* table = BlendTable(0);
   for (int d = 0; d < 256; ++d) shade[d] = table[d << 8 | colour];
-  uint8_t buffer[kScreenWidth], shaded[kScreenWidth];
-  for (int k = 0; k < rows; ++k) {
-    const uint8_t* s = SourceRow(w, w.srcHeight - 1 - 3 * k, mirror, buffer);
-    uint8_t* d = DestinationRow(w, k);
-    // The key is tested even when it is 0.
-    int first = 0, last = w.width;
-    Trim(s, key, first, last);
-    Lookup1(shaded + first, shade, d + first, last - first);
-    Select(d + first, s + first, shaded + first, last - first, key);
+  // The key is tested even when it is 0.
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  auto darken = [&shade](uint8_t* d, const uint8_t*, int n) { MapInPlace(d, n, shade); };
+  const int lastRow = w.srcTop + w.srcHeight - 1;
+  if (mirror) {
+    ForEachPiece<true>(w, *src, *runs, lastRow, -3, rows, darken);
+  } else {
+    ForEachPiece<false>(w, *src, *runs, lastRow, -3, rows, darken);
   }
   return 1;
 }
@@ -298,14 +422,30 @@ int Graphics::BltRipple(const Rect& dst, const Surface* src, const Rect& srcRect
   // row was touched: the background inside the shape shows shifted 3
   // pixels to the right. Key 0 moves the whole row without reading the
   // picture.
-  uint8_t buffer[kScreenWidth], before[kScreenWidth];
-  for (int y = 0; y < w.height; ++y) {
-    uint8_t* d = DestinationRow(w, y);
-    if (key == 0) {
+  if (key == 0) {
+    for (int y = 0; y < w.height; ++y) {
+      uint8_t* d = DestinationRow(w, y);
       std::memmove(d, d - 3, static_cast<size_t>(w.width));
+    }
+    return 1;
+  }
+  const OpaqueRuns* runs = src->RunsFor(key);
+  if (!runs) return 1;
+  // One row at a time, each kept as it was (from 3 pixels left of the
+  // window on) before any of it changes.
+  uint8_t before[kScreenWidth + 3];
+  for (int y = 0; y < w.height; ++y) {
+    uint8_t* row = DestinationRow(w, y);
+    std::memcpy(before, row - 3, static_cast<size_t>(w.width) + 3);
+    Window one = w;
+    one.dst = row;
+    auto shift = [row, &before](uint8_t* d, const uint8_t*, int n) {
+      std::memcpy(d, before + (d - row), static_cast<size_t>(n));
+    };
+    if (mirror) {
+      ForEachPiece<true>(one, *src, *runs, w.srcTop + y, 1, 1, shift);
     } else {
-      std::memcpy(before, d - 3, static_cast<size_t>(w.width));
-      Select(d, SourceRow(w, y, mirror, buffer), before, w.width, key);
+      ForEachPiece<false>(one, *src, *runs, w.srcTop + y, 1, 1, shift);
     }
   }
   return 1;

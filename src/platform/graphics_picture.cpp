@@ -109,6 +109,11 @@ size_t Graphics::Decode(std::unique_ptr<Surface>& out, std::span<const uint8_t> 
       }
     }
   }
+  // The picture's opaque runs for its own transparent colour (its top-left
+  // pixel, which the game keys its pictures with) are found while loading,
+  // not at its first blit in a fight.
+  const Surface& decoded = *surface;
+  decoded.RunsFor(decoded.Row(0)[0]);
   out = std::move(surface);
   return 4 + used;
 }

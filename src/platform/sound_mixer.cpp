@@ -1,6 +1,7 @@
 #include "platform/sound_mixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -14,7 +15,9 @@ constexpr uint32_t kOutputRate = static_cast<uint32_t>(host::kAudioRate);
 // 0 .. 32767 (Q15) without a division per sample.
 constexpr uint32_t kWeightScale = ((1u << 30) + kOutputRate - 1) / kOutputRate;
 // Frames mixed per pass through the accumulator.
-constexpr int kBlockFrames = 512;
+constexpr int kBlockFrames = 1024;
+// Q15 gain of full volume.
+constexpr int32_t kFullGain = 1 << 15;
 
 template <int Bits, int Channels>
 inline void SampleRead(const uint8_t* data, uint32_t frame, int32_t& left, int32_t& right) {
@@ -27,6 +30,137 @@ inline void SampleRead(const uint8_t* data, uint32_t frame, int32_t& left, int32
     left = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
     right = Channels == 2 ? static_cast<int16_t>(static_cast<uint16_t>(p[2] | (p[3] << 8))) : left;
   }
+}
+
+// Sample k of a run (k counts samples, not frames), as 16 bits: 8-bit
+// samples are unsigned around 128.
+using UnalignedI16 [[gnu::may_alias, gnu::aligned(1)]] = int16_t;
+static_assert(std::endian::native == std::endian::little, "the samples are read in the machine's own order");
+
+template <int Bits>
+inline int32_t Sample(const uint8_t* __restrict run, int k) {
+  if constexpr (Bits == 8) {
+    return (static_cast<int32_t>(run[k]) - 128) * 256;
+  } else {
+    return *reinterpret_cast<const UnalignedI16*>(run + 2 * k);
+  }
+}
+
+// acc += sample x gain (Q15) for n frames read straight from run. A gain
+// below full volume fits in 16 bits, so the products are 16 by 16 bits
+// and the loop vectorises; full volume adds the samples as they are.
+template <int Bits, int Channels, bool Full>
+void SameRateAddAs(int32_t* __restrict acc, const uint8_t* __restrict run, int n, int16_t gain) {
+  for (int k = 0; k < n; ++k) {
+    if constexpr (Channels == 2) {
+      const int32_t left = Sample<Bits>(run, 2 * k);
+      const int32_t right = Sample<Bits>(run, 2 * k + 1);
+      acc[2 * k] += Full ? left : (left * gain) >> 15;
+      acc[2 * k + 1] += Full ? right : (right * gain) >> 15;
+    } else {
+      const int32_t value = Sample<Bits>(run, k);
+      const int32_t scaled = Full ? value : (value * gain) >> 15;
+      acc[2 * k] += scaled;
+      acc[2 * k + 1] += scaled;
+    }
+  }
+}
+
+template <int Bits, int Channels>
+void SameRateAdd(int32_t* acc, const uint8_t* run, int n, int32_t gain) {
+  if (gain >= kFullGain) {
+    SameRateAddAs<Bits, Channels, true>(acc, run, n, 0);
+  } else {
+    SameRateAddAs<Bits, Channels, false>(acc, run, n, static_cast<int16_t>(gain));
+  }
+}
+
+// One output frame on: the whole source frames of the step, and the
+// fraction carried into a whole frame when it reaches the output rate.
+inline void PositionStep(uint32_t& frame, uint32_t& phase, uint32_t whole, uint32_t fraction) {
+  frame += whole;
+  phase += fraction;
+  if (phase >= kOutputRate) {
+    phase -= kOutputRate;
+    ++frame;
+  }
+}
+
+// One output frame between the source frame at `at` and the next, weight
+// w (Q15) toward the next, scaled by gain.
+template <int Bits, int Channels>
+inline void InterpolatedFrameAdd(int32_t* __restrict acc, const uint8_t* __restrict at, int32_t w, int32_t gain) {
+  const int32_t l0 = Sample<Bits>(at, 0);
+  const int32_t left = l0 + (((Sample<Bits>(at, Channels) - l0) * w) >> 15);
+  if constexpr (Channels == 2) {
+    const int32_t r0 = Sample<Bits>(at, 1);
+    const int32_t right = r0 + (((Sample<Bits>(at, 3) - r0) * w) >> 15);
+    acc[0] += (left * gain) >> 15;
+    acc[1] += (right * gain) >> 15;
+  } else {
+    const int32_t scaled = (left * gain) >> 15;
+    acc[0] += scaled;
+    acc[1] += scaled;
+  }
+}
+
+constexpr int32_t Weight(uint32_t phase) { return static_cast<int32_t>((phase * kWeightScale) >> 15); }
+
+// Source frames at exactly 1/M of the output rate (the usual 22050 and
+// 11025 Hz): each of `count` source frames from `at` on serves M output
+// frames, at the same M weights every time, so the weights are constants
+// and the loop vectorises.
+template <int Bits, int Channels, int M>
+void WholeRatioAdd(int32_t* __restrict acc, const uint8_t* __restrict at, int count, int32_t gain) {
+  constexpr uint32_t kRate = kOutputRate / M;
+  constexpr size_t kFrameBytes = Channels * (Bits / 8);
+  for (int j = 0; j < count; ++j) {
+    const uint8_t* frame = at + static_cast<size_t>(j) * kFrameBytes;
+    const int32_t l0 = Sample<Bits>(frame, 0);
+    const int32_t ld = Sample<Bits>(frame, Channels) - l0;
+    const int32_t r0 = Channels == 2 ? Sample<Bits>(frame, 1) : l0;
+    const int32_t rd = Channels == 2 ? Sample<Bits>(frame, 3) - r0 : ld;
+    int32_t* out = acc + 2 * M * j;
+    for (int t = 0; t < M; ++t) {
+      const int32_t w = Weight(t * kRate);
+      out[2 * t] += ((l0 + ((ld * w) >> 15)) * gain) >> 15;
+      out[2 * t + 1] += ((r0 + ((rd * w) >> 15)) * gain) >> 15;
+    }
+  }
+}
+
+// Straight-line interpolation between each frame and the next for n output
+// frames, all of whose next frames lie inside the data.
+template <int Bits, int Channels>
+void InterpolatedAdd(int32_t* __restrict acc, const uint8_t* __restrict data, int n, int32_t gain, uint32_t& frame,
+                     uint32_t& phase, uint32_t whole, uint32_t fraction) {
+  constexpr size_t kFrameBytes = Channels * (Bits / 8);
+  uint32_t f = frame;
+  uint32_t p = phase;
+  int k = 0;
+  // Up to the start of a source frame one by one, then whole source frames
+  // at once where the rate divides the output's by 2 or 4.
+  const int ratio = whole == 0 && kOutputRate % fraction == 0 ? static_cast<int>(kOutputRate / fraction) : 0;
+  if (ratio == 2 || ratio == 4) {
+    for (; k < n && p != 0; ++k) {
+      InterpolatedFrameAdd<Bits, Channels>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, Weight(p), gain);
+      PositionStep(f, p, whole, fraction);
+    }
+    const int sources = (n - k) / ratio;
+    if (ratio == 2) {
+      WholeRatioAdd<Bits, Channels, 2>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, sources, gain);
+    } else {
+      WholeRatioAdd<Bits, Channels, 4>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, sources, gain);
+    }
+    k += sources * ratio;
+    f += static_cast<uint32_t>(sources);
+  }
+  for (; k < n; ++k) {
+    InterpolatedFrameAdd<Bits, Channels>(acc + 2 * k, data + static_cast<size_t>(f) * kFrameBytes, Weight(p), gain);
+    PositionStep(f, p, whole, fraction);
+  }
+  frame = f;
+  phase = p;
 }
 
 }  // namespace
@@ -111,37 +245,38 @@ void SoundBuffer::MixAs(int32_t* acc, int frames) {
   int i = 0;
   while (i < frames) {
     if constexpr (!Resample) {
-      // One source frame per output frame: run to the end of the block or
-      // of the data, whichever comes first.
-      int n = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(frames - i), count - frame_));
-      int32_t* a = acc + 2 * i;
-      for (int k = 0; k < n; ++k) {
-        int32_t left, right;
-        SampleRead<Bits, Channels>(data, frame_ + static_cast<uint32_t>(k), left, right);
-        a[2 * k] += (left * gain) >> 15;
-        a[2 * k + 1] += (right * gain) >> 15;
-      }
+      // One source frame per output frame: the whole run to the end of the
+      // block or of the data at once.
+      const int n = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(frames - i), count - frame_));
+      SameRateAdd<Bits, Channels>(acc + 2 * i, data + static_cast<size_t>(frame_) * Channels * (Bits / 8), n, gain);
       frame_ += static_cast<uint32_t>(n);
       i += n;
     } else {
-      // Straight-line interpolation between the frame and the next one.
-      int32_t l0, r0, l1, r1;
-      SampleRead<Bits, Channels>(data, frame_, l0, r0);
-      uint32_t next = frame_ + 1;
-      if (next >= count) next = looping_ ? 0 : frame_;
-      SampleRead<Bits, Channels>(data, next, l1, r1);
-      int32_t w = static_cast<int32_t>((phase_ * kWeightScale) >> 15);
-      int32_t left = l0 + (((l1 - l0) * w) >> 15);
-      int32_t right = r0 + (((r1 - r0) * w) >> 15);
-      acc[2 * i] += (left * gain) >> 15;
-      acc[2 * i + 1] += (right * gain) >> 15;
-      frame_ += stepWhole_;
-      phase_ += stepFraction_;
-      if (phase_ >= kOutputRate) {
-        phase_ -= kOutputRate;
-        ++frame_;
+      // The output frames whose next source frame still lies inside the
+      // data interpolate without a test; only the last frame of the data
+      // looks at what follows it.
+      const uint64_t at = uint64_t{frame_} * kOutputRate + phase_;
+      const uint64_t lastFrameAt = uint64_t{count - 1} * kOutputRate;
+      const uint64_t rate = format_.sampleRate;
+      const uint64_t inside = at < lastFrameAt ? (lastFrameAt - at + rate - 1) / rate : 0;
+      if (inside > 0) {
+        const int n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(frames - i), inside));
+        InterpolatedAdd<Bits, Channels>(acc + 2 * i, data, n, gain, frame_, phase_, stepWhole_, stepFraction_);
+        i += n;
+      } else {
+        int32_t l0, r0, l1, r1;
+        SampleRead<Bits, Channels>(data, frame_, l0, r0);
+        uint32_t next = frame_ + 1;
+        if (next >= count) next = looping_ ? 0 : frame_;
+        SampleRead<Bits, Channels>(data, next, l1, r1);
+        const int32_t w = static_cast<int32_t>((phase_ * kWeightScale) >> 15);
+        const int32_t left = l0 + (((l1 - l0) * w) >> 15);
+        const int32_t right = r0 + (((r1 - r0) * w) >> 15);
+        acc[2 * i] += (left * gain) >> 15;
+        acc[2 * i + 1] += (right * gain) >> 15;
+        PositionStep(frame_, phase_, stepWhole_, stepFraction_);
+        ++i;
       }
-      ++i;
     }
     if (frame_ >= count) {
       if (looping_) {
@@ -155,6 +290,26 @@ void SoundBuffer::MixAs(int32_t* acc, int frames) {
       }
     }
   }
+}
+
+void SoundBuffer::Advance(int frames) {
+  if (!playing_ || frames <= 0) return;
+  // Where the mixing of these frames would leave the voice: the source
+  // moves by the output clock, a loop wraps and a sound played once stops
+  // at its end.
+  const uint64_t length = uint64_t{frames_} * kOutputRate;
+  uint64_t at = uint64_t{frame_} * kOutputRate + phase_ + uint64_t(static_cast<uint32_t>(frames)) * format_.sampleRate;
+  if (at >= length) {
+    if (!looping_) {
+      playing_ = false;
+      frame_ = 0;
+      phase_ = 0;
+      return;
+    }
+    at %= length;
+  }
+  frame_ = static_cast<uint32_t>(at / kOutputRate);
+  phase_ = static_cast<uint32_t>(at % kOutputRate);
 }
 
 void SoundBuffer::Mix(int32_t* acc, int frames) {
@@ -174,6 +329,12 @@ void SoundBuffer::Mix(int32_t* acc, int frames) {
 }
 
 void SoundMix(SoundBuffer* const* table, int count, int16_t* out, int frames) {
+  if (!out) {
+    for (int c = 0; c < count; ++c) {
+      if (table[c]) table[c]->Advance(frames);
+    }
+    return;
+  }
   int32_t acc[2 * kBlockFrames];
   while (frames > 0) {
     int n = std::min(frames, kBlockFrames);

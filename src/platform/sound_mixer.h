@@ -56,6 +56,10 @@ class SoundBuffer {
   // Adds the next frames of this voice, resampled to the output rate, to
   // the interleaved stereo accumulator, and moves the play position on.
   void Mix(int32_t* acc, int frames);
+  // Moves the play position on as mixing that many frames would (a loop
+  // wraps, a sound played once stops and rewinds at its end), without
+  // reading a sample: the device plays to nobody.
+  void Advance(int frames);
 
  private:
   SoundBuffer() = default;
@@ -82,5 +86,6 @@ class SoundBuffer {
 };
 
 // Mixes the playing buffers of the table (null entries skipped) into frames
-// of interleaved 16-bit stereo output, clamping the sum.
+// of interleaved 16-bit stereo output, clamping the sum. With a null output
+// nobody hears the frames: the voices only move on (SoundBuffer::Advance).
 void SoundMix(SoundBuffer* const* table, int count, int16_t* out, int frames);

@@ -382,6 +382,55 @@ TEST_F(Blit, RectMakeWrapsLikeTheMachine) {
   EXPECT_EQ(ScreenCopy(), before);
 }
 
+TEST_F(Blit, APictureChangedAfterItWasDrawnIsDrawnAsItIsNow) {
+  // Each change turns a transparent pixel opaque and an opaque one
+  // transparent, after the picture was drawn once with the key.
+  struct Case {
+    const char* name;
+    std::function<void(Surface&)> change;
+  };
+  const Case cases[] = {
+      {"through a row",
+       [](Surface& p) {
+         p.Row(7)[0] = 33;     // (0 + 7) % 5 != 0: was opaque
+         p.Row(7)[3] = 44;     // (3 + 7) % 5 == 0: was the key
+         p.Row(7)[12] = kKey;  // was opaque
+       }},
+      {"through the pixels", [](Surface& p) { std::fill(p.pixels.begin() + 40 * 3, p.pixels.begin() + 40 * 4, 55); }},
+      {"by a whole new set",
+       [](Surface& p) {
+         std::vector<uint8_t> striped(p.pixels.size());
+         for (size_t i = 0; i < striped.size(); ++i) striped[i] = i % 4 == 1 ? kKey : static_cast<uint8_t>(i);
+         p.pixels = striped;
+       }},
+      {"by a copy of another picture", [](Surface& p) { p = *Picture(40, 60); }},
+  };
+  Rect d, s;
+  RectMake(d, 100, 50, 40, 60);
+  RectMake(s, 0, 0, 40, 60);
+  for (const Case& c : cases) {
+    for (int mirror = 0; mirror < 2; ++mirror) {
+      SCOPED_TRACE(std::string(c.name) + (mirror ? ", mirrored" : ""));
+      auto picture = Picture(40, 60);
+      if (std::string(c.name) == "by a copy of another picture") {
+        for (int x = 0; x < 40; ++x) picture->Row(5)[x] = kKey;
+      }
+      ScreenReset();
+      graphics.BltMasked(d, picture.get(), s, kKey, mirror);
+      c.change(*picture);
+      ScreenReset();
+      graphics.BltMasked(d, picture.get(), s, kKey, mirror);
+      for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const uint8_t v = picture->Row(y)[mirror ? 39 - x : x];
+          const uint8_t expected = v == kKey ? ScreenPattern(100 + x, 50 + y) : v;
+          ASSERT_EQ(Screen(100 + x, 50 + y), expected) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Blit, MissingPictureDrawsNothing) {
   Rect d, s;
   std::vector<uint8_t> before = ScreenCopy();

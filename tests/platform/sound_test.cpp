@@ -325,6 +325,7 @@ TEST_F(SoundTest, BufferFailuresAreReportedAndTheGameGoesOn) {
 TEST_F(SoundTest, PositionsFollowTheVirtualClock) {
   // 22050 Hz 16-bit stereo: four bytes a frame, half a frame per output frame.
   ASSERT_EQ(Load(wav::Wav(2, 22050, 16, wav::Pcm16(Constant16(2 * 22050, 3000)))), 0);
+  hl::AudioListen(true);
   hl::AudioOutputClear();
   sound.Play(0, 1);
   hl::ClockAdvance(100);
@@ -338,6 +339,37 @@ TEST_F(SoundTest, PositionsFollowTheVirtualClock) {
   EXPECT_EQ(out.back(), 3000);
   hl::AudioOutputClear();
   EXPECT_TRUE(hl::AudioOutput().empty());
+}
+
+TEST_F(SoundTest, UnheardVoicesMoveOnExactlyAsHeardOnes) {
+  // A loop at half the output rate, a short 8-bit sound at a quarter that
+  // ends on the way, and one at an uneven rate.
+  ASSERT_EQ(Load(wav::Wav(2, 22050, 16, wav::Pcm16(Constant16(2 * 3000, 700)))), 0);
+  ASSERT_EQ(Load(wav::Wav(1, 11025, 8, wav::Pcm8(std::vector<uint8_t>(1500, 200)))), 1);
+  ASSERT_EQ(Load(wav::Wav(1, 32000, 16, wav::Pcm16(Constant16(9000, -40)))), 2);
+  using Trace = std::vector<std::pair<uint32_t, bool>>;
+  auto play = [this](bool listening) {
+    hl::AudioListen(listening);
+    hl::AudioOutputClear();
+    sound.Play(0, 1);
+    sound.Play(1, 0);
+    sound.Play(2, 0);
+    Trace trace;
+    // 420 ms in all: the second run starts where 44.1 frames a millisecond
+    // come out even again.
+    for (uint32_t ms : {1u, 3u, 17u, 40u, 100u, 250u, 9u}) {
+      hl::ClockAdvance(ms);
+      for (uint16_t channel = 0; channel < 3; ++channel) {
+        trace.emplace_back(sound.PositionGet(channel), sound.IsPlaying(channel));
+      }
+    }
+    return trace;
+  };
+  const Trace heard = play(true);
+  EXPECT_FALSE(hl::AudioOutput().empty());
+  EXPECT_FALSE(heard[heard.size() - 2].second) << "the short sound ended on the way";
+  EXPECT_EQ(play(false), heard);
+  EXPECT_TRUE(hl::AudioOutput().empty()) << "nothing unheard is kept";
 }
 
 TEST_F(SoundTest, ClockSetBackOrFarAheadDoesNotStallTheDevice) {

@@ -52,6 +52,7 @@ struct State {
   uint32_t audioClockMark = 0;
   uint64_t audioMsElapsed = 0;
   uint64_t audioFramesPlayed = 0;
+  bool audioListening = false;
   std::vector<int16_t> audioOut;
 };
 
@@ -79,6 +80,12 @@ void AudioCatchUp() {
   // A jump of more than a minute is not played out in full.
   constexpr uint64_t kMostMixed = static_cast<uint64_t>(kAudioRate) * 60;
   if (due - s.audioFramesPlayed > kMostMixed) s.audioFramesPlayed = due - kMostMixed;
+  if (!s.audioListening) {
+    // Nobody hears it: the voices only move on.
+    if (s.audioFramesPlayed < due) s.mixFn(s.mixUser, nullptr, static_cast<int>(due - s.audioFramesPlayed));
+    s.audioFramesPlayed = due;
+    return;
+  }
   while (s.audioFramesPlayed < due) {
     int frames = static_cast<int>(std::min<uint64_t>(due - s.audioFramesPlayed, 4096));
     size_t at = s.audioOut.size();
@@ -337,6 +344,13 @@ std::vector<int16_t> AudioRender(int frames) {
 }
 
 bool AudioRunning() { return S().mixFn != nullptr; }
+
+void AudioListen(bool listening) {
+  std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
+  // What was due before is played as it was heard until now.
+  AudioCatchUp();
+  S().audioListening = listening;
+}
 
 std::vector<int16_t> AudioOutput() {
   std::lock_guard<std::recursive_mutex> lock(S().audioMutex);
