@@ -167,16 +167,15 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
   if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
   // It falls as from a knock-down, where it hangs, and gets up as usual.
-  opponent.action = kActionKnockDown;
-  opponent.SequenceRestart();
-  opponent.knockbackX = 0;
-  opponent.knockbackY = 0;
+  OpponentDrop(kActionKnockDown);
   opponent.juggleFree = 1;
 }
 
-void CharacterCommon::KnockOutHoldLostCheck(std::span<const uint16_t> protecting) {
+void CharacterCommon::OpponentDrop(uint16_t reaction) {
   CharacterBase& opponent = Opponent();
-  if (opponent.noKoTimer <= 0) return;
-  if (std::find(protecting.begin(), protecting.end(), action) != protecting.end()) return;
-  opponent.noKoTimer = 0;
+  opponent.SequenceRestart();
+  opponent.action = reaction;
+  opponent.knockbackX = 0;
+  opponent.knockbackY = 0;
 }
+

@@ -149,10 +149,7 @@ void CharacterDov::FightReset() {
 
 void CharacterDov::FightStateAdd(FightStateHasher& hasher) const {
   CharacterCommon::FightStateAdd(hasher);
-  hasher.Add(mode);
-  hasher.Add(modeTimer);
-  hasher.Add(placedObjectOut);
-  hasher.Add(modeTimerRate);
+  hasher.Add(mode, modeTimer, placedObjectOut, modeTimerRate);
 }
 
 void CharacterDov::CommonStateStep(Tick&) {
@@ -168,11 +165,6 @@ bool CharacterDov::ActionBody(Tick& tick) {
 void CharacterDov::HoldsCheck() {
   static constexpr uint16_t kHolding[] = {kGroundThrowHold, kAirThrowHold,   kRushFinish1,
                                           kRushFinish2,     kRushFinish3,    kModeSecretFinish};
-  CharacterBase& opponent = Opponent();
-  // The rush holds its opponent stopped until the blow: a rush left before
-  // it lets the opponent move again, or it would stand frozen for the rest
-  // of the round.
-  if (opponent.action == kHeldRushed && (action < kRushFinish1 || action > kRushFinish3)) opponent.hitStop = 0;
   HoldLostCheck(kHolding);
 }
 
