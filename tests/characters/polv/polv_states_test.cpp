@@ -152,7 +152,8 @@ TEST_F(PolvStatesTest, TheGetUpFallsThroughFrameEightAndItsHopSetsItsOwnGravity)
   ASSERT_TRUE(RunToFrame(3, 20));
   EXPECT_EQ(P1().vy, -1.8);
   EXPECT_EQ(P1().ay, 0.05);
-  ASSERT_TRUE(RunToFrame(9, 400));
+  for (int t = 0; t < 400 && P1().frame != 9; ++t) Run(1);
+  ASSERT_EQ(P1().frame, 9) << "down in frames 5 to 8";
   EXPECT_EQ(P1().y, 0);
   EXPECT_EQ(P1().vy, 0);
   Run(2);
