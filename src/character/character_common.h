@@ -170,6 +170,10 @@ struct HopValues {
   // a tick whatever the field holds.
   int16_t gravityFrom = -1;
   bool constantGravity = false;
+  // Once down, the hop goes on falling by its gravity every tick while the
+  // ground holds it up: a blow that launches it before the hop ends adds
+  // that speed to the launch.
+  bool fallsOnceDown = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
 };
@@ -326,6 +330,13 @@ struct MovementValues {
   // Reached by the advance while still in the air, the landing frame goes
   // back to getUpHopLoopFirst (-1: it does not).
   int16_t getUpHopLoopFirst = -1;
+  // With getUpGravityBelow >= 0 the get-up falls by ay on every frame below
+  // it, on the ground too (the ground holds it up), and the hop writes
+  // getUpHopAy into ay; else it falls by getUpHopAy only while airborne.
+  // The hop comes down from getUpHopLandFrom on (-1: any frame after the
+  // hop's own).
+  int16_t getUpGravityBelow = -1;
+  int16_t getUpHopLandFrom = -1;
 
   // Wall bounce 70.
   double wallBounceVx = 0.5;
@@ -448,6 +459,8 @@ struct MovementValues {
   int16_t hopBackLoopFirst = -1;
   uint8_t hopBackVoice = kRequestNone;
   bool hopBackLaunchAfterAdvance = false;
+  // The hop back turns to the opponent as it stands at its end.
+  bool hopBackFacesAtEnd = false;
 
   // Shared states that spend a run's momentum (groundDashes 0): on every
   // tick of the ids in `Every`, on the first tick of those in `First`, and

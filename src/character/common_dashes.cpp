@@ -217,7 +217,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
-  if (flying && frame >= gravityFrom) vy += hop.constantGravity ? hop.ay : ay;
+  if ((flying || hop.fallsOnceDown) && frame >= gravityFrom) vy += hop.constantGravity ? hop.ay : ay;
   const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
   if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
     if (hop.landClearsAll) {
@@ -309,5 +309,7 @@ void CharacterCommon::HopBack(const Tick& tick) {
     frame = static_cast<uint16_t>(m.hopBackLoopFirst);
     ended = false;
   }
-  if (ended) ActionChange(kActionStand);
+  if (!ended) return;
+  if (m.hopBackFacesAtEnd) FacingUpdate();
+  ActionChange(kActionStand);
 }

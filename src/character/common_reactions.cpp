@@ -324,9 +324,15 @@ void CharacterCommon::Marker(Tick& tick) {
 void CharacterCommon::GetUp(const Tick& tick) {
   const MovementValues& m = *movement_;
   const bool hops = m.getUpHopVy != 0;
+  const bool groundGravity = m.getUpGravityBelow >= 0;
   if (hops) {
-    if (y < 0) vy += m.getUpHopAy;
-    if (y + vy > 0 && frame > m.getUpHopFrame) {
+    if (groundGravity) {
+      if (frame < m.getUpGravityBelow) vy += ay;
+    } else if (y < 0) {
+      vy += m.getUpHopAy;
+    }
+    const bool mayLand = m.getUpHopLandFrom >= 0 ? frame >= m.getUpHopLandFrom : frame > m.getUpHopFrame;
+    if (y + vy > 0 && mayLand) {
       y = 0;
       vy = 0;
       frame = m.getUpHopLandFrame;
@@ -335,7 +341,10 @@ void CharacterCommon::GetUp(const Tick& tick) {
   }
   bool ended;
   const bool changed = Advance(tick, ended);
-  if (hops && FrameStarts(m.getUpHopFrame)) vy = m.getUpHopVy;
+  if (hops && FrameStarts(m.getUpHopFrame)) {
+    vy = m.getUpHopVy;
+    if (groundGravity) ay = m.getUpHopAy;
+  }
   // Still in the air at the landing frame, the hop's frames play again.
   if (hops && changed && m.getUpHopLoopFirst >= 0 && frame == m.getUpHopLandFrame && y < 0) {
     frame = static_cast<uint16_t>(m.getUpHopLoopFirst);

@@ -58,6 +58,10 @@ constexpr MovementValues kBrustelkMovement = [] {
   m.hop.landFrom = 3;
   m.hop.landFrame = 11;
   m.hop.landKeepsTimer = true;
+  // The hop falls by a constant of its own, leaving ay alone, and goes on
+  // falling by it once down.
+  m.hop.constantGravity = true;
+  m.hop.fallsOnceDown = true;
   m.airDashTrails = false;
   m.airDashRenews = true;
   m.airDashAfterimage = 3;

@@ -76,6 +76,7 @@ constexpr MovementValues DovMovement() {
   m.hop.vy = -1.0;
   m.hop.ay = 0.04;
   m.hop.constantGravity = true;
+  m.hop.fallsOnceDown = true;
   m.hop.landSound = kRequestNone;
   m.hop.landFrom = 4;
   m.hop.landFrame = 7;
@@ -154,12 +155,6 @@ void CharacterDov::FightStateAdd(FightStateHasher& hasher) const {
 void CharacterDov::CommonStateStep(Tick&) {
   // The forward hop reads the super mode as it takes off.
   MovementSet(mode == kModeSuper ? kDovSuperModeMovement : kDovMovement);
-  // The back hop keeps falling by its constant once down, the ground
-  // holding dov up: a blow that launches it before the hop ends adds that
-  // speed to the launch. (The hop's own body falls only until it touches
-  // down, which it marks in actionVarA.)
-  const HopValues& hop = Movement().hop;
-  if (action == kActionBackStep && actionVarA != 0 && frame >= hop.launchFrame) vy += hop.ay;
 }
 
 bool CharacterDov::ActionBody(Tick& tick) {

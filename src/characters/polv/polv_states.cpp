@@ -41,6 +41,10 @@ const MovementValues polv::kMovement = [] {
   m.getUpHopFrame = 3;
   m.getUpHopLandFrame = 9;
   m.getUpHopLoopFirst = 5;
+  // The get-up's gravity runs through frame 8, the ground holding polv up
+  // until the hop, which comes down in frames 5 to 8.
+  m.getUpGravityBelow = 9;
+  m.getUpHopLandFrom = 5;
   m.getUpEnd = kActionStandUp;
   // The power burst rises on frame 3 and bursts on frame 6.
   m.powerBurstRiseFrame = 3;
@@ -57,11 +61,15 @@ const MovementValues polv::kMovement = [] {
   // The air heat release plays once, then falls with the speed it held.
   m.airReleasePlan = AirReleasePlan::Once;
   m.airReleaseAyOnlyWhenZero = true;
-  // The hop back leaves on frame 3 and loops 8..11 until it lands on 12.
+  // The held speed comes back as hundredths times 0.01.
+  m.airReleaseTimesHundredth = true;
+  // The hop back leaves on frame 3 and loops 8..11 until it lands on 12,
+  // and like polv's other moves it stands facing the opponent.
   m.hopBackFrame = 3;
   m.hopBackLaunchAfterAdvance = true;
   m.hopBackLandFrame = 12;
   m.hopBackLoopFirst = 8;
+  m.hopBackFacesAtEnd = true;
   m.resultPoseVx = 0;
   return m;
 }();

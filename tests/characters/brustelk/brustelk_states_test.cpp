@@ -185,6 +185,37 @@ TEST_F(BrustelkStatesTest, TheHopBackStepAndTheAirDashes) {
   }
 }
 
+TEST_F(BrustelkStatesTest, TheBackStepFallsByItsOwnConstantAndGoesOnFallingOnceDown) {
+  Sequences s = DefaultSequences();
+  // Frame 3 outlasts the flight; frame 11, which goes on with the flight
+  // frame's ticks, holds it on the ground a while longer.
+  s[kActionBackStep] = Frames(14);
+  s[kActionBackStep][3] = 60;
+  s[kActionBackStep][11] = 100;
+  Fighters(s);
+  Place(300, 0, 500);
+  P1().ay = 0.5;  // as an earlier move left it
+  Start(kActionBackStep);
+  Run(7);  // the take-off, on frame 2's first tick
+  EXPECT_EQ(P1().frame, 2);
+  EXPECT_EQ(P1().vx, -1.8);
+  EXPECT_EQ(P1().vy, -0.9 + 0.038);
+  EXPECT_EQ(P1().ay, 0.5) << "the hop's gravity is its own";
+  for (int t = 0; t < 200 && P1().y < 0; ++t) Run(1);
+  ASSERT_EQ(P1().action, kActionBackStep);
+  EXPECT_EQ(P1().frame, 11);
+  EXPECT_EQ(P1().vy, 0);
+  Run(10);
+  ASSERT_EQ(P1().action, kActionBackStep);
+  EXPECT_EQ(P1().y, 0) << "the ground holds it up";
+  EXPECT_NEAR(P1().vy, 10 * 0.038, 1e-9);
+  EXPECT_EQ(P1().frame, 11) << "touched down once";
+  RunWhile(kActionBackStep);
+  EXPECT_EQ(P1().action, kActionStand);
+  Run(1);
+  EXPECT_EQ(P1().vy, 0) << "standing stills it";
+}
+
 TEST_F(BrustelkStatesTest, TheAirHeatReleasePlaysItsSequenceFiveTimes) {
   Place(100, -150, 600);
   P1().vx = 0.5;

@@ -142,6 +142,24 @@ TEST_F(PolvStatesTest, LyingPolvWakesAfterSeventyTicksAndHopsUp) {
   EXPECT_GT(RunWhile(kActionLying, 400), 70);
 }
 
+TEST_F(PolvStatesTest, TheGetUpFallsThroughFrameEightAndItsHopSetsItsOwnGravity) {
+  Start(kActionGetUp);
+  P1().ay = 0.032;  // as the knock-down left it
+  Run(6);
+  ASSERT_EQ(P1().frame, 2);
+  EXPECT_EQ(P1().y, 0) << "the ground holds it up";
+  EXPECT_NEAR(P1().vy, 6 * 0.032, 1e-9);
+  ASSERT_TRUE(RunToFrame(3, 20));
+  EXPECT_EQ(P1().vy, -1.8);
+  EXPECT_EQ(P1().ay, 0.05);
+  for (int t = 0; t < 400 && P1().frame != 9; ++t) Run(1);
+  ASSERT_EQ(P1().frame, 9) << "down in frames 5 to 8";
+  EXPECT_EQ(P1().y, 0);
+  EXPECT_EQ(P1().vy, 0);
+  Run(2);
+  EXPECT_EQ(P1().vy, 0) << "no gravity from frame 9 on";
+}
+
 TEST_F(PolvStatesTest, TheHighJumpIdIsAFallThatKeepsItsSpeed) {
   Start(kActionHighJumpUp, -30);
   P1().vx = 0.5;
@@ -180,6 +198,30 @@ TEST_F(PolvStatesTest, TheAirHeatReleasePlaysOnceAndFallsWithItsSpeed) {
   EXPECT_DOUBLE_EQ(P1().vx, 1.25);
   EXPECT_DOUBLE_EQ(P1().vy, -0.5);
   EXPECT_EQ(P1().ay, 0.035);
+}
+
+TEST_F(PolvStatesTest, TheAirHeatReleaseGivesItsSpeedBackAsHundredthsTimesAHundredth) {
+  // Counts of hundredths (115, -255) whose times-0.01 and divided-by-100
+  // values differ in the last place: the fall gets the former.
+  ASSERT_NE(115 * 0.01, 115 / 100.0);
+  ASSERT_NE(-255 * 0.01, -255 / 100.0);
+  Start(kActionHeatReleaseAir, -80);
+  P1().vx = 1.1567;
+  P1().vy = -2.5512;
+  P1().heat = 800;
+  RunWhile(kActionHeatReleaseAir, 100);
+  EXPECT_EQ(P1().action, kActionFall);
+  EXPECT_EQ(P1().vx, 115 * 0.01);
+  EXPECT_EQ(P1().vy, -255 * 0.01);
+}
+
+TEST_F(PolvStatesTest, TheHopBackStandsFacingTheOpponent) {
+  Start(kActionHopBack);
+  P1().facing = -1;  // turned away, as a blow may leave it
+  RunWhile(kActionHopBack, 400);
+  EXPECT_EQ(P1().action, kActionStand);
+  EXPECT_EQ(P1().y, 0);
+  EXPECT_EQ(P1().facing, 1);
 }
 
 }  // namespace
