@@ -134,19 +134,40 @@ constexpr ptrdiff_t kRunsWalked = 8;
 // pixels from d on, whose source pixels run from s on (mirrored, read
 // backwards from s: d[i] takes s[-i]). Destination row k reads source row
 // firstRow + k x rowStep; rows runs down the destination from its top.
+// Everything the loops need is held in locals: fn writes bytes, which the
+// compiler must otherwise assume may change the window or the runs.
 template <bool Mirror, class Fn>
 void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, int firstRow, int rowStep, int rows,
                   Fn fn) {
   const int left = w.readLeft;
   const int right = w.readLeft + w.width;
-  const PixelRun* all = runs.runs.data();
-  const uint32_t* rowFirst = runs.rowFirst.data();
+  const PixelRun* const all = runs.runs.data();
+  const uint32_t* const rowFirst = runs.rowFirst.data();
   const uint8_t* sourceRow = src.pixels.data() + static_cast<ptrdiff_t>(firstRow) * src.pitch;
   const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(rowStep) * src.pitch;
+  const ptrdiff_t dstPitch = w.dstPitch;
   uint8_t* d = w.dst;
-  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += w.dstPitch) {
+  if (left == 0 && right == src.width) {
+    // The window spans the whole picture, as it does for nearly every
+    // sprite drawn: each run lies wholly inside it, so none is cut.
+    for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += dstPitch) {
+      const PixelRun* run = all + rowFirst[y];
+      const PixelRun* const end = all + rowFirst[y + 1];
+      for (; run != end; ++run) {
+        const int a = run->begin;
+        const int b = run->end;
+        if constexpr (Mirror) {
+          fn(d + (right - b), sourceRow + b - 1, b - a);
+        } else {
+          fn(d + a, sourceRow + a, b - a);
+        }
+      }
+    }
+    return;
+  }
+  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += dstPitch) {
     const PixelRun* run = all + rowFirst[y];
-    const PixelRun* end = all + rowFirst[y + 1];
+    const PixelRun* const end = all + rowFirst[y + 1];
     // A sheet of many small pictures has many runs a row: the first one
     // that reaches the window is looked up, not walked to.
     if (end - run > kRunsWalked) {
