@@ -19,6 +19,11 @@ CharacterCommon::CharacterCommon(CharacterBase** opponentSlot, GameContext* game
                                  const MovementValues& movement)
     : CharacterBase(opponentSlot, gameContext, graphics, input, sound, side), profile_(profile), movement_(&movement) {
   ClassIdentityApply(*this, profile);
+  if (profile.secondPatternFile != nullptr) {
+    // Empty until the first load: every sequence of the second form absent.
+    secondSpriteTable_ = std::make_unique<SpriteTable>(kSequenceIdCount);
+    secondFrameTable_ = std::make_unique<RecordTable>(kSequenceIdCount);
+  }
 }
 
 void CharacterCommon::SequenceRestart() {
@@ -59,8 +64,12 @@ void CharacterCommon::FightReset() {
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
+  // A new fight starts in the first form, whatever form the last one ended
+  // in.
+  FormSwitch(0);
   GrabPointsApply(*this, profile_);
   CharacterBase::FightReset();
+  LastingObjectsSpawn();
 }
 
 bool CharacterCommon::ActionBody(Tick&) { return false; }
@@ -78,7 +87,8 @@ void CharacterCommon::ActionRun() {
   tick.duration = FrameDuration(CurrentFrame().sprite.duration);
   tick.desc = &desc;
   ObjectDescInit(desc);
-  if (!ActionBody(tick)) CommonActionBody(tick);
+  const bool own = SecondForm() ? AltActionBody(tick) : ActionBody(tick);
+  if (!own) CommonActionBody(tick);
 }
 
 void CharacterCommon::ObjectUpdate() {
@@ -87,6 +97,9 @@ void CharacterCommon::ObjectUpdate() {
   // One descriptor for the whole walk: each object's turn resets the
   // defaults, the rest carries over.
   ObjectDesc desc;
+  // The bodies of the form the walk began in run the whole walk, even when
+  // one of them switches the form.
+  const bool second = SecondForm();
   int i = objectOldest;
   for (int steps = 0; i != objectNext && steps < kObjectWalkLimit; ++steps) {
     SubObject& object = objects[i];
@@ -97,7 +110,8 @@ void CharacterCommon::ObjectUpdate() {
       tick.duration = SpriteFrameGet(object.spriteTable, object.action, object.frame).duration;
       tick.desc = &desc;
       ObjectDescInit(desc);
-      if (!ObjectBody(i, tick)) CommonObjectBody(i, tick);
+      const bool own = second ? AltObjectBody(i, tick) : ObjectBody(i, tick);
+      if (!own) CommonObjectBody(i, tick);
       if (tick.endWalk) return;
     }
     i = (i + 1) % kSubObjectCount;

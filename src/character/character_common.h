@@ -28,19 +28,35 @@
 // - Sounds and effects shared between classes are named in sound_ids.h.
 // - Computer player: a CpuPlayer pass over the character's fields
 //   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
-//   may install another class's. A class with per-object arrays of its own
-//   shares ObjectRemoveClearing, and resets its own fields with
-//   FieldsClear, naming its fields: never by layout.
+//   may install another class's, binding the class fields it reads (a
+//   flying flag, a stance) by name. Every pass opens with cpu::Opening.
+// - Resets and removal. FightReset is FieldsClear over the class's own
+//   fields, named, then CharacterCommon::FightReset (the shared scratch,
+//   the per-object arrays, the profile's grab points, the base); the shared
+//   ObjectRemove clears the three per-object arrays every class has, and a
+//   class with arrays of its own shares ObjectRemoveClearing over them.
+//   Two classes whose own fields differ in number share these bodies by
+//   name, never by layout. The class's fields that decide a fight go into
+//   FightStateAdd; what only the drawing reads stays out.
+// - Two forms: a profile that names a second pattern file gives the class
+//   FormSwitch, AltActionBody / AltObjectBody and FormValuesSet.
+// - ActionPre: ActionTakeOver, TintCycleStep, AuraDue and AuraSpawn. The
+//   overlay: SidePictureDraw, SideFrameDraw, MeterDraw and PipsDraw.
+// - What lasts the whole fight (a companion) is spawned from
+//   LastingObjectsSpawn with LastingObjectSpawn.
 //
 // Files: character_common.cpp (skeletons, pieces, dispatch),
 // common_movement.cpp, common_reactions.cpp, common_guards.cpp,
-// common_dashes.cpp, common_objects.cpp, common_attacks.cpp (attack
-// pieces and the row runner), character_select.cpp (selection pieces).
+// common_dashes.cpp, common_objects.cpp (the shared sub-objects and the
+// lasting ones), common_attacks.cpp (attack pieces and the row runner),
+// character_select.cpp (selection pieces), common_forms.cpp (two forms),
+// common_pre.cpp (ActionPre pieces), common_overlay.cpp (overlay pieces).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -59,6 +75,18 @@ struct DashTrail {
 };
 
 constexpr int kDashTrailCount = 3;
+
+// A tint a cycle sets at one of its steps, and the cycle: its steps run
+// 0..last and round again, each named step tinting for `frames`.
+struct TintStep {
+  int32_t step = 0;
+  uint8_t colour = 0;
+};
+struct TintCycle {
+  int32_t last = 0;
+  int32_t frames = 0;
+  std::span<const TintStep> steps;
+};
 
 // A set of action ids below 256, written as a constexpr list of ranges: the
 // shared states a class names for a side effect of its own.
@@ -506,8 +534,15 @@ class CharacterCommon : public CharacterBase {
   // Clears the slot's three scratch entries, then frees it.
   void ObjectRemove(int16_t index) override;
   // Clears the scratch fields, the burst flag and the per-object arrays,
-  // writes the grab points again, then resets the base.
+  // puts a class with two forms back in its first, writes the grab points
+  // again, resets the base (which empties the ring), then spawns what the
+  // class keeps for the whole fight (LastingObjectsSpawn).
   void FightReset() override;
+  // A class with two forms reads its second pattern file first, on every
+  // load (a fight's set-up, a replay's restart); then the base loading,
+  // which ends in FightReset and so in the first form, whose tables are
+  // kept for the way back.
+  void DataLoad() override;
 
   // The scratch fields, the burst flag and the per-object arrays; a class
   // with fields of its own adds them after these.
@@ -529,6 +564,9 @@ class CharacterCommon : public CharacterBase {
   int32_t objectVarA[kSubObjectCount] = {};
   int32_t objectVarB[kSubObjectCount] = {};
   int32_t objectVarC[kSubObjectCount] = {};
+  // 1 while the second form's tables are installed (a class with two
+  // forms); it lasts from round to round, and FightReset clears it.
+  uint8_t formFlag = 0;
 
  protected:
   // Switches the whole value set, for a stance, mode or form; the set must
@@ -570,6 +608,45 @@ class CharacterCommon : public CharacterBase {
   // action (or sub-object), false to leave it to the shared bodies.
   virtual bool ActionBody(Tick& tick);
   virtual bool ObjectBody(int index, Tick& tick);
+
+  // --- Two forms (common_forms.cpp) ---
+  // A class whose profile names a second pattern file has two forms. Each
+  // form has its own tables (sequences, boxes and hit data for every id),
+  // its own bodies (ActionBody and ObjectBody in the first, AltActionBody
+  // and AltObjectBody in the second, with the shared bodies under both) and
+  // may have its own value set (FormValuesSet); the pictures, colours and
+  // voices serve both. The current action and every live sub-object keep
+  // their ids, frames and timers across a switch and go on with the other
+  // form's sequence of the same id.
+  bool TwoForms() const { return secondSpriteTable_ != nullptr; }
+  bool SecondForm() const { return formFlag == 1; }
+  // Installs the second form's tables (on 1) or the first form's (on 0) in
+  // the character and in all 60 sub-object records, live or not, and the
+  // form's value set when the class gave one. Switching to the form already
+  // installed, any other value, or a class with one form: no change.
+  void FormSwitch(uint8_t on);
+  // The second pattern file into the second form's tables: a sequence read
+  // again replaces the one before, one the file does not hold keeps what
+  // it had. A file that cannot be read, or is cut short, is reported once
+  // as every pattern file is, and the fight goes on with what was read.
+  void AltPatternLoad();
+  // The value sets of the two forms, switched with the tables; both must
+  // outlive their use.
+  void FormValuesSet(const MovementValues& first, const MovementValues& second);
+  // The second form's own bodies; true when one ran, false to leave the id
+  // to the shared bodies (with the second form's values).
+  virtual bool AltActionBody(Tick& tick);
+  virtual bool AltObjectBody(int index, Tick& tick);
+
+  // --- Sub-objects that last the whole fight (common_objects.cpp) ---
+  // Once per fight, at the end of FightReset, after the ring was emptied:
+  // a class spawns here what stays with it for the whole fight (a
+  // companion), with LastingObjectSpawn. Nothing between rounds touches the
+  // ring, so it lasts from round to round until the next fight's reset.
+  virtual void LastingObjectsSpawn();
+  // Spawns a protected sub-object, which the ring never hands out again
+  // while it lives; the slot it took.
+  int16_t LastingObjectSpawn(ObjectDesc& desc);
 
   // The shared body of the current action (the default body for an id
   // without one).
@@ -691,6 +768,9 @@ class CharacterCommon : public CharacterBase {
   // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
   // carry it so, frame by frame.
   void OpponentPlace(int dx, int dy);
+  // The opponent let go from a held pose without the blow that would have
+  // thrown it: restarted into `reaction` with no push.
+  void OpponentDrop(uint16_t reaction);
   // A hold left before it lets go (the thrower knocked out of it, say)
   // drops the opponent from its held pose: nothing else would ever free it,
   // and a round cannot end while a character is held. `holding` lists the
@@ -705,7 +785,7 @@ class CharacterCommon : public CharacterBase {
   // calls this on every tick its actions run.
   void KnockOutHoldLostCheck(std::span<const uint16_t> protecting);
 
-  // --- Pieces a meter beside the life bar is drawn with (common_overlay.cpp) ---
+  // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to
   // the left `width` pixels of its picture (kWholePicture: all of it):
   // player 1's left end at left - anchorX, player 2's right end at right +
@@ -714,9 +794,48 @@ class CharacterCommon : public CharacterBase {
   // a frame without a picture.
   static constexpr int32_t kWholePicture = -1;
   void SidePictureDraw(uint16_t sequence, int32_t width, int32_t left, int32_t right, int32_t top);
+  // The same with another frame of the sequence (an indicator that
+  // animates).
+  void SideFrameDraw(uint16_t sequence, int frame, int32_t width, int32_t left, int32_t right, int32_t top);
   // width * value / full, truncated, in arithmetic wide enough for any
   // value, and kept within 0..width (a value may run below 0 or past full).
   static int32_t WidthCut(int32_t width, int64_t value, int64_t full);
+  // Where the classes' meters sit, beside the life bars: player 1's from
+  // x 49 rightward, player 2's from x 271 leftward, both with their top at
+  // y 31.
+  static constexpr int32_t kMeterLeft = 49;
+  static constexpr int32_t kMeterRight = 271;
+  static constexpr int32_t kMeterTop = 31;
+  // A meter: frame 0 of `frameSequence` whole, then frame 0 of
+  // `barSequence` cut to value / full of its width, both at the side's
+  // anchor. A value of 0 or less shows the frame alone.
+  void MeterDraw(uint16_t frameSequence, uint16_t barSequence, int64_t value, int64_t full, int32_t left = kMeterLeft,
+                 int32_t right = kMeterRight, int32_t top = kMeterTop);
+  // Stepped pips: `count` pictures of frame 0 of `sequence`, the k-th (from
+  // 0) at left + k * step for player 1 and at right - k * step for player 2,
+  // so that each side's row grows away from its own edge of the screen.
+  void PipsDraw(uint16_t sequence, int32_t count, int32_t left, int32_t right, int32_t top, int32_t step);
+
+  // --- Pieces ActionPre work is made of (common_pre.cpp) ---
+  // ActionPre runs every tick before the action, also through the
+  // character's own hit stop and the opponent's freeze.
+  // An action the character goes into by itself, outside the move selection
+  // (a power-up, a transformation): the sequence restarted, the velocity
+  // cleared, then the id. The input buffers stay as they are.
+  void ActionTakeOver(uint16_t id);
+  // A tint cycle: `step` counts on by one and goes back to 0 past the
+  // cycle's last step; at each step the table names, TintSet(colour,
+  // frames).
+  void TintCycleStep(int32_t& step, const TintCycle& cycle);
+  // An aura rising from the character: due when its timer (counted down by
+  // the class) is spent and the character is neither hit nor held (the
+  // timer then waits below 0, so an aura comes the first tick after).
+  bool AuraDue(int32_t timer) const;
+  // The aura itself: an effect of `type` at trunc(x) + (20 - Random(0, 40))
+  // along the facing and trunc(y) - Random(0, 90), two draws in that order,
+  // additive, in front of the characters; the timer then waits two ticks.
+  static constexpr int32_t kAuraEvery = 2;
+  void AuraSpawn(ObjectDesc& desc, uint16_t type, int32_t& timer);
 
  protected:
   // --- The shared bodies (common_*.cpp) ---
@@ -814,6 +933,14 @@ class CharacterCommon : public CharacterBase {
   const ClassProfile& profile_;
   const MovementValues* movement_;
   CpuPlayer cpuPlayer_;
+  // The second form's tables, the class's own (each released once, with
+  // the character, whichever form is installed then); the first form's,
+  // which the base made and loaded, kept while the second is installed.
+  std::unique_ptr<SpriteTable> secondSpriteTable_;
+  std::unique_ptr<RecordTable> secondFrameTable_;
+  SpriteTable* firstSpriteTable_ = nullptr;
+  RecordTable* firstFrameTable_ = nullptr;
+  const MovementValues* formValues_[2] = {};
 };
 
 template <typename... Array>

@@ -81,6 +81,14 @@ struct SequenceOutlast {
   uint16_t other = 0;
 };
 
+// What one form's code addresses in its pattern file.
+struct FormNeeds {
+  std::span<const SequenceNeed> sequences;
+  std::span<const FrameHold> holds;
+  std::span<const SequenceOutlast> outlasts;
+  std::span<const FrameQuick> quick;
+};
+
 // A move as a player calls it (a throw, a command grab, a hold, a grab
 // super, a move that draws random numbers): `keys` frame by frame for a fighter
 // facing right in numpad notation (6 forward, 4 back, 2 down, 8 up, 3
@@ -132,7 +140,15 @@ struct ClassProfile {
   // Every move whose outcome draws random numbers (where its shards fall,
   // which objects rain), each reached from a standing start.
   std::span<const ScriptedMove> drawing;
-  // The pattern file of a second form ("tilbor2.pat"), read on every load;
-  // null for a class with one form. It holds the same sequence ids.
+  // The pattern file of a second form ("tilbor2.pat", in the class's
+  // folder), read on every load; null for a class with one form. It holds
+  // the same sequence ids.
   const char* secondPatternFile = nullptr;
+  // What the second form's code addresses in that file beyond the shared
+  // states: its own moves and sub-objects, the moves the first form hands
+  // over while they run (longer than the frame of the hand-over) and the
+  // sub-objects that live on across a switch.
+  FormNeeds secondForm;
+
+  constexpr FormNeeds FirstForm() const { return {sequences, holds, outlasts, quick}; }
 };

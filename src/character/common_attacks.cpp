@@ -167,11 +167,16 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
   if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
   // It falls as from a knock-down, where it hangs, and gets up as usual.
-  opponent.action = kActionKnockDown;
+  OpponentDrop(kActionKnockDown);
+  opponent.juggleFree = 1;
+}
+
+void CharacterCommon::OpponentDrop(uint16_t reaction) {
+  CharacterBase& opponent = Opponent();
   opponent.SequenceRestart();
+  opponent.action = reaction;
   opponent.knockbackX = 0;
   opponent.knockbackY = 0;
-  opponent.juggleFree = 1;
 }
 
 void CharacterCommon::KnockOutHoldLostCheck(std::span<const uint16_t> protecting) {

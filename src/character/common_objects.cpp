@@ -1,5 +1,6 @@
-// The shared sub-objects 495..499: the marker, the crumple's debris and its
-// pieces, and the follower.
+// The shared sub-objects 495..499 (the marker, the crumple's debris and its
+// pieces, and the follower), and the spawning of what a class keeps for the
+// whole fight.
 #include "character/character_common.h"
 
 #include <algorithm>
@@ -128,4 +129,18 @@ void CharacterCommon::FollowerObject(int index, const Tick& tick) {
   object.x = x;
   object.y = y;
   if (ObjectAdvance(object, tick)) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// ---------------------------------------------------------------------------
+// Sub-objects that last the whole fight.
+
+void CharacterCommon::LastingObjectsSpawn() {}
+
+int16_t CharacterCommon::LastingObjectSpawn(ObjectDesc& desc) {
+  desc.protect = 1;
+  // The spawn fills objectNext, brought back into the ring if a class left
+  // it outside.
+  const int16_t slot = static_cast<int16_t>((objectNext % kSubObjectCount + kSubObjectCount) % kSubObjectCount);
+  ObjectSpawn(desc);
+  return slot;
 }

@@ -1,13 +1,18 @@
-// The pieces a class's meter beside the life bar is drawn with: a sequence's
-// first frame anchored to the character's side, cut to a width.
+// The pieces a class's overlay is drawn with: a sequence's frame anchored to
+// the character's side, cut to a width; meters and stepped pips made of it.
 #include <algorithm>
 
 #include "character/character_common.h"
 #include "platform/graphics.h"
 
 void CharacterCommon::SidePictureDraw(uint16_t sequence, int32_t width, int32_t left, int32_t right, int32_t top) {
+  SideFrameDraw(sequence, 0, width, left, right, top);
+}
+
+void CharacterCommon::SideFrameDraw(uint16_t sequence, int frame, int32_t width, int32_t left, int32_t right,
+                                    int32_t top) {
   if (graphics == nullptr) return;
-  const SpriteFrame& sprite = FrameGet(sequence, 0).sprite;
+  const SpriteFrame& sprite = FrameGet(sequence, frame).sprite;
   if (sprite.picture > pictureMax || sprite.picture >= pictures.size()) return;
   const Surface* picture = pictures[sprite.picture].get();
   if (picture == nullptr) return;
@@ -25,4 +30,15 @@ int32_t CharacterCommon::WidthCut(int32_t width, int64_t value, int64_t full) {
   if (full <= 0 || width <= 0) return 0;
   const int64_t cut = static_cast<int64_t>(width) * std::clamp<int64_t>(value, -full, full) / full;
   return static_cast<int32_t>(std::clamp<int64_t>(cut, 0, width));
+}
+
+void CharacterCommon::MeterDraw(uint16_t frameSequence, uint16_t barSequence, int64_t value, int64_t full,
+                                int32_t left, int32_t right, int32_t top) {
+  SidePictureDraw(frameSequence, kWholePicture, left, right, top);
+  SidePictureDraw(barSequence, WidthCut(FrameGet(barSequence, 0).sprite.width, value, full), left, right, top);
+}
+
+void CharacterCommon::PipsDraw(uint16_t sequence, int32_t count, int32_t left, int32_t right, int32_t top,
+                               int32_t step) {
+  for (int32_t k = 0; k < count; ++k) SidePictureDraw(sequence, kWholePicture, left + k * step, right - k * step, top);
 }

@@ -66,34 +66,6 @@ bool Press(CharacterBase& c, int button, bool down = false) {
   return true;
 }
 
-bool Command(CharacterBase& c, int16_t code) {
-  c.command = code;
-  return true;
-}
-
-// A family's code with a drawn button.
-bool CommandDrawn(CharacterBase& c, int16_t base, int32_t span) {
-  c.command = static_cast<int16_t>(base + c.Random(0, span));
-  return true;
-}
-
-bool Plan(CharacterBase& c, int32_t plan) {
-  c.cpuPlan = plan;
-  return true;
-}
-
-bool JumpToward(CharacterBase& c, int8_t stickX) {
-  c.stickY = -1;
-  c.stickX = stickX;
-  return true;
-}
-
-bool JumpPlanStart(CharacterBase& c) {
-  c.cpuPlan = kJump;
-  JumpStick(c);
-  return true;
-}
-
 bool StickDraw(CharacterBase& c) {
   c.stickX = static_cast<int8_t>(c.Random(0, 2) - 1);
   return true;
@@ -500,13 +472,7 @@ void Movement(CharacterBase& c, const View& v, const Distances& d) {
 void DolvekPass(CharacterCommon& self, const CpuPlayer&) {
   using namespace dolvek_player;
   CharacterBase& c = self;
-  InputReset(c);
-  GuardIntent(c, GuardIntentValues{});
-  if (JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (HitStunReaction(c)) return;
-  if (JumpTakeOff(c)) return;
+  if (Opening(c, OpeningValues{})) return;
 
   const Distances d = Measure(c);
   View v;

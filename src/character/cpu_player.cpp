@@ -70,17 +70,27 @@ bool JustGuardHold(CharacterBase& c) {
   return true;
 }
 
-bool HitStunReaction(CharacterBase& c) {
+bool HitStunReaction(CharacterBase& c, RecoveryPress press) {
   if (!(Between(c.action, 50, 150) && c.frameTimer == 0)) return false;
   const Distances d = Measure(c);
   c.cpuPlan = Chance(c, 100, Level(c) * 8) ? kPlanCautious : 0;
   c.stickX = Chance(c, 100, 50) ? -1 : 1;
-  // Two draws for the recovery press; the second decides.
-  c.pressed[kD] = Chance(c, 240, d.height) ? 1 : 0;
+  // With two draws for the recovery press, the second decides.
+  if (press == RecoveryPress::HeightThenAhead) c.pressed[kD] = Chance(c, 240, d.height) ? 1 : 0;
   c.pressed[kD] = Chance(c, 320, d.ahead) ? 1 : 0;
   const CharacterBase& o = c.Opponent();
   if (Between(o.action, 200, 249) && o.frame <= 2 && d.height < 100 && d.ahead < 150) c.pressed[kD] = 0;
   return true;
+}
+
+bool Opening(CharacterBase& c, const OpeningValues& values) {
+  InputReset(c);
+  GuardIntent(c, values.guard);
+  if (JustGuardHold(c)) return true;
+  // Nothing at all while the opponent gets up.
+  if (c.Opponent().action == kActionGetUp) return true;
+  if (HitStunReaction(c, values.press)) return true;
+  return JumpTakeOff(c);
 }
 
 bool JumpTakeOff(const CharacterBase& c) {
@@ -92,6 +102,12 @@ bool JumpTakeOff(const CharacterBase& c) {
 void JumpStick(CharacterBase& c) {
   c.stickY = -1;
   c.stickX = static_cast<int8_t>(c.Random(0, 2) - 1);
+}
+
+bool JumpPlanStart(CharacterBase& c) {
+  c.cpuPlan = kPlanJump;
+  JumpStick(c);
+  return true;
 }
 
 bool PlanUpkeep(CharacterBase& c) {

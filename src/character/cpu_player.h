@@ -72,15 +72,33 @@ void GuardIntent(CharacterBase& c, const GuardIntentValues& values);
 // 30 ticks, the plan dropped once free. True: the pass ends.
 bool JustGuardHold(CharacterBase& c);
 
+// How the air recovery press of a hit reaction is drawn: two draws, the
+// first against the height between the two and the second (which decides)
+// against the distance ahead; or the one against the distance ahead.
+enum class RecoveryPress : uint8_t { HeightThenAhead, AheadOnly };
+
 // In a hit reaction, on the first tick of each of its frames: the next
-// plan, a random side and an air recovery press. True: the pass ends.
-bool HitStunReaction(CharacterBase& c);
+// plan, a random side and an air recovery press, held back while the
+// opponent's attack is just starting close by. True: the pass ends.
+bool HitStunReaction(CharacterBase& c, RecoveryPress press = RecoveryPress::HeightThenAhead);
 
 // Still on the ground in the take-off of a jump: nothing to decide.
 bool JumpTakeOff(const CharacterBase& c);
 
 // The opening of the jump plan: up, and a draw for left or straight up.
 void JumpStick(CharacterBase& c);
+
+// The frame every class's pass opens with, in this order: the input
+// cleared (InputReset), the three guard draws (GuardIntent), the counter
+// just guard (JustGuardHold), nothing more while the opponent gets up, the
+// hit stun (HitStunReaction), nothing more while a jump has not left the
+// ground (JumpTakeOff). True: the pass ends there. The distances the rules
+// after it read are taken once the frame is through (Measure).
+struct OpeningValues {
+  GuardIntentValues guard;
+  RecoveryPress press = RecoveryPress::HeightThenAhead;
+};
+bool Opening(CharacterBase& c, const OpeningValues& values);
 
 // Plan upkeep shared by all: a plan is dropped in a hit or a guard, the
 // follow-up plan once free again, the just guard plan once the just guard
@@ -105,6 +123,30 @@ JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash = false);
 // while free and ends in the crouching A. True: the pass ends (the plan had
 // something to do in the current action).
 bool DashPlans(CharacterBase& c);
+
+// --- Writers a rule ends its pass with (each returns true) ---
+
+inline bool Command(CharacterBase& c, int16_t code) {
+  c.command = code;
+  return true;
+}
+// A family's code with a drawn button: A to C (span 3) or A and B (span 2).
+inline bool CommandDrawn(CharacterBase& c, int16_t base, int32_t span) {
+  c.command = static_cast<int16_t>(base + c.Random(0, span));
+  return true;
+}
+inline bool Plan(CharacterBase& c, int32_t plan) {
+  c.cpuPlan = plan;
+  return true;
+}
+// A jump with the stick at stickX (along the screen).
+inline bool JumpToward(CharacterBase& c, int8_t stickX) {
+  c.stickY = -1;
+  c.stickX = stickX;
+  return true;
+}
+// The jump plan (cpuPlan 4), opened with the jump stick.
+bool JumpPlanStart(CharacterBase& c);
 
 // Heat release as a cancel of one of `actions` while the opponent guards:
 // command 52. True: the pass ends.

@@ -50,8 +50,6 @@ constexpr int16_t kForwardBackDownForward = 120;
 // The moves a heat release may cut short while the opponent guards.
 constexpr uint16_t kReleaseCancels[] = {250, 251, 252, 270, 271, 272};
 
-constexpr GuardIntentValues kGuardIntent{};
-
 // --- Writers ---
 
 // A button standing (stickY 0) or crouching (stickY 1).
@@ -68,40 +66,12 @@ bool Flag(CharacterBase& c, int button) {
   return true;
 }
 
-bool Command(CharacterBase& c, int16_t code) {
-  c.command = code;
-  return true;
-}
-
-// A family's code with a drawn button: A to C (span 3) or A and B (span 2).
-bool CommandDrawn(CharacterBase& c, int16_t base, int32_t span) {
-  c.command = static_cast<int16_t>(base + c.Random(0, span));
-  return true;
-}
-
-bool Jump(CharacterBase& c, int8_t stickX) {
-  c.stickY = -1;
-  c.stickX = stickX;
-  return true;
-}
-
-bool JumpPlanStart(CharacterBase& c) {
-  c.cpuPlan = kJump;
-  JumpStick(c);
-  return true;
-}
-
 // A follow-up plan that turns into a dash-in at once: with A when close,
 // with B farther off. The draw decides nothing.
 bool DashInPlan(CharacterBase& c, double ahead, double closeWithin) {
   c.cpuPlan = kFollowUp;
   c.Random(0, 1);
   c.cpuPlan = ahead <= closeWithin ? kDashThenA : kDashThenB;
-  return true;
-}
-
-bool Plan(CharacterBase& c, int32_t plan) {
-  c.cpuPlan = plan;
   return true;
 }
 
@@ -269,7 +239,7 @@ bool FollowUp(CharacterBase& c, const Distances& d) {
     case 201:
       if (oppAir && roll < 300 && hit) return CommandDrawn(c, kForwardDownForward, 2);
       if (oppAir && roll >= 300 && roll < 320 && c.power > 999) return CommandDrawn(c, kForwardBackDownForward, 3);
-      if (oppAir && roll > 320 && roll < 600 && hit) return Jump(c, c.facing);
+      if (oppAir && roll > 320 && roll < 600 && hit) return JumpToward(c, c.facing);
       if (roll < 200) return Press(c, kC, 1);
       if (roll > 200 && roll < 450 && ahead < 90) return Press(c, kB);
       if (oppAir && roll > 450 && roll < 700) return Flag(c, kC);
@@ -379,7 +349,7 @@ bool AntiAir(CharacterBase& c, const Distances& d, int32_t roll) {
   const double ahead = d.ahead;
   const double h = d.height;
   if (o.vy < 0 && ahead < 80) {
-    if (h < 120 && roll < 10) return Jump(c, static_cast<int8_t>(-c.facing));
+    if (h < 120 && roll < 10) return JumpToward(c, static_cast<int8_t>(-c.facing));
     if (roll < 15 && c.power > 999) return CommandDrawn(c, kForwardBackDownForward, 3);
   }
   if (o.vy > 0) {
@@ -452,8 +422,8 @@ bool RandomPlans(CharacterBase& c, const Distances& d) {
   if (Chance(c, 1000, 2)) return Plan(c, kJump);
   if (!Chance(c, 100, 2)) return false;
   c.cpuPlan = Chance(c, 100, 8 * Level(c)) ? kCautious : kNone;
-  if (c.y == 0 && d.ahead > 180 && Chance(c, 100, 2)) return Jump(c, 0);
-  if (c.y == 0 && d.ahead > 140 && d.ahead < 170 && c.Opponent().action < 50) return Jump(c, c.facing);
+  if (c.y == 0 && d.ahead > 180 && Chance(c, 100, 2)) return JumpToward(c, 0);
+  if (c.y == 0 && d.ahead > 140 && d.ahead < 170 && c.Opponent().action < 50) return JumpToward(c, c.facing);
   return false;
 }
 
@@ -485,13 +455,7 @@ void Walking(CharacterBase& c, const Distances& d) {
 void QuendaPass(CharacterCommon& self, const CpuPlayer&) {
   using namespace quenda_player;
   CharacterBase& c = self;
-  InputReset(c);
-  GuardIntent(c, kGuardIntent);
-  if (JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (HitStunReaction(c)) return;
-  if (JumpTakeOff(c)) return;
+  if (Opening(c, OpeningValues{})) return;
   // The air EX shot still strikes a reeling opponent: let it.
   if (c.action == kAirShotEx && c.hitsLeft > 1 && Between(c.Opponent().action, 50, 149)) return;
 

@@ -531,13 +531,7 @@ void Movement(CharacterBase& c, const View& v, const Distances& d) {
 void VerdoPass(CharacterCommon& self, const CpuPlayer&) {
   using namespace verdo_player;
   CharacterBase& c = self;
-  InputReset(c);
-  GuardIntent(c, GuardIntentValues{});
-  if (JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (HitStunReaction(c)) return;
-  if (JumpTakeOff(c)) return;
+  if (Opening(c, OpeningValues{})) return;
 
   const Distances d = Measure(c);
   View v;

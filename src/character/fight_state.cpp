@@ -31,6 +31,8 @@ void CharacterCommon::FightStateAdd(FightStateHasher& h) const {
   h.Add(objectVarA);
   h.Add(objectVarB);
   h.Add(objectVarC);
+  // The form decides which tables the fight reads and which bodies run.
+  h.Add(formFlag);
 }
 
 uint64_t FightStateHash(const CharacterBase& character) {

@@ -37,6 +37,13 @@ class FightStateHasher {
     std::memcpy(&rest, bytes, left);
     Mix(rest);
   }
+  // Several fields, each as Add takes it, in the order given.
+  template <class First, class Second, class... Rest>
+  void Add(const First& first, const Second& second, const Rest&... rest) {
+    Add(first);
+    Add(second);
+    (Add(rest), ...);
+  }
   uint64_t Value() const { return hash_; }
 
  private:

@@ -578,6 +578,51 @@ TEST_F(ClassKitTest, ASharedObjectRemoveClearsTheClassesOwnArraysByName) {
   EXPECT_EQ(k.charge[slot + 1], 0);
 }
 
+// The frame every computer player opens with: what ends the pass there and
+// every draw it makes, in order, for both ways of pressing the recovery.
+TEST_F(ClassKitTest, EveryComputerPlayerOpensWithTheSameFrame) {
+  KitCharacter& k = Kit();
+  P2().x = 400;
+  const Draws noGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
+  struct Case {
+    const char* what;
+    uint16_t action;
+    uint16_t opponent;
+    int32_t plan;
+    int32_t justGuard;
+    cpu::RecoveryPress press;
+    Draws more;  // after the guard draws
+    bool ends;
+  };
+  const Case cases[] = {
+      {"free", kActionStand, kActionStand, 0, 0, cpu::RecoveryPress::HeightThenAhead, {}, false},
+      {"counter just guard", 200, kActionStand, 2, 1, cpu::RecoveryPress::HeightThenAhead, {}, true},
+      {"opponent getting up", kActionStand, kActionGetUp, 0, 0, cpu::RecoveryPress::HeightThenAhead, {}, true},
+      {"hit stun, two presses", 51, kActionStand, 0, 0, cpu::RecoveryPress::HeightThenAhead,
+       {{0, 100}, {0, 100}, {0, 240}, {319, 320}}, true},
+      {"hit stun, one press", 51, kActionStand, 0, 0, cpu::RecoveryPress::AheadOnly, {{0, 100}, {0, 100}, {0, 320}},
+       true},
+      {"jump on the ground", kActionJumpUp, kActionStand, 0, 0, cpu::RecoveryPress::HeightThenAhead, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(k, c.action);
+    Enter(P2(), c.opponent);
+    k.cpuLevel = 4;
+    k.cpuPlan = c.plan;
+    k.justGuardEnabled = c.justGuard;
+    RandomScript(noGuard + c.more);
+    EXPECT_EQ(cpu::Opening(k, cpu::OpeningValues{.guard = {}, .press = c.press}), c.ends);
+    ExpectAllDrawn();
+    if (c.action == 51) {
+      // The last draw decides the press against the 160 ahead.
+      EXPECT_EQ(k.pressed[cpu::kD], c.press == cpu::RecoveryPress::AheadOnly ? 1 : 0);
+      EXPECT_EQ(k.stickX, -1);
+      EXPECT_EQ(k.cpuPlan, 3);
+    }
+  }
+}
+
 TEST(VelocityPolarSet, UsesTheGamesDegreeFactor) {
   ActorHead head;
   head.VelocityPolarSet(90, 2.2);

@@ -78,12 +78,80 @@ bool ClassBattleTest::Settled() {
   return true;
 }
 
-void ClassBattleTest::ExpectInside(int frame) {
+void ClassBattleTest::ExpectInside(int frame, double rightmost) {
   for (CharacterBase* c : slots) {
     ASSERT_LT(c->frame, c->FrameCount(c->action)) << "action " << c->action << " at frame " << frame;
     // The body push of a tick in hit-stop may leave a character a few
     // pixels past a wall until its next step; it stays on the stage.
     ASSERT_GE(c->x, 0) << "action " << c->action;
-    ASSERT_LE(c->x, 639) << "action " << c->action;
+    ASSERT_LE(c->x, rightmost) << "action " << c->action;
   }
+}
+
+void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t index) {
+  if (run.unsettled) run.unsettled(index);
+  if (run.putBack) {
+    for (CharacterBase* b : slots) {
+      b->action = kActionStand;
+      b->SequenceRestart();
+      b->y = 0;
+      b->ax = b->ay = 0;
+      b->hitStop = b->freezeOpponent = b->invulnTimer = b->noGuardTimer = b->noKoTimer = 0;
+      b->hitsLeft = 0;
+      b->groundDashes = b->airDashes = b->airActions = 0;
+      b->ObjectRingClear();
+      b->objectNext = b->objectOldest = 0;
+    }
+  } else {
+    auto settled = [&] { return run.settled ? run.settled() : Settled(); };
+    for (int i = 0; i < run.settleFrames && !settled(); ++i) FrameHeld();
+    ASSERT_TRUE(settled()) << "player 1 in " << slots[0]->action << ", player 2 in " << slots[1]->action;
+  }
+  for (int side = 0; side < 2; ++side) {
+    CharacterBase& b = *slots[side];
+    b.x = side == 0 ? c.x : c.x + c.gap;
+    b.vx = b.vy = 0;
+    b.life = 9999;
+    b.power = 0;
+    b.heat = 0;
+    b.maxMode = 0;
+    b.InputHistoryClear();
+    b.InputBufferClear();
+    b.FacingUpdate();
+  }
+  slots[0]->power = c.power;
+  slots[0]->heat = c.heat;
+  slots[0]->life = c.life;
+  if (run.prepared) run.prepared(index);
+  FrameHeld();
+  ASSERT_TRUE(Fighting());
+}
+
+std::vector<uint16_t> ClassBattleTest::MovesPlayed(const MoveCase& c, const MoveRun& run, size_t index) {
+  const std::vector<Hold> p1 = ScriptParse(c.p1);
+  const std::vector<Hold> p2 = ScriptParse(c.p2);
+  std::vector<uint16_t> moves;
+  uint16_t last = slots[0]->action;
+  const size_t frames = std::max(p1.size(), p2.size()) + static_cast<size_t>(run.framesAfter);
+  for (size_t f = 0; f < frames; ++f) {
+    const Hold h1 = f < p1.size() ? p1[f] : Hold{};
+    const Hold h2 = f < p2.size() ? p2[f] : Hold{};
+    EXPECT_EQ(FrameHeld(h1, h2, f % static_cast<size_t>(run.drawEvery) == 0), kSceneBattle);
+    ExpectInside(static_cast<int>(f), run.rightmost);
+    const uint16_t now = slots[0]->action;
+    if (now != last && run.isMove(now)) moves.push_back(now);
+    last = now;
+    if (run.frame) run.frame(index);
+  }
+  return moves;
+}
+
+void ClassBattleTest::ExpectReached(const std::set<uint16_t>& reached, const std::set<uint16_t>& wanted) {
+  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+}
+
+std::string ClassBattleTest::Ids(const std::vector<uint16_t>& ids) {
+  std::string s;
+  for (uint16_t a : ids) s += std::to_string(a) + " ";
+  return s;
 }

@@ -7,12 +7,55 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/battle_fixture.h"
 #include "character/class_profile.h"
 #include "support/player_script.h"
+
+// A case: player 1 stands at x (200 unless the case says) facing right with
+// player 2 `gap` ahead of it, at the power, heat and life given; its script (and player 2's
+// alongside) calls moves, and the moves it goes through must begin with
+// `moves`. A class with more to a case keeps a case of its own with these
+// fields and its own, and sets the rest from the index (MoveRun).
+struct MoveCase {
+  const char* p1;  // player 1's script, frame by frame
+  std::vector<uint16_t> moves;
+  double gap = 200;
+  int16_t power = 0;
+  double heat = 0;
+  int32_t life = 9999;
+  const char* p2 = "";
+  double x = 200;  // player 1's place
+};
+// How a class's cases run.
+struct MoveRun {
+  // The actions that count as moves (the free states, reactions and
+  // guards do not).
+  bool (*isMove)(uint16_t action) = nullptr;
+  // Before a case both wait, keys off, to stand settled (Settled, or the
+  // class's own `settled`), at most settleFrames; or, with putBack, they are
+  // put back on their feet at once, still and free, their rings emptied.
+  bool putBack = false;
+  std::function<bool()> settled = nullptr;
+  int settleFrames = 900;
+  int framesAfter = 90;    // after the scripts, for followers to come
+  int drawEvery = 4;       // frames: the drawing decides nothing
+  // The farthest right a character may stand while the case runs: a class
+  // that pins its opponent to the wall for a hit-stop says how far.
+  double rightmost = 639;
+  // Before the settling, and once the case's situation is set: a class's
+  // own state (a mode) for the case of that index.
+  std::function<void(size_t index)> unsettled = nullptr;
+  std::function<void(size_t index)> prepared = nullptr;
+  // After every frame of the case.
+  std::function<void(size_t index)> frame = nullptr;
+};
 
 class ClassBattleTest : public BattleTest {
  protected:
@@ -41,6 +84,37 @@ class ClassBattleTest : public BattleTest {
   // Both standing on the ground with nothing of theirs on the screen.
   bool Settled();
   // The frames of both characters inside their sequences, both on the
-  // stage.
-  void ExpectInside(int frame);
+  // stage (from 0 to `rightmost`).
+  void ExpectInside(int frame, double rightmost = 639);
+
+  // --- Every move reached by its keys (MoveCase, MoveRun) ---
+  // Both settled (or put back), then the case's situation, then a frame of
+  // nothing for the camera to take the new places.
+  void MovePrepare(const MoveCase& c, const MoveRun& run, size_t index = 0);
+  // The moves player 1 goes through while the scripts run and in the
+  // frames after them.
+  std::vector<uint16_t> MovesPlayed(const MoveCase& c, const MoveRun& run, size_t index = 0);
+  // Every case in turn: its moves begin with the case's; the moves all of
+  // them reached.
+  template <class Case, size_t N>
+  std::set<uint16_t> MovesReached(const Case (&cases)[N], const MoveRun& run) {
+    std::set<uint16_t> reached;
+    for (size_t i = 0; i < N; ++i) {
+      const Case& k = cases[i];
+      MoveCase c{k.p1, k.moves, k.gap, k.power, k.heat, k.life, k.p2};
+      if constexpr (requires { k.x; }) c.x = k.x;
+      SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
+      MovePrepare(c, run, i);
+      if (::testing::Test::HasFatalFailure()) return reached;
+      const std::vector<uint16_t> moves = MovesPlayed(c, run, i);
+      const bool begins =
+          moves.size() >= c.moves.size() && std::equal(c.moves.begin(), c.moves.end(), moves.begin());
+      EXPECT_TRUE(begins) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
+      reached.insert(moves.begin(), moves.end());
+    }
+    return reached;
+  }
+  // Each of `wanted` among the moves reached.
+  static void ExpectReached(const std::set<uint16_t>& reached, const std::set<uint16_t>& wanted);
+  static std::string Ids(const std::vector<uint16_t>& ids);
 };

@@ -39,10 +39,9 @@ std::string Name(int id) { return "sequence " + std::to_string(id); }
 
 }  // namespace
 
-std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const SpriteTable& sprites,
-                                           const RecordTable& records) {
+std::vector<std::string> FormNeedsUnmet(const FormNeeds& needs, const SpriteTable& sprites, const RecordTable& records) {
   std::vector<std::string> unmet;
-  for (const SequenceNeed& need : profile.sequences) {
+  for (const SequenceNeed& need : needs.sequences) {
     const int count = sprites.FrameCount(need.id);
     if (count < need.frames) {
       unmet.push_back(Name(need.id) + " has " + std::to_string(count) + " frames, the class needs " +
@@ -69,7 +68,7 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
       }
     }
   }
-  for (const FrameHold& hold : profile.holds) {
+  for (const FrameHold& hold : needs.holds) {
     const SpriteFrame* frame = sprites.FrameAt(hold.id, hold.frame);
     const int ticks = frame != nullptr ? frame->duration : 0;
     if (ticks <= hold.ticks) {
@@ -77,7 +76,7 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
                       " ticks, the class waits in it longer than " + std::to_string(hold.ticks));
     }
   }
-  for (const FrameQuick& quick : profile.quick) {
+  for (const FrameQuick& quick : needs.quick) {
     for (int f = quick.from; f <= quick.to; ++f) {
       const SpriteFrame* frame = sprites.FrameAt(quick.id, f);
       const int ticks = frame != nullptr ? frame->duration : 0;
@@ -87,7 +86,7 @@ std::vector<std::string> ProfileNeedsUnmet(const ClassProfile& profile, const Sp
       }
     }
   }
-  for (const SequenceOutlast& outlast : profile.outlasts) {
+  for (const SequenceOutlast& outlast : needs.outlasts) {
     if (Ticks(sprites, outlast.id) <= Ticks(sprites, outlast.other)) {
       unmet.push_back(Name(outlast.id) + " ends no later than " + Name(outlast.other) + ", which it must outlast");
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "battle/hit_resolution.h"
 #include "character/character_common.h"
 #include "datakit/data_folder.h"
 #include "host/headless.h"
+#include "host/host.h"
 #include "korvantis_data/character.h"
 #include "korvantis_data/roster.h"
 #include "korvantis_data/writer.h"
@@ -36,27 +38,32 @@ SequenceDurations SharedSequences() {
   return s;
 }
 
-CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences) {
+CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& sequences,
+                        const SequenceDurations& second) {
   CharacterData data = CharacterData::Small();
   data.name = profile.dataName;
   // Every picture of the class, so that loading finds all it looks for.
   while (data.pictures.size() < profile.pictureMax + 1u) data.pictures.push_back(datakit::Image(1, 1, 7));
   data.patterns.clear();
   for (const auto& [id, durations] : sequences) data.patterns.push_back(datakit::PatternSequence(id, durations));
+  if (profile.secondPatternFile != nullptr) {
+    data.secondPatternFile = profile.secondPatternFile;
+    for (const auto& [id, durations] : second.empty() ? sequences : second)
+      data.secondPatterns.push_back(datakit::PatternSequence(id, durations));
+  }
   return data;
 }
 
 void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
   const datagen::ClassInfo& info = *datagen::ClassOfRoster(profile.rosterIndices[0]);
   datagen::DataWriter out(folder);
-  datagen::CharacterBuilder builder(info);
-  datagen::CommonStates(builder);
-  datagen::CommonObjects(builder);
-  info.moves(builder);
-  builder.PicturesWrite(out);
-  const std::string name = profile.dataName;
-  builder.PatternsWrite(out, name + ".pat");
-  for (const std::string& extra : info.extraPatternFiles) builder.PatternsWrite(out, extra);
+  datagen::ClassPatternsAndPicturesWrite(out, info);
+}
+
+Draw RandomIn(int lo, int hi, int value) {
+  // The draw's word depends only on the offset from lo and the span.
+  if (hi < lo) return Draw{lo - value, lo - hi};
+  return Draw{value - lo, hi - lo};
 }
 
 Draws operator+(Draws a, const Draws& b) {
@@ -76,16 +83,11 @@ std::vector<uint16_t> DrawWords(const Draws& draws) {
   return words;
 }
 
-ClassRigBase::ClassRigBase(const ClassProfile& profile_) : profile(profile_) {
-  for (const BuiltClass& built : BuiltClasses()) {
-    if (built.profile == &profile) make_ = built.make;
-  }
-}
+ClassRigBase::ClassRigBase(const ClassProfile& profile_, ClassMaker make) : profile(profile_), make_(make) {}
 
 ClassRigBase::~ClassRigBase() { context->replayFile.Close(); }
 
 void ClassRigBase::SetUp() {
-  ASSERT_NE(make_, nullptr) << profile.dataName << " is not in the registry of built classes";
   datakit::DataFolderMake(dir.path(), std::string("system\\") + profile.dataName);
   datakit::DataFolderMake(dir.path(), "replay");
   context->gameMode = GameMode::Versus;
@@ -96,10 +98,13 @@ void ClassRigBase::SetUp() {
     if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({driver.ticks + 1, c.soundEffectRequest});
     for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
     if (recording_) Mark();
+    for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
   };
 }
 
 void ClassRigBase::TearDown() {
+  context->replayFile.Close();
+  context->replayMode = ReplayMode::Off;
   for (const auto& box : host::headless::MessageBoxes()) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
 }
 
@@ -108,10 +113,11 @@ void ClassRigBase::Make(int side) {
   slots[side] = make_(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
 }
 
-void ClassRigBase::Fighters(const SequenceDurations& sequences) {
-  if (sequences != written_ || placeholder_) {
-    ClassData(profile, sequences).Write(dir.path());
+void ClassRigBase::Fighters(const SequenceDurations& sequences, const SequenceDurations& second) {
+  if (sequences != written_ || second != writtenSecond_ || placeholder_) {
+    ClassData(profile, sequences, second).Write(dir.path());
     written_ = sequences;
+    writtenSecond_ = second;
     placeholder_ = false;
   }
   for (int side = 0; side < 2; ++side) Make(side);
@@ -127,6 +133,76 @@ void ClassRigBase::PlaceholderFighters() {
 
 void ClassRigBase::FightersUnloaded() {
   for (int side = 0; side < 2; ++side) Make(side);
+}
+
+void ClassRigBase::Start(uint16_t id, double x, double y, int8_t facing) {
+  CharacterBase& c = *slots[0];
+  c.x = x;
+  c.y = y;
+  c.vx = c.vy = c.ax = c.ay = 0;
+  c.facing = facing;
+  c.power = 0;
+  c.heat = 0;
+  c.maxMode = 0;
+  c.hitsLeft = 0;
+  c.hitResult = 0;
+  c.groundDashes = 0;
+  c.ObjectRingClear();
+  std::fill(std::begin(liveAfterTick_), std::end(liveAfterTick_), uint16_t{0});
+  CharacterBase& o = *slots[1];
+  o.x = facing == 1 ? 600 : 40;
+  o.y = 0;
+  o.facing = static_cast<int8_t>(-facing);
+  Enter(c, id);
+  context->EffectSlotsClear();
+  context->shakeAmplitude = 0;
+  context->shakeHold = -1;
+  voices.clear();
+  soundEffects.clear();
+  CountFromHere();
+}
+
+void ClassRigBase::SharedFieldsDirty(CharacterCommon& c) {
+  c.actionVarA = 1;
+  c.actionVarB = 2;
+  c.actionVarC = 3;
+  c.debrisActive = 1;
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    c.objectVarA[i] = i + 1;
+    c.objectVarB[i] = -i - 1;
+    c.objectVarC[i] = 7;
+  }
+  for (int i = 0; i < kGrabPointCount; ++i) c.grabPointX[i] = c.grabPointY[i] = 99;
+}
+
+void ClassRigBase::ExpectSharedFieldsClean(const CharacterCommon& c) const {
+  EXPECT_EQ(c.actionVarA, 0);
+  EXPECT_EQ(c.actionVarB, 0);
+  EXPECT_EQ(c.actionVarC, 0);
+  EXPECT_EQ(c.debrisActive, 0);
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    ASSERT_EQ(c.objectVarA[i], 0) << i;
+    ASSERT_EQ(c.objectVarB[i], 0) << i;
+    ASSERT_EQ(c.objectVarC[i], 0) << i;
+  }
+  for (int i = 0; i < kGrabPointCount; ++i) {
+    EXPECT_EQ(c.grabPointX[i], profile.grabPoints[i].x) << i;
+    EXPECT_EQ(c.grabPointY[i], profile.grabPoints[i].y) << i;
+  }
+}
+
+int ClassRigBase::RunTo(uint16_t frame, int limit, uint8_t player1) {
+  int ticks = 0;
+  while (!(slots[0]->frame == frame && slots[0]->frameTimer == 0) && ticks < limit) {
+    driver.Tick(TickInput{player1, 0});
+    ++ticks;
+  }
+  return ticks;
+}
+
+bool ClassRigBase::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
+  RunTo(frame, limit, player1);
+  return slots[0]->frame == frame && slots[0]->frameTimer == 0;
 }
 
 int ClassRigBase::RunWhile(uint16_t id, int limit, uint8_t player1) {
@@ -153,6 +229,12 @@ bool ClassRigBase::Sounded(int tick, int id) const {
   return std::find(soundEffects.begin(), soundEffects.end(), Request{start + tick, id}) != soundEffects.end();
 }
 
+std::vector<ClassRigBase::Request> ClassRigBase::Counted(const std::vector<Request>& requests) const {
+  std::vector<Request> counted;
+  for (const Request& r : requests) counted.push_back({r.tick - start, r.id});
+  return counted;
+}
+
 bool ClassRigBase::Voiced(int tick, int id) const {
   return std::find(voices.begin(), voices.end(), Request{start + tick, id}) != voices.end();
 }
@@ -168,6 +250,20 @@ void ClassRigBase::RandomWords(const std::vector<uint16_t>& words) {
   context->replayMode = ReplayMode::Play;
   ASSERT_EQ(context->replayFile.OpenRead("replay\\words.rep"), bytes.size());
   scriptWords_ = words.size();
+}
+
+void ClassRigBase::Script(const Draws& draws) {
+  RandomScript(draws);
+  context->gameMode = GameMode::Training;
+  context->dummyStance = 0;
+  for (CharacterBase* c : slots) c->cpuControlled = 1;
+}
+
+void ClassRigBase::Unscript() {
+  context->replayFile.Close();
+  context->replayMode = ReplayMode::Off;
+  context->gameMode = GameMode::Versus;
+  for (CharacterBase* c : slots) c->cpuControlled = 0;
 }
 
 void ClassRigBase::ExpectAllDrawn() {
@@ -187,8 +283,14 @@ void ClassRigBase::HitStandIn(uint16_t heldAction) {
       a.hitResult = hitOutcome;
       --a.hitsLeft;
       if (heldAction != 0) Enter(*slots[1], heldAction);
+      if (hitOnce) hitOutcome = 0;
     }
   };
+}
+
+int32_t ClassRigBase::Damage(int32_t amount) const {
+  return static_cast<int32_t>(slots[1]->DamageScaleLife() * slots[0]->DamageScaleCombo() *
+                              slots[0]->DamageScaleAttacker() * amount);
 }
 
 void ClassRigBase::HitsResolved() {
@@ -241,7 +343,7 @@ std::vector<ClassRigBase::Spawn> ClassRigBase::SpawnsOf(uint16_t id) const {
   return found;
 }
 
-int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing) {
+int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing, int32_t protect) {
   ObjectDesc desc;
   CharacterBase::ObjectDescInit(desc);
   desc.action = id;
@@ -249,6 +351,7 @@ int ClassRigBase::ObjectPut(uint16_t id, double x, double y, int8_t facing) {
   desc.y = y;
   desc.facing = facing;
   desc.layer = 1;
+  desc.protect = protect;
   const int slot = slots[0]->objectNext;
   slots[0]->ObjectSpawn(desc);
   return slot;
@@ -259,19 +362,43 @@ void ClassRigBase::RingEmpty() {
   slots[0]->objectNext = slots[0]->objectOldest = 0;
 }
 
-void ClassRigBase::ObjectStep() {
-  slots[0]->ObjectUpdate();
-  slots[0]->Move();
+int ClassRigBase::ObjectStepsWhile(int slot, int limit, int id) {
+  int steps = 0;
+  while (Live(slot) && (id < 0 || Obj(slot).action == id) && steps < limit) {
+    ObjectStep();
+    ++steps;
+  }
+  return steps;
 }
 
-void ClassRigBase::SelectionTablesOpen() {
+void ClassRigBase::ObjectsRemove() {
+  for (int i = 0; i < kSubObjectCount; ++i)
+    if (slots[0]->objectActive[i]) slots[0]->ObjectRemove(static_cast<int16_t>(i));
+}
+
+std::vector<uint16_t> ClassRigBase::LiveObjectIds() {
+  std::vector<uint16_t> found;
+  slots[0]->ForEachLiveObject([&](int i) { found.push_back(slots[0]->objects[i].action); });
+  return found;
+}
+
+void ClassRigBase::ObjectStep(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    slots[0]->ObjectUpdate();
+    slots[0]->Move();
+  }
+}
+
+void ClassRigBase::SelectionTablesOpen(CharacterBase& c) {
   for (int id = 0; id < kSequenceIdCount; ++id) {
-    FrameList<FrameRecord>* list = slots[0]->frameTable->Find(id);
+    FrameList<FrameRecord>* list = c.frameTable->Find(id);
     list->rank = 1;
     list->cancelLevel = 0;
     for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
   }
 }
+
+std::vector<FrameRecord>& ClassRigBase::Records(int id) { return slots[0]->frameTable->Find(id)->frames; }
 
 void ClassRigBase::RankSet(int id, int16_t rank) { slots[0]->frameTable->Find(id)->rank = rank; }
 
@@ -279,6 +406,115 @@ void ClassRigBase::CancelLevelSet(int id, int16_t level) { slots[0]->frameTable-
 
 void ClassRigBase::CancelableSet(int id, bool on) {
   for (FrameRecord& f : slots[0]->frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+}
+
+void ClassRigBase::Place(double ahead, double x) {
+  slots[0]->x = x;
+  slots[0]->facing = 1;
+  slots[1]->x = x + ahead;
+  slots[1]->facing = -1;
+  slots[0]->y = slots[1]->y = 0;
+}
+
+void ClassRigBase::PlaceFacingLeft(double ahead, double x) {
+  slots[0]->x = x;
+  slots[0]->facing = -1;
+  slots[1]->x = x - ahead;
+  slots[1]->facing = 1;
+  slots[0]->y = slots[1]->y = 0;
+}
+
+void ClassRigBase::Think(const Draws& draws) {
+  RandomScript(draws);
+  slots[0]->CpuThink();
+  ExpectAllDrawn();
+}
+
+std::string ClassRigBase::Buttons() const {
+  std::string s;
+  for (int b = 0; b < 4; ++b) {
+    const uint8_t p = slots[0]->pressed[b];
+    if (p != 0) s.push_back(static_cast<char>('A' + b));
+    // A press is the byte 1: any other value shows, so that no test takes it
+    // for one.
+    if (p > 1) s += "(" + std::to_string(p) + ")";
+  }
+  return s;
+}
+
+void ClassRigBase::ExpectInput(const std::string& buttons, int stickX, int stickY, int command) const {
+  EXPECT_EQ(Buttons(), buttons);
+  EXPECT_EQ(slots[0]->stickX, stickX);
+  EXPECT_EQ(slots[0]->stickY, stickY);
+  EXPECT_EQ(slots[0]->command, command);
+}
+
+std::set<int> ClassRigBase::ComputerFightCodes(int ticks, unsigned seed, bool endless) {
+  PlaceholderFighters();
+  for (CharacterBase* c : slots) {
+    c->cpuControlled = 1;
+    c->cpuLevel = 4;
+  }
+  slots[0]->x = 240;
+  slots[1]->x = 400;
+  HitsResolved();
+  host::Srand(seed);
+  std::set<int> given;
+  for (int t = 0; t < ticks; ++t) {
+    Run(1);
+    given.insert(slots[0]->command);
+    given.insert(slots[1]->command);
+    if (endless)
+      for (CharacterBase* c : slots) c->life = 9999;
+  }
+  return given;
+}
+
+void ClassRigBase::SituationPut(const SelectSituation& s) {
+  SelectionTablesOpen();
+  CharacterBase& c = *slots[0];
+  CharacterBase& o = *slots[1];
+  Enter(c, s.action);
+  c.frame = s.frame;
+  c.x = 240;
+  c.y = s.y;
+  c.facing = 1;
+  CancelableSet(s.action, s.cancelable);
+  CancelLevelSet(s.action, s.cancelLevel);
+  for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
+  c.command = s.command;
+  for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? s.pressedValue : 0;
+  c.stickX = s.stickX;
+  c.stickY = s.stickY;
+  c.hitResult = s.hitResult;
+  c.heat = s.heat;
+  c.maxMode = s.maxMode;
+  c.power = s.power;
+  c.life = s.life;
+  c.airDashes = s.airDashes;
+  c.airActions = s.airActions;
+  c.groundDashes = 0;
+  c.bufferedAttack = s.bufferedAttack;
+  c.bufferedDash = s.bufferedDash;
+  c.bufferedDashTimer = static_cast<uint8_t>(s.bufferedDashTimer >= 0 ? s.bufferedDashTimer : s.bufferedDash ? 5 : 0);
+  o.x = 240 + s.dx;
+  o.y = s.opponentY;
+  o.action = s.opponentAction;
+}
+
+void ClassRigBase::SelectResultCheck(const char* name, const SelectSituation& s, int started, uint16_t frame) {
+  const CharacterBase& c = *slots[0];
+  if (started == kNoMove) {
+    EXPECT_EQ(c.action, s.action) << name;
+    EXPECT_EQ(c.frame, s.frame) << name;
+    return;
+  }
+  EXPECT_EQ(c.action, started) << name;
+  EXPECT_EQ(c.frame, frame) << name;
+  EXPECT_EQ(c.bufferedAttack, 0) << name;
+  if (started < kActionForwardDash || started > kActionAirDashBack) {
+    EXPECT_EQ(c.bufferedDash, 0) << name << ": only the dashes keep the dash buffer";
+  }
 }
 
 std::vector<EffectSlot> ClassRigBase::Effects(uint16_t type) const {
@@ -310,12 +546,28 @@ void ClassRigBase::ExpectEffect(uint16_t type, const EffectExpect& expect) {
   EXPECT_EQ(e.pendingSound, expect.sound);
 }
 
-std::vector<int> ClassRigBase::Objects(uint16_t id) {
+std::vector<int> ClassRigBase::Objects(uint16_t first, uint16_t last) {
   std::vector<int> found;
   CharacterBase& c = *slots[0];
   c.ForEachLiveObject([&](int i) {
-    if (c.objects[i].action == id) found.push_back(i);
+    if (c.objects[i].action >= first && c.objects[i].action <= last) found.push_back(i);
   });
+  return found;
+}
+
+SubObject& ClassRigBase::OneObject(uint16_t id) {
+  const std::vector<int> found = Objects(id);
+  EXPECT_EQ(found.size(), 1u) << "sub-object " << id;
+  static SubObject none;
+  return found.empty() ? none : slots[0]->objects[found[0]];
+}
+
+std::vector<int> ClassRigBase::FreshObjects(uint16_t first, uint16_t last) {
+  std::vector<int> found;
+  for (int i : Objects(first, last)) {
+    const SubObject& o = slots[0]->objects[i];
+    if (liveAfterTick_[i] != o.action && o.frame == 0 && o.frameTimer == 0) found.push_back(i);
+  }
   return found;
 }
 
@@ -350,4 +602,85 @@ void ClassRigBase::ExpectInside(int tick) {
       ASSERT_LT(o.frame, c->FrameCount(o.action)) << "object " << o.action << " tick " << tick;
     });
   }
+}
+
+void ClassRigBase::ScreenOpen() {
+  ASSERT_TRUE(host::WindowClassRegister("K", host::DefaultWindowProc));
+  host::WindowHandle window = host::WindowCreate("K", "KORVANTIS");
+  graphics.Init(window, 0);
+  ASSERT_TRUE(graphics.backBuffer);
+}
+
+void ClassRigBase::ScreenClear() {
+  std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), 0);
+}
+
+void ClassRigBase::PictureMake(CharacterBase& c, int index, int w, int h,
+                               const std::function<uint8_t(int, int)>& fn) {
+  std::unique_ptr<Surface> s = SurfaceCreate(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s->Row(y)[x] = fn(x, y);
+  c.pictures[static_cast<size_t>(index)] = std::move(s);
+}
+
+void ClassRigBase::SpriteFramesSet(CharacterBase& c, int id, const std::vector<SpriteFrame>& frames) {
+  FrameList<SpriteFrame>* list = c.spriteTable->Find(id);
+  list->frameCount = static_cast<uint8_t>(frames.size());
+  list->frames = frames;
+}
+
+namespace {
+
+constexpr int kMeterFramePicture = 0;
+constexpr int kMeterBarPicture = 1;
+
+}  // namespace
+
+void ClassRigBase::MeterPictures(std::span<const std::pair<uint16_t, uint16_t>> sequences) {
+  for (CharacterBase* c : slots) {
+    c->colourKey = kMeterKey;
+    PictureMake(*c, kMeterFramePicture, 100, 10, [](int, int) { return kMeterFrameColour; });
+    PictureMake(*c, kMeterBarPicture, 80, 6, [](int x, int) { return static_cast<uint8_t>(kMeterBarColour + x); });
+    for (const auto& [frame, bar] : sequences) {
+      SpriteFramesSet(*c, frame, {{1, kMeterFramePicture, 4, 2, 100, 10}});
+      SpriteFramesSet(*c, bar, {{1, kMeterBarPicture, 2, 0, 80, 6}});
+    }
+  }
+}
+
+void ClassRigBase::ExpectMeter(int side, bool drawn, int width) const {
+  // The bar's columns on its top row: the left and right screen columns
+  // and the first and last picture columns they show.
+  struct Bar {
+    int left = -1, right = -1, first = -1, last = -1;
+    bool operator==(const Bar&) const = default;
+  };
+  Bar bar;
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const uint8_t v = graphics.backBuffer->Row(31)[x];
+    if (v < kMeterBarColour || v >= kMeterBarColour + 80) continue;
+    if (bar.left < 0) {
+      bar.left = x;
+      bar.first = v - kMeterBarColour;
+    }
+    bar.right = x + 1;
+    bar.last = v - kMeterBarColour;
+  }
+  const Area frame = ScreenArea(kMeterFrameColour);
+  if (!drawn) {
+    EXPECT_EQ(frame, Area{});
+    EXPECT_TRUE(bar == Bar{}) << "a bar is drawn";
+    return;
+  }
+  // The frame hangs from its anchor at (49, 31), or for player 2 with its
+  // right edge at 271 + anchorX; the bar covers its top rows.
+  const int frameLeft = side == 0 ? 49 - 4 : 271 + 4 - 100;
+  EXPECT_EQ(frame, (Area{frameLeft, 29, frameLeft + 100, 39, 100 * 10 - 6 * width}));
+  if (width == 0) {
+    EXPECT_TRUE(bar == Bar{}) << "a bar is drawn";
+    return;
+  }
+  const int barLeft = side == 0 ? 49 - 2 : 271 + 2 - width;
+  EXPECT_TRUE((bar == Bar{barLeft, barLeft + width, 0, width - 1}))
+      << "the bar covers " << bar.left << ".." << bar.right << " showing " << bar.first << ".." << bar.last;
 }

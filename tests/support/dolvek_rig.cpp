@@ -1,7 +1,5 @@
 #include "support/dolvek_rig.h"
 
-#include "context/game_context.h"
-
 SequenceDurations DolvekSequences() {
   SequenceDurations s = SharedSequences();
   auto frames = [&s](int id, int n) { s[id] = UnitFrames(n); };
@@ -61,28 +59,3 @@ SequenceDurations DolvekSequences() {
   for (int id = 400; id <= 426; ++id) frames(id, 3);
   return s;
 }
-
-void DolvekRig::TablesOpen() {
-  for (CharacterBase* c : slots) {
-    for (int id = 0; id < kSequenceIdCount; ++id) {
-      FrameList<FrameRecord>* list = c->frameTable->Find(id);
-      list->rank = 1;
-      list->cancelLevel = 0;
-      for (FrameRecord& f : list->frames) f.flags = kFrameCancelable;
-    }
-  }
-}
-
-std::vector<FrameRecord>& DolvekRig::Records(int id) { return P1().frameTable->Find(id)->frames; }
-
-bool DolvekRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
-  for (int i = 0; i < limit; ++i) {
-    if (P1().frame == frame && P1().frameTimer == 0) return true;
-    driver.Tick(TickInput{player1, 0});
-  }
-  return P1().frame == frame && P1().frameTimer == 0;
-}
-
-uint32_t DolvekRig::DrawsLeft() const { return context->replayFile.remaining; }
-
-bool DolvekRig::DrawsOverrun() const { return context->replayFile.endFlag != 0; }

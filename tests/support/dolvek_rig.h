@@ -17,16 +17,30 @@ SequenceDurations DolvekSequences();
 class DolvekRig : public ClassRig<CharacterDolvek, kDolvekProfile> {
  protected:
   void Fighters(const SequenceDurations& sequences = DolvekSequences()) { ClassRigBase::Fighters(sequences); }
+  // Player 1 alone on the driver at (240, y) facing right, still, nothing
+  // armed, its hit outcome and the noted sounds cleared; player 2 standing
+  // at (opponentX, opponentY) facing left. The caller sets the rest and
+  // enters the move.
+  void Alone(double y, double opponentX, double opponentY) {
+    driver.players = 1;
+    driver.ticks = 0;
+    hitOutcome = 0;
+    armed.clear();
+    soundEffects.clear();
+    CharacterDolvek& c = P1();
+    c.x = 240;
+    c.y = y;
+    c.vx = c.vy = c.ay = 0;
+    c.facing = 1;
+    c.hitsLeft = 0;
+    P2().x = opponentX;
+    P2().y = opponentY;
+    P2().facing = -1;
+    P2().action = kActionStand;
+  }
   // Both sides' selection tables opened (see SelectionTablesOpen).
-  void TablesOpen();
-  // The frame records of one sequence of player 1, to give a frame flags.
-  std::vector<FrameRecord>& Records(int id);
-  // Ticks until player 1 shows `frame` of its action at the start of a tick
-  // (frame timer 0; at most `limit`); false when it never came.
-  bool RunToFrame(uint16_t frame, int limit = 2000, uint8_t player1 = 0);
-  // The draws to come, played back as words of the recorded stream; the
-  // words still unread, and whether a draw found none.
-  void DrawsScript(const Draws& draws) { RandomScript(draws); }
-  uint32_t DrawsLeft() const;
-  bool DrawsOverrun() const;
+  void TablesOpen() {
+    SelectionTablesOpen(P1());
+    SelectionTablesOpen(P2());
+  }
 };

@@ -48,6 +48,7 @@ void CharacterData::Write(const std::string& root) const {
   const std::string stem = name + "\\" + name;
   datakit::DataFileWrite(root, stem + ".dat", PictureFileBytes());
   datakit::PatternFileWrite(root, stem + ".pat", patterns);
+  if (!secondPatternFile.empty()) datakit::PatternFileWrite(root, name + "\\" + secondPatternFile, secondPatterns);
   for (size_t c = 0; c < alternates.size(); ++c) {
     if (!alternates[c].empty()) datakit::PaletteFileWrite(root, stem + std::to_string(c + 1) + ".pal", alternates[c]);
   }

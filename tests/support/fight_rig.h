@@ -30,6 +30,10 @@ struct CharacterData {
   // Pictures 0..pictureMax, run-length coded as characters are.
   std::vector<datakit::Image> pictures;
   std::vector<datakit::PatternData> patterns;
+  // A second pattern file in the character's folder (none when the name is
+  // empty), as a class with two forms reads.
+  std::string secondPatternFile;
+  std::vector<datakit::PatternData> secondPatterns;
   // Alternate palettes by colour variant (N = variant + 1); absent when empty.
   std::vector<datakit::ColourTable> alternates;
   // Voices that exist, by number.

@@ -70,11 +70,3 @@ SequenceDurations PolvSequences() {
   s[405] = UnitFrames(3);
   return s;
 }
-
-bool PolvRig::RunToFrame(uint16_t frame, int limit, uint8_t player1) {
-  for (int i = 0; i < limit; ++i) {
-    if (P1().frame == frame) return true;
-    driver.Tick(TickInput{player1, 0});
-  }
-  return P1().frame == frame;
-}

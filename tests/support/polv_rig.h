@@ -17,10 +17,4 @@ SequenceDurations PolvSequences();
 class PolvRig : public ClassRig<CharacterPolv, kPolvProfile> {
  protected:
   void Fighters(const SequenceDurations& sequences = PolvSequences()) { ClassRigBase::Fighters(sequences); }
-  // Every frame of player 1's sequences cancelable, every rank 1 and every
-  // cancel level 0.
-  void TablesOpen() { SelectionTablesOpen(); }
-  // Ticks until player 1's frame is `frame` at the start of a tick (at most
-  // `limit`); false when it never came.
-  bool RunToFrame(uint16_t frame, int limit = 2000, uint8_t player1 = 0);
 };

@@ -162,7 +162,7 @@ class DataSet : public ::testing::Test, public HeadlessTest {
   void StageAnimations();
   void Sounds();
   void CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
-                      const std::string& patternFile, const ClassProfile* profile);
+                      const std::string& patternFile, const FormNeeds* form);
   void Bix();
   void EveryClass();
   void StartUp();
@@ -436,7 +436,7 @@ void DataSet::Sounds() {
 // states (and, for the built classes, its own moves) start, long enough,
 // with boxes that make hits, guards, throws and pushes happen.
 void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std::map<int, int>& needs,
-                             const std::string& patternFile, const ClassProfile* profile) {
+                             const std::string& patternFile, const FormNeeds* form) {
   SCOPED_TRACE(name + " " + patternFile);
   Decoded pictures = Decode(name + "\\" + name + ".dat", 128, static_cast<size_t>(pictureMax) + 1, true);
   ASSERT_EQ(pictures.pictures.size(), static_cast<size_t>(pictureMax) + 1);
@@ -455,8 +455,8 @@ void DataSet::CharacterCheck(const std::string& name, int pictureMax, const std:
   for (const auto& [id, count] : needs) {
     EXPECT_GE(static_cast<int>(sprites.FrameCount(id)), count) << "sequence " << id;
   }
-  if (profile != nullptr) {
-    for (const std::string& unmet : ProfileNeedsUnmet(*profile, sprites, records)) ADD_FAILURE() << unmet;
+  if (form != nullptr) {
+    for (const std::string& unmet : FormNeedsUnmet(*form, sprites, records)) ADD_FAILURE() << unmet;
   }
   for (int id = 0; id < kSequenceIdCount; ++id) {
     for (int f = 0; f < sprites.FrameCount(id); ++f) {
@@ -548,9 +548,12 @@ void DataSet::EveryClass() {
       EXPECT_EQ(c.pictureMax, profile->pictureMax) << c.dataName;
       EXPECT_EQ(c.extraPatternFiles.size(), profile->secondPatternFile != nullptr ? 1u : 0u) << c.dataName;
     }
-    CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, c.dataName + ".pat", profile);
+    // Each form's file is held to what that form's code needs.
+    const FormNeeds first = profile != nullptr ? profile->FirstForm() : FormNeeds{};
+    const FormNeeds* second = profile != nullptr ? &profile->secondForm : nullptr;
+    CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, c.dataName + ".pat", profile != nullptr ? &first : nullptr);
     for (const std::string& extra : c.extraPatternFiles)
-      CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, extra, profile);
+      CharacterCheck(c.dataName, c.pictureMax, kCommonNeeds, extra, second);
   }
   for (const ClassProfile* profile : kClassProfiles) {
     EXPECT_NE(datagen::ClassOfRoster(profile->rosterIndices[0]), nullptr) << profile->dataName;
@@ -896,6 +899,55 @@ TEST_F(ProfileCheck, DataWrittenFromAProfileMeetsIt) {
     EXPECT_EQ(ProfileNeedsUnmet(profile, sprites, records),
               std::vector<std::string>{"sequence 251 frame 2 lasts 6 ticks, the class needs it over within 5"});
   }
+}
+
+// A class with two forms: each form's file is written from that form's
+// needs, over the one set of pictures, and the checker holds each file to
+// its own form's needs.
+TEST_F(ProfileCheck, EachFormsFileIsWrittenFromItsOwnNeedsAndHeldToThem) {
+  // The first form's move 256 hands over at frame 13, so the second file
+  // gives it more frames; 300 is the second form's own, with a held frame;
+  // the sub-object 400 lives on across the switch.
+  const SequenceNeed first[] = {{200, 6, StrikeKind::Mid, 2, 3}, {256, 14}, {400, 8, StrikeKind::Object, 0, 7}};
+  const SequenceNeed second[] = {{256, 20, StrikeKind::Mid, 15, 16}, {300, 10, StrikeKind::Mid, 5, 6}, {400, 8}};
+  const FrameHold secondHolds[] = {{300, 2, 60}};
+  const uint8_t roster[] = {0};
+  ClassProfile profile;
+  profile.dataName = "tilbor";
+  profile.pictureMax = 660;
+  profile.rosterIndices = roster;
+  profile.sequences = first;
+  profile.secondPatternFile = "tilbor2.pat";
+  profile.secondForm = {second, secondHolds, {}, {}};
+  datagen::ClassInfo info = *datagen::ClassOfRoster(0);
+  info.profile = &profile;
+  info.moves = datagen::ProfileMoves;
+  info.extraPatternFiles = {"tilbor2.pat"};
+  datagen::DataWriter out(dir.path());
+  datagen::ClassPatternsAndPicturesWrite(out, info);
+
+  SpriteTable sprites[2];
+  RecordTable records[2];
+  ASSERT_TRUE(PatternFileLoad("tilbor\\tilbor.pat", PatternLayout::Character, sprites[0], &records[0]));
+  ASSERT_TRUE(PatternFileLoad("tilbor\\tilbor2.pat", PatternLayout::Character, sprites[1], &records[1]));
+  for (const std::string& unmet : FormNeedsUnmet(profile.FirstForm(), sprites[0], records[0])) ADD_FAILURE() << unmet;
+  for (const std::string& unmet : FormNeedsUnmet(profile.secondForm, sprites[1], records[1])) ADD_FAILURE() << unmet;
+  // The first file knows nothing of the second form's own moves; the second
+  // keeps the shared states and what the first form leaves running.
+  EXPECT_EQ(sprites[0].FrameCount(300), 0);
+  EXPECT_EQ(sprites[0].FrameCount(256), 14);
+  EXPECT_EQ(sprites[1].FrameCount(0), sprites[0].FrameCount(0));
+  EXPECT_EQ(sprites[1].FrameCount(200), 6);
+  EXPECT_EQ(sprites[1].FrameCount(256), 20);
+  // The second form's pictures are its own, in the one picture file.
+  EXPECT_NE(sprites[1].FrameAt(256, 0)->picture, sprites[0].FrameAt(256, 0)->picture);
+  EXPECT_LE(sprites[1].FrameAt(300, 9)->picture, profile.pictureMax);
+
+  // A second file that lacks the second form's needs (as a copy of the
+  // first would) is refused, each shortfall named.
+  const std::vector<std::string> unmet = FormNeedsUnmet(profile.secondForm, sprites[0], records[0]);
+  EXPECT_NE(std::find(unmet.begin(), unmet.end(), "sequence 256 has 14 frames, the class needs 20"), unmet.end());
+  EXPECT_NE(std::find(unmet.begin(), unmet.end(), "sequence 300 has 0 frames, the class needs 10"), unmet.end());
 }
 
 }  // namespace

@@ -488,7 +488,7 @@ void CharacterBuilder::Sequence(int id, int rank, int cancelLevel, const std::ve
   pattern.id = id;
   pattern.rank = rank;
   pattern.cancelLevel = cancelLevel;
-  const std::string label = familyLabel.empty() ? std::to_string(id) : familyLabel;
+  const std::string label = labelMark_ + (familyLabel.empty() ? std::to_string(id) : familyLabel);
   const double scale = info_.look.height;
   Radii radii = RadiiOf(info_.look, scale);
   for (FrameDef def : frames) {
@@ -657,6 +657,8 @@ void CharacterBuilder::PictureSequence(int id, const Image& picture, int anchorX
   patterns_[id] = pattern;
 }
 
+void CharacterBuilder::SecondFormBegin() { labelMark_ = "2:"; }
+
 void CharacterBuilder::SequenceLengthen(int id, int frames, const std::vector<int>& atLeast) {
   auto found = patterns_.find(id);
   if (found == patterns_.end() || found->second.frames.empty()) return;
@@ -699,6 +701,24 @@ void CharacterBuilder::PatternsWrite(DataWriter& out, const std::string& fileNam
   std::vector<PatternData> patterns;
   for (const auto& [id, pattern] : patterns_) patterns.push_back(pattern);
   out.File(info_.dataName + "\\" + fileName, PatternFileBytes(patterns));
+}
+
+void ClassPatternsAndPicturesWrite(DataWriter& out, const ClassInfo& info) {
+  CharacterBuilder builder(info);
+  CommonStates(builder);
+  CommonObjects(builder);
+  if (info.moves != nullptr) info.moves(builder);
+  builder.PatternsWrite(out, info.dataName + ".pat");
+  const char* second = info.profile != nullptr ? info.profile->secondPatternFile : nullptr;
+  for (const std::string& extra : info.extraPatternFiles) {
+    if (second != nullptr && extra == second) {
+      builder.SecondFormBegin();
+      SecondFormMoves(builder);
+    }
+    builder.PatternsWrite(out, extra);
+  }
+  // Last: the second form adds pictures of its own.
+  builder.PicturesWrite(out);
 }
 
 }  // namespace datagen

@@ -174,6 +174,14 @@ class CharacterBuilder {
   // picture drawn by the caller, anchored where the caller says.
   void PictureSequence(int id, const Image& picture, int anchorX, int anchorY, int duration = 6);
 
+  // Begins the second form's table: a copy of the sequences written so far
+  // (the shared states and sub-objects, and the first form's own, which a
+  // move may carry across a switch), which the second form's own writes
+  // then replace or lengthen; PatternsWrite writes the form begun last.
+  // Both forms draw from the one set of pictures, the second form's
+  // labelled "2:" before the id.
+  void SecondFormBegin();
+
   bool Has(int id) const { return patterns_.count(id) != 0; }
   // A sequence already written, lengthened for a class that plays it
   // further: its last frame repeated up to `frames`, and each frame held at
@@ -201,7 +209,14 @@ class CharacterBuilder {
   std::vector<std::string> records_;
   std::map<std::string, int> pictureByKey_;
   std::map<int, datakit::PatternData> patterns_;
+  std::string labelMark_;
 };
+
+// Every file of a class's data folder that its moves and forms make: the
+// pictures, the colours, the pattern file and the further pattern files of
+// its forms (the common states, the common sub-objects and the class's own
+// moves in each).
+void ClassPatternsAndPicturesWrite(DataWriter& out, const ClassInfo& info);
 
 // The states below 200 that the framework and the hit resolution start on
 // every class (Part of the action machine all classes share), with lengths

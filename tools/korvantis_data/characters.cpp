@@ -69,13 +69,7 @@ void CharactersWrite(DataWriter& out) {
     const std::string& name = info.dataName;
     out.Folder(name + "\\wave");
     out.Folder("system\\" + name);
-    CharacterBuilder builder(info);
-    CommonStates(builder);
-    CommonObjects(builder);
-    if (info.moves != nullptr) info.moves(builder);
-    builder.PicturesWrite(out);
-    builder.PatternsWrite(out, name + ".pat");
-    for (const std::string& extra : info.extraPatternFiles) builder.PatternsWrite(out, extra);
+    ClassPatternsAndPicturesWrite(out, info);
     VoicesWrite(out, info, classIndex);
     PortraitWrite(out, info);
     QuotesWrite(out, info);

@@ -168,12 +168,10 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
   b.ObjectSequence(id, plan.strikes.empty() ? 0 : kSpecialRank, frames);
 }
 
-}  // namespace
-
-void ProfileMoves(CharacterBuilder& b) {
-  const ClassProfile& profile = *b.info().profile;
+// One form's sequences from what its code needs.
+void FormMovesWrite(CharacterBuilder& b, const FormNeeds& needs) {
   std::map<int, Plan> plans;
-  for (const SequenceNeed& need : profile.sequences) {
+  for (const SequenceNeed& need : needs.sequences) {
     Plan& plan = plans[need.id];
     plan.frames = std::max<int>(plan.frames, need.frames);
     if (need.strike == StrikeKind::GuardPoint) {
@@ -184,16 +182,16 @@ void ProfileMoves(CharacterBuilder& b) {
       plan.strikes.push_back(need);
     }
   }
-  for (const FrameHold& hold : profile.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
-  for (const FrameQuick& quick : profile.quick) plans[quick.id].frames = std::max<int>(plans[quick.id].frames, quick.to + 1);
+  for (const FrameHold& hold : needs.holds) plans[hold.id].frames = std::max<int>(plans[hold.id].frames, hold.frame + 1);
+  for (const FrameQuick& quick : needs.quick) plans[quick.id].frames = std::max<int>(plans[quick.id].frames, quick.to + 1);
   for (auto& [id, plan] : plans) plan.durations.assign(static_cast<size_t>(plan.frames), kDuration);
-  for (const FrameQuick& quick : profile.quick) {
+  for (const FrameQuick& quick : needs.quick) {
     for (int f = quick.from; f <= quick.to; ++f) {
       int& duration = plans[quick.id].durations[static_cast<size_t>(f)];
       duration = std::max(1, std::min(duration, quick.ticks / 3));
     }
   }
-  for (const FrameHold& hold : profile.holds) {
+  for (const FrameHold& hold : needs.holds) {
     int& duration = plans[hold.id].durations[hold.frame];
     duration = std::max(duration, hold.ticks / 3 + 1);
   }
@@ -205,14 +203,14 @@ void ProfileMoves(CharacterBuilder& b) {
   for (const auto& [id, plan] : plans) {
     if (!shared(id)) continue;
     std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
-    for (const FrameHold& hold : profile.holds)
+    for (const FrameHold& hold : needs.holds)
       if (hold.id == id) atLeast[hold.frame] = std::max(atLeast[hold.frame], hold.ticks / 3 + 1);
     b.SequenceLengthen(id, plan.frames, atLeast);
   }
   // A sequence that must outlast another ends a frame's worth after it, its
   // last frame drawn out; the other may be one the shared states write, and
   // so may the sequence itself.
-  for (const SequenceOutlast& outlast : profile.outlasts) {
+  for (const SequenceOutlast& outlast : needs.outlasts) {
     auto other = plans.find(outlast.other);
     const int otherLength = other != plans.end() ? other->second.Length() : b.Length(outlast.other);
     if (shared(outlast.id)) {
@@ -245,5 +243,11 @@ void ProfileMoves(CharacterBuilder& b) {
     }
   }
 }
+
+}  // namespace
+
+void ProfileMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->FirstForm()); }
+
+void SecondFormMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->secondForm); }
 
 }  // namespace datagen

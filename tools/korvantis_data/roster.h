@@ -33,7 +33,9 @@ struct ClassInfo {
   // Entries k of winQuoteOpponents that name an opponent: quote 10 + k.
   std::vector<std::pair<int, int>> quoteOpponents;
   ClassLook look;
-  // Further pattern files of the class's forms ("tilbor2.pat").
+  // Further pattern files of the class's forms ("tilbor2.pat"): a built
+  // class's second form has its own sequences written into it from its
+  // profile; the classes not built yet get a copy of their first file.
   std::vector<std::string> extraPatternFiles;
   // The class's own sequences (free states 17..49, attacks, sub-objects),
   // added after the common states; null while its moves are not built.
@@ -63,5 +65,9 @@ void BixMoves(CharacterBuilder& builder);
 // its outlasting sequences need, and a live attack box of the right kind
 // on every striking frame.
 void ProfileMoves(CharacterBuilder& builder);
+// The same for the second form of a class with two forms, into the second
+// form's table (CharacterBuilder::SecondFormBegin), from the profile's
+// secondForm; its pictures are labelled with the form as well as the id.
+void SecondFormMoves(CharacterBuilder& builder);
 
 }  // namespace datagen

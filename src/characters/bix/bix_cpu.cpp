@@ -42,7 +42,7 @@ enum : int32_t {
 };
 
 // While guarding, the second guard-intent draw always holds back.
-constexpr cpu::GuardIntentValues kGuardIntent{.guardingFactor = 2001};
+constexpr cpu::OpeningValues kOpening{.guard = {.guardingFactor = 2001}};
 
 constexpr cpu::WalkValues kWalk{.awayChance = 40, .awayWithin = 60, .towardChance = 80};
 
@@ -432,13 +432,7 @@ bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
 }  // namespace
 
 void bix::CpuPass(CharacterCommon& c, const CpuPlayer&) {
-  cpu::InputReset(c);
-  cpu::GuardIntent(c, kGuardIntent);
-  if (cpu::JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(c)) return;
-  if (cpu::JumpTakeOff(c)) return;
+  if (cpu::Opening(c, kOpening)) return;
 
   // The distances stay fractions: a rule near its bound must see the
   // difference a truncation would hide.

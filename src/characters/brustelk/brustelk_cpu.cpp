@@ -477,13 +477,7 @@ bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
 }  // namespace
 
 void brustelk::CpuPass(CharacterCommon& c, const CpuPlayer&) {
-  cpu::InputReset(c);
-  cpu::GuardIntent(c, kGuardIntent);
-  if (cpu::JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(c)) return;
-  if (cpu::JumpTakeOff(c)) return;
+  if (cpu::Opening(c, {.guard = kGuardIntent})) return;
 
   const cpu::Distances d = cpu::Measure(c);
   if (CpuJustGuardCounter(c, d)) return;

@@ -118,11 +118,6 @@ constexpr MovementValues kDolvekMovement = [] {
 CharacterDolvek::CharacterDolvek(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                  Input* input, Sound* sound, int8_t side)
     : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kDolvekProfile, kDolvekMovement) {
-  actionVarA = actionVarB = actionVarC = 0;
-  debrisActive = 0;
-  std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
-  std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
-  std::fill(std::begin(objectVarC), std::end(objectVarC), 0);
   CpuInstall(cpu::kDolvekPlayer);
 }
 

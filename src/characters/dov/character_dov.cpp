@@ -148,10 +148,7 @@ void CharacterDov::FightReset() {
 
 void CharacterDov::FightStateAdd(FightStateHasher& hasher) const {
   CharacterCommon::FightStateAdd(hasher);
-  hasher.Add(mode);
-  hasher.Add(modeTimer);
-  hasher.Add(placedObjectOut);
-  hasher.Add(modeTimerRate);
+  hasher.Add(mode, modeTimer, placedObjectOut, modeTimerRate);
 }
 
 void CharacterDov::CommonStateStep(Tick&) {

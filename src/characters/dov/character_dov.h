@@ -32,16 +32,12 @@ class CharacterDov : public CharacterCommon {
   static constexpr int32_t kRecoveryFull = 1200;
   // The extra per-tick change of the timer a mode was started with.
   enum : int32_t { kRateNone = 0, kRateFast = 1, kRateRising = 2, kRateSlow = 3 };
-  // Where the mode bar is drawn: the frame and bar of the placed object and
-  // the super mode, and of the recovery; player 1's anchor, player 2's, and
-  // the top, on the 320x240 screen.
+  // The mode bar, drawn where every class's meter goes: the frame and bar
+  // of the placed object and the super mode, and of the recovery.
   static constexpr uint16_t kBarFrame = 41;
   static constexpr uint16_t kRecoveryBarFrame = 42;
   static constexpr uint16_t kBar = 43;
   static constexpr uint16_t kRecoveryBar = 44;
-  static constexpr int32_t kBarLeft = 49;
-  static constexpr int32_t kBarRight = 271;
-  static constexpr int32_t kBarTop = 31;
 
   // --- Dov's own moves used by name ---
   enum : uint16_t {

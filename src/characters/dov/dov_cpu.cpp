@@ -80,7 +80,6 @@ class DovCpu {
   }
   void RushCommand() { c_.command = static_cast<int16_t>(CommandDoubleQuarterForward + c_.Random(0, 2)); }
 
-  bool HitStun();
   bool JustGuardAnswers();
   bool AirJustGuard();
   bool OpponentJustGuards();
@@ -102,12 +101,8 @@ class DovCpu {
 };
 
 void DovCpu::Run() {
-  cpu::InputReset(c_);
-  cpu::GuardIntent(c_, cpu::GuardIntentValues{});
-  if (cpu::JustGuardHold(c_)) return;
-  if (o_.action == kActionGetUp) return;
-  if (HitStun()) return;
-  if (cpu::JumpTakeOff(c_)) return;
+  // Its recovery press is the one draw against the distance ahead.
+  if (cpu::Opening(c_, cpu::OpeningValues{.guard = {}, .press = cpu::RecoveryPress::AheadOnly})) return;
   if (In(o_.action, 50, 149) && c_.action == CharacterDov::kRollB && c_.hitsLeft >= 2) return;
   if (JustGuardAnswers()) return;
   if (AirJustGuard()) return;
@@ -120,15 +115,6 @@ void DovCpu::Run() {
   if (Neutral()) return;
   if (Moves()) return;
   Walk();
-}
-
-bool DovCpu::HitStun() {
-  if (!(In(c_.action, 50, 150) && c_.frameTimer == 0)) return false;
-  c_.cpuPlan = R(8) ? kPlanCautious : kPlanNone;
-  c_.stickX = c_.Random(0, 100) < 50 ? -1 : 1;
-  c_.pressed[cpu::kD] = c_.Random(0, 320) < d_.ahead ? 1 : 0;
-  if (In(o_.action, 200, 249) && o_.frame < 3 && d_.height < 100 && d_.ahead < 150) c_.pressed[cpu::kD] = 0;
-  return true;
 }
 
 bool DovCpu::JustGuardAnswers() {

@@ -56,7 +56,5 @@ void CharacterDov::DrawOverlay() {
   if (!recovery && modeTimer <= 0) return;
   const uint16_t frameSequence = recovery ? kRecoveryBarFrame : kBarFrame;
   const uint16_t barSequence = recovery ? kRecoveryBar : kBar;
-  SidePictureDraw(frameSequence, kWholePicture, kBarLeft, kBarRight, kBarTop);
-  const int32_t width = WidthCut(FrameGet(barSequence, 0).sprite.width, modeTimer, recovery ? kRecoveryFull : kModeFull);
-  SidePictureDraw(barSequence, width, kBarLeft, kBarRight, kBarTop);
+  MeterDraw(frameSequence, barSequence, modeTimer, recovery ? kRecoveryFull : kModeFull);
 }

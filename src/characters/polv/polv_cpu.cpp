@@ -552,13 +552,7 @@ bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
 }  // namespace
 
 void polv::CpuPass(CharacterCommon& c, const CpuPlayer&) {
-  cpu::InputReset(c);
-  cpu::GuardIntent(c, kPolvGuardIntent);
-  if (cpu::JustGuardHold(c)) return;
-  // Nothing at all while the opponent gets up.
-  if (c.Opponent().action == kActionGetUp) return;
-  if (cpu::HitStunReaction(c)) return;
-  if (cpu::JumpTakeOff(c)) return;
+  if (cpu::Opening(c, {.guard = kPolvGuardIntent})) return;
   // A wall dive still striking a reeling opponent: let it run.
   if (c.action == kWallDropLanding && c.hitsLeft > 1 && Between(c.Opponent().action, 50, 149)) return;
 

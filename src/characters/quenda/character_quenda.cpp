@@ -115,13 +115,7 @@ void CharacterQuenda::FightReset() {
 
 void CharacterQuenda::FightStateAdd(FightStateHasher& hasher) const {
   CharacterCommon::FightStateAdd(hasher);
-  hasher.Add(projectileOut);
-  hasher.Add(summonTime);
-  hasher.Add(grabAnchorX);
-  hasher.Add(grabAnchorY);
-  hasher.Add(slowMotionHeld);
-  hasher.Add(holdAction);
-  hasher.Add(heldPose);
+  hasher.Add(projectileOut, summonTime, grabAnchorX, grabAnchorY, slowMotionHeld, holdAction, heldPose);
 }
 
 bool CharacterQuenda::ActionBody(Tick& tick) { return NormalBody(tick) || SpecialBody(tick) || SuperBody(tick); }

@@ -136,9 +136,6 @@ class CharacterQuenda : public CharacterCommon {
   void CommonStateLeft(uint16_t left, Tick& tick) override;
 
  private:
-  // The move selection proper; ActionSelect runs it.
-  void MoveSelect();
-
   // --- Pieces of quenda's moves ---
   // The frame step without the end rule: true when the frame changed.
   bool Step(const Tick& tick);

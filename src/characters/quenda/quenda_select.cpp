@@ -117,17 +117,9 @@ void CharacterQuenda::CommandRead() {
   }
 }
 
+// A move that cuts the gliding air dash short takes the gravity the dash
+// would hand its fall (MoveStart).
 void CharacterQuenda::ActionSelect() {
-  const uint16_t before = action;
-  MoveSelect();
-  // The air dash glides without gravity and hands the fall its gravity only
-  // at its own end: a move that cuts it short in the air takes that gravity
-  // instead, or it and the fall after it would never come down.
-  if ((before == kActionAirDashForward || before == kActionAirDashBack) && action != before && Airborne() && ay == 0)
-    ay = Movement().airDashExitAy;
-}
-
-void CharacterQuenda::MoveSelect() {
   SelectBuffersUpkeep();
 
   // The heat release needs a connected attack even from a free state.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "characters/quenda/character_quenda.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -13,12 +12,6 @@ constexpr uint16_t kCompanionLoopFirst = 8;
 constexpr uint16_t kCompanionDeparture = 28;
 constexpr int32_t kCompanionCost = 4;  // of its time, every tick
 constexpr int kCompanionRide = 50;     // above quenda's feet
-
-// Where the meter hangs below the life bars: player 1's left edge, player
-// 2's right edge, the top.
-constexpr int32_t kMeterLeft = 49;
-constexpr int32_t kMeterRight = 271;
-constexpr int32_t kMeterTop = 31;
 
 }  // namespace
 
@@ -73,32 +66,6 @@ void CharacterQuenda::CompanionObject(int index, const Tick& tick) {
 }
 
 void CharacterQuenda::DrawOverlay() {
-  if (summonTime <= 0 || !graphics) return;
-  // The picture of a sprite frame, or null for one the class does not have.
-  auto picture = [this](const SpriteFrame& sprite) -> const Surface* {
-    if (sprite.picture > pictureMax || sprite.picture >= pictures.size()) return nullptr;
-    return pictures[sprite.picture].get();
-  };
-  Rect src;
-  Rect dst;
-
-  const SpriteFrame& frameSprite = FrameGet(kMeterFrame, 0).sprite;
-  if (const Surface* p = picture(frameSprite)) {
-    const int32_t w = frameSprite.width;
-    const int32_t left = side == 0 ? kMeterLeft - frameSprite.anchorX : kMeterRight + frameSprite.anchorX - w;
-    RectMake(src, 0, 0, w, frameSprite.height);
-    RectMake(dst, left, kMeterTop - frameSprite.anchorY, w, frameSprite.height);
-    graphics->BltMasked(dst, p, src, colourKey, 0);
-  }
-
-  // Player 1's bar shrinks toward its left edge, player 2's toward its
-  // right edge; both show the left part of the picture.
-  const SpriteFrame& bar = FrameGet(kMeterBar, 0).sprite;
-  if (const Surface* p = picture(bar)) {
-    const int32_t w = static_cast<int32_t>(static_cast<int64_t>(bar.width) * summonTime / kSummonBudget);
-    const int32_t left = side == 0 ? kMeterLeft - bar.anchorX : kMeterRight + bar.anchorX - w;
-    RectMake(src, 0, 0, w, bar.height);
-    RectMake(dst, left, kMeterTop - bar.anchorY, w, bar.height);
-    graphics->BltMasked(dst, p, src, colourKey, 0);
-  }
+  // The meter of the companion's time, while it has time left.
+  if (summonTime > 0) MeterDraw(kMeterFrame, kMeterBar, summonTime, kSummonBudget);
 }

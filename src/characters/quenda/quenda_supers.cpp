@@ -338,13 +338,7 @@ void CharacterQuenda::ActionPre() {
   // stay in its held pose, unable to move, until something struck it. It
   // drops as it would from the blow, without the blow.
   if (holdAction != 0 && action != holdAction) {
-    CharacterBase& opponent = Opponent();
-    if (opponent.action == heldPose) {
-      opponent.SequenceRestart();
-      opponent.action = kReactionBlown;
-      opponent.knockbackX = 0;
-      opponent.knockbackY = 0;
-    }
+    if (Opponent().action == heldPose) OpponentDrop(kReactionBlown);
     OpponentRelease();
   }
 }

@@ -23,20 +23,6 @@
 
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// A pass that found nothing before the approach rules, with a walk running
-// and no dash-in: the approach's chance (and, when it passes at level 4, a
-// roll that no row takes), then neither the jump plan nor a hop.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 // Two bix characters made as the roster makes them, without their data:
 // the computer player reads and writes fields only. Player 1 stands at
 // x 240 facing right, player 2 at 400 facing left.
@@ -54,46 +40,6 @@ class BixCpuTest : public BixRig {
       Fighter(side).cpuLevel = 1;
     }
     Place(160);
-  }
-
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x, the opponent `ahead` pixels in front of it
-  // (facing left); both on the ground.
-  void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  // The same, player 1 facing left.
-  void PlaceFacingLeft(double ahead, double x = 400) {
-    P1().x = x;
-    P1().facing = -1;
-    P2().x = x - ahead;
-    P2().facing = 1;
-    P1().y = P2().y = 0;
-  }
-
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    RandomScript(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-
-  // The buttons pressed, as letters.
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
   }
 };
 

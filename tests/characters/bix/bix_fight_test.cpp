@@ -37,19 +37,8 @@ class BixFight : public BixBattleTest {
 
 // --- Every move by its input ---
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves that must come of it: the moves player 1 goes through (the glide,
-// dashes and everything from the heat release on) begin with `moves`.
-struct MoveCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
+// The moves followed: the glide, the dashes and everything from the heat
+// release on.
 bool IsMove(uint16_t action) { return action == 40 || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
@@ -124,75 +113,17 @@ class BixMoveInput : public BixFight {
     Fighters(false);
     UntilFightStarts();
   }
-
-  // Keys off until both stand settled, then the situation of the case.
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterBix& b = P(side);
-      b.x = side == 0 ? 200 : 200 + c.gap;
-      b.vx = b.vy = 0;
-      b.life = 9999;
-      b.power = 0;
-      b.heat = 0;
-      b.maxMode = 0;
-      b.InputHistoryClear();
-      b.InputBufferClear();
-      b.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
-  }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(BixMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, MoveRun{.isMove = IsMove});
   // Every id the selection can start, and the followers above.
   std::set<uint16_t> wanted = {40, 163, 164, 165, 166, 167, 171, 213, 214, 220, 221, 240, 241, 250, 251, 252,
                                256, 257, 258, 259, 260, 261, 262, 263, 318};
   for (uint16_t id = 200; id <= 212; ++id) wanted.insert(id);
   for (uint16_t id = 300; id <= 308; ++id) wanted.insert(id);
   for (uint16_t id = 315; id <= 317; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 // --- Two scripted players ---

@@ -55,10 +55,6 @@ class BixThrowsTest : public BixRig {
     P2().y = y2;
     Enter(c, id);
   }
-  // What DamageDeal takes from the opponent's life for `amount` now.
-  int32_t Damage(int32_t amount) {
-    return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
-  }
 };
 
 TEST_F(BixThrowsTest, TheGroundThrowGrabsOnlyAGroundedOpponentAtFrameOne) {

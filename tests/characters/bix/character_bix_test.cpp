@@ -19,34 +19,12 @@ class CharacterBixTest : public BixRig {
  protected:
   // Every own scalar, scratch field and per-object entry of bix set.
   static void Dirty(CharacterBix& bix) {
-    bix.actionVarA = 1;
-    bix.actionVarB = 2;
-    bix.actionVarC = 3;
-    bix.debrisActive = 1;
+    SharedFieldsDirty(bix);
     bix.superObjectSpeed = 45;
-    for (int i = 0; i < kSubObjectCount; ++i) {
-      bix.objectVarA[i] = i + 1;
-      bix.objectVarB[i] = -i - 1;
-      bix.objectVarC[i] = 7;
-    }
-    for (int i = 0; i < kGrabPointCount; ++i) bix.grabPointX[i] = bix.grabPointY[i] = 99;
   }
-  static void ExpectClean(const CharacterBix& bix) {
-    EXPECT_EQ(bix.actionVarA, 0);
-    EXPECT_EQ(bix.actionVarB, 0);
-    EXPECT_EQ(bix.actionVarC, 0);
-    EXPECT_EQ(bix.debrisActive, 0);
+  void ExpectClean(const CharacterBix& bix) const {
+    ExpectSharedFieldsClean(bix);
     EXPECT_EQ(bix.superObjectSpeed, 0);
-    for (int i = 0; i < kSubObjectCount; ++i) {
-      ASSERT_EQ(bix.objectVarA[i], 0) << i;
-      ASSERT_EQ(bix.objectVarB[i], 0) << i;
-      ASSERT_EQ(bix.objectVarC[i], 0) << i;
-    }
-    const int16_t grab[kGrabPointCount][2] = {{-17, -51}, {13, 0}, {12, -14}, {22, -19}, {27, -41}};
-    for (int i = 0; i < kGrabPointCount; ++i) {
-      EXPECT_EQ(bix.grabPointX[i], grab[i][0]) << i;
-      EXPECT_EQ(bix.grabPointY[i], grab[i][1]) << i;
-    }
   }
 };
 

@@ -75,7 +75,7 @@ TEST_F(BrustelkClassTest, FreeingASlotClearsWhatItHeld) {
   {
     SCOPED_TRACE("FreeingASlotClearsItsMarkAndScratch");
     CharacterBrustelk& b = P1();
-    const int slot = Put(400, 100, -30);
+    const int slot = ObjectPut(400, 100, -30);
     b.objectMarked[slot] = 1;
     b.objectVarA[slot] = b.objectVarB[slot] = b.objectVarC[slot] = 5;
     b.ObjectRemove(static_cast<int16_t>(slot));
@@ -101,11 +101,11 @@ TEST_F(BrustelkClassTest, FreeingASlotClearsWhatItHeld) {
       Place();
       CharacterBrustelk& b = P1();
       b.cometOut = b.minesPersist = 1;
-      const int slot = Put(c.id, 300, -60);
+      const int slot = ObjectPut(c.id, 300, -60);
       // Fill the rest of the ring until the next spawn lands on that slot.
-      for (int i = 1; i < kSubObjectCount; ++i) Put(409, 10, -10);
+      for (int i = 1; i < kSubObjectCount; ++i) ObjectPut(409, 10, -10);
       ASSERT_EQ(b.objectNext, slot);
-      Put(409, 10, -10);
+      ObjectPut(409, 10, -10);
       EXPECT_EQ(b.objects[slot].action, 409);
       EXPECT_EQ(b.*c.flag, c.clears ? 0 : 1);
     }
@@ -127,9 +127,9 @@ TEST_F(BrustelkClassTest, MarkingTakesLiveObjectsStrictlyInsideTheBox) {
       {100, -30.5, true}, {100, -30, false},   {100, -70, false}, {129.9, -69.9, true}, {200, -50, false},
   };
   std::vector<int> slotOf;
-  for (const Case& c : cases) slotOf.push_back(Put(400, c.x, c.y));
+  for (const Case& c : cases) slotOf.push_back(ObjectPut(400, c.x, c.y));
   // A freed slot inside the walked range is not marked.
-  const int freed = Put(400, 100, -50);
+  const int freed = ObjectPut(400, 100, -50);
   b.ObjectRemove(static_cast<int16_t>(freed));
 
   b.ObjectsMarkInBox(100, -50, 30, 20);

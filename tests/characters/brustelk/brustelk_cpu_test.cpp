@@ -16,9 +16,6 @@
 namespace brustelk_test::cpu_player {
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
 // The end of a pass in which nothing fired, with both on the ground, the
 // opponent standing 160 ahead and no walk running: the neutral game's
 // chance (at level 4 also its roll, and the draw of the row that weighs
@@ -44,34 +41,6 @@ class BrustelkCpuTest : public ClassRig<CharacterBrustelk, kBrustelkProfile> {
     for (CharacterBase* c : slots) c->cpuControlled = 1;
     Level(level);
     Place(160);
-  }
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x, the opponent `ahead` in front (facing
-  // left); both on the ground.
-  void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    RandomScript(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b] == 1) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
   }
 };
 
@@ -396,21 +365,7 @@ namespace {
 // codes its rules write: never the secret super's, nor the spinning
 // supers'.
 TEST_F(BrustelkCpuTest, TheCommandsItGivesInAComputerFight) {
-  PlaceholderFighters();
-  for (CharacterBase* c : slots) {
-    c->cpuControlled = 1;
-    c->cpuLevel = 4;
-  }
-  P1().x = 240;
-  P2().x = 400;
-  HitsResolved();
-  host::Srand(7);
-  std::set<int> given;
-  for (int t = 0; t < 6000; ++t) {
-    Run(1);
-    given.insert(P1().command);
-    given.insert(P2().command);
-  }
+  const std::set<int> given = ComputerFightCodes();
   const std::set<int> allowed = {CommandNone, 0,  1,  10, 11, 12,  20,  21,  22,  30,  31,
                                  32,          52, 70, 71, 72, 100, 101, 102, 110, 111, 112};
   for (const int code : given) EXPECT_TRUE(allowed.count(code)) << "code " << code;

@@ -17,18 +17,7 @@
 namespace brustelk_test::input {
 namespace {
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves player 1 must go through, from the first.
-struct MoveCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
+// The moves followed: the air jumps and everything from the run on.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
@@ -128,78 +117,18 @@ class BrustelkMoveInput : public ClassBattleTest {
   }
 
   CharacterBrustelk& P(int side) { return *static_cast<CharacterBrustelk*>(slots[side]); }
-
-  // Both put back on their feet, still and free, with nothing of theirs on
-  // the stage, then the situation of the case.
-  void Prepare(const MoveCase& c) {
-    for (int side = 0; side < 2; ++side) {
-      CharacterBrustelk& b = P(side);
-      b.action = kActionStand;
-      b.SequenceRestart();
-      b.x = side == 0 ? 200 : 200 + c.gap;
-      b.y = 0;
-      b.vx = b.vy = b.ax = b.ay = 0;
-      b.hitStop = b.freezeOpponent = b.invulnTimer = b.noGuardTimer = b.noKoTimer = 0;
-      b.hitResult = 0;
-      b.hitsLeft = 0;
-      b.groundDashes = b.airDashes = b.airActions = 0;
-      b.life = 9999;
-      b.power = 0;
-      b.heat = 0;
-      b.maxMode = 0;
-      b.orbState = b.cometOut = b.minesPersist = b.barrageTime = b.orbCommand = 0;
-      b.ObjectRingClear();
-      b.objectNext = b.objectOldest = 0;
-      b.InputHistoryClear();
-      b.InputBufferClear();
-      b.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-    ASSERT_TRUE(Fighting());
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 60;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
-  }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(BrustelkMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  // Both put back on their feet with no orb, comet, mines or barrage.
+  MoveRun run{.isMove = IsMove, .putBack = true, .framesAfter = 60, .drawEvery = 16};
+  run.unsettled = [this](size_t) {
+    for (int side = 0; side < 2; ++side) {
+      CharacterBrustelk& b = P(side);
+      b.orbState = b.cometOut = b.minesPersist = b.barrageTime = b.orbCommand = 0;
+    }
+  };
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, run);
   // Every id the selection can start, and the followers.
   std::set<uint16_t> wanted = {14,  163, 164, 165, 166, 167, 171, 215, 216, 220, 221, 248, 249,
                                250, 251, 252, 255, 256, 257, 260, 261, 262, 263, 267, 268, 269,
@@ -208,7 +137,7 @@ TEST_F(BrustelkMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
   for (uint16_t id = 300; id <= 305; ++id) wanted.insert(id);
   for (uint16_t id = 313; id <= 315; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 }  // namespace

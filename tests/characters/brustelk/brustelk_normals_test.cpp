@@ -161,7 +161,7 @@ TEST_F(BrustelkNormalsTest, TheCrouchCFlashesAndSetsOffWhatLiesAroundIt) {
     bool marked;
   } spots[] = {{329.5, -59.5, true}, {330, -10, false}, {150.5, 39, true}, {240, -60, false}, {240, 40, false}};
   std::vector<int> slots;
-  for (const auto& s : spots) slots.push_back(Put(401, s.x, s.y));
+  for (const auto& s : spots) slots.push_back(ObjectPut(401, s.x, s.y));
   Start(206);
   Run(4);
   for (size_t i = 0; i < std::size(spots); ++i) EXPECT_EQ(P1().objectMarked[slots[i]], spots[i].marked ? 1 : 0) << i;

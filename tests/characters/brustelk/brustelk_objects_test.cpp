@@ -43,7 +43,7 @@ TEST_F(BrustelkObjectsTest, EachSubObjectLivesItsSpan) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     Place(240, 0, 400);
-    const int slot = Put(r.id, 120.5, -150.5);
+    const int slot = ObjectPut(r.id, 120.5, -150.5);
     const int n = Lifetime(slot, 700);
     EXPECT_EQ(n, r.updates == 0 ? 700 : r.updates);
   }
@@ -76,7 +76,7 @@ TEST_F(BrustelkObjectsTest, MinesGoOffWhenMarkedAndTheirCoolDownAllows) {
         SCOPED_TRACE(testing::Message() << c.name << " facing " << int{f});
         Place(240, 0, 400);
         P1().minesPersist = c.persist;
-        const int slot = Put(c.id, 300.75, -40.5, f);
+        const int slot = ObjectPut(c.id, 300.75, -40.5, f);
         P1().objectVarB[slot] = c.coolDown;
         P1().objectVarC[slot] = c.state;
         if (c.state == 1) P1().objects[slot].vx = 1.0;  // still well on its way
@@ -106,9 +106,9 @@ TEST_F(BrustelkObjectsTest, MinesGoOffWhenMarkedAndTheirCoolDownAllows) {
   {
     SCOPED_TRACE("AnExplosionSetsOffTheMinesAroundIt");
     Place(240, 0, 600);
-    const int blast = Put(405, 300, -40);
-    const int near = Put(400, 389.5, -40);
-    const int far = Put(400, 390, -40);
+    const int blast = ObjectPut(405, 300, -40);
+    const int near = ObjectPut(400, 389.5, -40);
+    const int far = ObjectPut(400, 390, -40);
     while (!(P1().objects[blast].frame == 14 && P1().objects[blast].frameTimer == 0)) Run(1);
     EXPECT_TRUE(Voiced(16, 1));  // its voice on frame 5
     Run(1);
@@ -134,7 +134,7 @@ TEST_F(BrustelkObjectsTest, MinesGoOffWhenMarkedAndTheirCoolDownAllows) {
       Enter(P2(), kActionKnockDown);
       P2().y = r.opponentY - 10;
       P2().facing = r.opponentFacing;
-      const int blast = Put(405, 300, -30 - 10);
+      const int blast = ObjectPut(405, 300, -30 - 10);
       P1().objects[blast].hitResult = kHitHit;
       Run(1);
       EXPECT_EQ(P1().objectVarA[blast], r.degrees);
@@ -158,7 +158,7 @@ TEST_F(BrustelkObjectsTest, MinesGlideToRestAndHover) {
     s[400] = {40, 40};
     Fighters(s);
     Place(240, 0, 400);
-    const int slot = Put(400, 300, -60);
+    const int slot = ObjectPut(400, 300, -60);
     double low = 0, high = 0;
     for (int t = 0; t < 250; ++t) {
       Run(1);
@@ -184,7 +184,7 @@ TEST_F(BrustelkObjectsTest, MinesGlideToRestAndHover) {
     for (const auto& r : rows) {
       SCOPED_TRACE(r.id);
       Place(240, 0, 400);
-      const int slot = Put(r.id, 320, r.y);
+      const int slot = ObjectPut(r.id, 320, r.y);
       Run(1);
       EXPECT_EQ(P1().objectVarC[slot], 1);
       EXPECT_EQ(P1().objects[slot].vx, r.vx);
@@ -221,7 +221,7 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
       SCOPED_TRACE(r.id);
       Place(240, 0, 600);
       P1().orbState = 1;
-      const int orb = Put(r.id, 273, -56, 1, 1);
+      const int orb = ObjectPut(r.id, 273, -56, 1, 1);
       Run(1);
       EXPECT_EQ(P1().objectVarA[orb], 1);
       EXPECT_EQ(P1().objects[orb].hitsLeft, 1);
@@ -259,7 +259,7 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
       Place(240, 0, 600);
       P1().orbState = 1;
       P1().orbCommand = r.order;
-      const int orb = Put(r.id, 273, -56, 1, 1);
+      const int orb = ObjectPut(r.id, 273, -56, 1, 1);
       Run(1);
       EXPECT_EQ(P1().orbCommand, 0);
       EXPECT_EQ(P1().objectVarA[orb], 1);
@@ -277,7 +277,7 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
       SCOPED_TRACE(testing::Message() << "phase " << r.phase << " order " << r.order);
       Place(240, 0, 600);
       P1().orbState = r.phase;
-      const int orb = Put(412, 400, -60, 1, 1);
+      const int orb = ObjectPut(412, 400, -60, 1, 1);
       SubObject& o = P1().objects[orb];
       o.frameTimer = 1;  // past its launch
       P1().objectVarA[orb] = r.phase;
@@ -302,7 +302,7 @@ TEST_F(BrustelkObjectsTest, TheOrbFliesCirclesObeysAndReturns) {
       SCOPED_TRACE(state);
       Place(240, 0, 600);
       P1().orbState = state;
-      const int orb = Put(411, 240, -45, 1, 1);
+      const int orb = ObjectPut(411, 240, -45, 1, 1);
       P1().objects[orb].frameTimer = 1;
       P1().objectVarA[orb] = state == 1 ? 1 : 2;
       P1().objects[orb].vx = 1.0;
@@ -321,7 +321,7 @@ TEST_F(BrustelkObjectsTest, TheExOrbDropsMinesAndOnlyTheOthersMark) {
     SCOPED_TRACE("TheExOrbDropsAMineEvery90UpdatesSixAtMost");
     Place(240, 0, 600);
     P1().orbState = 2;
-    const int orb = Put(413, 150, -150, 1, 1);
+    const int orb = ObjectPut(413, 150, -150, 1, 1);
     P1().objects[orb].frameTimer = 1;
     P1().objectVarA[orb] = 2;
     std::vector<int> drops;
@@ -348,9 +348,9 @@ TEST_F(BrustelkObjectsTest, TheExOrbDropsMinesAndOnlyTheOthersMark) {
       SCOPED_TRACE(id);
       Place(240, 0, 600);
       P1().orbState = 1;
-      const int probe = Put(401, 129.5, -129.5);
-      const int outside = Put(401, 130, -100);
-      const int orb = Put(id, 100, -100, 1, 1);
+      const int probe = ObjectPut(401, 129.5, -129.5);
+      const int outside = ObjectPut(401, 130, -100);
+      const int orb = ObjectPut(id, 100, -100, 1, 1);
       Run(1);
       EXPECT_EQ(P1().objectMarked[probe], id == 413 ? 0 : 1);
       EXPECT_EQ(P1().objectMarked[outside], 0);
@@ -366,7 +366,7 @@ TEST_F(BrustelkObjectsTest, TheCometAndItsTrails) {
     SCOPED_TRACE("ATrailLaysThreeMinesOnItsFrame6");
     Place(240, 0, 600);
     P1().trailStep = 2;
-    const int trail = Put(410, 300, -120, -1);
+    const int trail = ObjectPut(410, 300, -120, -1);
     Run(16);
     EXPECT_TRUE(Voiced(16, 1));
     Run(3);
@@ -390,7 +390,7 @@ TEST_F(BrustelkObjectsTest, TheCometAndItsTrails) {
     Place(240, 0, 600);
     P1().freezeOpponent = 20;
     P1().trailStep = 2;
-    const int comet = Put(401, 270, -30);
+    const int comet = ObjectPut(401, 270, -30);
     P1().objects[comet].movesInFreeze = 1;
     while (P1().cometOut == 0 && Now() < 200) {
       EXPECT_EQ(P1().objects[comet].vx, 0);
@@ -424,8 +424,8 @@ TEST_F(BrustelkObjectsTest, TheCometAndItsTrails) {
 TEST_F(BrustelkObjectsTest, TheTriggerSetsOffEveryMineAndTheyStayForTheBlast) {
   Place(240, 0, 600);
   P1().power = 1000;
-  const int far = Put(400, 20, -200);
-  const int lasting = Put(402, 600, -10);
+  const int far = ObjectPut(400, 20, -200);
+  const int lasting = ObjectPut(402, 600, -10);
   Start(306);
   while (Objects(403).empty()) Run(1);
   const int trigger = Objects(403)[0];
@@ -451,7 +451,7 @@ TEST_F(BrustelkObjectsTest, TheSpinningFollowersStayWithTheirOwnerAndMarkAround)
   for (const uint16_t id : {450, 451, 452}) {
     SCOPED_TRACE(id);
     Place(240.5, 0, 600);
-    const int spin = Put(id, 0, 0, 1, 1);
+    const int spin = ObjectPut(id, 0, 0, 1, 1);
     Run(1);
     EXPECT_EQ(P1().objects[spin].x, 240.5);
     EXPECT_EQ(P1().objects[spin].y, -55);
@@ -466,8 +466,8 @@ TEST_F(BrustelkObjectsTest, TheSpinningFollowersStayWithTheirOwnerAndMarkAround)
     // Past frame 9 the box grows with the frame: frame 10 of 450 reaches 65.
     while (P1().objects[spin].frame < 10) Run(1);
     const int half = 10 + 55 + 20 * (id - 450);
-    const int inside = Put(401, 300 + half - 0.5, -55);
-    const int outside = Put(401, 300 + half, -55);
+    const int inside = ObjectPut(401, 300 + half - 0.5, -55);
+    const int outside = ObjectPut(401, 300 + half, -55);
     Run(1);
     EXPECT_EQ(P1().objectMarked[inside], 1);
     EXPECT_EQ(P1().objectMarked[outside], 0);

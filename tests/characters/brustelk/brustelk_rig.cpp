@@ -83,31 +83,14 @@ void BrustelkRig::Place(double x, double y, double p2x) {
     Enter(c, kActionStand);
   }
   context->EffectSlotsClear();
-  voices.clear();
-  soundEffects.clear();
-  CountFromHere();
+  RequestsFromHere();
   SpawnsFromHere();
 }
 
 void BrustelkRig::Start(uint16_t id) {
   Enter(P1(), id);
-  voices.clear();
-  soundEffects.clear();
-  CountFromHere();
+  RequestsFromHere();
   SpawnsFromHere();
-}
-
-int BrustelkRig::Put(uint16_t id, double x, double y, int8_t facing, int32_t protect) {
-  ObjectDesc desc{};
-  CharacterBase::ObjectDescInit(desc);
-  desc.action = id;
-  desc.x = x;
-  desc.y = y;
-  desc.facing = facing;
-  desc.protect = protect;
-  const int slot = P1().objectNext;
-  P1().ObjectSpawn(desc);
-  return slot;
 }
 
 }  // namespace brustelk_test

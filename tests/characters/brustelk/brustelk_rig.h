@@ -13,9 +13,6 @@ namespace brustelk_test {
 
 using Sequences = SequenceDurations;
 
-// n frames of one file frame (three ticks) each.
-inline std::vector<int32_t> Frames(int n) { return UnitFrames(n); }
-
 // The shared states' sequences, and brustelk's moves and sub-objects long
 // enough for every frame their bodies name.
 Sequences DefaultSequences();
@@ -36,9 +33,6 @@ class BrustelkRig : public ClassRig<CharacterBrustelk, kBrustelkProfile> {
   void Place(double x = 240, double y = 0, double p2x = 400);
   // Player 1 into `id` where it stands; ticks and spawns counted from here.
   void Start(uint16_t id);
-  // A sub-object of player 1 put into the ring as a move would spawn it;
-  // its slot.
-  int Put(uint16_t id, double x, double y, int8_t facing = 1, int32_t protect = 0);
 };
 
 }  // namespace brustelk_test

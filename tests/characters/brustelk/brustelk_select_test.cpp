@@ -121,20 +121,7 @@ TEST_F(BrustelkSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n L n L", 1, 0, 0, 0, 0},
       {"n DR n R", 1, 0, 0, 0, 99},
   };
-  CharacterBrustelk& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.power = k.power;
-      c.y = k.y;
-      c.action = k.action;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
-                                   << " y " << k.y << " end " << end;
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 // --- The move selection ---

@@ -21,7 +21,7 @@ class BrustelkSpecialsTest : public BrustelkRig {
   // point: on it, and just inside and just outside a box of half size
   // (w, h).
   std::vector<int> MarkProbes(double cx, double cy, int w, int h) {
-    return {Put(401, cx, cy), Put(401, cx + w - 0.5, cy - h + 0.5), Put(401, cx + w, cy), Put(401, cx, cy - h)};
+    return {ObjectPut(401, cx, cy), ObjectPut(401, cx + w - 0.5, cy - h + 0.5), ObjectPut(401, cx + w, cy), ObjectPut(401, cx, cy - h)};
   }
   void ExpectProbes(const std::vector<int>& probes) {
     const bool expected[] = {true, true, false, false};

@@ -519,7 +519,7 @@ TEST_F(BrustelkBarrageTest, TheSecretSuperOpensTheBarrageThatRunsItsCourse) {
     SCOPED_TRACE("AnOpponentWithMoreThanOneLifeSurvivesTheEnd");
     Place(200.5, 0, 300);
     P2().life = 2;
-    const int slot = Put(417, 0, 0);
+    const int slot = ObjectPut(417, 0, 0);
     P1().objects[slot].movesInFreeze = 1;
     P1().barrageTime = 2;
     Run(1);

@@ -18,36 +18,14 @@ static_assert(std::is_base_of_v<CharacterCommon, CharacterDolvek>, "dolvek runs 
 class CharacterDolvekTest : public DolvekRig {
  protected:
   static void Dirty(CharacterDolvek& c) {
-    c.actionVarA = 1;
-    c.actionVarB = 2;
-    c.actionVarC = 3;
-    c.debrisActive = 1;
+    SharedFieldsDirty(c);
     c.cpuPlan = 7;
     c.cpuTimerA = 40;
-    for (int i = 0; i < kSubObjectCount; ++i) {
-      c.objectVarA[i] = i + 1;
-      c.objectVarB[i] = -i - 1;
-      c.objectVarC[i] = 7;
-    }
-    for (int i = 0; i < kGrabPointCount; ++i) c.grabPointX[i] = c.grabPointY[i] = 99;
   }
-  static void ExpectClean(const CharacterDolvek& c) {
-    EXPECT_EQ(c.actionVarA, 0);
-    EXPECT_EQ(c.actionVarB, 0);
-    EXPECT_EQ(c.actionVarC, 0);
-    EXPECT_EQ(c.debrisActive, 0);
+  void ExpectClean(const CharacterDolvek& c) const {
+    ExpectSharedFieldsClean(c);
     EXPECT_EQ(c.cpuPlan, 0);
     EXPECT_EQ(c.cpuTimerA, 0);
-    for (int i = 0; i < kSubObjectCount; ++i) {
-      ASSERT_EQ(c.objectVarA[i], 0) << i;
-      ASSERT_EQ(c.objectVarB[i], 0) << i;
-      ASSERT_EQ(c.objectVarC[i], 0) << i;
-    }
-    const int16_t grab[kGrabPointCount][2] = {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}};
-    for (int i = 0; i < kGrabPointCount; ++i) {
-      EXPECT_EQ(c.grabPointX[i], grab[i][0]) << i;
-      EXPECT_EQ(c.grabPointY[i], grab[i][1]) << i;
-    }
   }
 };
 

@@ -33,30 +33,11 @@ class DolvekCpuTest : public DolvekRig {
     }
     Place(160);
   }
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x, the opponent `ahead` pixels in front of it
-  // facing left; both on the ground and free.
+  // Both on the ground and free.
   void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
+    ClassRigBase::Place(ahead, x);
     P1().action = P2().action = kActionStand;
     P1().frameTimer = 0;
-  }
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    DrawsScript(draws);
-    P1().CpuThink();
-    EXPECT_EQ(DrawsLeft(), 0u) << "fewer draws than scripted";
-    EXPECT_FALSE(DrawsOverrun()) << "more draws than scripted";
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
   }
 };
 

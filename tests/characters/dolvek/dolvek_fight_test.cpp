@@ -17,25 +17,13 @@
 
 namespace {
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves player 1 must go through, in order, from the first of them.
-struct KeyCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
 // The air jumps, the dashes and everything from the heat release on count as
 // moves; the other free states, reactions and guards do not.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || (action >= 163 && action != 170); }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. Dolvek's
 // jumps leave the ground on their fourth frame (about 21 ticks).
-const KeyCase kKeyCases[] = {
+const MoveCase kKeyCases[] = {
     // The run, the slide back, the air dashes (toward only well off the
     // ground) and the air jump.
     {"5 6 5 6", {163, 178}},
@@ -108,93 +96,30 @@ class DolvekKeys : public ClassBattleTest {
     UntilFightStarts();
   }
 
-  CharacterBase& P(int side) { return *slots[side]; }
-
-  // Keys off until both stand settled, then the situation of the case.
-  void Prepare(const KeyCase& c) {
-    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterBase& b = P(side);
-      b.x = side == 0 ? 200 : 200 + c.gap;
-      b.vx = b.vy = 0;
-      b.life = 9999;
-      b.power = 0;
-      b.heat = 0;
-      b.maxMode = 0;
-      b.InputHistoryClear();
-      b.InputBufferClear();
-      b.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Moves(const KeyCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      // Drawn now and then: the drawing decides nothing and is the slow part.
-      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
-  }
+  // Drawn now and then: the drawing decides nothing and is the slow part.
+  const MoveRun run{.isMove = IsMove, .drawEvery = 16};
 
   // Counters need a blow into their guard point: player 2 (bix) strikes
   // while player 1 stands in the stance, and the answer follows.
   std::vector<uint16_t> Countered(const char* p1, int16_t power, int32_t life, int strikeAfter) {
-    KeyCase c;
-    c.p1 = p1;
-    c.gap = 45;
-    c.power = power;
-    c.life = life;
-    Prepare(c);
+    MoveCase c{.p1 = p1, .moves = {}, .gap = 45, .power = power, .life = life};
+    MovePrepare(c, run);
     std::string p2 = "5*" + std::to_string(strikeAfter) + " a";
     c.p2 = p2.c_str();
-    return Moves(c);
+    return MovesPlayed(c, run);
   }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(DolvekKeys, EveryMoveTheSelectionStartsAndEveryFollowerIsReached) {
-  std::set<uint16_t> reached;
-  for (const KeyCase& c : kKeyCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Moves(c);
-    const bool begins = moves.size() >= c.moves.size() && std::equal(c.moves.begin(), c.moves.end(), moves.begin());
-    EXPECT_TRUE(begins) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  std::set<uint16_t> reached = MovesReached(kKeyCases, run);
+  if (HasFatalFailure()) return;
   // The EX grab takes an opponent in the air at its frame 4 and slams it.
   for (int after = 0; after <= 12 && reached.count(dolvek::kSlams) == 0; ++after) {
-    KeyCase c;
-    c.p1 = "6 2 3c";
-    c.gap = 40;
-    c.heat = 1000;
-    Prepare(c);
+    MoveCase c{.p1 = "6 2 3c", .moves = {}, .gap = 40, .heat = 1000};
+    MovePrepare(c, run);
     const std::string p2 = "5*" + std::to_string(after) + " 8";
     c.p2 = p2.c_str();
-    const std::vector<uint16_t> moves = Moves(c);
+    const std::vector<uint16_t> moves = MovesPlayed(c, run);
     reached.insert(moves.begin(), moves.end());
   }
   // The counters: struck at the guard point, the stance answers.
@@ -213,7 +138,7 @@ TEST_F(DolvekKeys, EveryMoveTheSelectionStartsAndEveryFollowerIsReached) {
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
   for (uint16_t id = 250; id <= 261; ++id) wanted.insert(id);
   for (uint16_t id = 300; id <= 313; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 }  // namespace

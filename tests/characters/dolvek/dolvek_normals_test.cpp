@@ -19,23 +19,14 @@ class DolvekNormalsTest : public DolvekRig {
   void SetUp() override {
     DolvekRig::SetUp();
     Fighters();
-    // A stand-in for the hit resolution: an armed attack connects with the
-    // outcome a test sets, once.
-    driver.hitResolve = [this] {
-      CharacterDolvek& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-      }
-    };
+    HitStandIn();
   }
   // Player 1 alone on the driver, starting `id` at (240.6, 0) facing right,
   // player 2 at 262 (throw range) unless moved.
   void Start(uint16_t id, double vx = 0, uint8_t groundDashes = 0) {
     driver.players = 1;
     driver.ticks = 0;
-    outcome = 0;
+    hitOutcome = 0;
     armed.clear();
     soundEffects.clear();
     CharacterDolvek& c = P1();
@@ -53,13 +44,7 @@ class DolvekNormalsTest : public DolvekRig {
     P2().action = kActionStand;
     Enter(c, id);
   }
-  // What DamageDeal takes from the opponent's life for `amount` now.
-  int32_t Damage(int32_t amount) {
-    return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
-  }
 
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(DolvekNormalsTest, AGroundNormalOutOfTheRunSlidesOnItsMomentumAnotherStandsStill) {
@@ -274,7 +259,7 @@ TEST_F(DolvekNormalsTest, TheThrowTakesOnlyAGroundedOpponentOnTheFirstTickOfFram
 TEST_F(DolvekNormalsTest, TheThrowLiftsTurnsAndDropsTheOpponentThenDealsItsDamage) {
   Start(dolvek::kThrow);
   P2().vx = 0.7;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(4);  // the connect on frame 1's first tick
   ASSERT_EQ(P1().hitResult, kHitHit);
   Run(1);

@@ -24,18 +24,7 @@ class DolvekObjectsTest : public DolvekRig {
     P1().facing = 1;
   }
   // A sub-object of player 1 at (x, y) facing right; its slot.
-  int Spawn(uint16_t id, double x, double y) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = 1;
-    desc.layer = 1;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
-  }
+  int Spawn(uint16_t id, double x, double y) { return ObjectPut(id, x, y); }
   // One update of player 1's sub-objects and their movement.
   void Step() {
     P1().ObjectUpdate();
@@ -253,7 +242,7 @@ TEST_F(DolvekObjectsTest, AShardTakesItsSpeedsFromTwoDrawsAndBouncesOnce) {
     RingEmpty();
     P1().voiceRequest = kRequestNone;
     // The shard's vx and vy words; then the spark's vx word at the bounce.
-    DrawsScript({{7, k.vxRange}, {9, k.vyRange}, {4, 10}});
+    RandomScript({{7, k.vxRange}, {9, k.vyRange}, {4, 10}});
     const int slot = Spawn(k.id, 240, -74);
     Step();
     EXPECT_NEAR(P1().objects[slot].vx, k.vx, 1e-12);
@@ -277,8 +266,7 @@ TEST_F(DolvekObjectsTest, AShardTakesItsSpeedsFromTwoDrawsAndBouncesOnce) {
     // Spawned during the walk, the spark has its first update in it.
     EXPECT_NEAR(P1().objects[sparks[0]].vx, 1.9, 1e-12);
     EXPECT_EQ(P1().objects[sparks[0]].hitsLeft, 0);
-    EXPECT_EQ(DrawsLeft(), 0u);
-    EXPECT_FALSE(DrawsOverrun());
+    ExpectAllDrawn();
     // In frame 1 it is removed on reaching the ground while falling.
     int t = 0;
     while (P1().objectActive[slot] && t < 400) {
@@ -292,7 +280,7 @@ TEST_F(DolvekObjectsTest, AShardTakesItsSpeedsFromTwoDrawsAndBouncesOnce) {
 
 TEST_F(DolvekObjectsTest, AShardOnTheGroundInFrameZeroBouncesAndOneThatLeftFrameZeroDoesNot) {
   // On the ground in frame 0.
-  DrawsScript({{0, 10}, {0, 20}, {0, 10}});
+  RandomScript({{0, 10}, {0, 20}, {0, 10}});
   const int slot = Spawn(kObjectShardA, 240, -1);
   P1().ObjectUpdate();
   EXPECT_EQ(P1().objects[slot].frame, 0);
@@ -304,7 +292,7 @@ TEST_F(DolvekObjectsTest, AShardOnTheGroundInFrameZeroBouncesAndOneThatLeftFrame
 
   // Past frame 0 by its animation, a struck shard flies on.
   Fighters();
-  DrawsScript({{0, 10}, {0, 20}});
+  RandomScript({{0, 10}, {0, 20}});
   const int late = Spawn(kObjectShardA, 240, -150);
   for (int t = 0; t < 3; ++t) Step();
   ASSERT_EQ(P1().objects[late].frame, 1);

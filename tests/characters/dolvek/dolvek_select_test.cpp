@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kNone = kNoMove;
 
 class DolvekSelectTest : public DolvekRig {
  protected:
@@ -20,11 +20,6 @@ class DolvekSelectTest : public DolvekRig {
     DolvekRig::SetUp();
     Fighters();
     TablesOpen();
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : Records(id)) f.flags = on ? kFrameCancelable : 0;
   }
 };
 
@@ -108,18 +103,7 @@ TEST_F(DolvekSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n DR n R", 1, 0, 99},
       {"", 1, 3000, 99},
   };
-  CharacterDolvek& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.power = k.power;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power << " end "
-                                   << end;
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 TEST_F(DolvekSelectTest, AFacingFlippedMidMotionReadsTheWholeWindowTheNewWay) {
@@ -134,85 +118,12 @@ TEST_F(DolvekSelectTest, AFacingFlippedMidMotionReadsTheWholeWindowTheNewWay) {
 
 // --- The move selection ---
 
-struct Situation {
-  int16_t command = CommandNone;
-  uint8_t buttons = 0;  // pressed this tick
-  int8_t stickX = 0;
-  int8_t stickY = 0;
-  uint16_t action = kActionStand;
-  bool cancelable = true;
-  int16_t cancelLevel = 0;                 // of the current action
-  std::vector<std::pair<int, int>> ranks;  // id and rank; the others 1
-  int32_t hitResult = 0;
-  double y = 0;
-  double heat = 0;
-  uint8_t maxMode = 0;
-  int16_t power = 0;
-  int32_t life = 9999;
-  double dx = 160;  // the opponent's x minus dolvek's (dolvek at 240, facing right)
-  double opponentY = 0;
-  uint16_t opponentAction = kActionStand;
-  uint8_t airDashes = 0;
-  uint8_t airActions = 0;
-  uint8_t bufferedAttack = 0;
-  uint8_t bufferedDash = 0;
-};
-
-struct Case {
-  const char* name;
-  void (*set)(Situation&);
-  int started;  // the action after the selection, kNone when none started
-};
+using Situation = SelectSituation;
+using Case = SelectCase<Situation>;
 
 class DolvekActionSelectTest : public DolvekSelectTest {
  protected:
-  void Put(const Situation& s) {
-    TablesOpen();
-    CharacterDolvek& c = P1();
-    CharacterDolvek& o = P2();
-    Enter(c, s.action);
-    c.x = 240;
-    c.y = s.y;
-    c.facing = 1;
-    CancelableSet(s.action, s.cancelable);
-    CancelLevelSet(s.action, s.cancelLevel);
-    for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
-    c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
-    c.stickX = s.stickX;
-    c.stickY = s.stickY;
-    c.hitResult = s.hitResult;
-    c.heat = s.heat;
-    c.maxMode = s.maxMode;
-    c.power = s.power;
-    c.life = s.life;
-    c.airDashes = s.airDashes;
-    c.airActions = s.airActions;
-    c.groundDashes = 0;
-    c.bufferedAttack = s.bufferedAttack;
-    c.bufferedDash = s.bufferedDash;
-    c.bufferedDashTimer = s.bufferedDash != 0 ? 5 : 0;
-    o.x = 240 + s.dx;
-    o.y = s.opponentY;
-    o.action = s.opponentAction;
-  }
-
-  void RunCases(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-      Situation s;
-      k.set(s);
-      Put(s);
-      P1().ActionSelect();
-      const CharacterDolvek& c = P1();
-      if (k.started == kNone) {
-        EXPECT_EQ(c.action, s.action) << k.name;
-        continue;
-      }
-      EXPECT_EQ(c.action, k.started) << k.name;
-      EXPECT_EQ(c.frame, 0) << k.name;
-      EXPECT_EQ(c.bufferedAttack, 0) << k.name;
-    }
-  }
+  void RunCases(const std::vector<Case>& cases) { SelectCasesRun(cases); }
 };
 
 constexpr double kAir = -60;
@@ -335,20 +246,20 @@ TEST_F(DolvekActionSelectTest, TheDashesAndTheAirJump) {
   s.command = 0;
   s.y = kAir;
   s.action = 4;
-  Put(s);
+  SituationPut(s);
   P1().ActionSelect();
   EXPECT_EQ(P1().airDashes, 1);
   EXPECT_EQ(P1().airActions, 1);
   s = Situation{};
   s.command = 0;
-  Put(s);
+  SituationPut(s);
   P1().ActionSelect();
   EXPECT_EQ(P1().groundDashes, 1) << "the back step counts too";
   // The run taken again from the run goes on from its frame.
   s = Situation{};
   s.command = 1;
   s.action = 163;
-  Put(s);
+  SituationPut(s);
   P1().frame = 3;
   P1().actionVarA = 40;
   P1().ActionSelect();

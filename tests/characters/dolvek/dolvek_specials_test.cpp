@@ -1,7 +1,7 @@
 // Dolvek's specials on the tick driver: the air throw and its carry, the
 // flip kicks, the projectiles, the anti-air catches, the EX grab with its
 // three slams, and the counter stance. A stand-in for the hit resolution
-// lets an armed move connect with the outcome a test sets.
+// lets an armed move connect with the hitOutcome a test sets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,48 +20,24 @@ class DolvekSpecialsTest : public DolvekRig {
   void SetUp() override {
     DolvekRig::SetUp();
     Fighters();
-    driver.hitResolve = [this] {
-      CharacterDolvek& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-        outcome = 0;
-      }
-    };
+    // An armed attack connects with the outcome a test gives, once.
+    HitStandIn();
+    hitOnce = true;
   }
   // Player 1 alone on the driver, starting `id` at (240, y) facing right;
   // player 2 at (opponentX, opponentY) standing.
   void Start(uint16_t id, double y = 0, double opponentX = 300, double opponentY = 0) {
-    driver.players = 1;
-    driver.ticks = 0;
-    outcome = 0;
-    armed.clear();
-    soundEffects.clear();
+    Alone(y, opponentX, opponentY);
     CharacterDolvek& c = P1();
-    c.x = 240;
-    c.y = y;
-    c.vx = c.vy = c.ay = 0;
-    c.facing = 1;
-    c.hitsLeft = 0;
     c.power = 0;
     c.heat = 0;
     c.maxMode = 0;
     c.groundDashes = 1;
     c.comboHits = 0;
     c.comboShownHits = 0;
-    P2().x = opponentX;
-    P2().y = opponentY;
-    P2().facing = -1;
-    P2().action = kActionStand;
     Enter(c, id);
   }
-  int32_t Damage(int32_t amount) {
-    return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
-  }
 
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(DolvekSpecialsTest, AnAirThrowThatCatchesNothingGoesOnAsTheJumpingC) {
@@ -87,7 +63,7 @@ TEST_F(DolvekSpecialsTest, AnAirThrowThatCatchesNothingGoesOnAsTheJumpingC) {
 TEST_F(DolvekSpecialsTest, TheAirThrowCarriesTheOpponentThroughItsSixStepsAndLandsTurnedRound) {
   Start(kAirThrow, -100, 300, -80);
   P2().vx = 1.0;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(4);  // armed at frame 1, the catch on the next tick
   ASSERT_EQ(P1().action, kAirThrowCarry);
   EXPECT_EQ(P1().frame, 0);
@@ -227,7 +203,7 @@ TEST_F(DolvekSpecialsTest, TheExFlipKickDropsWithoutAHitAndHopsAgainAfterOne) {
   Start(kFlipKickEx);
   P1().heat = 1000;
   P1().maxMode = 1;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(1);
   EXPECT_EQ(P1().heat, 750);
   for (int t = 0; t < 400 && P1().actionVarA == 0; ++t) Run(1);
@@ -313,7 +289,7 @@ TEST_F(DolvekSpecialsTest, TheCatchesTakeOnlyAnAirborneOpponentOnTheWayUp) {
   P1().proration = 8000;
   int t = 0;
   while (P1().frame < 7 && t < 400) {
-    if (armed.size() > 0 && armed.back() == 1 && outcome == 0 && P1().hitResult == 0) outcome = kHitHit;
+    if (armed.size() > 0 && armed.back() == 1 && hitOutcome == 0 && P1().hitResult == 0) hitOutcome = kHitHit;
     Run(1);
     ++t;
   }
@@ -362,7 +338,7 @@ TEST_F(DolvekSpecialsTest, TheExGrabSlamsThreeTimesThenThrowsTheOpponentUp) {
 
   Start(kGrabEx, 0, 270, -60);
   P1().heat = 600;
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   ASSERT_TRUE(RunToFrame(4));
   Run(1);  // armed on reaching frame 4, connected
   Run(1);  // the grab

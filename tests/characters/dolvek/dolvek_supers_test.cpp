@@ -20,51 +20,21 @@ class DolvekSupersTest : public DolvekRig {
   void SetUp() override {
     DolvekRig::SetUp();
     Fighters();
-    driver.hitResolve = [this] {
-      CharacterDolvek& a = P1();
-      armed.push_back(a.hitsLeft);
-      if (outcome != 0 && a.hitsLeft > 0 && a.hitResult == 0) {
-        a.hitResult = outcome;
-        --a.hitsLeft;
-        outcome = 0;
-      }
-    };
+    // An armed attack connects with the outcome a test gives, once.
+    HitStandIn();
+    hitOnce = true;
   }
   void Start(uint16_t id, double y = 0, double opponentX = 300, double opponentY = 0) {
-    driver.players = 1;
-    driver.ticks = 0;
-    outcome = 0;
-    armed.clear();
-    soundEffects.clear();
+    Alone(y, opponentX, opponentY);
     CharacterDolvek& c = P1();
-    c.x = 240;
-    c.y = y;
-    c.vx = c.vy = c.ay = 0;
-    c.facing = 1;
-    c.hitsLeft = 0;
     c.power = 3000;
     c.freezeOpponent = 0;
     c.ObjectRingClear();
     c.objectNext = c.objectOldest = 0;
-    P2().x = opponentX;
-    P2().y = opponentY;
-    P2().facing = -1;
-    P2().action = kActionStand;
     P2().hitStop = 0;
     Enter(c, id);
   }
-  int32_t Damage(int32_t amount) {
-    return static_cast<int32_t>(P2().DamageScaleLife() * P1().DamageScaleCombo() * P1().DamageScaleAttacker() * amount);
-  }
-  // Every live sub-object of player 1 by id, in slot order.
-  std::vector<uint16_t> ObjectIds() {
-    std::vector<uint16_t> ids;
-    P1().ForEachLiveObject([&](int i) { ids.push_back(P1().objects[i].action); });
-    return ids;
-  }
 
-  int32_t outcome = 0;
-  std::vector<int16_t> armed;
 };
 
 TEST_F(DolvekSupersTest, TheAirSupersFloatFlashLiftAndCallTheirColumn) {
@@ -138,7 +108,7 @@ TEST_F(DolvekSupersTest, AVolleyFiresItsShotsPassByPassEachChosenByTwoDraws) {
       draws.push_back({second, 100});
       expected.push_back(first < 50 ? kObjectShardA : second < 50 ? kObjectShardB : kObjectShardC);
     }
-    DrawsScript(draws);
+    RandomScript(draws);
     // The action alone, so the shards' own draws stay out of the stream.
     int passes = 0;
     for (int t = 0; t < 2000 && P1().action == k.id; ++t) {
@@ -152,9 +122,8 @@ TEST_F(DolvekSupersTest, AVolleyFiresItsShotsPassByPassEachChosenByTwoDraws) {
       P1().ActionRun();
     }
     EXPECT_EQ(passes, k.shots);
-    EXPECT_EQ(ObjectIds(), expected);
-    EXPECT_EQ(DrawsLeft(), 0u);
-    EXPECT_FALSE(DrawsOverrun());
+    EXPECT_EQ(LiveObjectIds(), expected);
+    ExpectAllDrawn();
     EXPECT_EQ(P1().action, kActionStand);
     const SubObject& shot = P1().objects[0];
     EXPECT_EQ(shot.x, 260);
@@ -212,7 +181,7 @@ TEST_F(DolvekSupersTest, ThePullDrawsTheOpponentInFasterUpToItsCap) {
 TEST_F(DolvekSupersTest, ThePullsGrabAndTheLevelOneFollowThroughSlamsFourTimesThenDrops) {
   Start(kPull1, 0, 300);
   ASSERT_TRUE(RunToFrame(5));
-  outcome = kHitHit;
+  hitOutcome = kHitHit;
   Run(2);
   ASSERT_EQ(P1().action, kPullThrough1);
   EXPECT_EQ(P2().action, kHeldOverhead);
@@ -280,7 +249,7 @@ TEST_F(DolvekSupersTest, TheLevelThreeFollowThroughShakesTenTimesThenReleasesWit
     draws.push_back({i % 30, 30});
     draws.push_back({29 - i % 30, 30});
   }
-  DrawsScript(draws);
+  RandomScript(draws);
   const int32_t life = P2().life;
   int sparks = 0;
   int32_t release = 0;
@@ -305,8 +274,7 @@ TEST_F(DolvekSupersTest, TheLevelThreeFollowThroughShakesTenTimesThenReleasesWit
     }
   }
   EXPECT_EQ(sparks, 20) << "frames 3 and 6 of ten passes";
-  EXPECT_EQ(DrawsLeft(), 0u);
-  EXPECT_FALSE(DrawsOverrun());
+  ExpectAllDrawn();
   EXPECT_EQ(P2().life, life - release);
   EXPECT_EQ(Objects(kObjectStrike).size(), 1u);
   EXPECT_EQ(Objects(kObjectColumn).size(), 1u);

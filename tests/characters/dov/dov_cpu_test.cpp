@@ -29,17 +29,7 @@ class DovCpuTest : public DovRig {
   }
   // The three holding-back draws, none of them holding back.
   static Draws NoGuard() { return {{999, 1000}, {1999, 2000}, {999, 1000}}; }
-  void Think(const Draws& draws) {
-    Script(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
 };
-
-Draws operator+(Draws a, const Draws& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(DovCpuTest, WithNothingToDoItChoosesAWalk) {
   Scene(360, 4);
@@ -198,8 +188,8 @@ TEST_F(DovCpuTest, FollowUpsReadTheModeAndThePlacing) {
 
 TEST_F(DovCpuTest, TheCodesOfAFightBetweenComputerPlayers) {
   Fighters();
-  TablesOpen(P1());
-  TablesOpen(P2());
+  SelectionTablesOpen(P1());
+  SelectionTablesOpen(P2());
   for (CharacterBase* s : slots) {
     s->cpuControlled = 1;
     s->cpuLevel = 4;

@@ -122,82 +122,38 @@ class DovMoveInput : public ClassBattleTest {
     UntilFightStarts();
   }
   CharacterDov& P(int side) { return *static_cast<CharacterDov*>(slots[side]); }
-
-  void Prepare(const DovMoveCase& c) {
-    for (int side = 0; side < 2; ++side) {
-      CharacterDov& d = P(side);
-      d.mode = d.modeTimer = d.placedObjectOut = d.modeTimerRate = 0;
-      d.ObjectRingClear();
-    }
-    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterDov& d = P(side);
-      d.x = side == 0 ? 200 : 200 + c.gap;
-      d.vx = d.vy = 0;
-      d.life = 9999;
-      d.power = 0;
-      d.heat = 0;
-      d.maxMode = 0;
-      d.mode = d.modeTimer = d.placedObjectOut = d.modeTimerRate = 0;
-      d.InputHistoryClear();
-      d.InputBufferClear();
-      d.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    P(0).mode = c.mode;
-    P(0).modeTimer = c.modeTimer;
-    FrameHeld();
-  }
-
-  std::vector<uint16_t> Run(const DovMoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 120;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsDovMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-      // The held super mode stays on for the case.
-      if (c.mode == CharacterDov::kModeSuper && P(0).action != CharacterDov::kModeSecret &&
-          P(0).action != CharacterDov::kModeSecretFinish)
-        P(0).modeTimer = std::max(P(0).modeTimer, 1);
-    }
-    return moves;
-  }
 };
 
-std::string DovIds(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(DovMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const DovMoveCase& c : kDovMoveCases) {
-    SCOPED_TRACE(DovIds(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << DovIds(moves) << "wanted " << DovIds(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << DovIds(moves) << "wanted " << DovIds(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  auto modesAtRest = [this] {
+    for (int side = 0; side < 2; ++side) {
+      CharacterDov& d = P(side);
+      d.mode = d.modeTimer = d.placedObjectOut = d.modeTimerRate = 0;
+    }
+  };
+  MoveRun run{.isMove = IsDovMove, .framesAfter = 120};
+  run.unsettled = [&](size_t) {
+    modesAtRest();
+    for (int side = 0; side < 2; ++side) P(side).ObjectRingClear();
+  };
+  run.prepared = [&](size_t i) {
+    modesAtRest();
+    P(0).mode = kDovMoveCases[i].mode;
+    P(0).modeTimer = kDovMoveCases[i].modeTimer;
+  };
+  // The held super mode stays on for the case.
+  run.frame = [&](size_t i) {
+    if (kDovMoveCases[i].mode == CharacterDov::kModeSuper && P(0).action != CharacterDov::kModeSecret &&
+        P(0).action != CharacterDov::kModeSecretFinish)
+      P(0).modeTimer = std::max(P(0).modeTimer, 1);
+  };
+  const std::set<uint16_t> reached = MovesReached(kDovMoveCases, run);
   std::set<uint16_t> wanted = {163, 164, 165, 166, 167, 171, 220, 221, 232, 240, 241};
   for (uint16_t id = 200; id <= 216; ++id) wanted.insert(id);
   for (uint16_t id = 250; id <= 269; ++id) wanted.insert(id);
   for (uint16_t id = 303; id <= 309; ++id) wanted.insert(id);
   for (uint16_t id = 318; id <= 325; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 }  // namespace

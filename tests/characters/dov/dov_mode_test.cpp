@@ -6,8 +6,6 @@
 #include <memory>
 
 #include "characters/dov/dov_rig.h"
-#include "host/host.h"
-#include "support/screen_area.h"
 
 namespace dov_test {
 namespace {
@@ -19,7 +17,7 @@ class DovModeTest : public DovRig {};
 TEST_F(DovModeTest, PlacedThenSetOffTheRecoveryRunsAtRateThreeUntilTheReadyFlash) {
   Start(0);
   CharacterDov& c = P1();
-  TablesOpen(c);
+  SelectionTablesOpen(c);
   // D with the stick level places the object, which takes the mode over at
   // once and glides back.
   Run(1, kKeyD);
@@ -132,7 +130,7 @@ TEST_F(DovModeTest, AnExSpecialEndsTheSuperModeWithTheTimerAtZeroAndThePowerHeld
   c.power = 2000;
   c.heat = 100;
   c.command = 42;
-  TablesOpen(c);
+  SelectionTablesOpen(c);
   c.ActionSelect();
   ASSERT_EQ(c.action, CharacterDov::kDashStrikeEx) << "no heat needed in the super mode";
   Run(1);
@@ -176,59 +174,13 @@ TEST_F(DovModeTest, TheModeLastsUntilTheFightsResetAndTheGrabPointMovesThere) {
 
 class DovBarTest : public DovRig {
  protected:
-  static constexpr uint8_t kKey = 0;
-  static constexpr uint8_t kFrameColour = 9;
-  static constexpr uint8_t kBarColour = 100;
   void SetUp() override {
     DovRig::SetUp();
-    ASSERT_TRUE(host::WindowClassRegister("K", host::DefaultWindowProc));
-    hwnd = host::WindowCreate("K", "KORVANTIS");
-    graphics.Init(hwnd, 0);
-    ASSERT_TRUE(graphics.backBuffer);
-    // The frames: 100x10 anchored (4, 2); the bars: 80x6 anchored (2, 0),
-    // their columns numbered by colour.
-    for (CharacterDov* c : {&P1(), &P2()}) {
-      c->colourKey = kKey;
-      Picture(*c, 700, 100, 10, [](int, int) { return kFrameColour; });
-      Picture(*c, 701, 80, 6, [](int x, int) { return static_cast<uint8_t>(kBarColour + x); });
-      for (uint16_t id : {CharacterDov::kBarFrame, CharacterDov::kRecoveryBarFrame}) Sprite(*c, id, {1, 700, 4, 2, 100, 10});
-      for (uint16_t id : {CharacterDov::kBar, CharacterDov::kRecoveryBar}) Sprite(*c, id, {1, 701, 2, 0, 80, 6});
-    }
+    ScreenOpen();
+    const std::pair<uint16_t, uint16_t> meters[] = {{CharacterDov::kBarFrame, CharacterDov::kBar},
+                                                    {CharacterDov::kRecoveryBarFrame, CharacterDov::kRecoveryBar}};
+    MeterPictures(meters);
   }
-  template <class Fn>
-  static void Picture(CharacterDov& c, int index, int w, int h, Fn fn) {
-    std::unique_ptr<Surface> s = SurfaceCreate(w, h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) s->Row(y)[x] = fn(x, y);
-    c.pictures[static_cast<size_t>(index)] = std::move(s);
-  }
-  static void Sprite(CharacterDov& c, int id, const SpriteFrame& f) {
-    FrameList<SpriteFrame>* list = c.spriteTable->Find(id);
-    list->frameCount = 1;
-    list->frames = {f};
-  }
-  void Clear() { std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), 0); }
-  Area FrameArea() const { return AreaFind(*graphics.backBuffer, kFrameColour); }
-  // The bar's screen columns and the picture columns they show.
-  struct Bar {
-    int left = -1, right = -1, first = -1, last = -1;
-    bool operator==(const Bar&) const = default;
-  };
-  Bar BarDrawn() const {
-    Bar b;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const uint8_t v = graphics.backBuffer->Row(31)[x];
-      if (v < kBarColour || v >= kBarColour + 80) continue;
-      if (b.left < 0) {
-        b.left = x;
-        b.first = v - kBarColour;
-      }
-      b.right = x + 1;
-      b.last = v - kBarColour;
-    }
-    return b;
-  }
-  host::WindowHandle hwnd = nullptr;
 };
 
 TEST_F(DovBarTest, TheBarShrinksTowardItsAnchorAndShowsOnlyWhatIsLeft) {
@@ -245,26 +197,12 @@ TEST_F(DovBarTest, TheBarShrinksTowardItsAnchorAndShowsOnlyWhatIsLeft) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "side " << k.side << " mode " << k.mode << " timer " << k.timer);
-    CharacterDov& c = D(k.side);
+    CharacterDov& c = Fighter(k.side);
     c.mode = k.mode;
     c.modeTimer = k.timer;
-    Clear();
+    ScreenClear();
     c.DrawOverlay();
-    if (!k.frame) {
-      EXPECT_EQ(FrameArea(), Area{});
-      EXPECT_EQ(BarDrawn(), Bar{});
-      continue;
-    }
-    // Player 1's frame hangs from (49, 31); player 2's right edge is at
-    // 271 + anchorX.
-    const int frameLeft = k.side == 0 ? 49 - 4 : 271 + 4 - 100;
-    EXPECT_EQ(FrameArea(), (Area{frameLeft, 29, frameLeft + 100, 39, 100 * 10 - 6 * k.width}));
-    if (k.width == 0) {
-      EXPECT_EQ(BarDrawn(), Bar{});
-      continue;
-    }
-    const int barLeft = k.side == 0 ? 49 - 2 : 271 + 2 - k.width;
-    EXPECT_EQ(BarDrawn(), (Bar{barLeft, barLeft + k.width, 0, k.width - 1}));
+    ExpectMeter(k.side, k.frame, k.width);
   }
 }
 

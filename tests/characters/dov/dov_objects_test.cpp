@@ -12,19 +12,7 @@ namespace {
 class DovObjectsTest : public DovRig {
  protected:
   // A sub-object of player 1 at (x, y) facing right; its slot.
-  int Spawn(uint16_t id, double x = 300, double y = -20) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = 1;
-    desc.protect = 1;
-    desc.layer = 1;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
-  }
+  int Spawn(uint16_t id, double x = 300, double y = -20) { return ObjectPut(id, x, y, 1, 1); }
 };
 
 TEST_F(DovObjectsTest, LifeCyclesById) {

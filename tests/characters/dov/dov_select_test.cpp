@@ -17,16 +17,11 @@ class DovSelectTest : public DovRig {
  protected:
   void SetUp() override {
     DovRig::SetUp();
-    TablesOpen(P1());
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+    SelectionTablesOpen(P1());
   }
   // Start with no input and the tables open again.
   void Fresh(uint16_t id, double y = 0) {
-    TablesOpen(P1());
+    SelectionTablesOpen(P1());
     Start(id, 240, y);
     CharacterDov& c = P1();
     c.command = CommandNone;
@@ -73,15 +68,7 @@ TEST_F(DovSelectTest, HistoriesAndTheCodesTheyGive) {
       {"d df f", 1, 0, 99},
       {"d df f n*50 +A", 1, 0, 99},  // outside the quarter circle's window
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.motion);
-    CharacterDov& c = P1();
-    c.facing = k.facing;
-    c.power = k.power;
-    HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), 57);
-    c.CommandRead();
-    EXPECT_EQ(c.command, k.code);
-  }
+  HistoryCasesRun(cases, {57});
 }
 
 // A situation for the selection: the command, the buttons and the stick,

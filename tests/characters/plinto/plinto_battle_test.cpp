@@ -32,7 +32,7 @@ class PlintoBattleTest : public ClassBattleTest {
 // A move, the situation it is tried in, the keys that call it, and the
 // moves of player 1 that must come of it, in order (dashes, the releases
 // and everything from 200 on count as moves).
-struct MoveCase {
+struct RememberingMoveCase {
   const char* p1;
   std::vector<uint16_t> moves;
   double gap = 200;
@@ -48,7 +48,7 @@ bool IsMove(uint16_t action) { return action >= 163; }
 
 // Plinto stands at x 200 facing right, the opponent ahead. Its jumps leave
 // the ground after seven frames and are 40 pixels up three frames later.
-const MoveCase kMoveCases[] = {
+const RememberingMoveCase kMoveCases[] = {
     {"5 6 5 6", {163}},
     {"5 4 5 4", {164}},
     {"8 5*11 6 5 6", {165}},
@@ -122,79 +122,36 @@ class PlintoMoveInput : public PlintoBattleTest {
     UntilFightStarts();
   }
 
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << Side(0).action << ", player 2 in " << Side(1).action;
-    for (int side = 0; side < 2; ++side) {
-      P& p = Side(side);
-      p.x = side == 0 ? c.x : c.x + c.gap;
-      p.vx = p.vy = 0;
-      p.life = 9999;
-      p.power = 0;
-      p.heat = 0;
-      p.maxMode = 0;
-      p.projectileOut = 0;
-      p.rememberedAction = P::kNothingRemembered;
-      p.InputHistoryClear();
-      p.InputBufferClear();
-      p.FacingUpdate();
-    }
-    Side(0).power = c.power;
-    Side(0).heat = c.heat;
-    Side(0).life = c.life;
-    Side(0).rememberedAction = c.remembered;
-    FrameHeld();
-  }
-
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = Side(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      // Drawn now and then: the drawing decides nothing and costs most.
-      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
-      // A carry's slam puts the opponent against the wall at 0 or 640 for
-      // its hit-stop; frames stay inside their sequences.
-      for (CharacterBase* ch : slots) {
-        EXPECT_LT(ch->frame, ch->FrameCount(ch->action)) << "action " << ch->action << " at frame " << f;
-        EXPECT_TRUE(ch->x >= 0 && ch->x <= 640) << ch->x;
+  // Keys off until both stand settled, then the case's situation: nothing
+  // out and nothing remembered but what the case remembers.
+  MoveRun Run(int32_t remembered = -1) {
+    MoveRun run;
+    run.isMove = IsMove;
+    run.drawEvery = 16;
+    // A carry's slam puts the opponent against the wall at 0 or 640 for its
+    // hit-stop.
+    run.rightmost = 640;
+    run.prepared = [this, remembered](size_t index) {
+      for (int side = 0; side < 2; ++side) {
+        Side(side).projectileOut = 0;
+        Side(side).rememberedAction = P::kNothingRemembered;
       }
-      if (Side(0).action != last && IsMove(Side(0).action)) moves.push_back(Side(0).action);
-      last = Side(0).action;
-    }
-    return moves;
+      Side(0).rememberedAction = remembered >= 0 ? remembered : kMoveCases[index].remembered;
+    };
+    return run;
   }
+  void Prepare(const MoveCase& c, int32_t remembered = P::kNothingRemembered) { MovePrepare(c, Run(remembered)); }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(PlintoMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\" against \"" + c.p2 + "\" at " + std::to_string(static_cast<int>(c.gap)));
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
   std::set<uint16_t> wanted = {163, 164, 165, 166, 167, 171, 220, 221, 248, 249, 256, 258, 268, 299, 315, 316};
   for (uint16_t id = 200; id <= 209; ++id) wanted.insert(id);
   for (uint16_t id = 250; id <= 255; ++id) wanted.insert(id);
   for (uint16_t id = 259; id <= 267; ++id) wanted.insert(id);
   for (uint16_t id = 300; id <= 302; ++id) wanted.insert(id);
   for (uint16_t id = 306; id <= 314; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 }  // namespace
@@ -205,8 +162,7 @@ namespace {
 // opponent's A on its guard point and remembers it; the next guard against
 // that A is tinted and answered with the counter; a new fight forgets it.
 TEST_F(PlintoMoveInput, TheStanceRemembersAMoveAndTheNextGuardAgainstItCounters) {
-  MoveCase c;
-  c.gap = 40;
+  const MoveCase c{"", {}, 40};
   Prepare(c);
   P& plinto = Side(0);
   // The opponent's A meets the stance in its early frames.
@@ -216,8 +172,7 @@ TEST_F(PlintoMoveInput, TheStanceRemembersAMoveAndTheNextGuardAgainstItCounters)
   EXPECT_EQ(plinto.rememberedAction, P::kStandA);
 
   // Placed again for the next exchange, the move still remembered.
-  c.remembered = plinto.rememberedAction;
-  Prepare(c);
+  Prepare(c, plinto.rememberedAction);
   p1 = ScriptParse("4*24 a");
   p2 = ScriptParse("5*12 a");
   bool tinted = false;

@@ -14,20 +14,6 @@ namespace {
 
 using P = CharacterPlinto;
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The end of a pass that finds nothing to do while a walk runs: the
-// neutral attacks' chance (and at level 4, where it always passes, a roll
-// no row takes), then neither the jump plan nor a hop.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 class PlintoCpuTest : public PlintoRig {
  protected:
   static constexpr int kLevels[] = {1, 2, 3, 4};
@@ -43,32 +29,6 @@ class PlintoCpuTest : public PlintoRig {
       Fighter(side).cpuLevel = static_cast<float>(level);
     }
     Place(160);
-  }
-  // Player 1 facing right at x, the opponent `ahead` in front of it; both
-  // on the ground.
-  void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  void Think(const Draws& draws) {
-    RandomScript(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
   }
 };
 
@@ -437,23 +397,12 @@ TEST_F(PlintoCpuTest, TheDashInTheHopsAndTheWalk) {
 // hit resolution: the codes plinto's player gives, tick by tick, are only
 // those its rules name.
 TEST_F(PlintoCpuTest, AComputerFightGivesOnlyTheRulesCodes) {
-  PlaceholderFighters();
-  HitsResolved();
   context->viewRect = {160, 0, 480, 240};
-  for (int side = 0; side < 2; ++side) {
-    Fighter(side).cpuControlled = 1;
-    Fighter(side).cpuLevel = 4;
-  }
-  const std::set<int16_t> allowed = {0,  1,  10, 11, 12,  20,  22,  30,  32,  40,
-                                     42, 52, 98, 99, 110, 111, 112, 170, 171, 172};
-  std::set<int16_t> given;
-  for (int t = 0; t < 15000; ++t) {
-    Run(1);
-    given.insert(P1().command);
-    given.insert(P2().command);
-    for (CharacterBase* c : slots) c->life = 9999;  // the fight goes on
-  }
-  for (int16_t code : given) EXPECT_TRUE(allowed.count(code)) << code;
+  const std::set<int> allowed = {0,  1,  10, 11, 12,  20,  22,  30,  32,  40,
+                                 42, 52, 98, 99, 110, 111, 112, 170, 171, 172};
+  // The fight goes on: nobody is knocked out.
+  const std::set<int> given = ComputerFightCodes(15000, 7, true);
+  for (int code : given) EXPECT_TRUE(allowed.count(code)) << code;
   EXPECT_GE(given.size(), 8u) << "the computer used its commands";
 }
 

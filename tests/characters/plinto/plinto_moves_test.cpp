@@ -36,12 +36,7 @@ class PlintoMovesTest : public PlintoRig {
   // still on the ground.
   void Place(double x = 240, double gap = 60) {
     for (CharacterBase* c : slots) c->VelocityClear();
-    P1().x = x;
-    P1().y = 0;
-    P1().facing = 1;
-    P2().x = x + gap;
-    P2().y = 0;
-    P2().facing = -1;
+    ClassRigBase::Place(gap, x);
   }
   // Player 1 started in `id` as the selection starts it, the ticks counted
   // from here.

@@ -21,14 +21,7 @@ class PlintoObjectsTest : public PlintoRig {
     P2().x = 500;
   }
   // Steps until the slot is freed (at most `limit`); the steps taken.
-  int StepsToRemoval(int slot, int limit = 500) {
-    int steps = 0;
-    while (Live(slot) && steps < limit) {
-      ObjectStep();
-      ++steps;
-    }
-    return steps;
-  }
+  int StepsToRemoval(int slot, int limit = 500) { return ObjectStepsWhile(slot, limit); }
 };
 
 TEST_F(PlintoObjectsTest, TheProjectilesAccelerateAndOnlyTheLowOneGathersHits) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kNone = kNoMove;
 constexpr double kAirY = -60;
 
 class PlintoSelectTest : public PlintoRig {
@@ -29,159 +29,92 @@ TEST_F(PlintoSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {
     const char* motion;
     int16_t power;
-    bool air;
+    double y;  // kAirY: in the air
     uint16_t action;
     int16_t code;
   } cases[] = {
       // The secret motion: exactly full power, on the ground; short of it
       // the same entries end in the down-down B.
-      {"d n n+A d n n+B", 3000, false, 0, 98},
-      {"d n n+A d n n+B", 2999, false, 0, 51},
-      {"d n n+A d n n+B", 3000, true, 0, 51},
+      {"d n n+A d n n+B", 3000, 0, 0, 98},
+      {"d n n+A d n n+B", 2999, 0, 0, 51},
+      {"d n n+A d n n+B", 3000, kAirY, 0, 51},
       // B, C or D between the A and the second down throws it away; one on
       // the second down itself does not.
-      {"d n n+A n+C d n n+B", 3000, false, 0, 51},
-      {"d n n+A n+B d n n+B", 3000, false, 0, 51},
-      {"d n n+A d+C n n+B", 3000, false, 0, 98},
-      {"d n n+A d n n+B n*84", 3000, false, 0, 98},  // window 90
-      {"d n n+A d n n+B n*85", 3000, false, 0, 99},
+      {"d n n+A n+C d n n+B", 3000, 0, 0, 51},
+      {"d n n+A n+B d n n+B", 3000, 0, 0, 51},
+      {"d n n+A d+C n n+B", 3000, 0, 0, 98},
+      {"d n n+A d n n+B n*84", 3000, 0, 0, 98},  // window 90
+      {"d n n+A d n n+B n*85", 3000, 0, 0, 99},
       // The half circle: the button on the forward entry calls the grab
       // supers, a later one the running supers; either needs 1000 power
       // and the ground, else the quarter circle inside it answers.
-      {"d db b df f+A", 1000, false, 0, 160},
-      {"d db b df f n+C", 1000, false, 0, 172},
-      {"d db b df f+B", 999, false, 0, 11},
-      {"d db b df f n+B", 1000, true, 0, 11},
+      {"d db b df f+A", 1000, 0, 0, 160},
+      {"d db b df f n+C", 1000, 0, 0, 172},
+      {"d db b df f+B", 999, 0, 0, 11},
+      {"d db b df f n+B", 1000, kAirY, 0, 11},
       // Forward, down-forward, down-back twice: the grab supers without
       // power, on the ground only.
-      {"f df db f df db+B", 0, false, 0, 161},
-      {"f df db f df db+B", 0, true, 0, 99},
+      {"f df db f df db+B", 0, 0, 0, 161},
+      {"f df db f df db+B", 0, kAirY, 0, 99},
       // The double quarter circles whatever the power, on the ground only.
-      {"d db b d db b+C", 0, false, 0, 112},
-      {"d db b d db b+C", 0, true, 0, 32},
-      {"d df f d df f+A", 0, false, 0, 100},
-      {"d df f d df f+A", 0, true, 0, 10},
+      {"d db b d db b+C", 0, 0, 0, 112},
+      {"d db b d db b+C", 0, kAirY, 0, 32},
+      {"d df f d df f+A", 0, 0, 0, 100},
+      {"d df f d df f+A", 0, kAirY, 0, 10},
       // Back, down-back, down-forward and forward, down, down-forward: the
       // ground only.
-      {"b db df+B", 0, false, 0, 71},
-      {"b db df+B", 0, true, 0, 99},
-      {"f d df+C", 0, false, 0, 22},
-      {"f d df+C", 0, true, 0, 99},
-      {"b db df+B n*57", 0, false, 0, 71},  // window 60
-      {"b db df+B n*58", 0, false, 0, 99},
+      {"b db df+B", 0, 0, 0, 71},
+      {"b db df+B", 0, kAirY, 0, 99},
+      {"f d df+C", 0, 0, 0, 22},
+      {"f d df+C", 0, kAirY, 0, 99},
+      {"b db df+B n*57", 0, 0, 0, 71},  // window 60
+      {"b db df+B n*58", 0, 0, 0, 99},
       // Back, down-back, down: only in the air.
-      {"b db d+A", 0, true, 0, 40},
-      {"b db d+A", 0, false, 0, 99},
+      {"b db d+A", 0, kAirY, 0, 40},
+      {"b db d+A", 0, 0, 0, 99},
       // The quarter circles anywhere; the highest button counts.
-      {"d df f+AC", 0, false, 0, 12},
-      {"d df f+B", 0, true, 0, 11},
-      {"d db b+A", 0, true, 0, 30},
-      {"d db b n n+B", 0, false, 0, 31},
-      {"d df+A f", 0, false, 0, 99},
-      {"d df f+A n*42", 0, false, 0, 10},  // window 45
-      {"d df f+A n*43", 0, false, 0, 99},
+      {"d df f+AC", 0, 0, 0, 12},
+      {"d df f+B", 0, kAirY, 0, 11},
+      {"d db b+A", 0, kAirY, 0, 30},
+      {"d db b n n+B", 0, 0, 0, 31},
+      {"d df+A f", 0, 0, 0, 99},
+      {"d df f+A n*42", 0, 0, 0, 10},  // window 45
+      {"d df f+A n*43", 0, 0, 0, 99},
       // The up tap within five entries.
-      {"n u", 0, false, 0, 6},
-      {"n u n n n n", 0, false, 0, 99},
+      {"n u", 0, 0, 0, 6},
+      {"n u n n n n", 0, 0, 0, 99},
       // Down, down and a button; D only while getting up.
-      {"n d n d n+D", 0, false, kActionGetUp, 53},
-      {"n d n d n+D", 0, false, 0, 99},
-      {"n d n d n+C", 0, false, 0, 52},
-      {"n d n d n+B", 0, false, 0, 51},
-      {"n d n d n+A", 0, false, 0, 50},
-      {"n d n d+C", 0, false, 0, 99},
+      {"n d n d n+D", 0, 0, kActionGetUp, 53},
+      {"n d n d n+D", 0, 0, 0, 99},
+      {"n d n d n+C", 0, 0, 0, 52},
+      {"n d n d n+B", 0, 0, 0, 51},
+      {"n d n d n+A", 0, 0, 0, 50},
+      {"n d n d+C", 0, 0, 0, 99},
       // Double taps in screen directions.
-      {"n R n R", 0, false, 0, 1},
-      {"n L n L", 0, false, 0, 0},
+      {"n R n R", 0, 0, 0, 1},
+      {"n L n L", 0, 0, 0, 0},
   };
-  CharacterPlinto& c = P1();
-  for (const Case& k : cases) {
-    for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {
-      for (int end : {37, 2}) {  // also across the ring's wrap
-        c.facing = facing;
-        c.power = k.power;
-        c.y = k.air ? kAirY : 0;
-        c.action = k.action;
-        c.command = 42;
-        HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, facing), end);
-        c.CommandRead();
-        EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' power " << k.power << (k.air ? " air" : " ground")
-                                     << " facing " << int{facing} << " end " << end;
-      }
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 // --- The move selection ---
 
-struct Situation {
-  int16_t command = CommandNone;
-  uint8_t buttons = 0;
-  int8_t stickX = 0;
-  int8_t stickY = 0;
-  uint16_t action = kActionStand;
-  bool cancelable = true;
-  int32_t hitResult = 0;
-  double y = 0;
-  double heat = 0;
-  uint8_t maxMode = 0;
-  int16_t power = 0;
-  int32_t life = 9999;
-  double dx = 160;  // the opponent's x minus plinto's (plinto at 240, facing right)
-  double opponentY = 0;
-  uint16_t opponentAction = kActionStand;
-  uint8_t airDashes = 0;
-  uint8_t airActions = 0;
+// The shared situation, and how many of plinto's projectiles are out
+// (plinto at 240 facing right).
+struct Situation : SelectSituation {
   int32_t projectileOut = 0;
-  uint8_t bufferedAttack = 0;
-  uint8_t bufferedDash = 0;
 };
-
-struct Case {
-  const char* name;
-  void (*set)(Situation&);
-  int started;
-};
+using Case = SelectCase<Situation>;
 
 class PlintoActionSelectTest : public PlintoSelectTest {
  protected:
   void Put(const Situation& s) {
-    CharacterPlinto& c = P1();
-    CharacterPlinto& o = P2();
-    Enter(c, s.action);
-    c.x = 240;
-    c.y = s.y;
-    c.facing = 1;
-    CancelableSet(s.action, s.cancelable);
-    c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
-    c.stickX = s.stickX;
-    c.stickY = s.stickY;
-    c.hitResult = s.hitResult;
-    c.heat = s.heat;
-    c.maxMode = s.maxMode;
-    c.power = s.power;
-    c.life = s.life;
-    c.airDashes = s.airDashes;
-    c.airActions = s.airActions;
-    c.groundDashes = 0;
-    c.projectileOut = s.projectileOut;
-    c.bufferedAttack = s.bufferedAttack;
-    c.bufferedDash = s.bufferedDash;
-    c.bufferedDashTimer = s.bufferedDash != 0 ? 5 : 0;
-    o.x = 240 + s.dx;
-    o.y = s.opponentY;
-    o.action = s.opponentAction;
+    SituationPut(s);
+    P1().projectileOut = s.projectileOut;
   }
 
   void RunCases(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-      Situation s;
-      k.set(s);
-      Put(s);
-      P1().ActionSelect();
-      EXPECT_EQ(P1().action, k.started == kNone ? s.action : k.started) << k.name;
-    }
+    SelectCasesRun<Situation>(cases, [this](const Situation& s) { P1().projectileOut = s.projectileOut; });
   }
 };
 

@@ -23,12 +23,7 @@ class PlintoStatesTest : public PlintoRig {
   // Player 1 at x facing right, the opponent far in front, both standing.
   void Place(double x = 240, double opponentX = 500) {
     P1().VelocityClear();
-    P1().x = x;
-    P1().y = 0;
-    P1().facing = 1;
-    P2().x = opponentX;
-    P2().y = 0;
-    P2().facing = -1;
+    ClassRigBase::Place(opponentX - x, x);
   }
 };
 

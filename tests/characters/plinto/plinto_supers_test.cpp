@@ -30,12 +30,7 @@ class PlintoSupersTest : public PlintoRig {
   }
   void Place(double x = 240, double gap = 60) {
     for (CharacterBase* c : slots) c->VelocityClear();
-    P1().x = x;
-    P1().y = 0;
-    P1().facing = 1;
-    P2().x = x + gap;
-    P2().y = 0;
-    P2().facing = -1;
+    ClassRigBase::Place(gap, x);
   }
   void Start(uint16_t id, int16_t power = 3000) {
     CharacterPlinto& c = P1();

@@ -46,33 +46,6 @@ class PolvCpuTest : public PolvRig {
     // A walk under way: the last rule draws nothing.
     P1().cpuTimerA = 100;
   }
-
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  void Place(double ahead) {
-    P1().x = 240;
-    P1().facing = 1;
-    P2().x = 240 + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    RandomScript(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
-  }
 };
 
 TEST_F(PolvCpuTest, AWallDiveStillStrikingAReelingOpponentIsLeftAlone) {
@@ -451,21 +424,7 @@ TEST_F(PolvCpuTest, NewWalksTowardOrAway) {
 // Over a computer fight on the placeholder data the computer gives only the
 // codes its rules write: never the secret super's, nor a code no rule has.
 TEST_F(PolvCpuTest, TheCommandsItGivesInAComputerFight) {
-  PlaceholderFighters();
-  for (CharacterBase* c : slots) {
-    c->cpuControlled = 1;
-    c->cpuLevel = 4;
-  }
-  P1().x = 240;
-  P2().x = 400;
-  HitsResolved();
-  host::Srand(7);
-  std::set<int> given;
-  for (int t = 0; t < 6000; ++t) {
-    Run(1);
-    given.insert(P1().command);
-    given.insert(P2().command);
-  }
+  const std::set<int> given = ComputerFightCodes();
   const std::set<int> allowed = {CommandNone, 0,   1,   10,  11,  12,  20,  21,  22,  30,  31,  32, 52,
                                  70,          71,  72,  100, 101, 102, 120, 121, 122, 170, 171, 172};
   for (const int code : given) EXPECT_TRUE(allowed.count(code)) << "code " << code;

@@ -19,18 +19,7 @@
 namespace polv_test::input {
 namespace {
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves player 1 must go through, from the first.
-struct MoveCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
+// The moves followed: the air jumps and everything from the run on.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. Polv's jump
@@ -135,83 +124,31 @@ class PolvMoveInput : public ClassBattleTest {
   }
 
   CharacterPolv& P(int side) { return *static_cast<CharacterPolv*>(slots[side]); }
+};
 
-  // Keys off until both stand still in a round being fought, then the
-  // situation of the case with nothing of theirs left on the stage. A move
-  // that knocked the opponent out led into the next round: the match is
-  // kept from ending.
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 1500; ++i) {
-      bool still = Fighting();
-      for (int side = 0; side < 2; ++side) {
-        const CharacterPolv& p = P(side);
-        if (p.action != kActionStand || p.y != 0 || p.hitStop != 0 || p.freezeOpponent != 0) still = false;
-      }
-      if (still) break;
-      FrameHeld();
+TEST_F(PolvMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  // Both stand still in a round being fought, then nothing of theirs is
+  // left on the stage. A move that knocked the opponent out led into the
+  // next round: the match is kept from ending.
+  MoveRun run{.isMove = IsMove, .settleFrames = 1500, .framesAfter = 120, .drawEvery = 8};
+  run.settled = [this] {
+    bool still = Fighting();
+    for (int side = 0; side < 2; ++side) {
+      const CharacterPolv& p = P(side);
+      if (p.action != kActionStand || p.y != 0 || p.hitStop != 0 || p.freezeOpponent != 0) still = false;
     }
+    return still;
+  };
+  run.prepared = [this](size_t) {
     for (int side = 0; side < 2; ++side) {
       CharacterPolv& p = P(side);
-      ASSERT_EQ(p.action, kActionStand) << "side " << side;
-      p.x = side == 0 ? 200 : 200 + c.gap;
-      p.vx = p.vy = 0;
-      p.life = 9999;
-      p.power = 0;
-      p.heat = 0;
-      p.maxMode = 0;
       p.noKoTimer = 0;
       p.roundsWon = 0;
       p.ObjectRingClear();
       p.objectNext = p.objectOldest = 0;
-      p.InputHistoryClear();
-      p.InputBufferClear();
-      p.FacingUpdate();
     }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 120;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 8 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
-  }
-};
-
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
-TEST_F(PolvMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    const bool enough = moves.size() >= c.moves.size();
-    EXPECT_TRUE(enough && std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  };
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, run);
   // Every id the selection can start, and the followers.
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 220, 221, 248, 249};
   for (uint16_t id = 200; id <= 211; ++id) wanted.insert(id);
@@ -220,7 +157,7 @@ TEST_F(PolvMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
     if (id != 255 && (id < 276 || id > 279)) wanted.insert(id);
   }
   for (uint16_t id = 303; id <= 322; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 }  // namespace

@@ -25,17 +25,7 @@ class PolvObjectsTest : public PolvRig {
   }
   // A sub-object of player 1 at (x, y); its slot.
   int FigurePut(uint16_t id, double x, double y) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = 1;
-    desc.protect = id == kFigureFront || id == kFigureBack ? 1 : 0;
-    desc.layer = 1;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
+    return ObjectPut(id, x, y, 1, id == kFigureFront || id == kFigureBack ? 1 : 0);
   }
   // One tick of the sub-objects and their movement; the stomp counter runs
   // while polv stomps.

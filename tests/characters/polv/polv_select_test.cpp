@@ -19,12 +19,7 @@ class PolvSelectTest : public PolvRig {
   void SetUp() override {
     PolvRig::SetUp();
     Fighters();
-    TablesOpen();
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+    SelectionTablesOpen();
   }
 };
 
@@ -97,108 +92,18 @@ TEST_F(PolvSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n L n L", 1, 0, 0, 0, 0},
       {"", 1, 3000, 0, kActionGetUp, 99},
   };
-  CharacterPolv& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.power = k.power;
-      c.y = k.y;
-      c.action = k.action;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
-                                   << " y " << k.y << " end " << end;
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 // --- The move selection ---
 
-struct Situation {
-  int16_t command = CommandNone;
-  uint8_t buttons = 0;  // pressed this tick
-  int8_t stickX = 0;
-  int8_t stickY = 0;
-  uint16_t action = kActionStand;
-  uint16_t frame = 0;
-  bool cancelable = true;
-  int16_t cancelLevel = 0;                 // of the current action
-  std::vector<std::pair<int, int>> ranks;  // id and rank; the others 1
-  int32_t hitResult = 0;
-  double y = 0;
-  double heat = 0;
-  uint8_t maxMode = 0;
-  int16_t power = 0;
-  int32_t life = 9999;
-  double dx = 160;  // the opponent's x minus polv's (polv at 240, facing right)
-  double opponentY = 0;
-  uint16_t opponentAction = kActionStand;
-  uint8_t airDashes = 0;
-  uint8_t airActions = 0;
-  uint8_t bufferedAttack = 0;
-  uint8_t bufferedDash = 0;
-  uint8_t bufferedDashTimer = 0;
-};
-
-struct Case {
-  const char* name;
-  void (*set)(Situation&);
-  int started;          // the action after the selection, kNoMove when none started
-  uint16_t frame = 0;   // the frame it starts at
-};
+using Situation = SelectSituation;
+using Case = SelectCase<Situation>;
 
 class PolvActionSelectTest : public PolvSelectTest {
  protected:
-  void Put(const Situation& s) {
-    TablesOpen();
-    CharacterPolv& c = P1();
-    CharacterPolv& o = P2();
-    Enter(c, s.action);
-    c.frame = s.frame;
-    c.x = 240;
-    c.y = s.y;
-    c.facing = 1;
-    CancelableSet(s.action, s.cancelable);
-    CancelLevelSet(s.action, s.cancelLevel);
-    for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
-    c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
-    c.stickX = s.stickX;
-    c.stickY = s.stickY;
-    c.hitResult = s.hitResult;
-    c.heat = s.heat;
-    c.maxMode = s.maxMode;
-    c.power = s.power;
-    c.life = s.life;
-    c.airDashes = s.airDashes;
-    c.airActions = s.airActions;
-    c.groundDashes = 0;
-    c.bufferedAttack = s.bufferedAttack;
-    c.bufferedDash = s.bufferedDash;
-    c.bufferedDashTimer = s.bufferedDashTimer;
-    o.x = 240 + s.dx;
-    o.y = s.opponentY;
-    o.action = s.opponentAction;
-  }
-
-  void RunCases(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-      Situation s;
-      k.set(s);
-      Put(s);
-      P1().ActionSelect();
-      const CharacterPolv& c = P1();
-      if (k.started == kNoMove) {
-        EXPECT_EQ(c.action, s.action) << k.name;
-        EXPECT_EQ(c.frame, s.frame) << k.name;
-        continue;
-      }
-      EXPECT_EQ(c.action, k.started) << k.name;
-      EXPECT_EQ(c.frame, k.frame) << k.name;
-      EXPECT_EQ(c.bufferedAttack, 0) << k.name;
-    }
-  }
+  void Put(const Situation& s) { SituationPut(s); }
+  void RunCases(const std::vector<Case>& cases) { SelectCasesRun(cases); }
 };
 
 constexpr double kAir = -60;

@@ -13,20 +13,6 @@
 namespace quenda_test {
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The end of a pass in which nothing applied, with a walk running: the
-// neutral game's chance (and at level 4, where 99 passes it, a roll no row
-// takes), the rare jump plan and the hop check.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (level == 4) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
-
 class QuendaCpuTest : public QuendaRig {
  protected:
   // The computer player reads fields only: no data is loaded.
@@ -46,34 +32,6 @@ class QuendaCpuTest : public QuendaRig {
     P1().heat = 0;
     P1().power = 0;
     P1().cpuTimerA = 1000;
-  }
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x, the opponent `ahead` pixels in front of it
-  // facing left; both on the ground and standing.
-  void Place(double ahead, double x = 240) {
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
-  }
-  // One pass of player 1 over exactly these draws.
-  void Think(const Draws& draws) {
-    Script(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
   }
 };
 
@@ -205,7 +163,7 @@ TEST_F(QuendaCpuTest, OutOfAStandingOrCrouchingJustGuard) {
         // Against 201, 202 and 205 the first group is tried first.
         {50, 202, {{4, 100}, {3, 100}}, "B", 0, 1, 0},
         // This row stores 3 in the A flag, which starts no normal.
-        {70, 205, {{3, 100}}, "A", 0, 1, 3},
+        {70, 205, {{3, 100}}, "A(3)", 0, 1, 3},
     };
     for (const Case& k : cases) {
       SCOPED_TRACE(testing::Message() << k.ahead << " " << k.opponent);

@@ -28,19 +28,7 @@ class QuendaFight : public ClassBattleTest {
   CharacterQuenda& P(int side) { return *static_cast<CharacterQuenda*>(slots[side]); }
 };
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves player 1 must go through (the air jumps and everything from the run
-// on), in order from its first.
-struct MoveCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
+// The moves followed: the air jumps and everything from the run on.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
@@ -135,68 +123,10 @@ class QuendaMoveInput : public QuendaFight {
     Fighters();
     UntilFightStarts();
   }
-
-  // Keys off until both stand settled, then the situation of the case.
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 2000 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterQuenda& q = P(side);
-      q.x = side == 0 ? 200 : 200 + c.gap;
-      q.vx = q.vy = 0;
-      q.life = 9999;
-      q.power = 0;
-      q.heat = 0;
-      q.maxMode = 0;
-      q.InputHistoryClear();
-      q.InputBufferClear();
-      q.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 4 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
-  }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(QuendaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, MoveRun{.isMove = IsMove, .settleFrames = 2000});
   // Every id the selection can start, and the followers: the run's stop,
   // the throws' holds and the secret super's flight.
   std::set<uint16_t> wanted = {14, 15, 16, 163, 164, 165, 166, 167, 171, 178, 220, 221, 248, 249, 309, 318, 319};
@@ -205,7 +135,7 @@ TEST_F(QuendaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   for (uint16_t id = 250; id <= 270; ++id) wanted.insert(id);
   for (uint16_t id = 303; id <= 308; ++id) wanted.insert(id);
   for (uint16_t id = 312; id <= 317; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 // The computer on both sides gives only the codes its rules write, and

@@ -18,17 +18,7 @@ class QuendaObjectsTest : public QuendaRig {
   // sub-object `id` spawned at (x, y); its slot.
   int SpawnOne(uint16_t id, double x, double y, uint16_t ownerAction = kActionStand, int32_t protect = 0) {
     Start(ownerAction, 300);
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = 1;
-    desc.layer = 1;
-    desc.protect = protect;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
+    return ObjectPut(id, x, y, 1, protect);
   }
   // Ticks until the slot is free or holds another id (at most `limit`).
   int Life(int slot, uint16_t id, int limit = 2000) {

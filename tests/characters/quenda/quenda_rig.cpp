@@ -1,7 +1,5 @@
 #include "characters/quenda/quenda_rig.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace quenda_test {
 
@@ -50,20 +48,8 @@ Sequences QuendaSequences() {
   return s;
 }
 
-Draw RandomIn(int lo, int hi, int value) {
-  // The draw's word depends only on the offset from lo and the span.
-  if (hi < lo) return Draw{lo - value, lo - hi};
-  return Draw{value - lo, hi - lo};
-}
-
 void QuendaRig::SetUp() {
   ClassRig::SetUp();
-  const std::function<void()> noted = driver.afterTick;
-  driver.afterTick = [this, noted] {
-    if (noted) noted();
-    const CharacterBase& c = *slots[0];
-    for (int i = 0; i < kSubObjectCount; ++i) liveAfterTick_[i] = c.objectActive[i] ? c.objects[i].action : 0;
-  };
   if (withData) {
     Fighters(sequences);
   } else {
@@ -71,82 +57,12 @@ void QuendaRig::SetUp() {
   }
 }
 
-void QuendaRig::TearDown() {
-  context->replayFile.Close();
-  ClassRig::TearDown();
-}
-
 void QuendaRig::Start(uint16_t id, double x, double y, int8_t facing) {
   CharacterQuenda& c = P1();
-  c.x = x;
-  c.y = y;
-  c.vx = c.vy = c.ax = c.ay = 0;
-  c.facing = facing;
-  c.power = 0;
-  c.heat = 800;
-  c.maxMode = 0;
-  c.hitsLeft = 0;
-  c.groundDashes = 0;
   c.projectileOut = 0;
   c.summonTime = 0;
-  c.ObjectRingClear();
-  std::fill(std::begin(liveAfterTick_), std::end(liveAfterTick_), uint16_t{0});
-  P2().x = facing == 1 ? 600 : 40;
-  P2().y = 0;
-  Enter(c, id);
-  context->EffectSlotsClear();
-  context->shakeAmplitude = 0;
-  context->shakeHold = -1;
-  voices.clear();
-  soundEffects.clear();
-  CountFromHere();
-}
-
-int QuendaRig::RunTo(uint16_t frame, int limit) {
-  int ticks = 0;
-  while (!(P1().frame == frame && P1().frameTimer == 0) && ticks < limit) {
-    driver.Tick(TickInput{});
-    ++ticks;
-  }
-  return ticks;
-}
-
-std::vector<int> QuendaRig::Objects(uint16_t first, uint16_t last) {
-  std::vector<int> found;
-  P1().ForEachLiveObject([&](int i) {
-    if (P1().objects[i].action >= first && P1().objects[i].action <= last) found.push_back(i);
-  });
-  return found;
-}
-
-SubObject& QuendaRig::OneObject(uint16_t id) {
-  const std::vector<int> found = Objects(id);
-  EXPECT_EQ(found.size(), 1u) << "sub-object " << id;
-  static SubObject none;
-  return found.empty() ? none : P1().objects[found[0]];
-}
-
-std::vector<int> QuendaRig::Fresh(uint16_t first, uint16_t last) {
-  std::vector<int> found;
-  for (int i : Objects(first, last)) {
-    const SubObject& o = P1().objects[i];
-    if (liveAfterTick_[i] != o.action && o.frame == 0 && o.frameTimer == 0) found.push_back(i);
-  }
-  return found;
-}
-
-void QuendaRig::Script(const Draws& draws) {
-  RandomScript(draws);
-  context->gameMode = GameMode::Training;
-  context->dummyStance = 0;
-  for (CharacterBase* c : slots) c->cpuControlled = 1;
-}
-
-void QuendaRig::Unscript() {
-  context->replayFile.Close();
-  context->replayMode = ReplayMode::Off;
-  context->gameMode = GameMode::Versus;
-  for (CharacterBase* c : slots) c->cpuControlled = 0;
+  ClassRig::Start(id, x, y, facing);
+  c.heat = 800;
 }
 
 }  // namespace quenda_test

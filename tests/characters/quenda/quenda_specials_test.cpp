@@ -233,7 +233,7 @@ TEST_F(QuendaSpecialsTest, TheExFormsLaterReleases) {
       int frame5 = -1;
       driver.afterActionRun = [&] {
         if (frame5 < 0 && P1().frame == 5) frame5 = Now() + 1;
-        for (size_t n = Fresh(r.shot, r.shot).size(); n > 0; --n) spawned.push_back({Now() + 1 - frame5, P1().actionVarC});
+        for (size_t n = FreshObjects(r.shot, r.shot).size(); n > 0; --n) spawned.push_back({Now() + 1 - frame5, P1().actionVarC});
       };
       RunWhile(r.move);
       driver.afterActionRun = nullptr;
@@ -263,7 +263,7 @@ TEST_F(QuendaSpecialsTest, TheExFormsLaterReleases) {
       int frame2 = -1;
       driver.afterActionRun = [&] {
         if (frame2 < 0 && P1().frame == 2) frame2 = Now() + 1;
-        for (size_t n = Fresh(CharacterQuenda::kCall, CharacterQuenda::kCall).size(); n > 0; --n)
+        for (size_t n = FreshObjects(CharacterQuenda::kCall, CharacterQuenda::kCall).size(); n > 0; --n)
           calls.push_back(Now() + 1 - frame2);
       };
       RunWhile(id);

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "characters/quenda/quenda_rig.h"
-#include "host/host.h"
-#include "support/screen_area.h"
 
 namespace quenda_test {
 namespace {
@@ -144,65 +142,14 @@ TEST_F(QuendaSummonTest, ANewFightStartsWithoutTheCompanion) {
 
 // --- The meter ---
 
-constexpr uint8_t kKey = 1;
-constexpr uint8_t kFrameColour = 60;
-constexpr uint8_t kBarColour = 70;
-
 class QuendaMeterTest : public QuendaRig {
  protected:
   void SetUp() override {
     QuendaRig::SetUp();
-    ASSERT_TRUE(host::WindowClassRegister("K", host::DefaultWindowProc));
-    hwnd = host::WindowCreate("K", "KORVANTIS");
-    graphics.Init(hwnd, 0);
-    ASSERT_TRUE(graphics.backBuffer);
-    // The frame: 100x10 anchored (4, 2); the bar: 80x6 anchored (2, 0), its
-    // columns numbered by colour so the part shown can be read.
-    for (CharacterQuenda* c : {&P1(), &P2()}) {
-      c->colourKey = kKey;
-      Picture(*c, 700, 100, 10, [](int, int) { return kFrameColour; });
-      Picture(*c, 701, 80, 6, [](int x, int) { return static_cast<uint8_t>(kBarColour + x); });
-      Sprite(*c, CharacterQuenda::kMeterFrame, {1, 700, 4, 2, 100, 10});
-      Sprite(*c, CharacterQuenda::kMeterBar, {1, 701, 2, 0, 80, 6});
-    }
+    ScreenOpen();
+    const std::pair<uint16_t, uint16_t> meter[] = {{CharacterQuenda::kMeterFrame, CharacterQuenda::kMeterBar}};
+    MeterPictures(meter);
   }
-  template <class Fn>
-  static void Picture(CharacterQuenda& c, int index, int w, int h, Fn fn) {
-    std::unique_ptr<Surface> s = SurfaceCreate(w, h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) s->Row(y)[x] = fn(x, y);
-    c.pictures[static_cast<size_t>(index)] = std::move(s);
-  }
-  static void Sprite(CharacterQuenda& c, int id, const SpriteFrame& f) {
-    FrameList<SpriteFrame>* list = c.spriteTable->Find(id);
-    list->frameCount = 1;
-    list->frames = {f};
-  }
-  void Clear() { std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), 0); }
-  Area FrameArea() const { return AreaFind(*graphics.backBuffer, kFrameColour); }
-  // The bar's columns drawn: the left and right screen columns and the
-  // first and last picture columns they show.
-  struct Bar {
-    int left = -1, right = -1, first = -1, last = -1;
-    bool operator==(const Bar&) const = default;
-  };
-  Bar BarDrawn() const {
-    Bar b;
-    const int row = 31;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const uint8_t v = graphics.backBuffer->Row(row)[x];
-      if (v < kBarColour || v >= kBarColour + 80) continue;
-      if (b.left < 0) {
-        b.left = x;
-        b.first = v - kBarColour;
-      }
-      b.right = x + 1;
-      b.last = v - kBarColour;
-    }
-    return b;
-  }
-
-  host::WindowHandle hwnd = nullptr;
 };
 
 TEST_F(QuendaMeterTest, TheBarShrinksTowardTheLifeBarsOuterEdgeAndIsHiddenWithoutTime) {
@@ -219,23 +166,9 @@ TEST_F(QuendaMeterTest, TheBarShrinksTowardTheLifeBarsOuterEdgeAndIsHiddenWithou
     SCOPED_TRACE(testing::Message() << "side " << k.side << " time " << k.time);
     CharacterQuenda& c = Q(k.side);
     c.summonTime = k.time;
-    Clear();
+    ScreenClear();
     c.DrawOverlay();
-    if (!k.drawn) {
-      EXPECT_EQ(FrameArea(), Area{});
-      EXPECT_EQ(BarDrawn(), Bar{});
-      continue;
-    }
-    // The frame hangs from its anchor at (49, 31), or for player 2 with its
-    // right edge at 271 + anchorX.
-    const int frameLeft = k.side == 0 ? 49 - 4 : 271 + 4 - 100;
-    EXPECT_EQ(FrameArea(), (Area{frameLeft, 29, frameLeft + 100, 39, 100 * 10 - 6 * k.width}));
-    if (k.width == 0) {
-      EXPECT_EQ(BarDrawn(), Bar{});
-      continue;
-    }
-    const int barLeft = k.side == 0 ? 49 - 2 : 271 + 2 - k.width;
-    EXPECT_EQ(BarDrawn(), (Bar{barLeft, barLeft + k.width, 0, k.width - 1}));
+    ExpectMeter(k.side, k.drawn, k.width);
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(QuendaSupersTest, ThePillars) {
       std::vector<uint16_t> first;
       Begin(id, 300.7, 0, -1);
       driver.afterActionRun = [&] {
-        for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
+        for (int i : FreshObjects(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
           const SubObject& o = Object(i);
           EXPECT_EQ(Now() + 1, 7);
           EXPECT_EQ(o.x, 315);
@@ -95,7 +95,7 @@ TEST_F(QuendaSupersTest, ThePillars) {
       Begin(static_cast<uint16_t>(302 + level));
       std::vector<Pillar> pillars;
       driver.afterActionRun = [&] {
-        for (int i : Fresh(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
+        for (int i : FreshObjects(CharacterQuenda::kPillar, CharacterQuenda::kPillarBack)) {
           const SubObject& o = Object(i);
           pillars.push_back({Now() + 1, o.action, o.y});
         }
@@ -182,7 +182,7 @@ TEST_F(QuendaSupersTest, TheWaveSupersFlashAtFrameThreeAndSetDownOneMakerAtFrame
     P2().x = 500;
     int makers = 0;
     driver.afterActionRun = [&] {
-      makers += static_cast<int>(Fresh(437, 439).size());
+      makers += static_cast<int>(FreshObjects(437, 439).size());
     };
     EXPECT_EQ(RunWhile(id), 3 * r.frames);
     driver.afterActionRun = nullptr;

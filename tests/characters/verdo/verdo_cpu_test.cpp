@@ -40,17 +40,8 @@ class VerdoCpuTest : public VerdoRig {
       Fighter(side).cpuControlled = 1;
       Fighter(side).cpuLevel = static_cast<float>(level);
     }
-    P1().x = 240;
-    P1().facing = 1;
-    P2().x = 240 + ahead;
-    P2().facing = -1;
+    Place(ahead);
     P1().cpuTimerA = 50;
-  }
-  std::string Buttons() {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (P1().pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
   }
 };
 

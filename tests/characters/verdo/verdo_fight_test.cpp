@@ -28,18 +28,6 @@ class VerdoFight : public ClassBattleTest {
   CharacterVerdo& P(int side) { return *static_cast<CharacterVerdo*>(slots[side]); }
 };
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves player 1 must go through: its moves begin with `moves`.
-struct MoveCase {
-  const char* p1;  // player 1's script, frame by frame
-  std::vector<uint16_t> moves;
-  double gap = 200;  // player 2 this far ahead of player 1
-  int16_t power = 0;
-  double heat = 0;
-  int32_t life = 9999;
-  const char* p2 = "";  // player 2's script alongside
-};
-
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
@@ -125,73 +113,25 @@ const MoveCase kMoveCases[] = {
 class VerdoMoveInput : public VerdoFight {
  protected:
   // Keys off until both stand settled, then the situation of the case.
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 1200 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterVerdo& v = P(side);
-      v.x = side == 0 ? 200 : 200 + c.gap;
-      v.vx = v.vy = 0;
-      v.life = 9999;
-      v.power = 0;
-      v.heat = 0;
-      v.maxMode = 0;
-      v.InputHistoryClear();
-      v.InputBufferClear();
-      v.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 80;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 16 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
+  static MoveRun Run() {
+    MoveRun run;
+    run.isMove = IsMove;
+    run.settleFrames = 1200;
+    run.framesAfter = 80;
+    run.drawEvery = 16;
+    return run;
   }
 };
 
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
-
 TEST_F(VerdoMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
   // Every id the selection can start, and the followers.
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 211, 220, 221, 240, 241};
   for (uint16_t id = 200; id <= 209; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
   for (uint16_t id = 250; id <= 273; ++id) wanted.insert(id);
   for (uint16_t id = 300; id <= 309; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 // The class's own fields outlast a round; the next fight's load clears them.

@@ -30,14 +30,7 @@ class VerdoObjectsTest : public VerdoRig {
   }
   // Steps until the slot is free or holds another id (at most `limit`);
   // the steps taken.
-  int StepWhile(int slot, uint16_t id, int limit = 3000) {
-    int n = 0;
-    while (Live(slot) && Obj(slot).action == id && n < limit) {
-      ObjectStep();
-      ++n;
-    }
-    return n;
-  }
+  int StepWhile(int slot, uint16_t id, int limit = 3000) { return ObjectStepsWhile(slot, limit, id); }
 };
 
 // ---------------------------------------------------------------------------

@@ -30,30 +30,14 @@ class VerdoRig : public ClassRig<CharacterVerdo, kVerdoProfile> {
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
              double ay = 0) {
     CharacterVerdo& c = P1();
-    c.x = x;
-    c.y = y;
+    ClassRigBase::Start(id, x, y, facing);
     c.vx = vx;
     c.vy = vy;
-    c.ax = 0;
     c.ay = ay;
-    c.facing = facing;
-    c.power = 0;
-    c.heat = 0;
-    c.maxMode = 0;
-    c.hitsLeft = 0;
-    c.groundDashes = 0;
     c.stickX = c.stickY = 0;
     c.voiceRequest = c.soundEffectRequest = kRequestNone;
     P2().x = facing == 1 ? 620 : 20;
-    P2().y = 0;
-    Enter(c, id);
-    context->EffectSlotsClear();
-    voices.clear();
-    soundEffects.clear();
-    CountFromHere();
   }
-  // Player 1's body alone, as the tick runs it before anything moves.
-  void Body() { P1().ActionRun(); }
   // Player 1's body and the framework's step of both, n times.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) {

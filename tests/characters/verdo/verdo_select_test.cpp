@@ -108,104 +108,26 @@ TEST_F(VerdoSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n L n L", 1, 0, 0, 0, 0},
       {"n DR n R", 1, 0, 0, 0, 99},
   };
-  CharacterVerdo& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.power = k.power;
-      c.y = k.y;
-      c.action = k.action;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " power " << k.power
-                                   << " y " << k.y << " end " << end;
-    }
-  }
+  HistoryCasesRun(cases);
 }
 
 // --- The move selection ---
 
-struct Situation {
-  int16_t command = CommandNone;
-  uint8_t buttons = 0;  // pressed this tick
-  int8_t stickX = 0;    // along the facing (verdo faces right)
-  int8_t stickY = 0;
-  uint16_t action = kActionStand;
-  bool cancelable = true;
-  int16_t cancelLevel = 0;                 // of the current action
-  std::vector<std::pair<int, int>> ranks;  // id and rank; the others 1
-  int32_t hitResult = 0;
-  double y = 0;
-  double heat = 0;
-  uint8_t maxMode = 0;
-  int16_t power = 0;
-  int32_t life = 9999;
+// The shared situation, and whether verdo's projectile is out (verdo at
+// 240 facing right).
+struct Situation : SelectSituation {
   int32_t projectileOut = 0;
-  double dx = 160;  // the opponent's x minus verdo's
-  double opponentY = 0;
-  uint16_t opponentAction = kActionStand;
-  uint8_t airDashes = 0;
-  uint8_t airActions = 0;
-  uint8_t bufferedAttack = 0;
-  uint8_t bufferedDash = 0;
 };
-
-struct Case {
-  const char* name;
-  void (*set)(Situation&);
-  int started;  // the action after the selection, kNone when none started
-};
+using Case = SelectCase<Situation>;
 
 class VerdoActionSelectTest : public VerdoSelectTest {
  protected:
   void Put(const Situation& s) {
-    SelectionTablesOpen();
-    CharacterVerdo& c = P1();
-    CharacterVerdo& o = P2();
-    Enter(c, s.action);
-    c.x = 240;
-    c.y = s.y;
-    c.facing = 1;
-    CancelableSet(s.action, s.cancelable);
-    CancelLevelSet(s.action, s.cancelLevel);
-    for (const auto& [id, rank] : s.ranks) RankSet(id, static_cast<int16_t>(rank));
-    c.command = s.command;
-    for (int b = 0; b < 4; ++b) c.pressed[b] = (s.buttons & (kButtonA << b)) ? 1 : 0;
-    c.stickX = s.stickX;
-    c.stickY = s.stickY;
-    c.hitResult = s.hitResult;
-    c.heat = s.heat;
-    c.maxMode = s.maxMode;
-    c.power = s.power;
-    c.life = s.life;
-    c.projectileOut = s.projectileOut;
-    c.airDashes = s.airDashes;
-    c.airActions = s.airActions;
-    c.groundDashes = 0;
-    c.bufferedAttack = s.bufferedAttack;
-    c.bufferedDash = s.bufferedDash;
-    c.bufferedDashTimer = s.bufferedDash != 0 ? 5 : 0;
-    o.x = 240 + s.dx;
-    o.y = s.opponentY;
-    o.action = s.opponentAction;
+    SituationPut(s);
+    P1().projectileOut = s.projectileOut;
   }
-
   void RunCases(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-      Situation s;
-      k.set(s);
-      Put(s);
-      P1().ActionSelect();
-      const CharacterVerdo& c = P1();
-      if (k.started == kNone) {
-        EXPECT_EQ(c.action, s.action) << k.name;
-        continue;
-      }
-      EXPECT_EQ(c.action, k.started) << k.name;
-      EXPECT_EQ(c.frame, 0) << k.name;
-      EXPECT_EQ(c.bufferedAttack, 0) << k.name;
-    }
+    SelectCasesRun<Situation>(cases, [this](const Situation& s) { P1().projectileOut = s.projectileOut; });
   }
 };
 

@@ -7,7 +7,7 @@
 
 #include <type_traits>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -201,8 +201,8 @@ void VutIconChecks::EachSideShowsItsStanceFromSequence43Or44PlacedByTheAnchorNev
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " stance " << c.stance);
     std::fill(graphics.backBuffer->pixels.begin(), graphics.backBuffer->pixels.end(), uint8_t{1});
-    Vut(c.side).stance = c.stance;
-    Vut(c.side).DrawOverlay();
+    Fighter(c.side).stance = c.stance;
+    Fighter(c.side).DrawOverlay();
     const Rect body = Showing(kBody[c.stance]);
     EXPECT_EQ(body.left, c.left + 1);
     EXPECT_EQ(body.top, 31 - 9);

@@ -7,23 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
-
-// The guard intent's three draws, none holding back.
-const Draws kQuietGuard = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-// The neutral rule's chance failing (at level 4 it always holds: then a
-// roll no row takes), the jump plan and the hop not drawn.
-Draws QuietTail(int level) {
-  Draws d = {{99, 100}};
-  if (99 < 25 * level) d.push_back({999, 1000});
-  d.push_back({999, 1000});
-  d.push_back({99, 100});
-  return d;
-}
 
 class VutCpuTest : public VutRig {
  protected:
@@ -38,37 +25,15 @@ class VutCpuTest : public VutRig {
     // A walk under way: the movement rule ends on it without a draw.
     P1().cpuTimerA = 50;
   }
-  void Level(int level) { P1().cpuLevel = static_cast<float>(level); }
-  // Player 1 facing right at x 240, the opponent `ahead` in front facing
-  // left, both standing on the ground.
+  // Player 1 facing right at x, the opponent `ahead` in front facing
+  // left, both standing still on the ground, no plan under way.
   void Place(double ahead, double x = 240) {
     Enter(P1(), kActionStand);
     Enter(P2(), kActionStand);
-    P1().x = x;
-    P1().facing = 1;
-    P2().x = x + ahead;
-    P2().facing = -1;
-    P1().y = P2().y = 0;
+    ClassRigBase::Place(ahead, x);
     P1().vy = P2().vy = 0;
     P1().cpuPlan = 0;
     P1().hitResult = 0;
-  }
-  void Think(const Draws& draws) {
-    Script(draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-  }
-  std::string Buttons() const {
-    std::string s;
-    for (int b = 0; b < 4; ++b)
-      if (slots[0]->pressed[b]) s.push_back(static_cast<char>('A' + b));
-    return s;
-  }
-  void ExpectInput(const std::string& buttons, int stickX, int stickY, int command) {
-    EXPECT_EQ(Buttons(), buttons);
-    EXPECT_EQ(P1().stickX, stickX);
-    EXPECT_EQ(P1().stickY, stickY);
-    EXPECT_EQ(P1().command, command);
   }
 };
 

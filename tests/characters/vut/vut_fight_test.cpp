@@ -17,7 +17,7 @@
 #include "characters/vut/vut_profile.h"
 #include "host/host.h"
 #include "support/class_battle.h"
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 
 namespace {
 
@@ -30,10 +30,9 @@ class VutFight : public ClassBattleTest {
   CharacterVut& P(int side) { return *static_cast<CharacterVut*>(slots[side]); }
 };
 
-// A move, the situation it is tried in, the keys that call it, and the
-// moves that must come of it: the moves player 1 goes through begin with
-// `moves`.
-struct MoveCase {
+// A move, the stance both stand in, the keys that call it, and the moves
+// that must come of it (the shared case's fields after the stance).
+struct StanceMoveCase {
   int32_t stance;
   const char* p1;  // player 1's script, frame by frame
   std::vector<uint16_t> moves;
@@ -53,7 +52,7 @@ bool IsMove(uint16_t action) {
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
 // takes seven frames to leave the ground (stance 1 rises more slowly), so
 // air moves wait after the 8.
-const MoveCase kMoveCases[] = {
+const StanceMoveCase kMoveCases[] = {
     // Both stances: the run and its slide, the back step, the air dashes
     // (toward the opponent only well off the ground), the air jump, the
     // heat release on the ground and in the air, the stance change.
@@ -172,55 +171,18 @@ class VutMoveInput : public VutFight {
     UntilFightStarts();
   }
 
-  // Keys off until both stand settled, then the situation of the case.
-  void Prepare(const MoveCase& c) {
-    for (int i = 0; i < 900 && !Settled(); ++i) FrameHeld();
-    ASSERT_TRUE(Settled()) << "player 1 in " << P(0).action << ", player 2 in " << P(1).action;
-    for (int side = 0; side < 2; ++side) {
-      CharacterVut& v = P(side);
-      v.x = side == 0 ? 200 : 200 + c.gap;
-      v.vx = v.vy = 0;
-      v.life = 9999;
-      v.power = 0;
-      v.heat = 0;
-      v.maxMode = 0;
-      v.stance = c.stance;
-      v.InputHistoryClear();
-      v.InputBufferClear();
-      v.FacingUpdate();
-    }
-    P(0).power = c.power;
-    P(0).heat = c.heat;
-    P(0).life = c.life;
-    // A frame of nothing for the camera to take the new places.
-    FrameHeld();
-  }
-
-  // The moves player 1 went through while the scripts ran and in the
-  // frames after them.
-  std::vector<uint16_t> Run(const MoveCase& c) {
-    const std::vector<Hold> p1 = ScriptParse(c.p1);
-    const std::vector<Hold> p2 = ScriptParse(c.p2);
-    std::vector<uint16_t> moves;
-    uint16_t last = P(0).action;
-    const size_t frames = std::max(p1.size(), p2.size()) + 90;
-    for (size_t f = 0; f < frames; ++f) {
-      const Hold h1 = f < p1.size() ? p1[f] : Hold{};
-      const Hold h2 = f < p2.size() ? p2[f] : Hold{};
-      EXPECT_EQ(FrameHeld(h1, h2, f % 8 == 0), kSceneBattle);
-      ExpectInside(static_cast<int>(f));
-      if (P(0).action != last && IsMove(P(0).action)) moves.push_back(P(0).action);
-      last = P(0).action;
-    }
-    return moves;
+  // Keys off until both stand settled, then the case's situation with both
+  // in `stance` (-1: the stance of the case of kMoveCases at its index).
+  MoveRun Run(int32_t stance = -1) {
+    MoveRun run;
+    run.isMove = IsMove;
+    run.drawEvery = 8;
+    run.prepared = [this, stance](size_t index) {
+      for (int side = 0; side < 2; ++side) P(side).stance = stance >= 0 ? stance : kMoveCases[index].stance;
+    };
+    return run;
   }
 };
-
-std::string Ids(const std::vector<uint16_t>& ids) {
-  std::string s;
-  for (uint16_t a : ids) s += std::to_string(a) + " ";
-  return s;
-}
 
 // The checks, each a test on a fixture of its own; the test cases at the
 // end of the file group them.
@@ -231,17 +193,7 @@ class VutMoveInputChecks : public VutMoveInput {
 };
 
 void VutMoveInputChecks::EveryMoveTheSelectionStartsIsReachedByItsKeys() {
-  std::set<uint16_t> reached;
-  for (const MoveCase& c : kMoveCases) {
-    SCOPED_TRACE(Ids(c.moves) + "in stance " + std::to_string(c.stance) + " by \"" + c.p1 + "\"");
-    Prepare(c);
-    if (HasFatalFailure()) return;
-    const std::vector<uint16_t> moves = Run(c);
-    ASSERT_GE(moves.size(), c.moves.size()) << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), moves.begin()))
-        << "moves " << Ids(moves) << "wanted " << Ids(c.moves);
-    reached.insert(moves.begin(), moves.end());
-  }
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
   // Every id the selection can start, and the followers above.
   std::set<uint16_t> wanted = {14, 15, 163, 164, 165, 166, 167, 171, 178, 220, 221, 223, 224, 225, 227, 228, 229,
                                248, 249, 270, 315, 330, 331};
@@ -251,7 +203,7 @@ void VutMoveInputChecks::EveryMoveTheSelectionStartsIsReachedByItsKeys() {
     if (id != 257) wanted.insert(id);
   }
   for (uint16_t id = 303; id <= 314; ++id) wanted.insert(id);
-  for (uint16_t id : wanted) EXPECT_TRUE(reached.count(id)) << id;
+  ExpectReached(reached, wanted);
 }
 
 // The stance-0 secret's chain, entered link by link by the press each link
@@ -264,8 +216,7 @@ void VutMoveInputChecks::TheSecretRushLeadsThroughItsChainIntoEitherFinisher() {
   } finishers[] = {{"6 2 3c", 323}, {"2 3 6c", 324}};
   for (const Finisher& fin : finishers) {
     SCOPED_TRACE(fin.id);
-    MoveCase c{0, "", {}, 40, 3000, 0, 3000};
-    Prepare(c);
+    MovePrepare(MoveCase{"", {}, 40, 3000, 0, 3000}, Run(0));
     if (HasFatalFailure()) return;
 
     const std::vector<Hold> secret = ScriptParse("6 4 1 3c");

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -20,20 +20,10 @@ class VutNormalsTest : public VutRig {
   }
   // Player 1 in `id` at (x, y) facing right, the opponent 150 in front.
   void Start(uint16_t id, double y = 0, int32_t stance = 0) {
-    CharacterVut& c = P1();
-    c.stance = stance;
-    c.x = 200;
-    c.y = y;
-    c.vx = c.vy = c.ax = c.ay = 0;
-    c.facing = 1;
-    c.groundDashes = 0;
-    c.power = 0;
-    c.hitsLeft = 0;
-    c.airActions = 0;
+    P1().stance = stance;
+    P1().airActions = 0;
+    ClassRigBase::Start(id, 200, y);
     P2().x = 350;
-    P2().y = 0;
-    Enter(c, id);
-    RequestsClear();
   }
   // Runs player 1's body alone for n ticks, the input fields as they stand.
   void Body(int n) {
@@ -306,7 +296,7 @@ void VutNormalsChecks::TheDiveSpeedsUpAndItsLandingCountsAsAHit() {
   EXPECT_DOUBLE_EQ(P1().vy, 1.035);
   EXPECT_EQ(P1().power, 20);
   EXPECT_EQ(P1().hitsLeft, 1);
-  EXPECT_EQ(voices, (std::vector<Request>{{6, 3}}));
+  EXPECT_EQ(VoicesHere(), (std::vector<Request>{{6, 3}}));
   const int ticks = RunWhile(223);
   EXPECT_EQ(P1().action, 224);
   EXPECT_EQ(P1().y, 0);

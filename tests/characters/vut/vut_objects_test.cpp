@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -32,28 +32,6 @@ class VutObjectsTest : public VutRig {
     P2().y = 0;
     Enter(P1(), kActionStand);
   }
-  // A sub-object of player 1 as a move puts it; its slot.
-  int Spawn(uint16_t id, double x, double y, int8_t facing = 1, int32_t protect = 0) {
-    ObjectDesc desc;
-    CharacterBase::ObjectDescInit(desc);
-    desc.action = id;
-    desc.x = x;
-    desc.y = y;
-    desc.facing = facing;
-    desc.protect = protect;
-    const int slot = P1().objectNext;
-    P1().ObjectSpawn(desc);
-    return slot;
-  }
-  // n ticks of the sub-objects: their update, then the framework's step.
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      P1().ObjectUpdate();
-      P1().Move();
-    }
-  }
-  SubObject& O(int slot) { return P1().objects[slot]; }
-  bool Live(int slot) { return P1().objectActive[slot] != 0; }
 };
 
 // The checks, each a test on a fixture of its own; the test cases at the
@@ -75,95 +53,95 @@ class VutObjectsChecks : public VutObjectsTest {
 
 void VutObjectsChecks::TheVolleysShotsDriftDownAndForward() {
   // 404: its fall and speed drawn at its first tick, fall first.
-  const int shot = Spawn(404, 300, -50);
-  Script({{3, 10}, {2, 5}});
-  Step();
+  const int shot = ObjectPut(404, 300, -50);
+  RandomScript({{3, 10}, {2, 5}});
+  ObjectStep();
   ExpectAllDrawn();
   context->replayMode = ReplayMode::Off;
-  EXPECT_EQ(O(shot).hitsLeft, 1);
-  EXPECT_DOUBLE_EQ(O(shot).vy, 1.8 - 0.02);
-  EXPECT_DOUBLE_EQ(O(shot).vx, 1.9 - 0.02);
+  EXPECT_EQ(Obj(shot).hitsLeft, 1);
+  EXPECT_DOUBLE_EQ(Obj(shot).vy, 1.8 - 0.02);
+  EXPECT_DOUBLE_EQ(Obj(shot).vx, 1.9 - 0.02);
   // It slows to 0.1 at least.
-  O(shot).vx = 0.11;
-  Step();
-  EXPECT_DOUBLE_EQ(O(shot).vx, 0.1);
-  Step(9);
+  Obj(shot).vx = 0.11;
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(shot).vx, 0.1);
+  ObjectStep(9);
   EXPECT_TRUE(Live(shot));
-  Step(1);
+  ObjectStep(1);
   EXPECT_FALSE(Live(shot)) << "played once: four frames of three ticks";
   // 444 takes its fall from the owner's oscillator.
   P1().actionRealB = 1.5;
-  const int ex = Spawn(444, 300, -50);
-  Step();
-  EXPECT_DOUBLE_EQ(O(ex).vy, 1.5 - 0.02);
-  EXPECT_DOUBLE_EQ(O(ex).vx, 2.8 - 0.75 - 0.02);
+  const int ex = ObjectPut(444, 300, -50);
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(ex).vy, 1.5 - 0.02);
+  EXPECT_DOUBLE_EQ(Obj(ex).vx, 2.8 - 0.75 - 0.02);
 }
 
 void VutObjectsChecks::TheThrownShotStopsOnAHitAndBouncesAwayWhenGuarded() {
-  int shot = Spawn(405, 330, -50);
-  Step();
-  EXPECT_DOUBLE_EQ(O(shot).vx, 6.0);
-  EXPECT_EQ(O(shot).hitsLeft, 1);
-  EXPECT_EQ(O(shot).frameTimer, 2) << "twice the rate of its frames";
-  O(shot).hitResult = 3;
+  int shot = ObjectPut(405, 330, -50);
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(shot).vx, 6.0);
+  EXPECT_EQ(Obj(shot).hitsLeft, 1);
+  EXPECT_EQ(Obj(shot).frameTimer, 2) << "twice the rate of its frames";
+  Obj(shot).hitResult = 3;
   P2().hitStop = 5;
-  Step();
-  EXPECT_EQ(O(shot).vx, 0);
-  EXPECT_EQ(O(shot).frame, 2);
-  EXPECT_EQ(O(shot).frameTimer, 0);
-  EXPECT_EQ(O(shot).hitResult, 0);
+  ObjectStep();
+  EXPECT_EQ(Obj(shot).vx, 0);
+  EXPECT_EQ(Obj(shot).frame, 2);
+  EXPECT_EQ(Obj(shot).frameTimer, 0);
+  EXPECT_EQ(Obj(shot).hitResult, 0);
   EXPECT_EQ(P2().hitStop, 65);
   EXPECT_EQ(P1().voiceRequest, 5);
   // Guarded: up and away, then out below y 30.
-  shot = Spawn(405, 330, -50);
-  Step();
-  O(shot).hitResult = 2;
-  Step();
-  EXPECT_DOUBLE_EQ(O(shot).vx, -1.0);
-  EXPECT_DOUBLE_EQ(O(shot).vy, -2.0);
-  EXPECT_EQ(O(shot).frame, 1);
-  O(shot).y = 31;
-  O(shot).vy = 0;
-  Step();
+  shot = ObjectPut(405, 330, -50);
+  ObjectStep();
+  Obj(shot).hitResult = 2;
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(shot).vx, -1.0);
+  EXPECT_DOUBLE_EQ(Obj(shot).vy, -2.0);
+  EXPECT_EQ(Obj(shot).frame, 1);
+  Obj(shot).y = 31;
+  Obj(shot).vy = 0;
+  ObjectStep();
   EXPECT_FALSE(Live(shot));
   // Off the side of the stage: the bound is tested before the step moves it.
-  shot = Spawn(405, 790, -50);
-  Step(2);
+  shot = ObjectPut(405, 790, -50);
+  ObjectStep(2);
   EXPECT_TRUE(Live(shot));
-  Step(1);
+  ObjectStep(1);
   EXPECT_FALSE(Live(shot));
 }
 
 void VutObjectsChecks::TheExShotComesBackInOnceFromTheOtherSide() {
-  const int shot = Spawn(406, 1630, -50);
-  Step(2);
-  EXPECT_EQ(O(shot).frame, 0);
-  Step(1);
-  EXPECT_EQ(O(shot).frame, 1);
-  EXPECT_DOUBLE_EQ(O(shot).x, -1642 + 6);
+  const int shot = ObjectPut(406, 1630, -50);
+  ObjectStep(2);
+  EXPECT_EQ(Obj(shot).frame, 0);
+  ObjectStep(1);
+  EXPECT_EQ(Obj(shot).frame, 1);
+  EXPECT_DOUBLE_EQ(Obj(shot).x, -1642 + 6);
   // Past the wrap the bounds are 2000 either way.
-  O(shot).x = 1990;
-  Step();
+  Obj(shot).x = 1990;
+  ObjectStep();
   EXPECT_TRUE(Live(shot));
-  Step(2);
+  ObjectStep(2);
   EXPECT_FALSE(Live(shot));
-  const int left = Spawn(406, -955, -50, -1);
-  Step(2);
-  EXPECT_EQ(O(left).frame, 1);
-  EXPECT_DOUBLE_EQ(O(left).x, 961 - 6);
+  const int left = ObjectPut(406, -955, -50, -1);
+  ObjectStep(2);
+  EXPECT_EQ(Obj(left).frame, 1);
+  EXPECT_DOUBLE_EQ(Obj(left).x, 961 - 6);
 }
 
 void VutObjectsChecks::TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround() {
-  const int eruption = Spawn(453, 400, -3, 1, 1);
-  Step(7);
+  const int eruption = ObjectPut(453, 400, -3, 1, 1);
+  ObjectStep(7);
   std::vector<std::pair<double, double>> markers;
   for (int i : Objects(422)) {
-    markers.push_back({O(i).x, O(i).y});
+    markers.push_back({Obj(i).x, Obj(i).y});
     EXPECT_EQ(P1().objectProtect[i], 1);
-    EXPECT_EQ(O(i).layer, 0);
+    EXPECT_EQ(Obj(i).layer, 0);
   }
   EXPECT_EQ(markers, (std::vector<std::pair<double, double>>{{400, -3}, {427, 0}, {409, 4}}));
-  Step(6);
+  ObjectStep(6);
   EXPECT_FALSE(Live(eruption));
   // The marker at y 0 drops a column at frame 3's ticks 30, 39 and 48; its
   // siblings never do.
@@ -171,15 +149,15 @@ void VutObjectsChecks::TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround() {
   int segments = 0;
   int tips = 0;
   for (int t = 0; t < 200; ++t) {
-    Step();
+    ObjectStep();
     for (int i : Objects(410)) {
-      if (O(i).frame == 0 && O(i).frameTimer == 1) {
+      if (Obj(i).frame == 0 && Obj(i).frameTimer == 1) {
         ++segments;
-        if (O(i).y < -500) tops.push_back({O(i).x, O(i).y});
+        if (Obj(i).y < -500) tops.push_back({Obj(i).x, Obj(i).y});
       }
     }
     for (int i : Objects(409))
-      if (O(i).frame == 0 && O(i).frameTimer == 1) ++tips;
+      if (Obj(i).frame == 0 && Obj(i).frameTimer == 1) ++tips;
   }
   EXPECT_EQ(tops, (std::vector<std::pair<double, double>>{{427 - 15, -556}, {427 + 6, -564}, {427 - 36, -560}}));
   // Each column falls in four segments 160 apart and puts a tip down.
@@ -189,37 +167,37 @@ void VutObjectsChecks::TheEruptionDropsThreeColumnsFromTheMarkerOnTheGround() {
 
 void VutObjectsChecks::TheRainFallsBouncesOnceAndBursts() {
   // 411 falls and leaves below y 100.
-  const int rock = Spawn(411, 300, 90);
-  Step();
-  EXPECT_EQ(O(rock).hitsLeft, 1);
-  EXPECT_DOUBLE_EQ(O(rock).vy, 0.045);
-  O(rock).y = 100.5;
-  Step();
+  const int rock = ObjectPut(411, 300, 90);
+  ObjectStep();
+  EXPECT_EQ(Obj(rock).hitsLeft, 1);
+  EXPECT_DOUBLE_EQ(Obj(rock).vy, 0.045);
+  Obj(rock).y = 100.5;
+  ObjectStep();
   EXPECT_FALSE(Live(rock));
   // 412 bounces once, with a voice, and no longer hits.
-  const int bouncer = Spawn(412, 300, -10);
-  Step();
-  O(bouncer).hitResult = 2;
-  Step();
-  EXPECT_DOUBLE_EQ(O(bouncer).vy, -1.5);
-  EXPECT_EQ(O(bouncer).hitsLeft, 0);
+  const int bouncer = ObjectPut(412, 300, -10);
+  ObjectStep();
+  Obj(bouncer).hitResult = 2;
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(bouncer).vy, -1.5);
+  EXPECT_EQ(Obj(bouncer).hitsLeft, 0);
   EXPECT_EQ(P1().voiceRequest, 7);
-  O(bouncer).y = 5;
+  Obj(bouncer).y = 5;
   P1().voiceRequest = kRequestNone;
-  Step();
-  EXPECT_GT(O(bouncer).vy, -1.5) << "no second bounce";
+  ObjectStep();
+  EXPECT_GT(Obj(bouncer).vy, -1.5) << "no second bounce";
   EXPECT_EQ(P1().voiceRequest, kRequestNone);
   // 413 bursts in frame 0 into four fragments whose speeds are drawn in
   // ring order, each fall then speed.
-  const int burster = Spawn(413, 300, -1);
-  Step();
-  O(burster).y = 0.5;
-  Script({{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}});
+  const int burster = ObjectPut(413, 300, -1);
+  ObjectStep();
+  Obj(burster).y = 0.5;
+  RandomScript({{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}});
   P1().soundEffectRequest = kRequestNone;
-  Step();
+  ObjectStep();
   ExpectAllDrawn();
   context->replayMode = ReplayMode::Off;
-  EXPECT_EQ(O(burster).frame, 1);
+  EXPECT_EQ(Obj(burster).frame, 1);
   EXPECT_EQ(P1().soundEffectRequest, 1);
   struct Fragment {
     int id;
@@ -231,7 +209,7 @@ void VutObjectsChecks::TheRainFallsBouncesOnceAndBursts() {
   for (const Fragment& f : expected) {
     const std::vector<int> found = Objects(static_cast<uint16_t>(f.id));
     ASSERT_EQ(found.size(), 1u) << f.id;
-    const SubObject& o = O(found[0]);
+    const SubObject& o = Obj(found[0]);
     EXPECT_NEAR(o.vx, f.vx, 1e-9) << f.id;
     EXPECT_NEAR(o.vy, f.vy, 1e-9) << f.id;
     EXPECT_NEAR(o.x - o.facing * o.vx, f.x, 1e-9) << f.id;
@@ -239,9 +217,9 @@ void VutObjectsChecks::TheRainFallsBouncesOnceAndBursts() {
     EXPECT_EQ(o.hitsLeft, 0);
   }
   // Once burst it does not burst again.
-  O(burster).hitResult = 2;
-  Script({});
-  Step();
+  Obj(burster).hitResult = 2;
+  RandomScript({});
+  ObjectStep();
   ExpectAllDrawn();
 }
 
@@ -253,28 +231,28 @@ void VutObjectsChecks::TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails(
   } cases[] = {{418, 0.02, 0}, {424, 0.03, 1}, {425, 0.04, 1}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
-    ObjectsClear();
-    const int shot = Spawn(k.id, 100, -60);
+    ObjectsRemove();
+    const int shot = ObjectPut(k.id, 100, -60);
     context->replayMode = ReplayMode::Off;
-    Step();
-    EXPECT_EQ(O(shot).hitsLeft, 7);
-    EXPECT_DOUBLE_EQ(O(shot).vx, 1.0 + k.speedUp);
+    ObjectStep();
+    EXPECT_EQ(Obj(shot).hitsLeft, 7);
+    EXPECT_DOUBLE_EQ(Obj(shot).vx, 1.0 + k.speedUp);
     // Hit results stay but on frames 2, 5 and 8.
     std::vector<int> cleared;
     for (int t = 0; t < 27; ++t) {
-      O(shot).hitResult = 3;
-      const uint16_t before = O(shot).frame;
-      Step();
-      if (O(shot).frame != before && O(shot).hitResult == 0) cleared.push_back(O(shot).frame);
+      Obj(shot).hitResult = 3;
+      const uint16_t before = Obj(shot).frame;
+      ObjectStep();
+      if (Obj(shot).frame != before && Obj(shot).hitResult == 0) cleared.push_back(Obj(shot).frame);
     }
     EXPECT_EQ(cleared, (std::vector<int>{2, 5, 8}));
     // Past its last frame it loops.
-    while (O(shot).frame != 8) Step();
-    while (O(shot).frame == 8) Step();
-    EXPECT_EQ(O(shot).frame, k.loopTo);
+    while (Obj(shot).frame != 8) ObjectStep();
+    while (Obj(shot).frame == 8) ObjectStep();
+    EXPECT_EQ(Obj(shot).frame, k.loopTo);
     // Out above the ground line... below it, the shot ends.
-    O(shot).y = 0.5;
-    Step();
+    Obj(shot).y = 0.5;
+    ObjectStep();
     EXPECT_FALSE(Live(shot));
   }
 }
@@ -282,16 +260,16 @@ void VutObjectsChecks::TheAerialShotsSpeedUpStrikeEveryThirdFrameAndLeaveTrails(
 void VutObjectsChecks::TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSparksAndDust() {
   for (uint16_t id : {424, 425}) {
     SCOPED_TRACE(id);
-    ObjectsClear();
+    ObjectsRemove();
     context->EffectSlotsClear();
-    const int shot = Spawn(id, 100, -60);
+    const int shot = ObjectPut(id, 100, -60);
     std::vector<int> trails;
     int sparks = 0;
     for (int t = 1; t <= 40; ++t) {
-      if (id == 425) Script({{10, 80}, {70, 80}});
+      if (id == 425) RandomScript({{10, 80}, {70, 80}});
       const size_t before = Objects(419).size();
       const size_t sparksBefore = Effects(36).size();
-      Step();
+      ObjectStep();
       if (id == 425) ExpectAllDrawn();
       if (Objects(419).size() > before) trails.push_back(t);
       sparks += static_cast<int>(Effects(36).size() - sparksBefore);
@@ -306,101 +284,101 @@ void VutObjectsChecks::TrailsComeOnTheSecondTickThenEveryNineteenOrSevenWithSpar
       // Dust on the second and sixth trail while low.
       EXPECT_EQ(Effects(31).size(), 2u);
       const std::vector<EffectSlot> sparksNow = Effects(36);
-      EXPECT_EQ(sparksNow.back().x, std::trunc(O(shot).x - O(shot).vx) - 10 + 40);
+      EXPECT_EQ(sparksNow.back().x, std::trunc(Obj(shot).x - Obj(shot).vx) - 10 + 40);
     }
   }
 }
 
 void VutObjectsChecks::TheHoldsStrikesEndOnTheOwnersCueAndTheLastCallsTheFinalBlow() {
   Enter(P2(), kActionLying);
-  const int strike = Spawn(427, 330, 0);
-  const int mark = Spawn(441, 330, 0);
-  const int rising = Spawn(432, 360, 0);
-  const int last = Spawn(439, 240, 0);
-  Step(3);
+  const int strike = ObjectPut(427, 330, 0);
+  const int mark = ObjectPut(441, 330, 0);
+  const int rising = ObjectPut(432, 360, 0);
+  const int last = ObjectPut(439, 240, 0);
+  ObjectStep(3);
   EXPECT_TRUE(Live(strike));
   P1().actionRealB = 1.0;
-  Step();
+  ObjectStep();
   EXPECT_FALSE(Live(strike));
   EXPECT_FALSE(Live(mark));
   EXPECT_EQ(P2().action, 121);
   EXPECT_TRUE(Live(rising));
   P1().actionRealB = 0;
   // 439: a voice at frame 1; after its last frame, the final blow's cue.
-  while (O(last).action == 439) Step();
-  EXPECT_EQ(O(last).action, 440);
-  EXPECT_EQ(O(last).frame, 0);
+  while (Obj(last).action == 439) ObjectStep();
+  EXPECT_EQ(Obj(last).action, 440);
+  EXPECT_EQ(Obj(last).frame, 0);
   EXPECT_EQ(P1().actionRealA, 1.0);
   EXPECT_EQ(P1().voiceRequest, 8);
   const std::vector<int> ground = Objects(443);
   ASSERT_EQ(ground.size(), 1u);
-  EXPECT_EQ(O(ground[0]).x, 400);
-  EXPECT_EQ(O(ground[0]).y, 0);
+  EXPECT_EQ(Obj(ground[0]).x, 400);
+  EXPECT_EQ(Obj(ground[0]).y, 0);
   // The cue turns 432 into the rising 433, its frame kept.
-  Step();
-  EXPECT_EQ(O(rising).action, 433);
+  ObjectStep();
+  EXPECT_EQ(Obj(rising).action, 433);
   // They rise out of the view.
-  EXPECT_LT(O(last).y, 0);
-  O(last).y = -641;
-  Step();
+  EXPECT_LT(Obj(last).y, 0);
+  Obj(last).y = -641;
+  ObjectStep();
   EXPECT_FALSE(Live(last));
 }
 
 void VutObjectsChecks::FollowersEndWithTheirOwnersMove() {
   // 445 follows vut 50 above it while the EX rising attack lasts.
   Enter(P1(), 252);
-  const int aura = Spawn(445, 0, 0);
+  const int aura = ObjectPut(445, 0, 0);
   P1().x = 310;
   P1().y = -20;
-  Step();
-  EXPECT_EQ(O(aura).x, 310);
-  EXPECT_EQ(O(aura).y, -70);
-  Step(40);
-  EXPECT_GE(O(aura).frame, 7) << "it loops from frame 7";
+  ObjectStep();
+  EXPECT_EQ(Obj(aura).x, 310);
+  EXPECT_EQ(Obj(aura).y, -70);
+  ObjectStep(40);
+  EXPECT_GE(Obj(aura).frame, 7) << "it loops from frame 7";
   Enter(P1(), 253);
-  Step();
+  ObjectStep();
   EXPECT_FALSE(Live(aura));
   // 442 while the beam finisher shows frame 5 or earlier.
   Enter(P1(), 324);
   P1().frame = 5;
-  const int beam = Spawn(442, 300, -53);
-  Step();
-  EXPECT_EQ(O(beam).hitsLeft, 2);
+  const int beam = ObjectPut(442, 300, -53);
+  ObjectStep();
+  EXPECT_EQ(Obj(beam).hitsLeft, 2);
   P1().frame = 6;
-  Step();
+  ObjectStep();
   EXPECT_FALSE(Live(beam));
   // 454 lights while the hold shows frame 4, and goes past it.
   Enter(P1(), 221);
   P1().frame = 3;
-  const int holdMark = Spawn(454, 300, 0);
-  Step();
-  EXPECT_EQ(O(holdMark).frame, 0);
+  const int holdMark = ObjectPut(454, 300, 0);
+  ObjectStep();
+  EXPECT_EQ(Obj(holdMark).frame, 0);
   P1().frame = 4;
-  Step();
-  EXPECT_EQ(O(holdMark).frame, 1);
+  ObjectStep();
+  EXPECT_EQ(Obj(holdMark).frame, 1);
   P1().frame = 5;
-  Step();
+  ObjectStep();
   EXPECT_FALSE(Live(holdMark));
 }
 
 void VutObjectsChecks::TheSlamPiecesFlyOnceAndHoldTheirLastFrame() {
-  const int a = Spawn(450, 300, -60);
-  const int b = Spawn(452, 300, -60);
-  Step();
-  EXPECT_DOUBLE_EQ(O(a).vx, 0.5);
-  EXPECT_DOUBLE_EQ(O(a).vy, -1.8 + 0.05);
-  EXPECT_DOUBLE_EQ(O(b).vx, 0.4);
-  EXPECT_DOUBLE_EQ(O(b).vy, -1.7 + 0.05);
-  Step(20);
-  EXPECT_EQ(O(a).frame, 3);
+  const int a = ObjectPut(450, 300, -60);
+  const int b = ObjectPut(452, 300, -60);
+  ObjectStep();
+  EXPECT_DOUBLE_EQ(Obj(a).vx, 0.5);
+  EXPECT_DOUBLE_EQ(Obj(a).vy, -1.8 + 0.05);
+  EXPECT_DOUBLE_EQ(Obj(b).vx, 0.4);
+  EXPECT_DOUBLE_EQ(Obj(b).vy, -1.7 + 0.05);
+  ObjectStep(20);
+  EXPECT_EQ(Obj(a).frame, 3);
   EXPECT_TRUE(Live(a));
-  O(a).y = 101;
-  Step();
+  Obj(a).y = 101;
+  ObjectStep();
   EXPECT_FALSE(Live(a));
 }
 
 void VutObjectsChecks::DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun() {
-  const int still = Spawn(426, 300, -60);
+  const int still = ObjectPut(426, 300, -60);
   ObjectDesc desc;
   CharacterBase::ObjectDescInit(desc);
   desc.action = 426;
@@ -411,11 +389,11 @@ void VutObjectsChecks::DuringItsOwnFreezeOnlyObjectsThatMoveInTheFreezeRun() {
   const int moving = P1().objectNext;
   P1().ObjectSpawn(desc);
   P1().freezeOpponent = 50;
-  Step();
-  EXPECT_EQ(O(still).vx, 0);
-  EXPECT_DOUBLE_EQ(O(moving).vx, 6.0);
-  EXPECT_DOUBLE_EQ(O(moving).vy, -4.5);
-  EXPECT_EQ(O(moving).hitsLeft, 1);
+  ObjectStep();
+  EXPECT_EQ(Obj(still).vx, 0);
+  EXPECT_DOUBLE_EQ(Obj(moving).vx, 6.0);
+  EXPECT_DOUBLE_EQ(Obj(moving).vy, -4.5);
+  EXPECT_EQ(Obj(moving).hitsLeft, 1);
 }
 
 // --- The test cases ---

@@ -2,7 +2,9 @@
 // tick, over small data written from a table of sequences (every state and
 // move vut's code addresses, with frame counts and durations a test can
 // count on: a file frame is three ticks). Hits come from the tests
-// themselves, which write hitResult the way a connecting attack box would.
+// themselves, which write hitResult the way a connecting attack box would;
+// requests are read with their ticks counted from the start of a check
+// (RequestsFromHere, VoicesHere, SoundEffectsHere).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +16,6 @@
 #include "characters/vut/vut_profile.h"
 #include "platform/input.h"
 #include "support/class_rig.h"
-
-inline std::vector<int32_t> Frames(int n, int32_t duration = 1) {
-  return std::vector<int32_t>(static_cast<size_t>(n), duration);
-}
 
 // Four frames of one file frame for every id the class may show, with the
 // lengths its scripts count on where four are not enough.
@@ -45,50 +43,10 @@ inline SequenceDurations VutDefaultSequences() {
 
 class VutRig : public ClassRig<CharacterVut, kVutProfile> {
  protected:
-  void SetUp() override {
-    ClassRigBase::SetUp();
-    // Requests by tick counted from tickBase (1 = the first tick after it).
-    driver.afterTick = [this] {
-      CharacterBase& c = *slots[0];
-      const int tick = driver.ticks + 1 - tickBase;
-      if (c.voiceRequest != kRequestNone) voices.push_back({tick, c.voiceRequest});
-      if (c.soundEffectRequest != kRequestNone) soundEffects.push_back({tick, c.soundEffectRequest});
-      for (CharacterBase* s : slots) s->voiceRequest = s->soundEffectRequest = kRequestNone;
-    };
-  }
-  void TearDown() override {
-    context->replayFile.Close();
-    context->replayMode = ReplayMode::Off;
-    ClassRigBase::TearDown();
-  }
-
   // Loaded vut on both sides over the table's data: player 1 at x 240
   // facing right, player 2 at 400 facing left.
   void Fighters(const SequenceDurations& sequences = VutDefaultSequences()) {
     ClassRigBase::Fighters(sequences);
     for (CharacterBase* c : slots) c->voiceRequest = c->soundEffectRequest = kRequestNone;
   }
-  CharacterVut& Vut(int side) { return Fighter(side); }
-
-  // Frees every sub-object of player 1 through the class's own removal.
-  void ObjectsClear() {
-    for (int i = 0; i < kSubObjectCount; ++i)
-      if (P1().objectActive[i]) P1().ObjectRemove(static_cast<int16_t>(i));
-  }
-  // Every live sub-object id of player 1, in ring order.
-  std::vector<int> ObjectIds() {
-    std::vector<int> found;
-    P1().ForEachLiveObject([&](int i) { found.push_back(P1().objects[i].action); });
-    return found;
-  }
-  void TablesOpen() { SelectionTablesOpen(); }
-  void Script(const Draws& draws) { RandomScript(draws); }
-  // Forgets the requests so far and counts their ticks from now on.
-  void RequestsClear() {
-    voices.clear();
-    soundEffects.clear();
-    tickBase = driver.ticks;
-  }
-
-  int tickBase = 0;
 };

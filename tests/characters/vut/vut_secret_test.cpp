@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -28,24 +28,16 @@ class VutSecretTest : public VutRig {
   }
   void Start(uint16_t id, int32_t stance = 0) {
     CharacterVut& c = P1();
+    ObjectsRemove();
     c.stance = stance;
-    c.x = 300;
-    c.y = 0;
-    c.vx = c.vy = c.ax = c.ay = 0;
-    c.facing = 1;
+    ClassRigBase::Start(id, 300);
     c.power = 3000;
-    c.hitsLeft = 0;
     for (uint8_t& p : c.pressed) p = 0;
     c.command = CommandNone;
     c.soundEffectRequest = c.voiceRequest = kRequestNone;
     P2().x = 340;
-    P2().y = 0;
     P2().life = 9999;
     Enter(P2(), kActionStand);
-    Enter(c, id);
-    ObjectsClear();
-    context->EffectSlotsClear();
-    RequestsClear();
   }
   void Body(int n) {
     for (int i = 0; i < n; ++i) P1().ActionRun();
@@ -294,12 +286,12 @@ void VutSecretChecks::TheHoldStrikesFrameByFrameAndDealsTheFinalBlowOnce() {
   EXPECT_EQ(spawned, (std::vector<Spawn>{
                          {427, 230, 0, 1, 0}, {441, 230, 0, 0, 2}, {434, 170, 0, 1, 0}, {441, 170, 0, 0, 2}}));
   // The other frames' strikes.
-  const std::vector<std::vector<int>> ids = {
+  const std::vector<std::vector<uint16_t>> ids = {
       {428, 441, 435, 441}, {429, 441, 436, 441, 441}, {430, 441, 437, 441}, {431, 441, 438, 441, 441}, {432, 439}};
   for (int f = 2; f <= 6; ++f) {
-    ObjectsClear();
+    ObjectsRemove();
     BodyTo(f);
-    EXPECT_EQ(ObjectIds(), ids[static_cast<size_t>(f - 2)]) << f;
+    EXPECT_EQ(LiveObjectIds(), ids[static_cast<size_t>(f - 2)]) << f;
   }
   // From frame 6 on the strikes are told to finish on every tick.
   Body(1);

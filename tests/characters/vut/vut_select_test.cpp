@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/motion_entries.h"
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -20,12 +20,7 @@ class VutSelectTest : public VutRig {
   void SetUp() override {
     VutRig::SetUp();
     Fighters();
-    TablesOpen();
-  }
-  void RankSet(int id, int16_t rank) { P1().frameTable->Find(id)->rank = rank; }
-  void CancelLevelSet(int id, int16_t level) { P1().frameTable->Find(id)->cancelLevel = level; }
-  void CancelableSet(int id, bool on) {
-    for (FrameRecord& f : P1().frameTable->Find(id)->frames) f.flags = on ? kFrameCancelable : 0;
+    SelectionTablesOpen();
   }
 };
 
@@ -112,20 +107,7 @@ void VutSelectChecks::HistoriesAndTheCodesTheyGiveByStanceAndPower() {
       {"n L n L", 1, 1, 0, 0, 0},
       {"n DR n R", 1, 0, 0, 0, 99},
   };
-  CharacterVut& c = P1();
-  for (const Case& k : cases) {
-    for (int end : {37, 2}) {  // also across the ring's wrap
-      c.facing = k.facing;
-      c.stance = k.stance;
-      c.power = k.power;
-      c.action = k.action;
-      c.command = 42;
-      HistoryWrite(c.inputHistory, c.inputHistoryPos, Entries(k.motion, k.facing), end);
-      c.CommandRead();
-      EXPECT_EQ(c.command, k.code) << "'" << k.motion << "' facing " << int{k.facing} << " stance " << k.stance
-                                   << " power " << k.power << " end " << end;
-    }
-  }
+  HistoryCasesRun(cases, {37, 2}, [this](const Case& k) { P1().stance = k.stance; });
 }
 
 // One history on six ticks: d, d-f, f, d, d-f, f + A. Stance 0 reads the
@@ -141,7 +123,7 @@ void VutSelectChecks::OneHistoryStartsEachStancesMoveThroughTheRealInputStep() {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "stance " << k.stance << " power " << k.power);
     Fighters();
-    TablesOpen();
+    SelectionTablesOpen();
     P1().stance = k.stance;
     for (uint8_t in : inputs) {
       P1().power = k.power;
@@ -186,7 +168,7 @@ struct Case {
 class VutActionSelectTest : public VutSelectTest {
  protected:
   void Put(const Situation& s) {
-    TablesOpen();
+    SelectionTablesOpen();
     CharacterVut& c = P1();
     CharacterVut& o = P2();
     c.stance = s.stance;

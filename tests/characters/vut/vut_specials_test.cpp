@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -27,23 +27,10 @@ class VutSpecialsTest : public VutRig {
     Fighters(Sequences());
   }
   void Start(uint16_t id, int32_t stance = 0, double y = 0) {
-    CharacterVut& c = P1();
-    c.stance = stance;
-    c.x = 200;
-    c.y = y;
-    c.vx = c.vy = c.ax = c.ay = 0;
-    c.facing = 1;
-    c.power = 0;
-    c.heat = 0;
-    c.maxMode = 0;
-    c.hitsLeft = 0;
-    c.groundDashes = 0;
+    ObjectsRemove();
+    P1().stance = stance;
+    ClassRigBase::Start(id, 200, y);
     P2().x = 350;
-    P2().y = 0;
-    Enter(c, id);
-    ObjectsClear();
-    context->EffectSlotsClear();
-    RequestsClear();
   }
   void Body(int n) {
     for (int i = 0; i < n; ++i) P1().ActionRun();
@@ -221,15 +208,15 @@ void VutSpecialsChecks::TheGroundStrikeTurnsIntoTheRushOnlyDuringFrameSixAfterIt
   Run(10);
   EXPECT_EQ(Placed(407), (std::vector<std::pair<int, int>>{{138, -50}, {100, -50}, {62, -50}, {24, -50}}));
   EXPECT_EQ(P1().power, 10);
-  EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 20}}));
+  EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 20}}));
 }
 
 void VutSpecialsChecks::TheColumnBurstPutsSevenPiecesInOrder() {
   Start(255);
   P1().heat = 500;
   Body(10);
-  const std::vector<int> ids = ObjectIds();
-  EXPECT_EQ(ids, (std::vector<int>{448, 449, 448, 449, 448, 449, 448}));
+  const std::vector<uint16_t> ids = LiveObjectIds();
+  EXPECT_EQ(ids, (std::vector<uint16_t>{448, 449, 448, 449, 448, 449, 448}));
   std::vector<int> heights;
   P1().ForEachLiveObject([&](int i) {
     EXPECT_EQ(P1().objects[i].x, 230);
@@ -251,7 +238,7 @@ void VutSpecialsChecks::TheHoppingChargeRunsWhileItIsFast() {
     Run(3);
     EXPECT_EQ(P1().frame, 1);
     EXPECT_DOUBLE_EQ(P1().vy, k.hopVy);
-    EXPECT_EQ(voices, (std::vector<Request>{{3, 1}}));
+    EXPECT_EQ(VoicesHere(), (std::vector<Request>{{3, 1}}));
     while (P1().frame == 1 || (P1().frame == 2 && P1().y < 0)) Run(1);
     EXPECT_EQ(P1().frame, 3);
     EXPECT_EQ(P1().y, 0);

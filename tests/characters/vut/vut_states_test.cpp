@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -28,16 +28,9 @@ class VutStatesTest : public VutRig {
   }
   // Player 1 in `id` at (x, y) facing right, the opponent far to the right.
   void Start(uint16_t id, double y = 0, int32_t stance = 0) {
-    CharacterVut& c = P1();
-    c.stance = stance;
-    c.x = 200;
-    c.y = y;
-    c.vx = c.vy = c.ax = c.ay = 0;
-    c.facing = 1;
-    c.groundDashes = 0;
+    P1().stance = stance;
+    ClassRigBase::Start(id, 200, y);
     P2().x = 450;
-    Enter(c, id);
-    RequestsClear();
   }
   int Airtime(uint16_t jump, int32_t stance, double* peak) {
     Start(jump, 0, stance);
@@ -206,7 +199,7 @@ void VutStatesChecks::TheBackStepHopsAtFrameThreeAndLoopsItsAirFramesUntilItLand
   Run(8);
   EXPECT_EQ(P1().frame, 3);
   EXPECT_DOUBLE_EQ(P1().vx, -2.0);
-  EXPECT_EQ(voices, (std::vector<Request>{{9, 1}}));
+  EXPECT_EQ(VoicesHere(), (std::vector<Request>{{9, 1}}));
   std::set<int> airFrames;
   int ticks = 9;
   while (P1().y < 0 || P1().frame < 7) {
@@ -230,7 +223,7 @@ void VutStatesChecks::AirDashesByStance() {
   EXPECT_DOUBLE_EQ(P1().vx, 0.9);
   EXPECT_DOUBLE_EQ(P1().ay, 0.03);
   EXPECT_DOUBLE_EQ(P1().y, -100);
-  EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 20}}));
+  EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 20}}));
   // Stance 1 starts at frame 0: it drifts up and renews at every pass
   // through frame 0 (every nine ticks).
   Start(kActionAirDashForward, -100, 1);
@@ -238,7 +231,7 @@ void VutStatesChecks::AirDashesByStance() {
   EXPECT_DOUBLE_EQ(P1().vx, 1.2);
   EXPECT_DOUBLE_EQ(P1().vy, -0.4);
   EXPECT_NEAR(P1().y, -108, 1e-9);
-  EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 20}, {10, 20}, {19, 20}}));
+  EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 20}, {10, 20}, {19, 20}}));
   // Held, 120 ticks; back dashes likewise with back held.
   Start(kActionAirDashForward, -100, 1);
   EXPECT_EQ(RunWhile(kActionAirDashForward, 2000, kInputRight), 120);
@@ -327,7 +320,7 @@ void VutStatesChecks::TheSpinTurnsEightTimesBeforeItsKnockback() {
   EXPECT_LT(P1().frame, 4);
   EXPECT_DOUBLE_EQ(P1().vy, -0.45);
   EXPECT_EQ(P1().power, 30);
-  EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 30}}));
+  EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 30}}));
   Run(1);
   EXPECT_EQ(P1().frame, 4);
   Run(1);
@@ -378,7 +371,7 @@ void VutStatesChecks::TheAirHeatReleaseGivesBackItsEntrySpeedInHundredths() {
     EXPECT_EQ(P1().vy, 0);
     EXPECT_LT(P1().heat, 1) << "the release empties it";
     EXPECT_EQ(P1().freezeOpponent, 89);
-    EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 18}}));
+    EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 18}}));
     EXPECT_EQ(Effects(1).size(), 1u);
     const int ticks = RunWhile(kActionHeatReleaseAir);
     EXPECT_EQ(ticks, 11) << "played once";
@@ -426,7 +419,7 @@ void VutStatesChecks::TheHopBackLandsIntoFrameSeven() {
   Run(9);
   EXPECT_EQ(P1().frame, 3);
   EXPECT_DOUBLE_EQ(P1().vx, -0.5);
-  EXPECT_EQ(voices, (std::vector<Request>{{9, 1}}));
+  EXPECT_EQ(VoicesHere(), (std::vector<Request>{{9, 1}}));
   RunWhile(kActionHopBack);
   EXPECT_EQ(P1().action, kActionStand);
   EXPECT_EQ(P1().y, 0);
@@ -442,7 +435,7 @@ void VutStatesChecks::TheFallLandsWithItsSpeedAndTheLandingStopsIt() {
   Run(1);
   EXPECT_EQ(P1().action, kActionLanding);
   EXPECT_DOUBLE_EQ(P1().vx, 0.9);
-  EXPECT_EQ(soundEffects, (std::vector<Request>{{1, 9}}));
+  EXPECT_EQ(SoundEffectsHere(), (std::vector<Request>{{1, 9}}));
   Run(1);
   EXPECT_EQ(P1().vx, 0);
   // Its own end: the crouch while down is held (the body alone; with the

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -29,23 +29,15 @@ class VutSupersTest : public VutRig {
   }
   void Start(uint16_t id, int32_t stance = 0, double y = 0) {
     CharacterVut& c = P1();
+    ObjectsRemove();
     c.stance = stance;
-    c.x = 300;
-    c.y = y;
-    c.vx = c.vy = c.ax = c.ay = 0;
-    c.facing = 1;
+    ClassRigBase::Start(id, 300, y);
     c.power = 3000;
-    c.hitsLeft = 0;
     c.groundDashes = 1;
-    P2().x = 420;
-    P2().y = 0;
-    P2().hitStop = 0;
     c.soundEffectRequest = c.voiceRequest = kRequestNone;
-    Enter(c, id);
-    ObjectsClear();
-    context->EffectSlotsClear();
+    P2().x = 420;
+    P2().hitStop = 0;
     context->backdropTimer = 0;
-    RequestsClear();
   }
   void Body(int n) {
     for (int i = 0; i < n; ++i) P1().ActionRun();
@@ -125,20 +117,20 @@ void VutSupersChecks::TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCoun
   ASSERT_EQ(P1().frameTimer, 0);
   // A rock 15 in front; a burster 60 behind; a bouncer 89 in front; then
   // nothing, which lets the frame's timer run on.
-  Script({{0, 100}, {75, 150}});
+  RandomScript({{0, 100}, {75, 150}});
   Body(1);
   ExpectAllDrawn();
   EXPECT_EQ(All(), (std::vector<Placed>{{411, 315, -480}}));
   EXPECT_EQ(P1().frameTimer, 0);
-  Script({{1, 100}, {2, 100}, {0, 150}});
+  RandomScript({{1, 100}, {2, 100}, {0, 150}});
   Body(1);
   ExpectAllDrawn();
-  Script({{1, 100}, {3, 100}, {6, 100}, {149, 150}});
+  RandomScript({{1, 100}, {3, 100}, {6, 100}, {149, 150}});
   Body(1);
   ExpectAllDrawn();
   EXPECT_EQ(All(), (std::vector<Placed>{{411, 315, -480}, {413, 240, -480}, {412, 389, -480}}));
   EXPECT_EQ(P1().frameTimer, 0);
-  Script({{1, 100}, {3, 100}, {7, 100}});
+  RandomScript({{1, 100}, {3, 100}, {7, 100}});
   Body(1);
   ExpectAllDrawn();
   EXPECT_EQ(All().size(), 3u);
@@ -149,7 +141,7 @@ void VutSupersChecks::TheRainDrawsItsKindThenItsPlaceAndASpawningTickDoesNotCoun
   Start(303);
   P1().facing = -1;
   Body(15);
-  Script({{0, 100}, {75, 150}});
+  RandomScript({{0, 100}, {75, 150}});
   Body(1);
   ExpectAllDrawn();
   EXPECT_EQ(All(), (std::vector<Placed>{{411, 285, -480}}));
@@ -164,7 +156,7 @@ void VutSupersChecks::TheThreeLevelsChooseTheirKindsByTheirOwnThresholds() {
     SCOPED_TRACE(k.id);
     Start(k.id);
     while (!(P1().frame == (k.id == 305 ? 4 : 5) && P1().frameTimer == 0)) Body(1);
-    Script({{k.rock - 1, 100}, {60, 150},                                 // rock
+    RandomScript({{k.rock - 1, 100}, {60, 150},                                 // rock
             {k.rock, 100}, {k.burster - 1, 100}, {60, 150},              // burster
             {k.rock, 100}, {k.burster, 100}, {k.bouncer - 1, 100}, {60, 150},  // bouncer
             {k.rock, 100}, {k.burster, 100}, {k.bouncer, 100}});        // nothing
@@ -183,12 +175,12 @@ void VutSupersChecks::TheRainLastsItsTicksPlusOneForEveryObject() {
   Draws draws;
   for (int i = 0; i < 5; ++i) draws = draws + Draws{{0, 100}, {60, 150}};
   for (int i = 0; i < 100; ++i) draws = draws + Draws{{99, 100}, {99, 100}, {99, 100}};
-  Script(draws);
+  RandomScript(draws);
   Body(105);
   ExpectAllDrawn();
   EXPECT_EQ(P1().frameTimer, 100);
   // Past the window nothing more is drawn.
-  Script({});
+  RandomScript({});
   Body(5);
   ExpectAllDrawn();
 }
@@ -207,7 +199,7 @@ void VutSupersChecks::TheEarlyHitHoldsTheOpponentForTheRainOnce() {
   // Without the hit the rain falls all the same.
   Start(304);
   Body(15);
-  Script({{0, 100}, {60, 150}});
+  RandomScript({{0, 100}, {60, 150}});
   Body(1);
   ExpectAllDrawn();
   EXPECT_EQ(P2().hitStop, 0);
@@ -293,7 +285,7 @@ void VutSupersChecks::TheAerialShotJumpsHangsThroughItsFlashShootsOnceAndRecoils
   Run(12);  // frame 9 comes by advancing from 8
   EXPECT_EQ(P1().frame, 9);
   EXPECT_DOUBLE_EQ(P1().vx, -0.7);
-  EXPECT_EQ(soundEffects.back(), (Request{27, 22}));
+  EXPECT_EQ(SoundEffectsHere().back(), (Request{27, 22}));
   Run(1);
   EXPECT_EQ(Objects(424).size(), 1u);
   // Sixteen passes of frames 9 and 10 end it still in the air, in the fall.
@@ -332,7 +324,7 @@ void VutSupersChecks::TheTripleVolleysThrowFourSixAndTenVolleys() {
     for (int t = 0; P1().action == k.id && t < 2000; ++t) {
       const uint16_t f = P1().frame;
       const bool volleyTick = P1().frameTimer == 0 && (f == 12 || f == 16 || f == 20 || f == 24);
-      ObjectsClear();
+      ObjectsRemove();
       Body(1);
       if (!volleyTick) continue;
       ++volleys;

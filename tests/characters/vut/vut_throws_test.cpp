@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vut_checks.h"
+#include "support/fixture_checks.h"
 #include "vut_rig.h"
 
 namespace {
@@ -28,22 +28,13 @@ class VutThrowsTest : public VutRig {
   }
   // Player 1 facing right at x; the opponent `gap` in front at height oy.
   void Start(uint16_t id, double x, double gap, double y = 0, double oy = 0) {
-    CharacterVut& c = P1();
-    c.x = x;
-    c.y = y;
-    c.vx = c.vy = c.ay = 0;
-    c.facing = 1;
-    c.power = 0;
-    c.hitsLeft = 0;
+    ClassRigBase::Start(id, x, y);
     CharacterVut& o = P2();
     o.x = x + gap;
     o.y = oy;
     o.vx = o.vy = o.ay = 0;
     o.life = 9999;
     Enter(o, oy < 0 ? kActionFall : kActionStand);
-    Enter(c, id);
-    context->EffectSlotsClear();
-    RequestsClear();
   }
   // A grab that connected on the previous tick: into the hold.
   void Grab(double x, double gap) {

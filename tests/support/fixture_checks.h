@@ -1,6 +1,6 @@
 // Several checks of one behaviour in one test case. CTest runs every test
 // case in a sanitizer process of its own, whose start-up costs more than
-// most of vut's checks; so a test case runs a group of related checks, each
+// most single checks; so a test case may run a group of related checks, each
 // still on a fixture of its own, set up and torn down as a test's would be,
 // and named in the failures it reports.
 #pragma once
