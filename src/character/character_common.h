@@ -777,13 +777,6 @@ class CharacterCommon : public CharacterBase {
   // class's actions that hold the opponent; a class with throws calls this
   // on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
-  // A move that keeps the opponent from being knocked out until its last
-  // blow (its noKoTimer), left before that blow (the holder knocked out of
-  // it, say), lets it be knocked out again: the long timer would otherwise
-  // keep a beaten opponent standing. `protecting` lists the class's actions
-  // during which the opponent's timer is the move's; a class that sets it
-  // calls this on every tick its actions run.
-  void KnockOutHoldLostCheck(std::span<const uint16_t> protecting);
 
   // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to

@@ -179,9 +179,3 @@ void CharacterCommon::OpponentDrop(uint16_t reaction) {
   opponent.knockbackY = 0;
 }
 
-void CharacterCommon::KnockOutHoldLostCheck(std::span<const uint16_t> protecting) {
-  CharacterBase& opponent = Opponent();
-  if (opponent.noKoTimer <= 0) return;
-  if (std::find(protecting.begin(), protecting.end(), action) != protecting.end()) return;
-  opponent.noKoTimer = 0;
-}

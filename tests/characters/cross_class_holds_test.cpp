@@ -81,7 +81,9 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
   // modes), in the grab's situation. The match never ends: no round is
   // counted won.
   void Prepare(const ScriptedMove& g) {
-    for (int i = 0; i < 2000 && !Fighting(); ++i) FrameHeld();
+    // A rush knocked out before its blow leaves its opponent stopped until
+    // that stop runs out by itself (9999 ticks, some 3,300 frames).
+    for (int i = 0; i < 4000 && !Fighting(); ++i) FrameHeld();
     ASSERT_TRUE(Fighting()) << "no round to fight";
     for (int side = 0; side < 2; ++side) {
       CharacterBase& c = P(side);
@@ -112,7 +114,6 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
   struct Outcome {
     int caught = -1;    // the frame the opponent was first held
     int released = -1;  // the frame it was last held
-    int16_t guard = 0;  // the opponent's guard against a knock-out after it
   };
 
   // One grab of player 1 on player 2, left the given way `strikeAt` frames
@@ -188,7 +189,6 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     // afresh.
     if (!Fighting()) return out;
     const int16_t guard = P(1).noKoTimer;
-    out.guard = guard;
     EXPECT_GE(guard, 0) << "the opponent can never be knocked out again";
     if (guard > 0) {
       FrameHeld();
@@ -213,7 +213,6 @@ TEST_P(CrossClassHolds, EveryGrabLetsEveryClassGo) {
     if (HasFatalFailure()) return;
     for (const ScriptedMove& g : thrower.profile->grabs) {
       int lasted = 0;
-      int16_t ownGuard = 0;
       for (Ending ending : {Ending::OwnEnd, Ending::Struck, Ending::KnockedOut}) {
         if (ending != Ending::OwnEnd && !leftEarly) break;
         SCOPED_TRACE(std::string(thrower.profile->dataName) + " " + std::to_string(g.id) + " by \"" + g.keys +
@@ -223,14 +222,7 @@ TEST_P(CrossClassHolds, EveryGrabLetsEveryClassGo) {
         const Outcome out = Throw(g, ending, std::max(1, strikeAt));
         if (HasFatalFailure()) return;
         if (out.caught < 0) break;
-        if (ending == Ending::OwnEnd) {
-          lasted = out.released - out.caught;
-          ownGuard = out.guard;
-        } else if (ownGuard == 0) {
-          // A grab that clears the guard at its last blow clears it too
-          // when it is left before that blow.
-          EXPECT_EQ(out.guard, 0) << "left early, the hold leaves the opponent a guard against a knock-out";
-        }
+        if (ending == Ending::OwnEnd) lasted = out.released - out.caught;
       }
     }
   }

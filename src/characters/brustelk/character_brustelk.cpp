@@ -196,10 +196,6 @@ bool CharacterBrustelk::ActionBody(Tick& tick) {
   // Knocked out of a hold, brustelk lets the opponent drop.
   static constexpr uint16_t kHoldingActions[] = {221, 249, 303, 304, 305};
   HoldLostCheck(kHoldingActions);
-  // Struck out of the throw's hold before its last blow, brustelk lets the
-  // opponent be knocked out again.
-  static constexpr uint16_t kKeepingUp[] = {221};
-  KnockOutHoldLostCheck(kKeepingUp);
   return NormalBody(tick) || ThrowBody(tick) || SpecialBody(tick) || SuperBody(tick);
 }
 

@@ -170,11 +170,6 @@ bool CharacterDov::ActionBody(Tick& tick) {
 void CharacterDov::HoldsCheck() {
   static constexpr uint16_t kHolding[] = {kGroundThrowHold, kAirThrowHold,   kRushFinish1,
                                           kRushFinish2,     kRushFinish3,    kModeSecretFinish};
-  CharacterBase& opponent = Opponent();
-  // The rush holds its opponent stopped until the blow: a rush left before
-  // it lets the opponent move again, or it would stand frozen for the rest
-  // of the round.
-  if (opponent.action == kHeldRushed && (action < kRushFinish1 || action > kRushFinish3)) opponent.hitStop = 0;
   HoldLostCheck(kHolding);
 }
 

@@ -114,13 +114,6 @@ constexpr uint16_t kHolding[] = {
     CharacterPlinto::kStomping,
 };
 
-// The moves that keep the opponent from being knocked out until their last
-// blow: the carrying supers that slam more than once and the stomps.
-constexpr uint16_t kKeepingUp[] = {
-    CharacterPlinto::kCarrySuper1, CharacterPlinto::kCarrySuper2, CharacterPlinto::kCarrySuper3,
-    CharacterPlinto::kStomping,
-};
-
 bool GuardReaction(uint16_t action) { return action >= 150 && action <= 155; }
 
 }  // namespace
@@ -173,7 +166,6 @@ void CharacterPlinto::ActionPre() {
 
 bool CharacterPlinto::ActionBody(Tick& tick) {
   HoldLostCheck(kHolding);
-  KnockOutHoldLostCheck(kKeepingUp);
   return StateBody(tick) || NormalBody(tick) || SpecialBody(tick) || SuperBody(tick);
 }
 

@@ -64,14 +64,10 @@ constexpr uint16_t kHolding[] = {
     kDashGrab1,        kDashGrabHold1,    kDashGrab2,        kDashGrabHold2,   kDashGrab3,        kDashGrabHold3,
 };
 
-// The slams that keep the opponent up until the last of them.
-constexpr uint16_t kSlamming[] = {kSecretLift, kSecretStomps, kRisingGrabHold2, kRisingGrabHold3};
-
 }  // namespace
 
 void CharacterPolv::HoldsLostCheck() {
   HoldLostCheck(kHolding);
-  KnockOutHoldLostCheck(kSlamming);
 }
 
 bool CharacterPolv::GrabBody(Tick& tick) {

@@ -8,9 +8,6 @@ namespace {
 // Actions in which verdo holds the opponent in a held pose; left any other
 // way, the opponent is dropped.
 constexpr uint16_t kHoldingActions[] = {221, 241, 268, 309};
-// The secret super keeps a beaten opponent up until its closing picture is
-// over; left before that (struck out of it), the knock-out may come again.
-constexpr uint16_t kKnockOutHolding[] = {309};
 
 }  // namespace
 
@@ -30,7 +27,6 @@ void CharacterVerdo::FightStateAdd(FightStateHasher& hasher) const {
 
 bool CharacterVerdo::ActionBody(Tick& tick) {
   HoldLostCheck(kHoldingActions);
-  KnockOutHoldLostCheck(kKnockOutHolding);
   // Held poses (100..149) take the default body: the pose loops with the
   // velocities cleared while the thrower places verdo.
   return StateBody(tick) || NormalBody(tick) || SpecialBody(tick) || OpenerBody(tick) || SuperBody(tick);

@@ -55,6 +55,8 @@ TEST_F(DovMovesTest, TheRushHoldsTheOpponentUntilTheFinishingBlowOnThe91stTickOf
   EXPECT_EQ(c.action, 0);
 }
 
+// Knocked out of the finish, dov drops the opponent from its held pose; the
+// stop the rush gave it runs out by itself, like every hit-stop.
 TEST_F(DovMovesTest, ARushKnockedOutOfItsFinishLetsTheOpponentGo) {
   Start(CharacterDov::kRushFinish1);
   CharacterDov& c = P1();
@@ -65,8 +67,11 @@ TEST_F(DovMovesTest, ARushKnockedOutOfItsFinishLetsTheOpponentGo) {
   Run(5);
   Enter(c, 50);  // struck by something of the opponent's
   Run(1);
-  EXPECT_EQ(o.hitStop, 0);
+  const int16_t stop = o.hitStop;
+  EXPECT_GT(stop, 0);
   EXPECT_EQ(o.action, kActionKnockDown) << "dropped from the held pose";
+  Run(1);
+  EXPECT_LT(o.hitStop, stop);
 }
 
 TEST_F(DovMovesTest, AGuardedRushSkipsToItsRecovery) {

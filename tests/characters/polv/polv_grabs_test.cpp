@@ -361,9 +361,9 @@ TEST_F(PolvGrabsTest, TheWallGrabLiftsAndSlamsTheOpponent) {
 namespace {
 
 // Polv knocked out of a hold before it lets go: the opponent it held drops
-// from its held pose as from a knock-down, and a knock-out held off for the
-// last slam is allowed again; while polv still holds, both stay.
-TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGoAndTheKnockOutBack) {
+// from its held pose as from a knock-down; a knock-out held off for the last
+// slam stays held off until that guard runs out by itself.
+TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGo) {
   struct Case {
     const char* name;
     uint16_t polv;
@@ -377,7 +377,7 @@ TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGoAndTheKnockOutBack) {
       {"hit out of the spin", 50, kPoseTwistedHigh, 0, kActionKnockDown, 0},
       {"an opponent not held", 50, kActionStand, 0, kActionStand, 0},
       {"between two slams", kRisingGrabHold2, kPoseOverhead, 30000, kPoseOverhead, 30000},
-      {"hit between two slams", 50, kActionGroundHit, 30000, kActionGroundHit, 0},
+      {"hit between two slams", 50, kActionGroundHit, 30000, kActionGroundHit, 30000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
