@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/graphics.h"
 
@@ -134,19 +137,40 @@ constexpr ptrdiff_t kRunsWalked = 8;
 // pixels from d on, whose source pixels run from s on (mirrored, read
 // backwards from s: d[i] takes s[-i]). Destination row k reads source row
 // firstRow + k x rowStep; rows runs down the destination from its top.
+// Everything the loops need is held in locals: fn writes bytes, which the
+// compiler must otherwise assume may change the window or the runs.
 template <bool Mirror, class Fn>
 void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, int firstRow, int rowStep, int rows,
                   Fn fn) {
   const int left = w.readLeft;
   const int right = w.readLeft + w.width;
-  const PixelRun* all = runs.runs.data();
-  const uint32_t* rowFirst = runs.rowFirst.data();
+  const PixelRun* const all = runs.runs.data();
+  const uint32_t* const rowFirst = runs.rowFirst.data();
   const uint8_t* sourceRow = src.pixels.data() + static_cast<ptrdiff_t>(firstRow) * src.pitch;
   const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(rowStep) * src.pitch;
+  const ptrdiff_t dstPitch = w.dstPitch;
   uint8_t* d = w.dst;
-  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += w.dstPitch) {
+  if (left == 0 && right == src.width) {
+    // The window spans the whole picture, as it does for nearly every
+    // sprite drawn: each run lies wholly inside it, so none is cut.
+    for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += dstPitch) {
+      const PixelRun* run = all + rowFirst[y];
+      const PixelRun* const end = all + rowFirst[y + 1];
+      for (; run != end; ++run) {
+        const int a = run->begin;
+        const int b = run->end;
+        if constexpr (Mirror) {
+          fn(d + (right - b), sourceRow + b - 1, b - a);
+        } else {
+          fn(d + a, sourceRow + a, b - a);
+        }
+      }
+    }
+    return;
+  }
+  for (int k = 0, y = firstRow; k < rows; ++k, y += rowStep, sourceRow += sourceStep, d += dstPitch) {
     const PixelRun* run = all + rowFirst[y];
-    const PixelRun* end = all + rowFirst[y + 1];
+    const PixelRun* const end = all + rowFirst[y + 1];
     // A sheet of many small pictures has many runs a row: the first one
     // that reaches the window is looked up, not walked to.
     if (end - run > kRunsWalked) {
@@ -172,36 +196,37 @@ void ForEachPiece(const Window& w, const Surface& src, const OpaqueRuns& runs, F
 }
 
 // d = s for n > 0 pixels. A picture's runs are short, so up to 128 pixels
-// are copied here in a few moves of 16 bytes (the last ones overlapping
-// those before) rather than by a call; written without a loop, which the
-// compiler would turn back into the call.
+// are copied here rather than by a call: two blocks of a power of two, the
+// second ending where the run ends (overlapping the first). A run's length
+// changes little from one row to the next, so the branch to its block size
+// is nearly always guessed right. Each block is as many of the machine's
+// widest moves as it takes.
 template <int Bytes>
 inline void Move(uint8_t* __restrict d, const uint8_t* __restrict s) {
   std::memcpy(d, s, Bytes);
 }
 
-inline void CopyForwards(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
-  if (n > 128) {
-    std::memcpy(d, s, static_cast<size_t>(n));
-  } else if (n >= 16) {
-    // The whole moves of 16 from the start, then the last 16.
-    switch (n >> 4) {
-      case 8: Move<16>(d + 112, s + 112); [[fallthrough]];
-      case 7: Move<16>(d + 96, s + 96); [[fallthrough]];
-      case 6: Move<16>(d + 80, s + 80); [[fallthrough]];
-      case 5: Move<16>(d + 64, s + 64); [[fallthrough]];
-      case 4: Move<16>(d + 48, s + 48); [[fallthrough]];
-      case 3: Move<16>(d + 32, s + 32); [[fallthrough]];
-      case 2: Move<16>(d + 16, s + 16); [[fallthrough]];
-      default: Move<16>(d, s);
+template <int Bytes>
+inline void MoveBothEnds(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  Move<Bytes>(d, s);
+  Move<Bytes>(d + n - Bytes, s + n - Bytes);
+}
+
+[[gnu::always_inline]] inline void CopyForwards(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  if (n > 64) {
+    if (n > 128) {
+      std::memcpy(d, s, static_cast<size_t>(n));
+    } else {
+      MoveBothEnds<64>(d, s, n);
     }
-    Move<16>(d + n - 16, s + n - 16);
+  } else if (n > 32) {
+    MoveBothEnds<32>(d, s, n);
+  } else if (n >= 16) {
+    MoveBothEnds<16>(d, s, n);
   } else if (n >= 8) {
-    Move<8>(d, s);
-    Move<8>(d + n - 8, s + n - 8);
+    MoveBothEnds<8>(d, s, n);
   } else if (n >= 4) {
-    Move<4>(d, s);
-    Move<4>(d + n - 4, s + n - 4);
+    MoveBothEnds<4>(d, s, n);
   } else {
     d[0] = s[0];
     d[n / 2] = s[n / 2];
@@ -282,6 +307,79 @@ KORVANTIS_SCALAR void MapInPlace(uint8_t* __restrict d, int n, const uint8_t* __
   for (; i < n; ++i) d[i] = table[d[i]];
 }
 
+// The masked copy of unmirrored pieces, the game's most frequent blit.
+// Built a second time for processors with AVX2, whose 32-byte moves copy a
+// sprite's run in half as many moves; which one runs is decided once.
+void CopyPiecesBaseline(const Window& w, const Surface& src, const OpaqueRuns& runs) {
+  ForEachPiece<false>(w, src, runs, [](uint8_t* d, const uint8_t* s, int n) { CopyForwards(d, s, n); });
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define KORVANTIS_AVX2 [[gnu::target("avx2")]]
+
+KORVANTIS_AVX2 inline void Move32(uint8_t* d, const uint8_t* s) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+}
+
+// The same blocks as CopyForwards, those of 32 bytes and more in 32-byte
+// moves.
+KORVANTIS_AVX2 inline void CopyForwardsAvx2(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  if (n > 64) {
+    if (n > 128) {
+      std::memcpy(d, s, static_cast<size_t>(n));
+    } else {
+      Move32(d, s);
+      Move32(d + 32, s + 32);
+      Move32(d + n - 64, s + n - 64);
+      Move32(d + n - 32, s + n - 32);
+    }
+  } else if (n > 32) {
+    Move32(d, s);
+    Move32(d + n - 32, s + n - 32);
+  } else {
+    CopyForwards(d, s, n);
+  }
+}
+
+// ForEachPiece's walk of a whole-width window, its pieces copied by
+// CopyForwardsAvx2; a cut window is left to the common walk.
+KORVANTIS_AVX2 void CopyPiecesAvx2(const Window& w, const Surface& src, const OpaqueRuns& runs) {
+  if (w.readLeft != 0 || w.width != src.width) {
+    CopyPiecesBaseline(w, src, runs);
+    return;
+  }
+  const PixelRun* const all = runs.runs.data();
+  const uint32_t* const rowFirst = runs.rowFirst.data();
+  const ptrdiff_t sourcePitch = src.pitch;
+  const ptrdiff_t dstPitch = w.dstPitch;
+  const uint8_t* sourceRow = src.pixels.data() + static_cast<ptrdiff_t>(w.srcTop) * sourcePitch;
+  uint8_t* d = w.dst;
+  const int last = w.srcTop + w.height;
+  for (int y = w.srcTop; y < last; ++y, sourceRow += sourcePitch, d += dstPitch) {
+    const PixelRun* const end = all + rowFirst[y + 1];
+    for (const PixelRun* run = all + rowFirst[y]; run != end; ++run) {
+      CopyForwardsAvx2(d + run->begin, sourceRow + run->begin, run->end - run->begin);
+    }
+  }
+}
+
+// Asked of the processor once, before the first blit.
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+void CopyPieces(const Window& w, const Surface& src, const OpaqueRuns& runs) {
+  if (kHasAvx2) {
+    CopyPiecesAvx2(w, src, runs);
+  } else {
+    CopyPiecesBaseline(w, src, runs);
+  }
+}
+#else
+void CopyPieces(const Window& w, const Surface& src, const OpaqueRuns& runs) { CopyPiecesBaseline(w, src, runs); }
+#endif
+
 }  // namespace
 
 // The loops run over the clipped destination rectangle row by row. The
@@ -309,7 +407,7 @@ int Graphics::BltMasked(const Rect& dst, const Surface* src, const Rect& srcRect
   if (mirror) {
     ForEachPiece<true>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyBackwards(d, s, n); });
   } else {
-    ForEachPiece<false>(w, *src, *runs, [](uint8_t* d, const uint8_t* s, int n) { CopyForwards(d, s, n); });
+    CopyPieces(w, *src, *runs);
   }
   return 1;
 }
