@@ -208,6 +208,40 @@ TEST_F(Blit, EveryModeMatchesThePerPixelModel) {
   EXPECT_GT(drawnCases, 250);
 }
 
+// Opaque runs of every length from 1 to 240, one a row, each starting at its
+// own column, copied whole, cut at either edge and mirrored: the long-run
+// copies must match the pixel-by-pixel model as the short ones do.
+TEST_F(Blit, LongRunsMatchThePerPixelModel) {
+  constexpr int kWidth = 300;
+  constexpr int kHeight = 240;
+  auto picture = SurfaceCreate(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    const int start = (y * 37) % (kWidth - y);
+    for (int x = 0; x < kWidth; ++x) {
+      const bool opaque = x >= start && x < start + y + 1;
+      picture->Row(y)[x] = opaque ? static_cast<uint8_t>(10 + (x * 3 + y * 7) % 240) : kKey;
+    }
+  }
+  const Rect source = R(0, 0, kWidth, kHeight);
+  for (const int left : {10, -37, 61}) {
+    for (int mirror = 0; mirror < 2; ++mirror) {
+      SCOPED_TRACE(std::to_string(left) + (mirror ? ", mirrored" : ""));
+      ScreenReset();
+      std::vector<uint8_t> expected = ScreenCopy();
+      const Rect dst = R(left, 0, kWidth, kHeight);
+      EXPECT_EQ(graphics.BltMasked(dst, picture.get(), source, kKey, mirror), 1);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = std::max(left, 0); x < std::min(left + kWidth, kScreenWidth); ++x) {
+          const int i = x - left;
+          const uint8_t v = picture->Row(y)[mirror ? kWidth - 1 - i : i];
+          if (v != kKey) expected[static_cast<size_t>(y) * kScreenWidth + x] = v;
+        }
+      }
+      ASSERT_EQ(ScreenCopy(), expected);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Worked examples, column by column.
 
