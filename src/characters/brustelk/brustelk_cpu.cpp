@@ -457,19 +457,13 @@ bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
   c.cpuPlan = cpu::Chance(c, 100, 8 * cpu::Level(c)) ? kPlanCautious : kPlanNone;
   if (c.y != 0) return false;
   if (d.ahead > 160 && cpu::Chance(c, 100, 2)) {
-    c.stickY = -1;
-    c.stickX = 0;
-    return true;
+    return cpu::JumpToward(c, 0);
   }
   if (d.ahead < 100 && cpu::Chance(c, 100, 2)) {
-    c.stickY = -1;
-    c.stickX = 0;
-    return true;
+    return cpu::JumpToward(c, 0);
   }
   if (d.ahead > 120 && d.ahead < 170) {
-    c.stickY = -1;
-    c.stickX = c.facing;
-    return true;
+    return cpu::JumpToward(c, c.facing);
   }
   return false;
 }

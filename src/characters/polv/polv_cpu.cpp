@@ -533,18 +533,14 @@ bool CpuMovement(CharacterBase& c, const cpu::Distances& d) {
   if (!cpu::Chance(c, 100, 2)) return false;
   c.cpuPlan = cpu::Chance(c, 100, 8 * cpu::Level(c)) ? kPolvPlanCautious : kPolvPlanNone;
   if (c.y == 0 && d.ahead > 240 && cpu::Chance(c, 100, 2)) {
-    c.stickY = -1;
-    c.stickX = 0;
-    return true;
+    return cpu::JumpToward(c, 0);
   }
   if (c.y == 0 && d.ahead < 80 && cpu::Chance(c, 100, 2)) {
     c.stickY = -1;
     return true;
   }
   if (c.y == 0 && d.ahead < 140) {
-    c.stickY = -1;
-    c.stickX = c.facing;
-    return true;
+    return cpu::JumpToward(c, c.facing);
   }
   return false;
 }
