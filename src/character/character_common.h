@@ -176,6 +176,10 @@ struct HopValues {
   bool fallsOnceDown = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
+  // The hop falls by its gravity only while it is in the air (y below 0),
+  // whatever its frame; touching down ends the tick on the landing frame.
+  bool gravityWhileAirborne = false;
+  bool landEndsTick = false;
 };
 
 // The ground slide back-step 164: the push-off at `launchFrame` (once),
@@ -405,6 +409,8 @@ struct MovementValues {
   int32_t airDashForwardMinTicks = 48;
   int32_t airDashBackMinTicks = 42;
   int32_t airDashMaxTicks = 120;
+  // Held back, the back dash's own maximum (-1: airDashMaxTicks).
+  int32_t airDashBackMaxTicks = -1;
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
@@ -425,6 +431,8 @@ struct MovementValues {
   double airDashLateBackVx = -1.8;
   double airDashLateVy = 0;
   int16_t airDashLoopEnd = -1;
+  // With airDashRenews, the sound on every take-off; with a take-off on the
+  // first tick only, on every first tick of frame 0 all the same.
   bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.

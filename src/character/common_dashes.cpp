@@ -99,6 +99,9 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
     }
     if (!m.airDashRenews || m.airDashSoundEveryPass || actionVarA == 0) soundEffectRequest = m.airDashSound;
     if (!m.airDashRenews && !m.airDashTakeoffFirstTickOnly) ++actionVarC;
+  } else if (m.airDashTakeoffFirstTickOnly && m.airDashSoundEveryPass && FrameStarts(0)) {
+    // Back in frame 0 the dash sounds again, without a new take-off.
+    soundEffectRequest = m.airDashSound;
   }
   // A dash started later in its sequence takes off there at its own speed.
   if (m.airDashLateFrame >= 0 && FrameStarts(m.airDashLateFrame)) {
@@ -121,7 +124,8 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
   if (ended) FrameLoopLastTwo(tick);
   const bool held = stickX == (forward ? facing : -facing);
   const int32_t minimum = forward ? m.airDashForwardMinTicks : m.airDashBackMinTicks;
-  if ((held && actionVarB >= m.airDashMaxTicks) || (!held && actionVarA >= minimum)) {
+  const int32_t maximum = forward || m.airDashBackMaxTicks < 0 ? m.airDashMaxTicks : m.airDashBackMaxTicks;
+  if ((held && actionVarB >= maximum) || (!held && actionVarA >= minimum)) {
     ActionChange(kActionFall);
     vx = forward ? m.airDashForwardExitVx : m.airDashBackExitVx;
     ay = m.airDashExitAy;
@@ -217,7 +221,8 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
-  if ((flying || hop.fallsOnceDown) && frame >= gravityFrom) vy += hop.constantGravity ? hop.ay : ay;
+  const bool falls = hop.gravityWhileAirborne ? y < 0 : frame >= gravityFrom;
+  if ((flying || hop.fallsOnceDown) && falls) vy += hop.constantGravity ? hop.ay : ay;
   const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
   if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
     if (hop.landClearsAll) {
@@ -232,6 +237,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
     if (hop.landSound != kRequestNone) soundEffectRequest = hop.landSound;
     frame = hop.landFrame;
     if (!hop.landKeepsTimer) frameTimer = 0;
+    if (hop.landEndsTick) return;
   }
   bool ended;
   const bool changed = Advance(tick, ended);

@@ -12,10 +12,12 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/tilbor/tilbor_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
+    &kTilborProfile,
     &kBixProfile,
     &kDovProfile,
     &kVerdoProfile,

@@ -10,6 +10,7 @@
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/tilbor/character_tilbor.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 
@@ -24,6 +25,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 }
 
 constexpr BuiltClass kBuiltClasses[] = {
+    {&kTilborProfile, Make<CharacterTilbor>},
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kVerdoProfile, Make<CharacterVerdo>},
