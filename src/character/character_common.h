@@ -100,6 +100,12 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  constexpr ActionIdSet& Remove(int first, int last) {
+    for (int id = first; id <= last; ++id) {
+      if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+    }
+    return *this;
+  }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 

@@ -104,7 +104,6 @@ struct Pass {
   bool NeutralAntiAir(int32_t roll);
   bool NeutralAir(int32_t roll);
   bool FreeStateRules();
-  bool RandomPlans();
 };
 
 // A grab that still has hits to land on a reeling opponent runs on.
@@ -217,13 +216,12 @@ bool Pass::HeatReleases() {
 bool Pass::PlanSteps() {
   const int32_t plan = c.cpuPlan;
   if (plan == kJump) {
-    if (c.action == kActionAirDashForward) {
-      c.cpuPlan = kNone;
-      return true;
-    }
-    return JumpPlan(c) == JumpPlanStep::AirDash;
+    const JumpPlanStep step = JumpPlan(c, true, true);
+    return step == JumpPlanStep::AirDash || step == JumpPlanStep::Ended;
   }
-  if (plan >= kDash && plan <= kDashThenStrikeLast) return DashPlans(c);
+  // Plan 12 is the grab's, not a dash's.
+  if (plan >= kDash && plan <= kDashThenStrikeLast)
+    return DashPlans(c, {.lastStrike = kDashThenStrikeLast, .crouchA = -1});
   if (plan == kGrab) {
     if (c.action == kCommandGrab) return Plan(kNone);
     if (c.action < kActionHitFirst) return Cmd(kGrabCode);
@@ -232,11 +230,8 @@ bool Pass::PlanSteps() {
 }
 
 bool Pass::ComboRules() {
-  if (!(c.hitResult > 1 && c.hitStop == 0)) return false;
-  if (!Draw(100, 25 * level)) return false;
-  if (c.cpuPlan == kFollowUp || c.cpuPlan == kJustGuard) return false;
-  const int32_t roll = c.cpuRoll = c.Random(0, 1000);
-  return ComboRows(roll);
+  int32_t roll = 0;
+  return ComboGate(c, {.scale = 25, .anyPlan = false}, roll) && ComboRows(roll);
 }
 
 // The follow-ups of a connected attack, by the own action; a row that fires
@@ -350,11 +345,11 @@ bool Pass::ComboRows(int32_t roll) {
 }
 
 bool Pass::NeutralRules() {
-  if (!Draw(100, 25 * level)) return false;
+  int32_t roll = 0;
+  if (!NeutralGate(c, 25, roll)) return false;
   // The second form presses D as it goes, picking its thrown object up
   // whenever it stands or walks beside it.
   if (second) c.pressed[kD] = 1;
-  const int32_t roll = c.cpuRoll = c.Random(0, 1000);
   if (Grounded() && OppGrounded() && o.action != kActionLying && NeutralGround(roll)) return true;
   if (Grounded() && OppAirborne() && NeutralAntiAir(roll)) return true;
   return c.y < 0 && c.cpuPlan != kCautious && NeutralAir(roll);
@@ -420,16 +415,13 @@ bool Pass::FreeStateRules() {
   return false;
 }
 
-// Now and then a new plan, or a jump.
-bool Pass::RandomPlans() {
-  if (Draw(1000, 2)) return Plan(kJump);
-  if (!Draw(100, 2)) return false;
-  c.cpuPlan = Draw(100, 8 * level) ? kCautious : kNone;
-  if (d.ahead > 160 && Grounded() && Draw(100, 2)) return JumpToward(c, 0);
-  if (d.ahead < 100 && Grounded() && Draw(100, 2)) return JumpToward(c, 0);
-  if (d.ahead > 120 && d.ahead < 170 && Grounded()) return JumpToward(c, c.facing);
-  return false;
-}
+// Now and then a new plan, or a jump: far off or close in, straight up on
+// a small chance; at a middle distance forward.
+constexpr RandomJump kRandomJumps[] = {
+    {.aheadAbove = 160, .chance = 2},
+    {.aheadBelow = 100, .chance = 2},
+    {.aheadAbove = 120, .aheadBelow = 170, .forward = true},
+};
 
 constexpr WalkValues kWalk{.awayChance = 50, .awayWithin = 120, .towardChance = 60, .length = 200, .base = 30,
                            .awayBase = 60};
@@ -453,7 +445,7 @@ void TilborPass(CharacterCommon& self, const CpuPlayer& player) {
   if (p.ComboRules()) return;
   if (p.NeutralRules()) return;
   if (p.FreeStateRules()) return;
-  if (p.RandomPlans()) return;
+  if (RandomPlans(c, {.jumpPlanBelow = 2, .replanBelow = 2, .cautiousScale = 8, .jumps = kRandomJumps}, p.d)) return;
   Walk(c, kWalk, p.d);
 }
 
