@@ -25,6 +25,7 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/tilbor/tilbor_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
@@ -300,6 +301,30 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Tilbor against bix: a scatter, the light leap into the second form,
+    // a jump and an air B, a crouching C and a standing A in that form.
+    {"tilbor_scatter_and_leap",
+     &kTilborProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 150},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_Q}, 2},
+      {{}, 80}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
