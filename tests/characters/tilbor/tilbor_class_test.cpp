@@ -203,11 +203,15 @@ TEST_F(TilborClassTest, TheBuffChargesThenArmoursTilborForItsTime) {
   const int32_t doubled = c.buffTimer;
   Run(10);
   EXPECT_EQ(c.buffTimer, doubled - 20);
-  // Both objects are gone as the time runs out, the armour with them.
+  // The later object's count takes the time to 0 and ends it; the earlier
+  // one ends at its next count, which finds no time left. The armour goes
+  // with them.
   c.buffTimer = 6;
   Run(3);
   EXPECT_EQ(c.buffTimer, 0);
+  EXPECT_EQ(Objects(431).size(), 1u);
   Run(1);
+  EXPECT_EQ(c.buffTimer, 0);
   EXPECT_TRUE(Objects(431).empty());
   Run(1);
   EXPECT_EQ(c.armorTimer, 0);
