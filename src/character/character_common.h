@@ -778,6 +778,11 @@ class CharacterCommon : public CharacterBase {
   // The heat release may be called: a connected hit with heat for it, or
   // any connection in max mode. Cancelable frame and rank are the caller's.
   bool HeatReleaseReady() const;
+  // The heat release of the classes that take it after any connection but
+  // a clash, with heat for it or in max mode (command 52), on the rank of
+  // the ground release: 167 on the ground, 171 in the air. True when it
+  // started.
+  bool ConnectedHeatReleaseTry();
   // The air jump of command 6: airborne with no air action used yet, by the
   // usual condition of 14; the stick picks up, forward or back.
   bool AirJumpSelect();

@@ -54,13 +54,11 @@ class CharacterTilbor : public CharacterCommon {
 
  private:
   // --- Move selection (tilbor_select.cpp) ---
-  bool HeatReleaseSelect();
   bool FormSuperSelect();
   bool LeapSelect();
   bool NormalSelect();
 
-  // --- Shared states played tilbor's own way, and the throws' pieces
-  // (tilbor_moves.cpp) ---
+  // --- The pieces the throws and blows are made of (tilbor_moves.cpp) ---
   // The opponent put at (x + dx facing, y + dy) into the held pose `pose`
   // (its restart after), as a throw carries it.
   void OpponentPose(double dx, double dy, uint16_t pose);
@@ -87,6 +85,9 @@ class CharacterTilbor : public CharacterCommon {
   // --- The first form's specials and supers (tilbor_specials.cpp) ---
   bool SpecialBody(Tick& tick);
   void GrabHold(Tick& tick);       // 251
+  // The hold's frames, in both forms: the opponent round tilbor's back on
+  // frames 1 to 4, tossed with (tossX, tossY) as frame 5 begins.
+  void GrabHoldStep(const Tick& tick, double tossX, double tossY);
   void Uppercut(Tick& tick);       // 252, 306
   // The uppercut's blow on an opponent low in the air.
   void UppercutBlow(Tick& tick, double extraPush, int32_t damage);

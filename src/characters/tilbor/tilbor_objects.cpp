@@ -131,7 +131,11 @@ void CharacterTilbor::Piece(int index, Tick& tick, bool second) {
   object.vy += kPieceGravity;
   const bool lands = object.y + object.vy > 0;
   if (lands || (!second && object.hitResult > 1)) {
-    if (object.blendMode != 0) return;
+    // A piece bursts once; one that somehow burst already just goes.
+    if (object.blendMode != 0) {
+      ObjectRemove(static_cast<int16_t>(index));
+      return;
+    }
     object.vy *= -0.5;
     object.blendMode = 1;
     object.hitsLeft = 0;
@@ -237,16 +241,8 @@ void CharacterTilbor::BuffObject(int index, Tick& tick) {
     noGuardTimer = 0;
     return;
   }
-  objectVarA[index] ^= 1;
-  if (objectVarA[index] == 1) {
-    ObjectDesc& desc = *tick.desc;
-    desc.action = sfx::kGlitter;
-    desc.x = std::trunc(x) + facing * (20 - Random(0, 40));
-    desc.y = std::trunc(y) - Random(0, 90);
-    desc.blendMode = 2;
-    desc.layer = 1;
-    gameContext->EffectSpawn(desc);
-  }
+  // The aura every other tick, from its first on.
+  if (--objectVarA[index] <= 0) AuraSpawn(*tick.desc, sfx::kGlitter, objectVarA[index]);
   if (ObjectAdvance(object, tick)) object.frame = 0;
 }
 

@@ -178,24 +178,8 @@ void CharacterTilbor::SecondDashAttack(const Tick& tick, const tilbor::DashAttac
 // The second form's hold has no follow-ups: it tosses the opponent up and
 // back and lets it fall.
 void CharacterTilbor::SecondGrabHold(const Tick& tick) {
-  CharacterBase& opponent = Opponent();
   VelocityClear();
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
-    switch (frame) {
-      case 1: OpponentPoseAt(11, -62, tilbor::kHeldOnBack); break;
-      case 2: OpponentPoseAt(-11, -57, tilbor::kHeldOnBack); break;
-      case 3: OpponentPoseAt(-11, -52, tilbor::kHeldTurned); break;
-      case 4: OpponentPoseAt(-25, -55, tilbor::kHeldTurned); break;
-      case 5:
-        OpponentPoseAt(-37, -54, tilbor::kTossed);
-        opponent.knockbackX = 0.5;
-        opponent.knockbackY = -2.6;
-        break;
-      default: break;
-    }
-  }
-  if (ended) ActionChange(kActionStand);
+  GrabHoldStep(tick, 0.5, -2.6);
 }
 
 // The rushing supers: the flash on frame 4, the rush from frame 5, slowing

@@ -97,7 +97,9 @@ void CharacterTilbor::CommandRead() {
 void CharacterTilbor::ActionSelect() {
   SelectBuffersUpkeep();
   const int form = inSecondForm != 0 ? 1 : 0;
-  if (HeatReleaseSelect()) return;
+  // The heat release cuts short anything that connected (a clash aside),
+  // from a free state too.
+  if (ConnectedHeatReleaseTry()) return;
   if (form == 0 && command == kCommandBuff && power >= 3000 && Grounded() && MoveTry(tilbor::kActionBuff)) return;
   if (FormSuperSelect()) return;
   if (CommandRowsTry(kSuperRows, form)) return;
@@ -106,16 +108,6 @@ void CharacterTilbor::ActionSelect() {
   if (DashSelect(command, kTilborDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
   NormalSelect();
-}
-
-// The heat release cuts short anything that connected (a clash aside),
-// from a free state too, on the rank of the ground release.
-bool CharacterTilbor::HeatReleaseSelect() {
-  if (command != CommandDownDown + 2 || !HeatReady()) return false;
-  if (hitResult < kHitContact || hitResult == kHitGuardPoint) return false;
-  if (!Cancelable() || !RankAllows(kActionHeatRelease)) return false;
-  MoveStart(Grounded() ? kActionHeatRelease : kActionHeatReleaseAir);
-  return true;
 }
 
 // The supers that end in the second form. A rush that hit clean may be cut

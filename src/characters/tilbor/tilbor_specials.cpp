@@ -60,7 +60,6 @@ bool CharacterTilbor::SpecialBody(Tick& tick) {
 // The hold lifts the opponent round tilbor's back on frames 1 to 5 and
 // tosses it straight up; until frame 9 is over, a command follows it up.
 void CharacterTilbor::GrabHold(Tick& tick) {
-  CharacterBase& opponent = Opponent();
   VelocityClear();
   CameraBiasY(50, 3);
   if (frame > 5 && command == CommandQuarterForward) {
@@ -76,6 +75,10 @@ void CharacterTilbor::GrabHold(Tick& tick) {
     ActionChange(tilbor::kActionUppercutSuper);
     return;
   }
+  GrabHoldStep(tick, 0.0, -5.0);
+}
+
+void CharacterTilbor::GrabHoldStep(const Tick& tick, double tossX, double tossY) {
   bool ended;
   if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
     switch (frame) {
@@ -85,8 +88,8 @@ void CharacterTilbor::GrabHold(Tick& tick) {
       case 4: OpponentPoseAt(-25, -55, tilbor::kHeldTurned); break;
       case 5:
         OpponentPoseAt(-37, -54, tilbor::kTossed);
-        opponent.knockbackX = 0.0;
-        opponent.knockbackY = -5.0;
+        Opponent().knockbackX = tossX;
+        Opponent().knockbackY = tossY;
         break;
       default: break;
     }
