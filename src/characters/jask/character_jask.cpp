@@ -18,7 +18,7 @@ constexpr uint16_t kHoldingActions[] = {CharacterJask::kGroundThrowHold, Charact
 
 // Ticks standing still that earn the bonus, and what it brings.
 constexpr int32_t kStillTicks = 630;
-constexpr int16_t kStillBonus = 300;
+constexpr int16_t kStillPower = 300;
 // The falling objects: the first after the arming, the rest apart.
 constexpr int32_t kFallApart = 180;
 
@@ -68,7 +68,7 @@ void CharacterJask::ActionPre() {
     stillTicks = 0;
   }
   if (stillTicks > kStillTicks) {
-    power = static_cast<int16_t>(power + kStillBonus);
+    power = static_cast<int16_t>(power + kStillPower);
     stillTicks = 0;
     desc.action = kStillBonus;
     desc.x = std::trunc(x);
