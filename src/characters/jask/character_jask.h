@@ -168,6 +168,8 @@ class CharacterJask : public CharacterCommon {
   void MultiShot(Tick& tick);
   void Secret(Tick& tick);
   void SecretHold(Tick& tick);
+  // The hold's blow is still in the ring.
+  bool BlowLive() const;
   // A super's flash: the freeze, the power, the darkening and the level's
   // effect at (trunc(x) + dx facing, trunc(y) + dy) with its sound.
   void Flash(Tick& tick, int32_t cost, uint16_t effect, int dx, int dy, uint8_t sound, int32_t darkenFrames);

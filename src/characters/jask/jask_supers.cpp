@@ -295,6 +295,13 @@ void CharacterJask::Secret(Tick& tick) {
   if (ended) ActionChange(kActionStand);
 }
 
+bool CharacterJask::BlowLive() const {
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    if (objectActive[i] != 0 && objects[i].action == kSecretBlow) return true;
+  }
+  return false;
+}
+
 void CharacterJask::SecretHold(Tick& tick) {
   CameraBiasY(50, 3);
   if (FirstTick()) voiceRequest = 27;
@@ -304,8 +311,9 @@ void CharacterJask::SecretHold(Tick& tick) {
   bool ended;
   if (!Step(tick, ended)) return;
   hitResult = kHitNone;
-  // Frames 8 to 10 go round until the blow has struck.
-  if (frame == 11 && actionVarA == 0) {
+  // Frames 8 to 10 go round until the blow has struck; with the blow gone
+  // from the ring before it could strike, the hold goes on without it.
+  if (frame == 11 && actionVarA == 0 && BlowLive()) {
     frame = 8;
     return;
   }

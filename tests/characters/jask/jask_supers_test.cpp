@@ -264,5 +264,16 @@ TEST_F(JaskSecretTest, StruckOutOfTheHoldTheBlowIsGoneOrTheOpponentDropped) {
   EXPECT_LT(P2().hitStop, stop);
 }
 
+TEST_F(JaskSecretTest, TheHoldGoesOnWhenItsBlowIsGoneFromTheRing) {
+  Caught();
+  RunTo(8, 100);
+  const int32_t life = P2().life;
+  ObjectsRemove();
+  RunWhile(CharacterJask::kSecretHold, 400);
+  EXPECT_EQ(P1().action, kActionStand);
+  EXPECT_EQ(P2().life, life);
+  EXPECT_NE(P2().action, 100) << "let go at frame 17 as ever";
+}
+
 }  // namespace
 }  // namespace jask_test
