@@ -159,7 +159,7 @@ void CharacterJask::ShotObject(int index, Tick& tick) {
   }
   // It slows to half its speed and holds it.
   o.vx = std::max(o.vx - 0.03, 1.5);
-  if (ObjectStep(o, tick)) o.frame = static_cast<uint16_t>(std::min(6, tick.frameCount - 1));
+  if (ObjectStep(o, tick)) o.frame = static_cast<uint16_t>(std::clamp(tick.frameCount - 1, 0, 6));
 }
 
 void CharacterJask::GroundPiece(int index, Tick& tick) {
@@ -519,7 +519,7 @@ void CharacterJask::Pillar(int index, const Tick& tick) {
   // Each of its five hits has frames of its own.
   if (o.frame == 7 || o.frame == 13 || o.frame == 19 || o.frame == 25) o.hitResult = kHitNone;
   ++o.frame;
-  if (o.frame >= tick.frameCount) o.frame = static_cast<uint16_t>(std::min<int>(kLoopFrom, tick.frameCount - 1));
+  if (o.frame >= tick.frameCount) o.frame = static_cast<uint16_t>(std::clamp<int>(tick.frameCount - 1, 0, kLoopFrom));
 }
 
 void CharacterJask::FieldMaker(int index, Tick& tick) {

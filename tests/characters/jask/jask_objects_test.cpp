@@ -261,5 +261,36 @@ TEST_F(JaskObjectsTest, TheChargeWaveGrowsWhileAIsHeldAndLetsGoThreeBlasts) {
   EXPECT_EQ(blasts, (std::vector<double>{x, x - 45, x + 45}));
 }
 
+// A data set that lacks jask's own sequences, or gives each a single frame,
+// makes no move or sub-object read outside the tables: every frame it
+// jumps to, steps back to or holds is taken through the checked accessors.
+TEST_F(JaskObjectsTest, EveryMoveAndSubObjectRunsOnDataThatLacksTheirFrames) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "one frame each");
+    SequenceDurations s = SharedSequences();
+    if (!missing) {
+      for (int id = 200; id <= 456; ++id) s[id] = {1};
+    }
+    Fighters(s);
+    for (int id = 200; id <= 316; ++id) {
+      const bool air = (id >= 207 && id <= 209) || (id >= 213 && id <= 215) || id == 248 || id == 249;
+      Start(static_cast<uint16_t>(id), 300, air ? -100 : 0);
+      P1().power = 3000;
+      P1().life = 2000;
+      P1().hitResult = 3;
+      Run(30);
+      P1().hitResult = 3;
+      Run(30);
+    }
+    for (int id = 400; id <= 456; ++id) {
+      Start(kActionStand, 300);
+      const int slot = ObjectPut(static_cast<uint16_t>(id), 300, -50);
+      Run(30);
+      Obj(slot).hitResult = 3;
+      Run(30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace jask_test
