@@ -146,14 +146,19 @@ class ClassKitTest : public BixRig {
     s[kActionRunBrake] = std::vector<int32_t>(4, 10);
     s[kActionBackStep] = std::vector<int32_t>(static_cast<size_t>(backStepFrames), backStepLength);
     s[200] = std::vector<int32_t>(6, 1);
+    return Own<KitCharacter>(s);
+  }
+  // A loaded character of a test class as player 1, at x 240 facing right.
+  template <class C>
+  C& Own(const SequenceDurations& s) {
     Fighters(s);
     Clear(0);
-    auto* kit = new KitCharacter(&slots[1], context.get(), &graphics, &input, &sound, 0);
-    slots[0] = kit;
-    kit->DataLoad();
-    kit->x = 240;
-    kit->facing = 1;
-    return *kit;
+    auto* c = new C(&slots[1], context.get(), &graphics, &input, &sound, 0);
+    slots[0] = c;
+    c->DataLoad();
+    c->x = 240;
+    c->facing = 1;
+    return *c;
   }
   // Ticks until the kit character leaves `id`; the ticks taken.
   int Until(KitCharacter& k, uint16_t id, int limit = 2000) {
@@ -366,17 +371,11 @@ TEST_F(ClassKitTest, AHeldOpponentIsLetGoOnlyWhenNoLiveSubObjectHoldsIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Fighters();
-    Clear(0);
-    auto* c = new Catcher(&slots[1], context.get(), &graphics, &input, &sound, 0);
-    slots[0] = c;
-    c->DataLoad();
-    c->x = 240;
-    c->facing = 1;
-    c->answers = row.answers;
+    Catcher& c = Own<Catcher>(BixSequences());
+    c.answers = row.answers;
     const int slot = ObjectPut(Catcher::kCatch, 260, -40);
     if (row.removed) ObjectsRemove();
-    c->objectVarA[slot] = row.holding ? 1 : 0;
+    c.objectVarA[slot] = row.holding ? 1 : 0;
     CharacterBase& o = *slots[1];
     Enter(o, 103);
     // The ticks it stays in its held pose, at most `limit`.
@@ -389,11 +388,11 @@ TEST_F(ClassKitTest, AHeldOpponentIsLetGoOnlyWhenNoLiveSubObjectHoldsIt) {
       return o.action == 103 ? t : t - 1;
     };
     EXPECT_EQ(held(5), row.kept ? 5 : 0);
-    EXPECT_EQ(c->action, kActionStand) << "the class itself is free";
-    EXPECT_EQ(c->OpponentHeldByObject(), row.kept);
+    EXPECT_EQ(c.action, kActionStand) << "the class itself is free";
+    EXPECT_EQ(c.OpponentHeldByObject(), row.kept);
     if (!row.kept) continue;
     // Let go, it drops on the class's next tick.
-    c->objectVarA[slot] = 0;
+    c.objectVarA[slot] = 0;
     EXPECT_EQ(held(5), 0);
   }
 }
