@@ -132,7 +132,8 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
 
   // Tick by tick, from the moment the thrower is out of every move (its
   // hold over, struck or knocked out of it) and no sub-object of its own
-  // holds the opponent: the opponent let go within a tick or two, and any guard against a knock-out left on it running out.
+  // holds the opponent: the opponent let go within a tick or two, and any
+  // guard against a knock-out left on it running out.
   // The ticks are those the thrower's step has its turn on: in its
   // hit-stop, or frozen by the opponent, it lets go of nothing yet (the
   // tick its hit-stop runs out on counts, though its step waits for the
