@@ -117,7 +117,7 @@ class SdlBackend final : public Backend {
   void EventsWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
   // The box waits on a thread of its own while this one watches for a
-  // termination request: one takes the box's processes down, so the box
+  // termination request, which takes the box's processes down: the box
   // returns as if answered and the game goes on to close. (A box SDL could
   // not fork for stays until it is answered.)
   void MessageBoxShow(bool owned, const char* text, const char* caption) override {
