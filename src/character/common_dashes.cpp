@@ -121,14 +121,20 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
     frame = 0;
     ended = false;
   }
-  if (ended) FrameLoopLastTwo(tick);
+  if (ended) {
+    if (m.airDashLoopsWhole) {
+      frame = 0;
+    } else {
+      FrameLoopLastTwo(tick);
+    }
+  }
   const bool held = stickX == (forward ? facing : -facing);
   const int32_t minimum = forward ? m.airDashForwardMinTicks : m.airDashBackMinTicks;
   const int32_t maximum = forward || m.airDashBackMaxTicks < 0 ? m.airDashMaxTicks : m.airDashBackMaxTicks;
   if ((held && actionVarB >= maximum) || (!held && actionVarA >= minimum)) {
     ActionChange(kActionFall);
     vx = forward ? m.airDashForwardExitVx : m.airDashBackExitVx;
-    ay = m.airDashExitAy;
+    ay = !forward && !held && m.airDashBackReleaseOwnAy ? m.airDashBackReleaseAy : m.airDashExitAy;
     // Turned round by the exit, the drift keeps its direction on screen.
     if (FacingUpdate()) vx = -vx;
   }
@@ -171,7 +177,7 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
       ActionChange(kActionStand);
       return;
     }
-    frame = 0;
+    frame = static_cast<uint16_t>(run.stepBackAtEnd > 0 && frame > run.stepBackAtEnd ? frame - run.stepBackAtEnd : 0);
     if (!run.brakeTestOnWrap) return;
   }
   const bool forward = stickX == facing;
@@ -225,10 +231,13 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
-  const bool falls = hop.gravityWhileAirborne ? y < 0 : frame >= gravityFrom;
+  const bool falls = hop.gravityWhileAirborne
+                         ? y < 0
+                         : frame >= gravityFrom && (hop.gravityBelow < 0 || frame < hop.gravityBelow);
   if ((flying || hop.fallsOnceDown) && falls) vy += hop.constantGravity ? hop.ay : ay;
   const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
-  if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
+  const bool mayLand = frame >= hop.landFrom && (hop.landOpenEnded || frame < hop.landFrame);
+  if (flying && mayLand && touches) {
     if (hop.landClearsAll) {
       VelocityClear();
     } else {
@@ -259,6 +268,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
 // spent, it stands at once.
 void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide) {
   AfterimageStart(slide.afterimage);
+  if (slide.clearsVelocityAtStart && FirstTick()) VelocityClear();
   if (FrameStarts(slide.launchFrame) && actionVarA == 0) {
     vx = slide.vx;
     vy = 0;
@@ -268,7 +278,7 @@ void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide
   }
   if (frame >= slide.launchFrame) {
     vx += slide.decay;
-    if (vx >= 0) {
+    if (vx >= 0 && (!slide.standsAfterLaunchFrame || frame > slide.launchFrame)) {
       vx = 0;
       vy = 0;
       ActionChange(kActionStand);
