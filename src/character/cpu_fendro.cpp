@@ -186,38 +186,13 @@ bool OpponentJustGuarded(CharacterBase& c) {
 
 // --- The ground rules ---
 
-// The plans, carried out on the ground only. None applies: false, and the
-// pass goes on (for plan 4, with the jump stick written).
+// The plans, carried out on the ground only: the jump plan, the dash-ins
+// with their strikes, the crouching A. None applies: false, and the pass
+// goes on (for plan 4, with the jump stick written).
 bool PlanStep(CharacterBase& c) {
-  const int32_t plan = c.cpuPlan;
-  const uint16_t a = c.action;
-  const bool free = a < kActionHitFirst;
-  const bool running = a == kActionForwardDash;
-  if (plan == kJump) {
-    if (a == kActionAirDashForward) return Plan(c, 0);
-    JumpStick(c);
-    if (a >= kActionJumpUp && a <= kActionJumpBack) {
-      ForwardDash(c);
-      c.stickX = 0;
-      c.stickY = 0;
-      return true;
-    }
-    return false;
-  }
-  if (plan == kDashThenA || plan == kDashThenB || plan == kDashThenC) {
-    if (running) return Plan(c, plan + 1);
-    if (free) return ForwardDash(c);
-    return false;
-  }
-  if (plan == kDashThenA + 1 || plan == kDashThenB + 1 || plan == kDashThenC + 1) {
-    if (running) return Press(c, (plan - kDashThenA - 1) / 2);
-    return false;
-  }
-  if (plan == kCrouchA) {
-    if (a == kCrouchingAction) return Plan(c, 0);
-    if (free) return PressDown(c, kA);
-  }
-  return false;
+  const JumpPlanStep jump = JumpPlan(c, true, true);
+  if (jump == JumpPlanStep::AirDash || jump == JumpPlanStep::Ended) return true;
+  return DashPlans(c, {.lastStrike = kDashThenC + 1, .crouchA = kCrouchA});
 }
 
 // Plan 6, or plan 8 when farther than `far`.
@@ -421,16 +396,13 @@ bool FreeStateRules(CharacterBase& c, const View& v) {
   return false;
 }
 
-// The random plans: the jump plan now and then, a cautious mood, a jump.
-bool RandomPlans(CharacterBase& c, const View& v) {
-  if (c.Random(0, 1000) == 0) return Plan(c, kJump);
-  if (!(c.Random(0, 100) < 2)) return false;
-  c.cpuPlan = ChanceK(c, 8) ? kCautious : 0;
-  const bool grounded = c.y == 0;
-  if (v.dx > 180 && grounded && c.Random(0, 100) < 2) return JumpToward(c, 0);
-  if (In(v.dx, 140, 170) && grounded && c.Opponent().action < kActionHitFirst) return JumpToward(c, c.facing);
-  return false;
-}
+// The random plans: the jump plan now and then, a cautious mood, a jump up
+// from afar or forward from a little closer.
+constexpr RandomJump kRandomJumps[] = {
+    {.aheadAbove = 180, .chance = 2},
+    {.aheadAbove = 140, .aheadBelow = 170, .oppFree = true, .forward = true},
+};
+constexpr RandomPlanValues kRandomPlans{.jumpPlanBelow = 1, .replanBelow = 2, .cautiousScale = 8, .jumps = kRandomJumps};
 
 constexpr WalkValues kWalk{.awayChance = 50, .awayWithin = 120, .towardChance = 50, .length = 200, .base = 45};
 
@@ -438,15 +410,10 @@ void GroundRules(CharacterBase& c, const View& v) {
   if (PlanUpkeep(c)) return;
   if (PlanStep(c)) return;
 
-  if (c.hitResult > 1 && c.hitStop == 0 && ChanceK(c, 25) && c.cpuPlan != kFollowUp && c.cpuPlan != kJustGuard) {
-    const int32_t r = c.Random(0, 1000);
-    c.cpuRoll = r;
-    if (FollowUpRows(c, v, r)) return;
-  }
+  int32_t r = 0;
+  if (ComboGate(c, {.scale = 25, .anyPlan = false}, r) && FollowUpRows(c, v, r)) return;
 
-  if (ChanceK(c, 25)) {
-    const int32_t r = c.Random(0, 1000);
-    c.cpuRoll = r;
+  if (NeutralGate(c, 25, r)) {
     const bool grounded = c.y == 0;
     const CharacterBase& o = c.Opponent();
     if (grounded && o.y == 0 && o.action != kActionLying && GroundNeutral(c, v, r)) return;
@@ -455,7 +422,7 @@ void GroundRules(CharacterBase& c, const View& v) {
   }
 
   if (FreeStateRules(c, v)) return;
-  if (RandomPlans(c, v)) return;
+  if (RandomPlans(c, kRandomPlans, v.measured)) return;
   Walk(c, kWalk, v.measured);
 }
 

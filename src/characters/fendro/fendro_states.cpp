@@ -4,6 +4,7 @@
 // itself: the hover 179 and the moves forward 180 and back 181.
 #include "characters/fendro/character_fendro.h"
 
+#include "character/gorwen_frame.h"
 #include "character/sound_ids.h"
 
 namespace {
@@ -16,49 +17,40 @@ constexpr uint16_t kHoverFrame = 7;
 constexpr int32_t kFlightTicks = 1000;
 constexpr double kFlightFallAy = 0.035;
 
+// Gorwen's values, except:
 MovementValues FendroMovement() {
-  MovementValues m;
+  MovementValues m = gorwen_frame::kMovement;
   m.walkForwardVx = 0.8;
   m.walkBackVx = -0.8;
-  m.walkVoice = kRequestNone;
 
-  // The jumps take off on frame 2 and fall from frame 3; out of the run
-  // they keep its facing and fly farther. Every jump ends in the fall.
+  // The jumps take off on frame 2 and fall from frame 3, higher and wider;
+  // every jump and air jump ends in the fall. The landing stands up.
   m.jumpTakeoffFrame = 2;
   m.jumpGravityFrame = 3;
-  m.jumpLandingFrame = 4;
-  m.jumpKeepsRunFacing = true;
-  m.runJumps = true;
-  m.runJumpUpVx = 0.4;
-  m.runJumpForwardVx = 1.1;
   m.jumpVy = -3.0;
   m.jumpAy = 0.043;
   m.jumpForwardVx = 1.0;
   m.jumpBackVx = -1.0;
-  m.jumpVoice = kRequestNone;
+  m.jumpLoopLast = 0;
   m.airJumpVy = -3.0;
   m.airJumpAy = 0.043;
   m.airJumpForwardVx = 1.0;
   m.airJumpBackVx = -1.0;
-  m.airJumpVoice = kRequestNone;
-  m.airJumpGravityEveryTick = true;
-
-  // The fall keeps its speed into the landing, which stands up.
-  m.fallLandingClears = false;
-  m.landingClearsAll = false;
+  m.airJumpLoopLast = 0;
   m.landingEnd = kActionStandUp;
 
+  // The guards keep their stance; the air recovery ends in the fall.
   m.guardSwitchesInPlace = false;
+  m.airRecoveryLoopLast = 0;
 
-  // The run and its brake: the brake wears the speed off and may be left
-  // by a jump; it ends standing.
-  m.forwardDash = ForwardDashFamily::Run;
-  m.run.brakeDecay = 0.03;
-  m.run.brakeStandsAtRest = false;
-  m.run.jumpsOut = true;
+  // The run is fendro's own; its brake wears the speed off, spends the
+  // momentum with it and ends standing.
+  m.run.brakeEnd = kActionStand;
+  m.run.brakeKeepsMomentum = false;
 
   // The straight air dashes: one take-off on the first tick, no trail, no
   // gravity until their end.
+  m.airDashDives = false;
   m.airDashForwardVx = 2.0;
   m.airDashBackVx = -2.0;
   m.airDashVy = 0;
@@ -74,27 +66,9 @@ MovementValues FendroMovement() {
   m.airDashAfterimage = 3;
   m.airDashSound = sfx::kWhoosh;
 
-  // The air heat release plays once, flashing on frames 1 and 2, and gives
-  // back the flight it saved in hundredths.
-  m.airReleasePlan = AirReleasePlan::Once;
+  // The air heat release flashes on frames 1 and 2, as the ground one.
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
-  m.airReleaseTimesHundredth = true;
   m.airReleaseAy = kFlightFallAy;
-
-  m.resultPoseVx = 0.6;
-  m.resultPoseAy = 0.035;
-
-  // The states that spend the run's momentum.
-  m.groundDashClearEvery.Add(kActionWalkForward, kActionWalkBack)
-      .Add(kActionCrouch)
-      .Add(kActionStandUp, kActionFall)
-      .Add(kActionLanding)
-      .Add(50, 58)
-      .Add(72, 77)
-      .Add(kActionLying)
-      .Add(kActionAirRecoverToward, kActionAirRecoverAway);
-  m.groundDashClearFirst.Add(kActionAirJumpUp, kActionAirJumpBack).Add(150, 155).Add(kActionHeatRelease, 169);
-  m.defaultClearsGroundDashes = true;
   return m;
 }
 
