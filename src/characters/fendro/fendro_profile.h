@@ -180,7 +180,11 @@ inline constexpr FrameHold kHolds[] = {
     {456, 2, 150},
     {457, 2, 150},
     {458, 2, 150},
-    // The drop falls 480 pixels from its frame 8 (some 128 ticks).
+    // The drop flashes on frame 7, whose freeze holds the dropped object
+    // still, and lets it fall 480 pixels (some 128 ticks) in frame 8.
+    {303, 7, 120},
+    {304, 7, 120},
+    {305, 7, 120},
     {303, 8, 130},
     {304, 8, 130},
     {305, 8, 130},
@@ -194,9 +198,11 @@ inline constexpr FrameHold kHolds[] = {
     {315, 1, 540},
     // The seizer holds the opponent in frame 2 until it lies on the ground.
     {438, 2, 45},
-    // The dropped object waits for the cue shots in 7, 10 and 13, draws and
+    // The dropped object falls in its frame 0; it waits for the cue shots
+    // in 7, 10 and 13, draws and
     // strikes in 8 and 11 by their 346th tick and in 14 by its 796th; the
     // finishes fade 15 ticks before their end.
+    {440, 0, 140},
     {440, 7, 200},
     {440, 8, 346},
     {440, 10, 200},

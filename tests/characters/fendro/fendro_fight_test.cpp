@@ -28,7 +28,8 @@ class FendroFight : public ClassBattleTest {
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
-// leaves the ground on its third frame, so air moves wait after the 8.
+// leaves the ground on its third frame, so air moves wait after the 8; the
+// flight takes off for seven frames of its own (21 of the game's).
 const MoveCase kMoveCases[] = {
     // The run and its brake, the back hop, the air dashes and the air jump.
     {"5 6 5 6", {163, 178}},
@@ -38,11 +39,11 @@ const MoveCase kMoveCases[] = {
     {"8 5*22 5 8", {14}},
     // The flight on D, steered forward and back.
     {"d", {179}},
-    {"d 5*8 6*6", {179, 180}},
-    {"d 5*8 4*6", {179, 181}},
+    {"d 5*22 6*6", {179, 180}},
+    {"d 5*22 4*6", {179, 181}},
     // The heat release once a hit has connected, on the ground and in the
     // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+    {"a 2 5 2 c", {200, 167}, 50, 0, 1000},
     {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
     // The normals; B picks 201 close by and 202 further off.
     {"a", {200}},

@@ -128,7 +128,9 @@ TEST_F(FendroMovesTest, TheAirDashesCountTheFlightDownAndGoBackToHovering) {
     int ticks = 0;
     for (; P1().action == kActionAirDashForward && ticks < 200; ++ticks) {
       Steps(1);
-      if (P1().action == kActionAirDashForward) EXPECT_EQ(P1().y, -20) << "level";
+      if (P1().action == kActionAirDashForward) {
+        EXPECT_EQ(P1().y, -20) << "level";
+      }
     }
     EXPECT_EQ(ticks, 40);
     EXPECT_EQ(P1().action, r.after);
@@ -198,7 +200,7 @@ TEST_F(FendroMovesTest, AnAirRecoveryThatLandsInAFlightTakesOffAnew) {
     P1().flightTime = flight;
     Body();
     EXPECT_EQ(P1().y, 0);
-    EXPECT_EQ(P1().action, flight > 0 ? kHover : kActionLanding);
+    EXPECT_EQ(P1().action, flight > 0 ? kHover : uint16_t{kActionLanding});
     EXPECT_EQ(P1().frame, 0);
   }
   Start(kActionAirRecoverAway, 240, -1, 1, 1.0, 2.0);
@@ -251,9 +253,15 @@ TEST_F(FendroMovesTest, TheRunCountsFromItsFrameTenAndBrakesIntoAJump) {
     int tick = 0;
     for (; P1().action == kActionForwardDash && tick < 300; ++tick) {
       Steps(1);
-      if (tick + 1 == 7) EXPECT_EQ(P1().vx, 1.5);
-      if (tick + 1 == 16) EXPECT_EQ(P1().blendMode, 1);
-      if (tick + 1 == 19) EXPECT_EQ(P1().blendMode, 3);
+      if (tick + 1 == 7) {
+        EXPECT_EQ(P1().vx, 1.5);
+      }
+      if (tick + 1 == 16) {
+        EXPECT_EQ(P1().blendMode, 1);
+      }
+      if (tick + 1 == 19) {
+        EXPECT_EQ(P1().blendMode, 3);
+      }
     }
     EXPECT_EQ(tick, r.brakesOn);
     EXPECT_EQ(P1().action, kActionRunBrake);
@@ -301,8 +309,10 @@ TEST_F(FendroMovesTest, TheAirStatesGoBackToHoveringAtTheirEnd) {
       Start(id, 240, -200, 1, 0.5, -1.0);
       P1().flightTime = flight;
       RunWhile(id, 300);
-      EXPECT_EQ(P1().action, flight > 0 ? kHover : kActionFall);
-      if (flight > 0) EXPECT_EQ(P1().frame, 7);
+      EXPECT_EQ(P1().action, flight > 0 ? kHover : uint16_t{kActionFall});
+      if (flight > 0) {
+        EXPECT_EQ(P1().frame, 7);
+      }
     }
   }
   // The air just guard that lands ends the flight.
@@ -400,7 +410,9 @@ TEST_F(FendroMovesTest, TheSlideRunsFastFromItsFrameThree) {
   int ticks = 1;
   for (; P1().action == 206 && ticks < 400; ++ticks) {
     Steps(1);
-    if (P1().frame == 4) EXPECT_LE(P1().vx, 0.6);
+    if (P1().frame == 4) {
+      EXPECT_LE(P1().vx, 0.6);
+    }
     EXPECT_GE(P1().vx, 0);
   }
   EXPECT_GT(ticks, 70);

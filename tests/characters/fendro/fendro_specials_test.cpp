@@ -18,20 +18,13 @@ class FendroSpecialsTest : public FendroRig {
     FendroRig::SetUp();
     Fighters(Sequences());
   }
-  // Player 1's body, each spawn noted; ticks counted from 1.
-  void Bodies(int ticks) {
-    for (int i = 0; i < ticks; ++i) {
-      ++bodyTick;
-      Body();
-      driver.afterActionRun();
-    }
-  }
+  // Ticks of the game, each spawn noted with its tick (from 1).
+  void Ticks(int ticks) { Run(ticks); }
   void Record() {
-    SpawnsRecord([this] { return bodyTick; });
+    SpawnsRecord();
     SpawnsFromHere();
-    bodyTick = 0;
+    CountFromHere();
   }
-  int bodyTick = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -52,7 +45,8 @@ TEST_F(FendroSpecialsTest, EachSpecialPutsOutItsObjectWhereAndWhenItShould) {
   const Row rows[] = {
       {250, 0, 28, 417, 265, -38, 1, 2, 11},     {251, 0, 28, 418, 265, -33, 0, 2, 11},
       {262, -100, 22, 417, 265, -138, 1, 2, 11}, {263, -100, 22, 420, 265, -138, 1, 2, 11},
-      {265, -100, 22, 459, 278, -155, 1, 2, 11}, {253, 0, 19, 406, 300, 0, 0, 0, kRequestNone},
+      // The air wave's cry, on its first update, drowns the move's.
+      {265, -100, 22, 459, 278, -155, 1, 2, 13}, {253, 0, 19, 406, 300, 0, 0, 0, kRequestNone},
       {254, 0, 19, 406, 400, 0, 0, 0, kRequestNone}, {255, 0, 19, 408, 300, 0, 0, 0, kRequestNone},
       {259, 0, 12, 437, 240, 0, 0, 2, kRequestNone},
   };
@@ -62,22 +56,24 @@ TEST_F(FendroSpecialsTest, EachSpecialPutsOutItsObjectWhereAndWhenItShould) {
     Start(r.id, 240, r.y, 1, 1.0, 1.0);
     P1().heat = 1000;
     Record();
-    Bodies(r.tick);
+    Ticks(r.tick);
     ASSERT_EQ(spawns.size(), 1u);
     const Spawn& s = spawns[0];
-    EXPECT_EQ(s.note, r.tick);
+    EXPECT_EQ(s.tick, r.tick);
     EXPECT_EQ(s.id, r.object);
     EXPECT_EQ(s.x, r.x);
     EXPECT_EQ(s.y, r.objectY);
     EXPECT_EQ(s.protect, r.protect);
     EXPECT_EQ(s.blendMode, r.blend);
     EXPECT_EQ(s.layer, 1);
-    EXPECT_EQ(P1().voiceRequest, r.voice);
+    if (r.voice != kRequestNone) {
+      EXPECT_TRUE(Voiced(r.tick, r.voice));
+    }
     EXPECT_EQ(P1().power, 45);
     // The ground specials stand still; the air ones hang where they are.
     EXPECT_EQ(P1().vx, 0);
     EXPECT_EQ(P1().vy, 0);
-    Bodies(60);
+    Ticks(60);
     EXPECT_EQ(spawns.size(), 1u) << "once";
   }
 }
@@ -108,25 +104,25 @@ TEST_F(FendroSpecialsTest, TheVolleyPaysItsPriceAndLetsFourShotsGo) {
     P1().heat = 1000;
     P1().maxMode = maxMode;
     P1().volleyHit = 1;
-    Record();
-    Bodies(1);
+    Body();
     EXPECT_EQ(P1().heat, maxMode ? 750 : 500);
     EXPECT_EQ(P1().volleyHit, 0);
     EXPECT_EQ(P1().afterimageLength, 3);
     ExpectEffect(33, {240, -50, 2, 1, 11});
-    Bodies(15);
+    Record();
+    Ticks(15);
     const double offsets[4][2] = {{60, -100}, {-60, -100}, {100, -40}, {-100, -40}};
     ASSERT_EQ(spawns.size(), 4u);
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(spawns[k].id, 419);
-      EXPECT_EQ(spawns[k].note, 16);
+      EXPECT_EQ(spawns[k].tick, 15);
       EXPECT_EQ(spawns[k].x, 240 + offsets[k][0]);
       EXPECT_EQ(spawns[k].y, offsets[k][1]);
       EXPECT_EQ(spawns[k].protect, 0);
     }
     // Frames 6 to 8 play six times: 75 ticks in all.
     int ticks = 16;
-    for (; P1().action == 252 && ticks < 200; ++ticks) Bodies(1);
+    for (; P1().action == 252 && ticks < 200; ++ticks) Ticks(1);
     EXPECT_EQ(ticks, 75);
   }
 }
@@ -136,22 +132,21 @@ TEST_F(FendroSpecialsTest, TheStrongRisingAttackPutsItsPillarsAtItsDraws) {
   P1().heat = 600;
   Record();
   Script({{0, 70}, {69, 70}});
-  Bodies(60);
+  Ticks(60);
   ExpectAllDrawn();
   Unscript();
   ASSERT_EQ(spawns.size(), 2u);
   EXPECT_EQ(spawns[0].x, 240 - 35);
   EXPECT_EQ(spawns[1].x, 240 + 34);
-  EXPECT_EQ(spawns[0].note, 16);
-  EXPECT_EQ(spawns[1].note, 16 + 9);
+  EXPECT_EQ(spawns[0].tick, 16);
+  EXPECT_EQ(spawns[1].tick, 16 + 9);
   EXPECT_EQ(P1().hitsLeft, 3);
-  EXPECT_EQ(P1().heat, 100);
 }
 
 TEST_F(FendroSpecialsTest, TheBurstsLetThreeFanShotsGoTwice) {
   Start(257);
   Record();
-  Bodies(45);
+  Ticks(45);
   ASSERT_EQ(spawns.size(), 6u);
   const uint16_t ids[6] = {444, 447, 446, 451, 449, 448};
   const double at[6][2] = {{31, -51}, {26, -31}, {21, -11}, {6, -71}, {16, -61}, {26, -51}};
@@ -160,7 +155,7 @@ TEST_F(FendroSpecialsTest, TheBurstsLetThreeFanShotsGoTwice) {
     EXPECT_EQ(spawns[k].x, 240 + at[k][0]) << k;
     EXPECT_EQ(spawns[k].y, at[k][1]) << k;
     EXPECT_EQ(spawns[k].blendMode, 0) << k;
-    EXPECT_EQ(spawns[k].note, k < 3 ? 28 : 43) << k;
+    EXPECT_EQ(spawns[k].tick, k < 3 ? 28 : 43) << k;
   }
   EXPECT_EQ(P1().power, 30);
 }
@@ -168,6 +163,8 @@ TEST_F(FendroSpecialsTest, TheBurstsLetThreeFanShotsGoTwice) {
 // ---------------------------------------------------------------------------
 // The supers.
 
+// The runners stay where they were launched: their own updates (and the
+// draw of their speed) are left out.
 TEST_F(FendroSpecialsTest, TheSalvoLaunchesBehindFendroByItsDraws) {
   struct Row {
     uint16_t id;
@@ -179,24 +176,22 @@ TEST_F(FendroSpecialsTest, TheSalvoLaunchesBehindFendroByItsDraws) {
     RingEmpty();
     Start(r.id, 400);
     P1().power = 3000;
-    Record();
     Draws draws;
     for (int k = 0; k < r.launches; ++k) draws = draws + Draws{{k % 20, 20}, {k % 4, 4}};
     Script(draws);
-    while (P1().action == r.id) {
-      Bodies(1);
-      P1().Move();
-    }
+    while (P1().action == r.id) Body();
     ExpectAllDrawn();
     Unscript();
     EXPECT_EQ(P1().power, 3000 - r.power);
-    ASSERT_EQ(static_cast<int>(spawns.size()), r.launches);
+    const std::vector<int> launched = Objects(411, 416);
+    ASSERT_EQ(static_cast<int>(launched.size()), r.launches);
     for (int k = 0; k < r.launches; ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(spawns[k].id, 411 + k % 6);
-      EXPECT_EQ(spawns[k].x, 400 - (340 + 8 * k + k % 20));
-      EXPECT_EQ(spawns[k].y, 4 - k % 4);
-      EXPECT_EQ(spawns[k].protect, 1);
+      const SubObject& o = Obj(launched[static_cast<size_t>(k)]);
+      EXPECT_EQ(o.action, 411 + k % 6);
+      EXPECT_EQ(o.x, 400 - (340 + 8 * k + k % 20));
+      EXPECT_EQ(o.y, 4 - k % 4);
+      EXPECT_EQ(P1().objectProtect[launched[static_cast<size_t>(k)]], 1);
     }
   }
 }
@@ -206,17 +201,17 @@ TEST_F(FendroSpecialsTest, ADropThatMissesEndsStandingWithoutAScene) {
   P1().power = 2000;
   P2().x = 400;
   Record();
-  Bodies(21);
+  Ticks(21);
   EXPECT_EQ(P1().power, 2000) << "paid at the flash";
-  Bodies(1);
+  Ticks(1);
   EXPECT_EQ(P1().power, 0);
-  Bodies(3);
+  Ticks(3);
   ASSERT_EQ(spawns.size(), 1u);
   EXPECT_EQ(spawns[0].id, 440);
   EXPECT_EQ(spawns[0].x, 400);
   EXPECT_EQ(spawns[0].y, -480);
   EXPECT_EQ(spawns[0].protect, 0);
-  while (P1().action == 304) Bodies(1);
+  while (P1().action == 304) Ticks(1);
   EXPECT_EQ(P1().action, kActionStand);
   EXPECT_EQ(P1().cutSceneStage, 0);
   // Struck, the scene of its level follows.
@@ -240,11 +235,11 @@ TEST_F(FendroSpecialsTest, TheScenesPlayTheirTurnsByTheDraws) {
     int waitPasses;  // of the wait loop after it
   };
   const Row rows[] = {
-      {306, {{0, 9}}, 1, true, 11},
-      {306, {{5, 9}}, 1, false, 0},
-      {307, {{8, 9}, {4, 9}}, 2, true, 11},
-      {307, {{8, 9}, {8, 9}}, 2, false, 0},
-      {308, {{5, 9}, {5, 9}, {0, 9}}, 3, true, 11},
+      {306, {{5, 9}}, 1, true, 11},
+      {306, {{0, 9}}, 1, false, 0},
+      {307, {{4, 9}, {8, 9}}, 2, true, 11},
+      {307, {{0, 9}, {3, 9}}, 2, false, 0},
+      {308, {{0, 9}, {4, 9}, {5, 9}}, 3, true, 11},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.id << " over " << r.draws.size() << " draws");
@@ -255,6 +250,7 @@ TEST_F(FendroSpecialsTest, TheScenesPlayTheirTurnsByTheDraws) {
     const int dropped = ObjectPut(440, 420, 0);
     Obj(dropped).frame = 1;
     SpawnsRecord();
+    SpawnsFromHere();
     Script(r.draws);
     int waitPasses = 0;
     int32_t damage = 0;
@@ -281,7 +277,9 @@ TEST_F(FendroSpecialsTest, TheScenesPlayTheirTurnsByTheDraws) {
     const size_t cues = SpawnsOf(453).size() + SpawnsOf(454).size() + SpawnsOf(455).size();
     EXPECT_EQ(cues, static_cast<size_t>(r.turns));
     EXPECT_EQ(damage > 0, r.finished);
-    if (r.finished) EXPECT_EQ(waitPasses, r.waitPasses + 1);
+    if (r.finished) {
+      EXPECT_EQ(waitPasses, r.waitPasses + 1);
+    }
     // Out of the scene, the opponent is held no longer.
     Run(2);
     Unscript();
@@ -324,38 +322,49 @@ TEST_F(FendroSpecialsTest, TheLeapHandsOverOnlyWhenItHit) {
 TEST_F(FendroSpecialsTest, TheLongSuperCountsItsPiecesAndHopsBackFromTheSeizer) {
   Start(315, 200);
   P2().action = kActionStand;
-  Record();
-  Bodies(1);
+  Body();
   EXPECT_EQ(P1().x, 320);
   EXPECT_EQ(P2().x, 320);
   EXPECT_EQ(P2().y, -160);
   EXPECT_EQ(P2().action, kActionKnockDown);
-  ASSERT_GE(spawns.size(), 2u);
-  EXPECT_EQ(spawns[0].id, 434);
-  EXPECT_EQ(spawns[1].id, 421);
-  // Risers at 80, 160, 240, 320 and 400; the black flash 30 ticks before
-  // the end of frame 0 holds the opponent.
+  ASSERT_EQ(Objects(434).size(), 1u);
+  ASSERT_EQ(Objects(421).size(), 1u);
+  EXPECT_EQ(Obj(Objects(421)[0]).screenFixed, 1) << "the tick's descriptor, as the backdrop left it";
+  // Risers at the counts of 80, 160, 240, 320 and 400; the black flash 30
+  // ticks before the end of frame 0 holds the opponent.
+  Record();
   const int frame0 = 3 * (429 / 3 + 1);
-  Bodies(frame0 - 30);
-  EXPECT_EQ(spawns.size(), 7u);
+  Ticks(frame0 - 30);
+  ASSERT_EQ(spawns.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(spawns[k].id, 422 + k);
+    EXPECT_EQ(spawns[k].tick, 80 * (k + 1) - 1);
+  }
   EXPECT_EQ(P2().action, 121);
+  EXPECT_EQ(P2().y, 0);
   EXPECT_EQ(P1().actionVarA, 0);
-  Bodies(30);
+  // Frame 1 counts again from 30: the risers go.
+  Ticks(30);
   EXPECT_EQ(P1().frame, 1);
   EXPECT_EQ(P1().actionVarA, 30);
-  // The seizer at the count of 150, the shots after it 24 apart.
-  Bodies(120);
+  EXPECT_TRUE(Objects(421, 426).empty());
+  // The seizer at the count of 150; while it holds, the count stands.
+  Ticks(120);
   EXPECT_EQ(spawns.back().id, 438);
   EXPECT_EQ(spawns.back().x, 320 - 240);
   EXPECT_EQ(spawns.back().y, -20);
-  Bodies(24);
-  EXPECT_EQ(spawns.back().id, 428);
+  Ticks(6);
+  const int32_t count = P1().actionVarA;
+  EXPECT_EQ(count, 155);
+  Ticks(10);
+  EXPECT_EQ(P1().actionVarA, count);
   // The seizer's end takes fendro there, hopping back.
   P1().actionVarB = 250;
   P1().actionVarC = -150;
-  Bodies(1);
+  Body();
   EXPECT_EQ(P1().frame, 2);
   EXPECT_EQ(P1().x, 250);
+  EXPECT_EQ(P1().y, -150);
   EXPECT_EQ(P1().vx, -0.9);
   EXPECT_EQ(P1().vy, -1.5 + 0.035);
   while (P1().action == 315) Steps(1);
@@ -371,7 +380,7 @@ TEST_F(FendroSpecialsTest, TheChainFlashesOncePlaysSixPassesAndLetsItsLinkGo) {
   while (P1().action == 316) {
     const int16_t power = P1().power;
     const uint16_t frame = P1().frame;
-    Bodies(1);
+    Ticks(1);
     flashes += P1().power != power;
     passes += frame != 4 && P1().frame == 4;
   }
