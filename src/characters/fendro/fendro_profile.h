@@ -33,12 +33,13 @@ inline constexpr uint16_t kFreeAirStates[] = {179, 180, 181};
 inline constexpr SequenceNeed kSequences[] = {
     // The run counts its ticks from frame 10 and loops its last eight
     // frames; the brake clears the see-through drawing on frame 1. The back
-    // step lands on 12 and loops 10 and 11 in the air.
+    // step lands on 12 and loops 10 and 11 in the air. Every class's 180
+    // has eight frames (the shared hop back lands on its frame 7).
     {163, 14},
     {178, 2},
     {164, 14},
     {179, 11},
-    {180, 3},
+    {180, 8},
     {181, 3},
     // The normals: armed at their strike frame.
     {200, 4, StrikeKind::Mid, 2, 3},

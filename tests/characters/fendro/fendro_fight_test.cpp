@@ -44,7 +44,7 @@ const MoveCase kMoveCases[] = {
     // The heat release once a hit has connected, on the ground and in the
     // air.
     {"a 2 5 2 c", {200, 167}, 50, 0, 1000},
-    {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
+    {"8 5*21 a 2 5 2 c", {207, 171}, 50, 0, 1000, 9999, "8"},
     // The normals; B picks 201 close by and 202 further off.
     {"a", {200}},
     {"b", {201}, 50},

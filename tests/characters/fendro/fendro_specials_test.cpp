@@ -205,7 +205,10 @@ TEST_F(FendroSpecialsTest, ADropThatMissesEndsStandingWithoutAScene) {
   EXPECT_EQ(P1().power, 2000) << "paid at the flash";
   Ticks(1);
   EXPECT_EQ(P1().power, 0);
-  Ticks(3);
+  // Let go as frame 8 begins, the freeze over.
+  while (P1().frame < 8) Ticks(1);
+  ASSERT_EQ(P1().freezeOpponent, 0);
+  Ticks(1);
   ASSERT_EQ(spawns.size(), 1u);
   EXPECT_EQ(spawns[0].id, 440);
   EXPECT_EQ(spawns[0].x, 400);
@@ -217,7 +220,7 @@ TEST_F(FendroSpecialsTest, ADropThatMissesEndsStandingWithoutAScene) {
   // Struck, the scene of its level follows.
   Start(305);
   P1().power = 3000;
-  Steps(25);
+  while (P1().frame < 8) Steps(1);
   P1().cutSceneStage = 1;
   Body();
   EXPECT_EQ(P1().action, 308);
