@@ -3,7 +3,10 @@
 
 #include "character/sound_ids.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 #include "context/game_context.h"
+
+using namespace fendro_ids;
 
 namespace {
 
@@ -61,14 +64,6 @@ const NormalSpawn* SpawnOf(uint16_t id) {
   return nullptr;
 }
 
-constexpr uint16_t kSlide = 206;
-constexpr uint16_t kThrow = 220;
-constexpr uint16_t kThrowFollow = 221;
-constexpr uint16_t kDashA = 230;
-constexpr uint16_t kDashC = 232;
-constexpr uint16_t kTrioLeft = 456;
-constexpr uint16_t kCarrier = 457;
-constexpr uint16_t kTrioRight = 458;
 constexpr uint8_t kStandingCVoice = 10;
 
 // The drawing mode one step plainer: the ripple to the half mix, that to

@@ -7,43 +7,12 @@
 #include <cstdint>
 
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 #include "context/game_context.h"
 
+using namespace fendro_ids;
+
 namespace {
-
-enum : uint16_t {
-  kCloseB = 400,
-  kFarB = 401,
-  kCrouchB = 402,
-  kPlain = 403,
-  kAirB = 404,
-  kAirC = 405,
-  kWaveVoice = 406,
-  kGroundWaveFirst = 408,
-  kGroundWaveLast = 410,
-  kStampedeFirst = 411,
-  kStampedeLast = 416,
-  kShotA = 417,
-  kShotUp = 418,
-  kVolleyShot = 419,
-  kShotDown = 420,
-  kPillar = 437,
-  kStandA = 441,
-  kCrouchA = 442,
-  kAirA = 443,
-  kFanFirst = 444,
-  kFanLast = 451,
-  kChainPiece = 452,
-  kTrioLeft = 456,
-  kCarrier = 457,
-  kTrioRight = 458,
-  kAirWave = 459,
-  kAirForwardC = 460,
-};
-
-constexpr uint16_t kHeldCaught = 121;
-constexpr uint16_t kHeldCarried = 113;
-constexpr uint16_t kThrownOff = 64;
 
 // The catching shots' frames: the flight, the catch and the fade.
 constexpr uint16_t kFlightFrame = 4;
@@ -53,8 +22,6 @@ constexpr uint16_t kFadeFrame = 40;
 // Degrees to radians and back, as the game counts them.
 constexpr double kRadian = 0.01745328888888889;
 constexpr double kDegreeOf = 57.29579143313326;
-
-bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
 
 }  // namespace
 
@@ -74,24 +41,24 @@ bool CharacterFendro::StepOrRemove(int index, const Tick& tick) {
 bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
   const uint16_t id = objects[index].action;
   switch (id) {
-    case kCloseB:
-    case kFarB:
-    case kCrouchB:
-    case kPlain:
-    case kStandA:
-    case kCrouchA: StepOrRemove(index, tick); return true;
-    case kAirA:
-    case kAirB:
-    case kAirC:
-    case kAirForwardC: AttachedObject(index, tick); return true;
-    case kWaveVoice:
+    case kCloseBPuff:
+    case kFarBPuff:
+    case kCrouchBPuff:
+    case kPlainPuff:
+    case kStandAPuff:
+    case kCrouchAPuff: StepOrRemove(index, tick); return true;
+    case kAirAPuff:
+    case kAirBPuff:
+    case kAirCPuff:
+    case kAirForwardCPuff: AttachedObject(index, tick); return true;
+    case kWaveCry:
     case kPillar:
-    case kAirWave: VoiceObject(index, tick); return true;
-    case kShotA:
+    case kAirWaveObject: VoiceObject(index, tick); return true;
+    case kShotStraight:
     case kShotUp:
     case kVolleyShot:
     case kShotDown: CatchingShot(index, tick); return true;
-    case kChainPiece: ChainPiece(index, tick); return true;
+    case kChainLink: ChainPiece(index, tick); return true;
     case kCarrier: Carrier(index, tick); return true;
     case kTrioLeft:
     case kTrioRight: Runner(index, tick); return true;
@@ -101,7 +68,7 @@ bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
     GroundWave(index, tick);
     return true;
   }
-  if (id >= kStampedeFirst && id <= kStampedeLast) {
+  if (id >= kRunnerFirst && id <= kRunnerLast) {
     Stampede(index, tick);
     return true;
   }
@@ -125,17 +92,17 @@ void CharacterFendro::AttachedObject(int index, const Tick& tick) {
     uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
   };
   static constexpr Attach kAttached[] = {
-      {kAirA, 207, -7, -41, 0}, {kAirB, 208, 37, -72, 0}, {kAirC, 209, 4, 5, 8}, {kAirForwardC, 210, 56, -44, 9}};
+      {kAirAPuff, 207, -7, -41, 0}, {kAirBPuff, 208, 37, -72, 0}, {kAirCPuff, 209, 4, 5, 8}, {kAirForwardCPuff, 210, 56, -44, 9}};
   const Attach* a = &kAttached[0];
   for (const Attach& k : kAttached)
     if (k.id == o.action) a = &k;
-  if (a->id == kAirB && action != a->move) {
+  if (a->id == kAirBPuff && action != a->move) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }
   o.x = x + a->dx * facing;
   o.y = y + a->dy;
-  if (a->id == kAirA && action != a->move) {
+  if (a->id == kAirAPuff && action != a->move) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }
@@ -153,8 +120,8 @@ void CharacterFendro::AttachedObject(int index, const Tick& tick) {
 void CharacterFendro::VoiceObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
   if (Starts(o, 0)) {
-    o.hitsLeft = o.action == kAirWave ? 99 : 1;
-    voiceRequest = o.action == kWaveVoice ? 0 : o.action == kPillar ? 1 : 13;
+    o.hitsLeft = o.action == kAirWaveObject ? 99 : 1;
+    voiceRequest = o.action == kWaveCry ? 0 : o.action == kPillar ? 1 : 13;
   }
   StepOrRemove(index, tick);
 }
@@ -202,8 +169,8 @@ void CharacterFendro::CatchingShot(int index, const Tick& tick) {
   const bool volley = o.action == kVolleyShot;
   CharacterBase& opponent = Opponent();
   if (!volley && Starts(o, kFlightFrame)) {
-    o.vx = o.action == kShotA ? 0.5 : 0.35;
-    o.vy = o.action == kShotA ? 0 : o.action == kShotUp ? -0.35 : 0.35;
+    o.vx = o.action == kShotStraight ? 0.5 : 0.35;
+    o.vy = o.action == kShotStraight ? 0 : o.action == kShotUp ? -0.35 : 0.35;
     o.hitsLeft = 1;
   }
   if (volley && o.frame >= kFlightFrame && o.frame < kCatchFrame) {
@@ -314,7 +281,7 @@ void CharacterFendro::ChainPiece(int index, Tick& tick) {
   }
   if (Starts(o, 4) && frame < 12 && objectVarA[index] == 2) {
     ObjectDesc& desc = *tick.desc;
-    desc.action = kChainPiece;
+    desc.action = kChainLink;
     desc.x = std::trunc(o.x) + 60 * o.facing;
     desc.y = o.y;
     desc.facing = o.facing;

@@ -7,32 +7,10 @@
 #include <cstdint>
 
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 #include "context/game_context.h"
 
-namespace {
-
-enum : uint16_t {
-  kRiserFirst = 421,
-  kRiserLast = 426,
-  kLongShotFirst = 428,
-  kLongShotLast = 432,
-  kBackdrop = 434,
-  kSeizer = 438,
-  kCompanion = 439,
-  kDropped = 440,
-  kCueShotFirst = 453,
-  kCueShotLast = 455,
-};
-
-constexpr uint16_t kSceneFirst = 306;
-constexpr uint16_t kSceneMiddle = 307;
-constexpr uint16_t kSceneLast = 308;
-constexpr uint16_t kBlownAway = 69;
-constexpr uint16_t kSlammed = 71;
-
-bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
-
-}  // namespace
+using namespace fendro_ids;
 
 bool CharacterFendro::SceneObjectBody(int index, Tick& tick) {
   const uint16_t id = objects[index].action;
@@ -49,9 +27,9 @@ bool CharacterFendro::SceneObjectBody(int index, Tick& tick) {
     return true;
   }
   switch (id) {
-    case kBackdrop: Backdrop(index, tick); return true;
+    case kLongBackdrop: Backdrop(index, tick); return true;
     case kSeizer: Seizer(index, tick); return true;
-    case kCompanion: Companion(index, tick); return true;
+    case kSceneCompanion: Companion(index, tick); return true;
     case kDropped: Dropped(index, tick); return true;
     default: return false;
   }

@@ -6,6 +6,9 @@
 // motion still ends the reading once complete, and so hides every motion
 // looked for after it while its first entry stays in its window.
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
+
+using namespace fendro_ids;
 
 namespace {
 
@@ -189,8 +192,6 @@ constexpr CommandRow kCommandRows[] = {
     {.first = 10, .last = 10, .ground = 250, .air = 262},
 };
 
-constexpr uint16_t kHover = 179;
-constexpr uint16_t kThrow = 220;
 
 // Hit, held or guarding: the throw takes an opponent only outside these.
 bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156; }

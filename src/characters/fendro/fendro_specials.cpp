@@ -5,24 +5,12 @@
 
 #include "character/sound_ids.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 #include "context/game_context.h"
 
-namespace {
+using namespace fendro_ids;
 
-constexpr uint16_t kShotA = 250;
-constexpr uint16_t kShotB = 251;
-constexpr uint16_t kVolley = 252;
-constexpr uint16_t kWaveNear = 253;
-constexpr uint16_t kWaveFar = 254;
-constexpr uint16_t kWaveStrong = 255;
-constexpr uint16_t kBurstA = 256;
-constexpr uint16_t kBurstC = 258;
-constexpr uint16_t kRising = 259;
-constexpr uint16_t kRisingStrong = 261;
-constexpr uint16_t kAirShot = 262;
-constexpr uint16_t kAirShotB = 263;
-constexpr uint16_t kAirVolley = 264;
-constexpr uint16_t kAirWave = 265;
+namespace {
 
 constexpr uint8_t kShotVoice = 11;
 constexpr uint8_t kBurstVoice = 2;
@@ -77,7 +65,7 @@ void CharacterFendro::ExCost(Tick& tick) {
 
 // Four shots of a volley, and the cry.
 void CharacterFendro::VolleyLaunch(Tick& tick) {
-  for (const auto& offset : kVolleyOffsets) ObjectOffset(tick, 419, offset[0], offset[1], 2, 1);
+  for (const auto& offset : kVolleyOffsets) ObjectOffset(tick, kVolleyShot, offset[0], offset[1], 2, 1);
   voiceRequest = kShotVoice;
   power = static_cast<int16_t>(power + kSpecialPower);
 }
@@ -99,7 +87,7 @@ void CharacterFendro::ShotSpecial(Tick& tick) {
     desc.mirrored = facing == -1 ? 1 : 0;
     EffectOffset(tick, sfx::kDashDust, 0, 0, 0, 0);
     if (action == kShotA) desc.protect = 1;
-    ObjectOffset(tick, action == kShotA ? 417 : 418, 25, action == kShotA ? -38 : -33, 2, 1);
+    ObjectOffset(tick, action == kShotA ? kShotStraight : kShotUp, 25, action == kShotA ? -38 : -33, 2, 1);
     voiceRequest = kShotVoice;
     power = static_cast<int16_t>(power + kSpecialPower);
   }
@@ -136,9 +124,9 @@ void CharacterFendro::AirShotSpecial(Tick& tick) {
   } else if (FrameStarts(7)) {
     tick.desc->protect = 1;
     if (action == kAirWave) {
-      ObjectOffset(tick, 459, 38, -55, 2, 1);
+      ObjectOffset(tick, kAirWaveObject, 38, -55, 2, 1);
     } else {
-      ObjectOffset(tick, action == kAirShot ? 417 : 420, 25, -38, 2, 1);
+      ObjectOffset(tick, action == kAirShot ? kShotStraight : kShotDown, 25, -38, 2, 1);
     }
     voiceRequest = kShotVoice;
     power = static_cast<int16_t>(power + kSpecialPower);
@@ -162,7 +150,7 @@ void CharacterFendro::WaveSpecial(Tick& tick) {
   }
   if (FrameStarts(6)) {
     ObjectDesc& desc = *tick.desc;
-    desc.action = action == kWaveStrong ? 408 : 406;
+    desc.action = action == kWaveStrong ? kGroundWaveFirst : kWaveCry;
     desc.x = std::trunc(x) + (action == kWaveFar ? 160 : 60) * facing;
     desc.y = 0;
     desc.facing = facing;
@@ -206,7 +194,7 @@ void CharacterFendro::Rising(Tick& tick) {
     if (frame == 1) hitResult = kHitNone;
     if (frame == 4) {
       ObjectDesc& desc = *tick.desc;
-      desc.action = 437;
+      desc.action = kPillar;
       desc.x = std::trunc(x);
       desc.y = 0;
       desc.facing = facing;
@@ -235,7 +223,7 @@ void CharacterFendro::RisingStrong(Tick& tick) {
   }
   if (FrameStarts(5) && actionVarA < 2) {
     ObjectDesc& desc = *tick.desc;
-    desc.action = 437;
+    desc.action = kPillar;
     desc.x = std::trunc(x) + Random(0, 70) - 35;
     desc.y = 0;
     desc.facing = facing;

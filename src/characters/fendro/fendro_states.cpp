@@ -3,17 +3,15 @@
 // get-up, and the air states that go back to the flight), and the flight
 // itself: the hover 179 and the moves forward 180 and back 181.
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 
 #include "character/gorwen_frame.h"
 #include "character/sound_ids.h"
 
+using namespace fendro_ids;
+
 namespace {
 
-constexpr uint16_t kHover = 179;
-constexpr uint16_t kFlyForward = 180;
-constexpr uint16_t kFlyBack = 181;
-// The hover's frame after the take-off, where a flight goes back to.
-constexpr uint16_t kHoverFrame = 7;
 constexpr int32_t kFlightTicks = 1000;
 constexpr double kFlightFallAy = 0.035;
 

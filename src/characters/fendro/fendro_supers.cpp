@@ -5,29 +5,12 @@
 
 #include "character/sound_ids.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendro/fendro_ids.h"
 #include "context/game_context.h"
 
+using namespace fendro_ids;
+
 namespace {
-
-constexpr uint16_t kSalvoFirst = 300;
-constexpr uint16_t kSalvoLast = 302;
-constexpr uint16_t kDropFirst = 303;
-constexpr uint16_t kDropLast = 305;
-constexpr uint16_t kSceneFirst = 306;
-constexpr uint16_t kSceneLast = 308;
-constexpr uint16_t kLeap = 314;
-constexpr uint16_t kLong = 315;
-constexpr uint16_t kChain = 316;
-
-constexpr uint16_t kHeldScene = 122;
-constexpr uint16_t kHeldLong = 121;
-constexpr uint16_t kDropped = 440;
-constexpr uint16_t kSceneCompanion = 439;
-constexpr uint16_t kLongBackdrop = 434;
-constexpr uint16_t kRiserFirst = 421;
-constexpr uint16_t kSeizer = 438;
-constexpr uint16_t kLongShotFirst = 428;
-constexpr uint16_t kChainPiece = 452;
 
 constexpr uint8_t kSceneVoice = 2;
 constexpr uint8_t kCueVoice = 3;
@@ -98,7 +81,7 @@ void CharacterFendro::Salvo(Tick& tick) {
   }
   if (FrameStarts(5) && actionVarB < limits.spawnBelow) {
     ObjectDesc& desc = *tick.desc;
-    desc.action = static_cast<uint16_t>(411 + actionVarA);
+    desc.action = static_cast<uint16_t>(kRunnerFirst + actionVarA);
     desc.protect = 1;
     desc.shadowOn = 1;
     desc.blendMode = 0;
@@ -345,7 +328,7 @@ void CharacterFendro::LongSuper(Tick& tick) {
       actionVarA = 0;
       opponent.x = 320;
       opponent.y = 0;
-      opponent.action = kHeldLong;
+      opponent.action = kHeldCaught;
       opponent.SequenceRestart();
       opponent.VelocityClear();
     }
@@ -362,7 +345,7 @@ void CharacterFendro::LongSuper(Tick& tick) {
       vy = -1.5;
     }
     static constexpr int32_t kShotCounts[6] = {150, 174, 198, 222, 246, 270};
-    static constexpr uint16_t kShots[6] = {kSeizer, kLongShotFirst, 429, 430, 431, 432};
+    static constexpr uint16_t kShots[6] = {kSeizer, kLongShotFirst, 429, 430, 431, kLongShotLast};
     for (int k = 0; k < 6; ++k) {
       if (actionVarA != kShotCounts[k]) continue;
       desc.action = kShots[k];
@@ -402,7 +385,7 @@ void CharacterFendro::Chain(Tick& tick) {
   CameraBiasY(50, 3);
   if (FrameStarts(9)) {
     ObjectDesc& desc = *tick.desc;
-    desc.action = kChainPiece;
+    desc.action = kChainLink;
     desc.x = std::trunc(x) + 80 * facing;
     desc.y = 15;
     desc.facing = facing;
