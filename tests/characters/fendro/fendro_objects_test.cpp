@@ -17,7 +17,7 @@ class FendroObjectsTest : public FendroRig {
  protected:
   void SetUp() override {
     FendroRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     Start(kActionStand);
   }
   // The ticks the sequence of `id` runs at three ticks a frame.
