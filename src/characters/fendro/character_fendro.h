@@ -46,6 +46,9 @@ class CharacterFendro : public CharacterCommon {
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
+  // A catching shot that caught the opponent holds it until the shot ends;
+  // the throw's carrier from its pickup to the throw-off.
+  bool ObjectHolds(int index) const override;
 
  private:
   // --- Move selection (fendro_select.cpp) ---
