@@ -67,6 +67,9 @@ class CharacterFendro : public CharacterCommon {
   // An air move ending: the fall, or back to hovering while the flight
   // still has time.
   void AirEnd();
+  // A shared air state that has just fallen goes back to hovering instead
+  // while the flight still has time (its restart already made).
+  void HoverIfFlying();
 
   // --- Normals, the throw and the dash attacks (fendro_normals.cpp) ---
   bool NormalBody(Tick& tick);
