@@ -7,6 +7,11 @@
 // second form pressing D as it goes, to pick its thrown object up), dashes
 // at a reeling opponent and walks about. Many rows depend on the form.
 //
+// EXtilbor plays the same player as a class of one form, with answers of
+// its own out of a just guard, its own plans of dashing in and grabbing,
+// and its own follow-ups to the standing C, the crouching C and the dash B;
+// where the two differ, the pass says so by the class it runs for.
+//
 // Every draw is a word of the replay stream: the rules draw in a fixed
 // order, a condition written before a draw is tested before it, and a rule
 // that ends the pass skips all later draws.
@@ -66,6 +71,8 @@ struct Pass {
   bool second;
   double level = 0;
   Distances d;
+  // The pass runs for EXtilbor.
+  bool ex = false;
 
   bool Grounded() const { return c.y == 0; }
   bool OppGrounded() const { return o.y == 0; }
@@ -93,10 +100,13 @@ struct Pass {
   bool GrabFollowUps();
   bool EarlyJustGuard();
   bool JustGuardAnswers();
+  bool ExJustGuardAnswers();
   bool AirJustGuard();
   bool OpponentJustGuards();
   bool HeatReleases();
   bool PlanSteps();
+  bool ExPlanSteps();
+  bool ExComboRow(int32_t roll, bool& handled);
   bool ComboRules();
   bool ComboRows(int32_t roll);
   bool NeutralRules();
@@ -134,7 +144,7 @@ bool Pass::EarlyJustGuard() {
     if (d.ahead < 40 && Draw(100, 3 * level) && OppGrounded()) return Cmd(kGrabCode);
     if (d.ahead < 60) {
       if (Draw(100, 3 * level) && !second) return Press(kA, 0);
-      if (Draw(100, 3 * level) && second) return Press(kA, 1);
+      if (Draw(100, 3 * level) && (second || ex)) return Press(kA, 1);
     }
   }
   const bool middle = (o.action == 201 || o.action == 202 || o.action == 205) && OppGrounded() && o.hitsLeft == 0;
@@ -166,6 +176,30 @@ bool Pass::JustGuardAnswers() {
   return false;
 }
 
+// EXtilbor's answers: each draw comes before the conditions written after
+// it.
+bool Pass::ExJustGuardAnswers() {
+  if (!(c.action == kStandingJustGuard || c.action == kCrouchingJustGuard)) return false;
+  const double dx = d.ahead;
+  const double heatBonus = HeatUp() ? 2 : 0;
+  if (dx < 100) {
+    if (Draw(100, 2 * level) && OppGrounded() && dx < 40) return Cmd(kGrabCode);
+    if (Draw(100, 3 * level) && HeatUp()) return Cmd(kLeap);
+    if (Draw(100, 3 * level + heatBonus) && OppGrounded()) return Cmd(kQuarterForward + 2);
+    if (Draw(100, 3 * level + heatBonus)) {
+      // The draw of 0..0 is made and never changes the middle scatter.
+      c.Random(0, 1);
+      return Cmd(kScatter + 1);
+    }
+    if (Draw(100, 3 * level) && c.power >= 1000 && OppGrounded()) return Cmd(kBlow);
+    if (Draw(100, 3 * level) && dx < 150 && c.power >= 1000 && OppGrounded()) return Cmd(kRushingSuper);
+  }
+  if (dx < 160 && Draw(100, 3 * level) && HeatUp()) return Cmd(kQuarterForward + 2);
+  if (dx > 160 && dx < 220 && Draw(100, level)) return CmdDrawn(kQuarterForward, 2);
+  if (dx > 220 && Draw(100, level) && HeatUp()) return CmdDrawn(kQuarterForward, 2);
+  return false;
+}
+
 // In an air just guard, on its frame 1.
 bool Pass::AirJustGuard() {
   if (!(c.action == kAirJustGuard && c.frame == 1 && c.frameTimer == 0)) return false;
@@ -183,7 +217,7 @@ bool Pass::OpponentJustGuards() {
   if (!(o.action >= 168 && o.action <= 170)) return false;
   if (Grounded()) {
     if (!(Draw(100, 15 * level) && c.cpuPlan != kJustGuard && o.freezeOpponent == 0)) return false;
-    const int32_t roll = c.cpuRoll = c.Random(0, 100);
+    const int32_t roll = c.cpuRoll = c.Random(0, ex ? 1000 : 100);
     const bool heat = HeatUp() && !second;
     if (roll < 3 && heat) return Cmd(kLeap);
     if (roll < 7 && heat) return Cmd(kQuarterForward + 2);
@@ -194,7 +228,7 @@ bool Pass::OpponentJustGuards() {
   }
   if (c.y < 0) {
     if (!(Draw(100, 15 * level) && c.cpuPlan != kJustGuard && o.freezeOpponent == 0)) return false;
-    const int32_t roll = c.cpuRoll = c.Random(0, 100);
+    const int32_t roll = c.cpuRoll = c.Random(0, ex ? 1000 : 100);
     if (roll < 20) return Plan(kJustGuard);
     if (d.ahead < 200 && roll < 32 && OppGrounded() && d.height > 0.3 * d.ahead && d.height < 0.5 * d.ahead)
       return Cmd(kLeap + 2);
@@ -206,7 +240,8 @@ bool Pass::OpponentJustGuards() {
 // clean hit of a rush on its frame 13.
 bool Pass::HeatReleases() {
   static constexpr uint16_t kGuardedCancels[] = {256, 257, 259, 300, 301, 302};
-  if (HeatReleaseCancel(c, kGuardedCancels)) return true;
+  static constexpr uint16_t kExGuardedCancels[] = {257, 300, 302};
+  if (HeatReleaseCancel(c, ex ? std::span<const uint16_t>(kExGuardedCancels) : kGuardedCancels)) return true;
   if ((HeatUp() || c.maxMode > 0) && Draw(100, level) && c.hitResult == kHitHit &&
       (c.action == 253 || c.action == 254) && c.frame == 13)
     return Cmd(kHeatRelease);
@@ -229,9 +264,53 @@ bool Pass::PlanSteps() {
   return false;
 }
 
+// EXtilbor's plans: the dash plans tap forward whenever free and end only
+// by a hit, a guard or another plan; the grab plan grabs whenever free.
+bool Pass::ExPlanSteps() {
+  const int32_t plan = c.cpuPlan;
+  if (plan == kJump) return JumpPlan(c) == JumpPlanStep::AirDash;
+  const bool free = c.action < kActionHitFirst;
+  if ((plan == kDash || plan == kDashThenA || plan == kDashThenB || plan == kDashThenC) && free) return ForwardDash();
+  if (plan == kGrab && free) return Cmd(kGrabCode);
+  return false;
+}
+
+// EXtilbor's own follow-ups of the standing C, the crouching C and the
+// dash B; `handled` says the action is one of them.
+bool Pass::ExComboRow(int32_t roll, bool& handled) {
+  const double dx = d.ahead;
+  const bool clean = c.hitResult == kHitHit;
+  handled = true;
+  switch (c.action) {
+    case 203:
+      if (roll > 350 && roll < 400 && HeatUp()) return Cmd(kHeatRelease);
+      if (roll > 0 && roll < 400) return Cmd(kGrabCode);
+      return false;
+    case 206:
+      if (roll > 0 && roll < 400) return Cmd(kGrabCode);
+      if (roll > 400 && roll < 450 && clean && c.power >= 1000 && dx < 90) return CmdDrawn(kBlow, 2);
+      if (roll > 700) return Plan(kFollowUp);
+      return false;
+    case 231:
+      if (OppAirborne() && roll < 300 && clean) return CmdDrawn(kLeap, 2);
+      if (roll > 0 && roll < 400) return Cmd(kGrabCode);
+      if (roll > 400 && roll < 700) return CmdDrawn(kScatter, 2);
+      // Dashing in again goes on with the neutral rules.
+      if (roll > 649 && c.Random(0, 3) == 0) c.cpuPlan = dx > 110 ? kDashThenB : kDashThenA;
+      return false;
+    default: handled = false; return false;
+  }
+}
+
 bool Pass::ComboRules() {
   int32_t roll = 0;
-  return ComboGate(c, {.scale = 25, .anyPlan = false}, roll) && ComboRows(roll);
+  if (!ComboGate(c, {.scale = 25, .anyPlan = false}, roll)) return false;
+  bool handled = false;
+  if (ex) {
+    const bool wrote = ExComboRow(roll, handled);
+    if (handled) return wrote;
+  }
+  return ComboRows(roll);
 }
 
 // The follow-ups of a connected attack, by the own action; a row that fires
@@ -382,6 +461,8 @@ bool Pass::NeutralAntiAir(int32_t roll) {
     if (dx < 120 && roll < 30 && !second) return Press(kB, 1);
     if (dx > 80 && dx < 120 && dy > 70 && roll < 30 && second) return Press(kB, 1);
     if (dx > 120 && dx < 180 && dy > 90 && roll < 30 && second) return Plan(kDashThenC);
+    // EXtilbor lets an opponent rising a little way off come.
+    if (ex && dx > 120 && dx < 180 && dy < 90 && roll < 30) return true;
     if (dx < 80 && dy < 120 && roll < 35) return Cmd(kLeap + 1);
   } else if (o.vy > 0) {
     if (dx < 80 && dy < 120 && roll < (HeatUp() || c.maxMode > 0 ? 11 : 6)) return Cmd(kLeap);
@@ -427,6 +508,26 @@ constexpr WalkValues kWalk{.awayChance = 50, .awayWithin = 120, .towardChance = 
                            .awayBase = 60};
 
 }  // namespace tilbor_player
+
+void EXtilborPass(CharacterCommon& self, const CpuPlayer&) {
+  using namespace tilbor_player;
+  CharacterBase& c = self;
+  if (Opening(c, OpeningValues{})) return;
+  Pass p{c, c.Opponent(), false, Level(c), Measure(c), true};
+  if (p.GrabFollowUps()) return;
+  if (p.EarlyJustGuard()) return;
+  if (p.ExJustGuardAnswers()) return;
+  if (p.AirJustGuard()) return;
+  if (p.OpponentJustGuards()) return;
+  if (p.HeatReleases()) return;
+  if (PlanUpkeep(c)) return;
+  if (p.ExPlanSteps()) return;
+  if (p.ComboRules()) return;
+  if (p.NeutralRules()) return;
+  if (p.FreeStateRules()) return;
+  if (RandomPlans(c, {.jumpPlanBelow = 2, .replanBelow = 2, .cautiousScale = 8, .jumps = kRandomJumps}, p.d)) return;
+  Walk(c, kWalk, p.d);
+}
 
 void TilborPass(CharacterCommon& self, const CpuPlayer& player) {
   using namespace tilbor_player;

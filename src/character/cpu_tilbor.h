@@ -16,4 +16,9 @@ void TilborPass(CharacterCommon& self, const CpuPlayer& player);
 // The player bound to the installing character's form field.
 inline CpuPlayer TilborPlayer(const int32_t& form) { return CpuPlayer{&TilborPass, nullptr, &form}; }
 
+// EXtilbor's: tilbor's first form with EXtilbor's own answers, plans and
+// follow-ups.
+void EXtilborPass(CharacterCommon& self, const CpuPlayer& player);
+inline CpuPlayer EXtilborPlayer() { return CpuPlayer{&EXtilborPass, nullptr, nullptr}; }
+
 }  // namespace cpu

@@ -9,6 +9,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -31,6 +32,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kVutProfile,
     &kFendroProfile,
     &kJaskProfile,
+    &kEXtilborProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -7,6 +7,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/extilbor/character_extilbor.h"
 #include "characters/fendro/character_fendro.h"
 #include "characters/jask/character_jask.h"
 #include "characters/plinto/character_plinto.h"
@@ -39,6 +40,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kVutProfile, Make<CharacterVut>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
+    {&kEXtilborProfile, Make<CharacterEXtilbor>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
