@@ -911,6 +911,24 @@ class CharacterCommon : public CharacterBase {
   // The opponent put at (trunc(x) + dx facing, trunc(y) + dy): the throws
   // carry it so, frame by frame.
   void OpponentPlace(int dx, int dy);
+  // The opponent at (x + dx facing, atY) in `pose`, restarted into it: a
+  // hold carries it so, frame by frame (leap_throws.cpp).
+  void OpponentPoseAt(double dx, double atY, uint16_t pose);
+  // The throws tilbor and EXtilbor share (leap_throws.cpp). The ground
+  // throw 220 reaches on frame 1 for an opponent standing on the ground (on
+  // that frame's first tick alone, or with `wholeFrame` on all of it) and
+  // holds it in 221, which hops with it overhead and slams it down as frame
+  // 6 begins. The air throw 248 reaches on `reachFrame` for an opponent in
+  // the air and free and carries it down in 249, slamming it for `damage`
+  // as frame 3 begins; missed, it goes on as the air C from `missFrame`.
+  void LeapThrow(Tick& tick, bool wholeFrame);
+  void LeapThrowHold(const Tick& tick);
+  void CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame);
+  void CarryAirThrowHold(const Tick& tick, int32_t damage);
+  // A grab's hold that lifts the opponent round the character's back on
+  // frames 1 to 5 and tosses it there with (tossX, tossY), standing at its
+  // end.
+  void BackTossStep(const Tick& tick, double tossX, double tossY);
   // The opponent let go from a held pose without the blow that would have
   // thrown it: restarted into `reaction` with no push.
   void OpponentDrop(uint16_t reaction);

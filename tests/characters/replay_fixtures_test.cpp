@@ -22,6 +22,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -380,6 +381,33 @@ const Fixture kFixtures[] = {
       {{}, 12},
       {{DIK_E}, 2},
       {{DIK_LEFT}, 20},
+      {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 80}}},
+    // EXtilbor against bix: a walk in and the grab, whose hold lets bix
+    // fall, a projectile, a jump in with the air B and a dash with its C,
+    // while bix crouches with a B.
+    {"extilbor_grab_shot_and_dash",
+     &kEXtilborProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 45},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 110},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 70},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 2},
+      {{}, 4},
+      {{DIK_E}, 2},
       {{DIK_DOWN, DIK_AT}, 2},
       {{}, 80}}},
 };

@@ -204,11 +204,6 @@ void CharacterEXtilbor::ActionPre() {
 // ---------------------------------------------------------------------------
 // Pieces.
 
-void CharacterEXtilbor::OpponentPut(double dx, double atY, uint16_t pose) {
-  OpponentPutKeep(dx, atY, pose);
-  Opponent().SequenceRestart();
-}
-
 void CharacterEXtilbor::OpponentPutKeep(double dx, double atY, uint16_t pose) {
   CharacterBase& opponent = Opponent();
   opponent.x = x + dx * facing;

@@ -98,9 +98,8 @@ class CharacterEXtilbor : public CharacterCommon {
 
  private:
   // --- Pieces ---
-  // The opponent at (x + dx facing, atY) in `pose`, restarted after.
-  void OpponentPut(double dx, double atY, uint16_t pose);
-  // The same without the restart.
+  // The opponent at (x + dx facing, atY) in `pose`, without a restart (the
+  // catches' placements; OpponentPoseAt restarts it).
   void OpponentPutKeep(double dx, double atY, uint16_t pose);
   // The held opponent breaks free: EXtilbor recoils in 258.
   void EscapeStart();
@@ -124,15 +123,11 @@ class CharacterEXtilbor : public CharacterCommon {
   // The end of the specials: stand, or crouch down with down held.
   void EndStandOrCrouchDown();
 
-  // --- Normals, throws, dash attacks (extilbor_normals.cpp) ---
+  // --- Normals, dash attacks, the shared throws (extilbor_normals.cpp) ---
   bool NormalBody(Tick& tick);
   void GroundNormal(const Tick& tick);
   void AirNormal(const Tick& tick);
   void DashAttack(const Tick& tick);
-  void GroundThrow(Tick& tick);
-  void GroundThrowHold(const Tick& tick);
-  void AirThrow(Tick& tick);
-  void AirThrowHold(const Tick& tick);
 
   // --- Specials (extilbor_specials.cpp) ---
   bool SpecialBody(Tick& tick);
@@ -140,7 +135,6 @@ class CharacterEXtilbor : public CharacterCommon {
   void StrongGrab(Tick& tick);
   void GrabHold(const Tick& tick);
   void FollowUp(Tick& tick);
-  void BackToss(const Tick& tick);
   void Release(const Tick& tick);
   void Escape(const Tick& tick);
   void Projectile(Tick& tick);

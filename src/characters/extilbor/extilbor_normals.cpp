@@ -1,4 +1,5 @@
-// EXtilbor's normals, dash attacks and throws.
+// EXtilbor's normals and dash attacks; its throws are the shared ones
+// (leap_throws.cpp).
 #include <algorithm>
 #include <cmath>
 
@@ -86,10 +87,11 @@ bool CharacterEXtilbor::NormalBody(Tick& tick) {
     return true;
   }
   switch (action) {
-    case kGroundThrow: GroundThrow(tick); return true;
-    case kGroundThrowHold: GroundThrowHold(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
-    case kAirThrowHold: AirThrowHold(tick); return true;
+    // The throw may take on any tick of its frame 1.
+    case kGroundThrow: LeapThrow(tick, true); return true;
+    case kGroundThrowHold: LeapThrowHold(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, 1, 2); return true;
+    case kAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }
 }
@@ -176,129 +178,4 @@ void CharacterEXtilbor::DashAttack(const Tick& tick) {
   bool ended;
   AdvanceClearingHits(tick, 2, ended);
   if (ended) ActionChange(row.crouching ? kActionCrouch : kActionStand);
-}
-
-// The ground throw reaches on frame 1 for an opponent standing on the
-// ground.
-void CharacterEXtilbor::GroundThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vx = 0;
-  vy = 0;
-  groundDashes = 0;
-  if (FrameStarts(1)) hitsLeft = opponent.y == 0 ? 1 : 0;
-  if (frame == 1 && hitResult == kHitHit) {
-    // Away from the walls, so that the opponent placed ahead stays on the
-    // stage.
-    x = std::clamp(x, 60.0, 580.0);
-    VelocityClear();
-    SequenceRestart();
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    action = kGroundThrowHold;
-    opponent.action = kHeldCaught;
-    opponent.x = x + 40 * facing;
-    Spark(tick, 37, -42);
-    return;
-  }
-  bool ended;
-  AdvanceClearingHits(tick, kClearEveryFrame, ended);
-  if (ended) EndStand();
-}
-
-// The hold hops with the opponent overhead and slams it down as frame 6
-// begins.
-void CharacterEXtilbor::GroundThrowHold(const Tick& tick) {
-  CameraBiasY(50, 3);
-  if (FirstTick()) VelocityClear();
-  if (FrameStarts(3)) {
-    vx = 1.0;
-    vy = -2.0;
-    ay = 0.04;
-  }
-  vy += ay;
-  if (y + vy > 0 && frame == 4) {
-    y = 0;
-    VelocityClear();
-    frame = 5;
-    frameTimer = 0;
-    return;
-  }
-  if (x > 600 || x < 40) vx = 0;
-  switch (frame) {
-    case 1: Opponent().x = x + 35 * facing; break;
-    case 2: OpponentPut(30, y - 68, kHeldLifted); break;
-    case 3: OpponentPut(25, y - 80, kHeldLifted); break;
-    case 4: OpponentPut(10, y - 90, kHeldOverhead); break;
-    case 5: OpponentPut(30, y - 60, kHeldSlammed); break;
-    default: break;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 6) {
-    OpponentPut(40, 0, kActionGroundHit);
-    DamageDeal(1200, 750.0);
-  }
-  if (ended) EndStand();
-}
-
-// The air throw reaches on frame 1 for an opponent in the air and free;
-// missed, it goes on as the air C from its frame 2.
-void CharacterEXtilbor::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    VelocityClear();
-    opponent.juggleFree = 1;
-    Spark(tick, 37, -42);
-    frame = 0;
-    frameTimer = 0;
-    action = kAirThrowHold;
-    OpponentPut(25, y - 80, kHeldLifted);
-    return;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 1) {
-    const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = opponent.y < 0 && free ? 1 : 0;
-  }
-  if (ended) {
-    action = 209;
-    frame = 2;
-  }
-}
-
-// The carried fall: the opponent overhead until EXtilbor lands, slammed as
-// frame 3 begins.
-void CharacterEXtilbor::AirThrowHold(const Tick& tick) {
-  markerHideTimer = 30;
-  Opponent().markerHideTimer = 30;
-  CameraBiasY(50, 3);
-  if (FirstTick()) {
-    VelocityClear();
-    vx = 1.0;
-    vy = -2.0;
-    ay = 0.04;
-  }
-  vy += ay;
-  if (y + vy > 0 && frame == 1) {
-    y = 0;
-    VelocityClear();
-    frame = 2;
-    frameTimer = 0;
-    return;
-  }
-  if (x > 600 || x < 40) vx = 0;
-  switch (frame) {
-    case 0: OpponentPut(25, y - 80, kHeldLifted); break;
-    case 1: OpponentPut(10, y - 90, kHeldOverhead); break;
-    case 2: OpponentPut(30, y - 60, kHeldSlammed); break;
-    default: break;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 3) {
-    OpponentPut(40, 0, kActionGroundHit);
-    DamageDeal(1400, 500.0);
-  }
-  if (ended) EndStand();
 }

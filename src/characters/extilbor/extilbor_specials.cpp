@@ -1,6 +1,6 @@
 // EXtilbor's specials: the three grabs, their hold with its outcomes and
 // the escape from it, the projectiles and the advancing specials.
-#include <cmath>
+#include <algorithm>
 
 #include "characters/extilbor/character_extilbor.h"
 
@@ -31,7 +31,12 @@ bool CharacterEXtilbor::SpecialBody(Tick& tick) {
     case kStrongGrab: StrongGrab(tick); return true;
     case kGrabHold: GrabHold(tick); return true;
     case kFollowUp: FollowUp(tick); return true;
-    case kBackToss: BackToss(tick); return true;
+    case kBackToss:
+      // The toss carries the opponent over EXtilbor's back and throws it
+      // behind.
+      VelocityClear();
+      BackTossStep(tick, 0.5, -2.6);
+      return true;
     case kRelease: Release(tick); return true;
     case kEscape: Escape(tick); return true;
     case 271:
@@ -47,14 +52,13 @@ bool CharacterEXtilbor::SpecialBody(Tick& tick) {
 // 252 takes an opponent standing on the ground, 253 one in the air, on
 // frame 6 alone.
 void CharacterEXtilbor::GrabReach(Tick& tick) {
-  (void)tick;
   CharacterBase& opponent = Opponent();
   const bool air = action == kAirGrab;
   if (FirstTick()) VelocityClear();
   if (hitResult == kHitHit) {
     CameraBiasY(50, 3);
     hitResult = kHitNone;
-    OpponentPut(air ? 40 : 50, air ? -80.0 : 0.0, air ? kHeldHigh : kHeldCaught);
+    OpponentPoseAt(air ? 40 : 50, air ? -80.0 : 0.0, air ? kHeldHigh : kHeldCaught);
     opponent.VelocityClear();
     opponent.juggleFree = 1;
     SequenceRestart();
@@ -121,7 +125,7 @@ void CharacterEXtilbor::GrabHold(const Tick& tick) {
   if (frame == 2) GuessRead();
   bool ended;
   if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && (frame == 1 || frame == 2)) {
-    OpponentPut(40, frame == 1 ? -81.0 : -80.0, kHeldHigh);
+    OpponentPoseAt(40, frame == 1 ? -81.0 : -80.0, kHeldHigh);
     opponent.VelocityClear();
     opponent.juggleFree = 1;
   }
@@ -203,36 +207,9 @@ void CharacterEXtilbor::FollowUp(Tick& tick) {
   bool ended;
   if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame >= 1 && frame <= 6) {
     const Place& at = kPlaces[frame];
-    OpponentPut(at.dx, at.atY, at.pose);
+    OpponentPoseAt(at.dx, at.atY, at.pose);
     if (frame == 4) opponent.facing = facing;
     if (frame == 6) opponent.VelocityClear();
-  }
-  if (ended) ActionChange(kActionStand);
-}
-
-// The toss carries the opponent over EXtilbor's back and throws it behind.
-void CharacterEXtilbor::BackToss(const Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  VelocityClear();
-  struct Place {
-    int dx;
-    double atY;
-    uint16_t pose;
-  };
-  static constexpr Place kPlaces[] = {{0, 0, 0},
-                                      {11, -62.0, kHeldOnBack},
-                                      {-11, -57.0, kHeldOnBack},
-                                      {-11, -52.0, kHeldTurned},
-                                      {-25, -55.0, kHeldTurned},
-                                      {-37, -54.0, kTossed}};
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame >= 1 && frame <= 5) {
-    const Place& at = kPlaces[frame];
-    OpponentPut(at.dx, at.atY, at.pose);
-    if (frame == 5) {
-      opponent.knockbackX = 0.5;
-      opponent.knockbackY = -2.6;
-    }
   }
   if (ended) ActionChange(kActionStand);
 }

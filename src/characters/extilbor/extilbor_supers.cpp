@@ -99,7 +99,7 @@ void CharacterEXtilbor::RushGrab(Tick& tick) {
     CameraBiasY(50, 3);
     hitResult = kHitNone;
     opponent.facing = static_cast<int8_t>(-facing);
-    OpponentPut(24, -40.0, kHeldHigh);
+    OpponentPoseAt(24, -40.0, kHeldHigh);
     opponent.VelocityClear();
     opponent.juggleFree = 1;
     SequenceRestart();
@@ -289,11 +289,11 @@ void CharacterEXtilbor::Charge(Tick& tick) {
     switch (frame) {
       case 3:
         Opponent().facing = static_cast<int8_t>(-facing);
-        OpponentPut(46, -38.0, kHeldHigh);
+        OpponentPoseAt(46, -38.0, kHeldHigh);
         break;
-      case 4: OpponentPut(49, -56.0, kHeldHigh); break;
-      case 5: OpponentPut(40, -93.0, kHeldLifted); break;
-      case 6: OpponentPut(37, -87.0, kHeldLifted); break;
+      case 4: OpponentPoseAt(49, -56.0, kHeldHigh); break;
+      case 5: OpponentPoseAt(40, -93.0, kHeldLifted); break;
+      case 6: OpponentPoseAt(37, -87.0, kHeldLifted); break;
       case 7:
         Spawn(tick, kFinisher, 37, -87, facing, 2, 1, 1);
         OpponentRelease(-6.0, -2.0);

@@ -58,12 +58,7 @@ class CharacterTilbor : public CharacterCommon {
   bool LeapSelect();
   bool NormalSelect();
 
-  // --- The pieces the throws and blows are made of (tilbor_moves.cpp) ---
-  // The opponent put at (x + dx facing, y + dy) into the held pose `pose`
-  // (its restart after), as a throw carries it.
-  void OpponentPose(double dx, double dy, uint16_t pose);
-  // The same at a height of its own.
-  void OpponentPoseAt(double dx, double atY, uint16_t pose);
+  // --- The pieces the blows are made of (tilbor_moves.cpp) ---
   // An effect at the whole-pixel point (px, py) with the character's facing.
   void EffectPoint(Tick& tick, uint16_t type, double px, double py, uint8_t blend, uint8_t layer,
                    uint8_t sound = kRequestNone);
@@ -74,20 +69,13 @@ class CharacterTilbor : public CharacterCommon {
   void GroundNormal(const Tick& tick, const tilbor::GroundNormalRow& row);
   void AirNormal(const Tick& tick, const tilbor::AirNormalRow& row);
   void DashAttack(const Tick& tick, const tilbor::DashAttackRow& row);
-  // The throws of both forms: the same bodies with each form's frame of
-  // contact and damage.
-  void GroundThrow(Tick& tick);                   // 220
-  void GroundThrowHold(const Tick& tick);         // 221
-  void AirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame);  // 248
-  void AirThrowHold(const Tick& tick, int32_t damage);  // 249
+  // The throws of both forms are the shared ones (LeapThrow, CarryAirThrow
+  // and their holds), with each form's frame of contact and damage.
   void CommandGrab(Tick& tick);                   // 250, 263, 264
 
   // --- The first form's specials and supers (tilbor_specials.cpp) ---
   bool SpecialBody(Tick& tick);
   void GrabHold(Tick& tick);       // 251
-  // The hold's frames, in both forms: the opponent round tilbor's back on
-  // frames 1 to 4, tossed with (tossX, tossY) as frame 5 begins.
-  void GrabHoldStep(const Tick& tick, double tossX, double tossY);
   void Uppercut(Tick& tick);       // 252, 306
   // The uppercut's blow on an opponent low in the air.
   void UppercutBlow(Tick& tick, double extraPush, int32_t damage);

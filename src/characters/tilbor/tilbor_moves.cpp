@@ -1,6 +1,5 @@
-// The first form's normals, dash attacks and throws, and the throws' bodies
-// the second form shares: the ground throw and its leaping hold, the air
-// throw and its carried fall, and the command grab.
+// The first form's normals, dash attacks and throws (the shared throws with
+// the first form's numbers), and the command grab both forms share.
 #include <algorithm>
 #include <cmath>
 
@@ -41,16 +40,6 @@ constexpr uint16_t kFirstDashC = 232;
 
 }  // namespace
 
-void CharacterTilbor::OpponentPose(double dx, double dy, uint16_t pose) { OpponentPoseAt(dx, y + dy, pose); }
-
-void CharacterTilbor::OpponentPoseAt(double dx, double atY, uint16_t pose) {
-  CharacterBase& opponent = Opponent();
-  opponent.x = x + dx * facing;
-  opponent.y = atY;
-  opponent.action = pose;
-  opponent.SequenceRestart();
-}
-
 void CharacterTilbor::EffectPoint(Tick& tick, uint16_t type, double px, double py, uint8_t blend, uint8_t layer,
                                   uint8_t sound) {
   ObjectDesc& desc = *tick.desc;
@@ -78,10 +67,10 @@ bool CharacterTilbor::MoveBody(Tick& tick) {
     return true;
   }
   switch (action) {
-    case tilbor::kActionThrow: GroundThrow(tick); return true;
-    case tilbor::kActionThrowHold: GroundThrowHold(tick); return true;
-    case tilbor::kActionAirThrow: AirThrow(tick, 2, 5); return true;
-    case tilbor::kActionAirThrowHold: AirThrowHold(tick, 1400); return true;
+    case tilbor::kActionThrow: LeapThrow(tick, false); return true;
+    case tilbor::kActionThrowHold: LeapThrowHold(tick); return true;
+    case tilbor::kActionAirThrow: CarryAirThrow(tick, 2, 5); return true;
+    case tilbor::kActionAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }
 }
@@ -143,131 +132,6 @@ void CharacterTilbor::DashAttack(const Tick& tick, const tilbor::DashAttackRow& 
   bool ended;
   if (Advance(tick, ended) && frame == 1) hitResult = kHitNone;
   if (ended) ActionChange(kActionStand);
-}
-
-// The ground throw takes on the first tick of its frame 1 alone, and only
-// an opponent standing on the ground.
-void CharacterTilbor::GroundThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vx = 0;
-  vy = 0;
-  groundDashes = 0;
-  hitsLeft = FrameStarts(1) && opponent.y == 0 ? 1 : 0;
-  if (frame == 1 && hitResult == kHitHit) {
-    // Away from the walls, so that the leap has room.
-    x = std::clamp(x, 60.0, 580.0);
-    VelocityClear();
-    SequenceRestart();
-    opponent.SequenceRestart();
-    action = tilbor::kActionThrowHold;
-    opponent.action = tilbor::kHeldCaught;
-    opponent.x = x + 40 * facing;
-    EffectOffset(tick, sfx::kSpark, 37, -42, 2, 1);
-    opponent.VelocityClear();
-    return;
-  }
-  bool ended;
-  AdvanceClearingHits(tick, kClearEveryFrame, ended);
-  if (ended) EndStand();
-}
-
-// The hold leaps with the opponent overhead and slams it down as frame 6
-// begins.
-void CharacterTilbor::GroundThrowHold(const Tick& tick) {
-  CameraBiasY(50, 3);
-  if (FirstTick()) VelocityClear();
-  if (FrameStarts(3)) {
-    vx = 1.0;
-    vy = -2.0;
-    ay = 0.04;
-  }
-  vy += ay;
-  if (y + vy > 0 && frame == 4) {
-    y = 0;
-    VelocityClear();
-    frame = 5;
-    frameTimer = 0;
-    return;
-  }
-  if (x > 600 || x < 40) vx = 0;
-  switch (frame) {
-    case 1: Opponent().x = x + 35 * facing; break;
-    case 2: OpponentPose(30, -68, tilbor::kHeldLifted); break;
-    case 3: OpponentPose(25, -80, tilbor::kHeldLifted); break;
-    case 4: OpponentPose(10, -90, tilbor::kHeldOverhead); break;
-    case 5: OpponentPose(30, -60, tilbor::kHeldSlammed); break;
-    default: break;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 6) {
-    OpponentPoseAt(40, 0, kActionGroundHit);
-    DamageDeal(1200, 750.0);
-  }
-  if (ended) EndStand();
-}
-
-// The air throw reaches on `reachFrame` for an opponent in the air and free;
-// missed, it goes on as the air C from `missFrame`.
-void CharacterTilbor::AirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == reachFrame && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    VelocityClear();
-    opponent.juggleFree = 1;
-    EffectOffset(tick, sfx::kSpark, 37, -42, 2, 1);
-    frame = 0;
-    frameTimer = 0;
-    action = tilbor::kActionAirThrowHold;
-    OpponentPose(25, -80, tilbor::kHeldLifted);
-    return;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
-    const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = frame == reachFrame && opponent.y < 0 && free ? 1 : 0;
-  }
-  if (ended) {
-    action = 209;
-    frame = missFrame;
-  }
-}
-
-// The carried fall: the opponent overhead until tilbor lands, slammed as
-// frame 3 begins.
-void CharacterTilbor::AirThrowHold(const Tick& tick, int32_t damage) {
-  CharacterBase& opponent = Opponent();
-  markerHideTimer = 30;
-  opponent.markerHideTimer = 30;
-  CameraBiasY(50, 3);
-  if (FirstTick()) {
-    VelocityClear();
-    vx = 1.0;
-    vy = -2.0;
-    ay = 0.04;
-  }
-  vy += ay;
-  if (y + vy > 0 && frame == 1) {
-    y = 0;
-    VelocityClear();
-    frame = 2;
-    frameTimer = 0;
-    return;
-  }
-  if (x > 600 || x < 40) vx = 0;
-  switch (frame) {
-    case 0: OpponentPose(25, -80, tilbor::kHeldLifted); break;
-    case 1: OpponentPose(10, -90, tilbor::kHeldOverhead); break;
-    case 2: OpponentPose(30, -60, tilbor::kHeldSlammed); break;
-    default: break;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 3) {
-    OpponentPoseAt(40, 0, kActionGroundHit);
-    DamageDeal(damage, 500.0);
-  }
-  if (ended) EndStand();
 }
 
 // The command grab takes in frame 2 alone, an opponent standing free on the

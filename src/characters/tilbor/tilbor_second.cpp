@@ -57,10 +57,10 @@ bool CharacterTilbor::AltActionBody(Tick& tick) {
   }
   switch (action) {
     case 203: SecondLunge(tick); return true;
-    case tilbor::kActionThrow: GroundThrow(tick); return true;
-    case tilbor::kActionThrowHold: GroundThrowHold(tick); return true;
-    case tilbor::kActionAirThrow: AirThrow(tick, 1, 2); return true;
-    case tilbor::kActionAirThrowHold: AirThrowHold(tick, 1100); return true;
+    case tilbor::kActionThrow: LeapThrow(tick, false); return true;
+    case tilbor::kActionThrowHold: LeapThrowHold(tick); return true;
+    case tilbor::kActionAirThrow: CarryAirThrow(tick, 1, 2); return true;
+    case tilbor::kActionAirThrowHold: CarryAirThrowHold(tick, 1100); return true;
     case tilbor::kActionGrab: CommandGrab(tick); return true;
     case tilbor::kActionGrabHold: SecondGrabHold(tick); return true;
     case 256:
@@ -179,7 +179,7 @@ void CharacterTilbor::SecondDashAttack(const Tick& tick, const tilbor::DashAttac
 // back and lets it fall.
 void CharacterTilbor::SecondGrabHold(const Tick& tick) {
   VelocityClear();
-  GrabHoldStep(tick, 0.5, -2.6);
+  BackTossStep(tick, 0.5, -2.6);
 }
 
 // The rushing supers: the flash on frame 4, the rush from frame 5, slowing

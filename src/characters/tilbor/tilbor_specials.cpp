@@ -75,26 +75,7 @@ void CharacterTilbor::GrabHold(Tick& tick) {
     ActionChange(tilbor::kActionUppercutSuper);
     return;
   }
-  GrabHoldStep(tick, 0.0, -5.0);
-}
-
-void CharacterTilbor::GrabHoldStep(const Tick& tick, double tossX, double tossY) {
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
-    switch (frame) {
-      case 1: OpponentPoseAt(11, -62, tilbor::kHeldOnBack); break;
-      case 2: OpponentPoseAt(-11, -57, tilbor::kHeldOnBack); break;
-      case 3: OpponentPoseAt(-11, -52, tilbor::kHeldTurned); break;
-      case 4: OpponentPoseAt(-25, -55, tilbor::kHeldTurned); break;
-      case 5:
-        OpponentPoseAt(-37, -54, tilbor::kTossed);
-        Opponent().knockbackX = tossX;
-        Opponent().knockbackY = tossY;
-        break;
-      default: break;
-    }
-  }
-  if (ended) ActionChange(kActionStand);
+  BackTossStep(tick, 0.0, -5.0);
 }
 
 // The uppercut (and its super) meets the tossed opponent as frame 2 begins:

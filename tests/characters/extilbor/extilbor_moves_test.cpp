@@ -1,0 +1,202 @@
+// EXtilbor's grab chain and supers at the moments that decide a fight: the
+// held opponent's guesses, the follow-up's need of power, the barrage's
+// hits under the guard against a knock-out, the catch's release, the waves
+// kept on the stage, and the charge super struck in its long frame.
+#include <gtest/gtest.h>
+
+#include "extilbor_rig.h"
+
+namespace extilbor_test {
+namespace {
+
+using X = CharacterEXtilbor;
+
+class EXtilborMovesTest : public EXtilborRig {
+ protected:
+  // Player 1's action alone until it leaves `id` (at most `limit` ticks),
+  // with `each` run before every tick; the ticks taken.
+  template <class Each>
+  int BodyWhile(uint16_t id, int limit, Each each) {
+    int ticks = 0;
+    while (P1().action == id && ticks < limit) {
+      each();
+      Body();
+      ++ticks;
+    }
+    return ticks;
+  }
+  int BodyWhile(uint16_t id, int limit = 3000) {
+    return BodyWhile(id, limit, [] {});
+  }
+  void BodyTo(uint16_t frame, int limit = 3000) {
+    for (int t = 0; t < limit && !(P1().frame == frame && P1().frameTimer == 0); ++t) Body();
+  }
+};
+
+TEST_F(EXtilborMovesTest, TheHoldGoesOnByTheMotionUnlessTheOpponentGuessedItsButton) {
+  struct Case {
+    const char* name;
+    uint8_t firstGuess;  // the opponent's buttons on frame 2's first tick (bits A 1, B 2, C 4)
+    uint8_t laterGuess;  // and on its second
+    int16_t command;     // EXtilbor's at the hold's end
+    uint16_t outcome;
+    uint16_t opponentAction;
+  } cases[] = {
+      {"no guess, no motion", 0, 0, 99, X::kRelease, X::kTossed},
+      {"no guess, quarter circle A", 0, 0, 10, X::kFollowUp, X::kHeldHigh},
+      {"no guess, quarter circle B", 0, 0, 11, X::kBackToss, X::kHeldOnBack},
+      {"C breaks the A branch", 4, 0, 10, X::kEscape, kActionAirRecoverAway},
+      {"C does not break the B branch", 4, 0, 11, X::kBackToss, X::kHeldOnBack},
+      {"B breaks the B branch", 2, 0, 11, X::kEscape, kActionAirRecoverAway},
+      {"A and C on one tick: C, the last, wins", 5, 0, 10, X::kEscape, kActionAirRecoverAway},
+      {"the first tick's A counts, a later C does not", 1, 4, 10, X::kFollowUp, X::kHeldHigh},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(X::kGrabHold);
+    BodyTo(2);
+    int tick = 0;
+    BodyWhile(X::kGrabHold, 200, [&] {
+      const uint8_t guess = tick == 0 ? k.firstGuess : tick == 1 ? k.laterGuess : 0;
+      for (int b = 0; b < 3; ++b) P2().pressed[b] = (guess >> b) & 1;
+      P1().command = k.command;
+      ++tick;
+    });
+    EXPECT_EQ(P1().action, k.outcome);
+    EXPECT_EQ(P2().action, k.opponentAction);
+  }
+}
+
+TEST_F(EXtilborMovesTest, TheFollowUpGoesOnIntoAChainSuperOnlyWithPower) {
+  struct Case {
+    const char* name;
+    int16_t power;
+    int16_t command;
+    int32_t guess;
+    uint16_t next;
+  } cases[] = {
+      {"999: played out", 999, 10, 0, kActionStand},
+      {"1000, quarter circle A: barrage", 1000, 10, 0, X::kBarrage},
+      {"1000, quarter circle B: uppercut", 1000, 11, 0, X::kUppercutSuper},
+      {"a C guessed breaks the barrage", 1000, 10, 3, X::kEscape},
+      {"a B guessed breaks the uppercut", 1000, 11, 2, X::kEscape},
+      {"a B guessed does not break the barrage", 1000, 10, 2, X::kBarrage},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(X::kFollowUp);
+    P1().power = k.power;
+    P1().command = k.command;
+    BodyTo(1);
+    Body();
+    P1().actionVarA = k.guess;
+    BodyWhile(X::kFollowUp);
+    EXPECT_EQ(P1().action, k.next);
+    if (k.next == kActionStand) EXPECT_EQ(P2().action, kActionGroundHit) << "slammed down at frame 6";
+    if (k.next == X::kUppercutSuper) EXPECT_EQ(P1().facing, -1) << "turned round";
+  }
+}
+
+TEST_F(EXtilborMovesTest, TheBarrageLands25BlowsWithEXtilborKeptFromAKnockOut) {
+  Start(X::kBarrage);
+  P1().power = 1000;
+  P2().life = 30000;
+  P1().command = CommandNone;
+  int32_t lastLife = P2().life;
+  std::vector<int32_t> damage;
+  const auto noteDamage = [&] {
+    if (P2().life == lastLife) return;
+    damage.push_back(lastLife - P2().life);
+    lastLife = P2().life;
+  };
+  BodyWhile(X::kBarrage, 3000, [&] {
+    if (P1().frame >= 1 && P1().frame < 14) EXPECT_EQ(P1().noKoTimer, 3) << "frame " << P1().frame;
+    noteDamage();
+  });
+  noteDamage();
+  // Ten more passes of frames 2 to 7 make 22 blows of 50, then 8 and 11
+  // two more and 14 the one of 500.
+  ASSERT_EQ(damage.size(), 25u);
+  for (size_t i = 0; i + 1 < damage.size(); ++i) EXPECT_LT(damage[i], damage.back() / 5) << i;
+  EXPECT_EQ(P1().noKoTimer, 0);
+  EXPECT_EQ(P1().power, 0) << "the flash spent 1000";
+}
+
+TEST_F(EXtilborMovesTest, ACatchLetsGoAtFrame4WithItsDamageAndTheOpponentsHitStopBackTo0) {
+  struct Case {
+    uint16_t id;
+    uint16_t finisher;
+    int32_t damage;
+  } cases[] = {{310, X::kFinisherSmall, 2300}, {312, X::kFinisher, 3300}, {314, X::kFinisher, 4900}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    Start(k.id);
+    SpawnsRecord();
+    P2().hitStop = 1800;
+    P2().life = 20000;
+    BodyTo(3);
+    EXPECT_EQ(P2().action, X::kHeldLifted);
+    EXPECT_EQ(P2().hitStop, 1800);
+    const int32_t expected = Damage(k.damage);
+    BodyTo(4);
+    EXPECT_EQ(P2().action, X::kTossed);
+    EXPECT_EQ(P2().hitStop, 0);
+    EXPECT_EQ(P2().knockbackX, -4.0);
+    EXPECT_EQ(P2().y, -40.0);
+    EXPECT_EQ(20000 - P2().life, expected);
+    EXPECT_EQ(SpawnsOf(k.finisher).size(), 1u);
+    EXPECT_EQ(P1().darkenFrames, 0);
+  }
+}
+
+TEST_F(EXtilborMovesTest, WavesStayOnTheStage) {
+  struct Case {
+    double x;
+    int8_t facing;
+    double waveX;
+  } cases[] = {{300, 1, 360}, {600, 1, 620}, {60, -1, 20}, {300, -1, 240}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x << " facing " << int{k.facing});
+    Start(315, k.x, 0, k.facing);
+    P1().power = 1000;
+    SpawnsRecord();
+    BodyTo(6);
+    const std::vector<Spawn> waves = SpawnsOf(412);
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ(waves[0].x, k.waveX);
+    ASSERT_EQ(SpawnsOf(415).size(), 1u);
+    EXPECT_EQ(SpawnsOf(415)[0].x, k.waveX);
+    EXPECT_EQ(SpawnsOf(415)[0].layer, 0);
+  }
+}
+
+// Struck in its long frame, the charge super lifts its darkening and the
+// opponent falls; its glow and sparks stay until the next finisher.
+TEST_F(EXtilborMovesTest, TheChargeStruckInItsLongFrameLeavesNothingHanging) {
+  Start(X::kCharge);
+  P1().power = 1000;
+  BodyTo(6);
+  for (int t = 0; t < 300; ++t) Body();
+  ASSERT_EQ(P1().action, X::kCharge);
+  EXPECT_EQ(P1().darkenHeld, 1);
+  EXPECT_GT(P1().darkenFrames, 1000);
+  EXPECT_EQ(P2().action, X::kHeldLifted);
+  ObjectStep(1);
+  ASSERT_EQ(LiveObjectIds(), (std::vector<uint16_t>{X::kGlow, X::kSpark}));
+
+  // Struck: the hit puts it into a reaction.
+  Enter(P1(), kActionHitFirst);
+  P1().ActionPre();
+  EXPECT_EQ(P1().darkenFrames, 0);
+  EXPECT_EQ(P1().darkenHeld, 0);
+  Body();
+  EXPECT_EQ(P2().action, kActionKnockDown) << "dropped";
+  ObjectStep(200);
+  EXPECT_EQ(LiveObjectIds(), (std::vector<uint16_t>{X::kGlow, X::kSpark})) << "held on their last frames";
+  ObjectPut(X::kFinisher, 300, -80);
+  ObjectStep(2);
+  EXPECT_EQ(LiveObjectIds(), (std::vector<uint16_t>{X::kFinisher}));
+}
+
+}  // namespace
+}  // namespace extilbor_test
