@@ -343,7 +343,10 @@ void CharacterNuspa::StreakObject(int index, Tick& tick) {
                   std::trunc(o.y) - up, turn < 50 ? static_cast<int8_t>(-o.facing) : o.facing);
     if (!StillThere(index, kStreakHigh)) return;
   }
-  if (ObjectStep(o, tick, false) && o.frame == 40 && frame < 7) o.frame = 0;
+  // It plays again only while the hold that raised it still shakes its
+  // victim: once nuspa is out of the hold, the streak plays out and goes.
+  const bool shaking = (action == 304 || action == 306 || action == 308) && frame < 7;
+  if (ObjectStep(o, tick, false) && o.frame == 40 && shaking) o.frame = 0;
   FreedAtEnd(index, tick);
 }
 

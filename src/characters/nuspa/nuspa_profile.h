@@ -93,14 +93,15 @@ inline constexpr SequenceNeed kSequences[] = {
     {269, 16, StrikeKind::Mid, 8, 12},
     {270, 16, StrikeKind::Mid, 8, 12},
     // The rising strikes leave the ground at 3, put out their spark at 9
-    // and play their last two frames until they land; then a recovery.
-    {256, 11, StrikeKind::Mid, 3, 6},
-    {257, 11, StrikeKind::Mid, 3, 6},
-    {258, 11, StrikeKind::Mid, 3, 6},
-    {272, 11, StrikeKind::Mid, 3, 6},
-    {273, 11, StrikeKind::Mid, 3, 6},
-    {276, 11, StrikeKind::Mid, 3, 6},
-    {277, 11, StrikeKind::Mid, 3, 6},
+    // and play their last two frames (after it) until they land; then a
+    // recovery.
+    {256, 12, StrikeKind::Mid, 3, 6},
+    {257, 12, StrikeKind::Mid, 3, 6},
+    {258, 12, StrikeKind::Mid, 3, 6},
+    {272, 12, StrikeKind::Mid, 3, 6},
+    {273, 12, StrikeKind::Mid, 3, 6},
+    {276, 12, StrikeKind::Mid, 3, 6},
+    {277, 12, StrikeKind::Mid, 3, 6},
     {259, 3},
     {274, 3},
     {278, 3},
@@ -197,10 +198,13 @@ inline constexpr SequenceNeed kSequences[] = {
 inline constexpr FrameHold kHolds[] = {
     // The command grab's hold lets go at tick 90 of frame 12.
     {264, 12, 90},
-    // The secret follow-up waits on frame 22 for its falling pieces (some
-    // 83 ticks), whose first frame lasts while they fall and whose second
+    // The secret super's dash lasts long enough on frame 13 to reach a
+    // close opponent. Its follow-up waits on frame 22 for its falling pieces
+    // (held still by the follow-up's freeze for some 45 ticks, then falling
+    // some 83), whose first frame lasts while they fall and whose second
     // until the follow-up's frame 24 sends them back.
-    {322, 22, 100},
+    {321, 13, 24},
+    {322, 22, 150},
     {435, 0, 90},
     {436, 0, 90},
     {437, 0, 90},
