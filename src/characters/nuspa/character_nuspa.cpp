@@ -60,10 +60,10 @@ CharacterNuspa::CharacterNuspa(CharacterBase** opponentSlot, GameContext* gameCo
 }
 
 void CharacterNuspa::FightReset() {
-  FieldsClear(stockCharge, stockCount, formTime, hitSparkLatch, paletteCycle, superLevel);
-  // The scratch, the burst flag and the per-object arrays, the first form
-  // back in place, the grab points, then the base.
-  CharacterCommon::FightReset();
+  // The family's reset: nuspa's own fields, then the scratch, the burst
+  // flag and the per-object arrays, the first form back in place, the grab
+  // points, then the base.
+  jask_preset::FightReset(*this, stockCharge, stockCount, formTime, hitSparkLatch, paletteCycle, superLevel);
 }
 
 void CharacterNuspa::FightStateAdd(FightStateHasher& hasher) const {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "characters/nuspa/character_nuspa.h"
+#include "characters/nuspa/nuspa_movement.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ constexpr motion::DownDown kDownDownA = motion::DownDownWith(kButtonA);
 constexpr motion::DownDown kDownDownB = motion::DownDownWith(kButtonB);
 constexpr motion::DownDown kDownDownC = motion::DownDownWith(kButtonC);
 constexpr motion::DownDown kDownDownD = motion::DownDownWith(kButtonD);
-
-// Two air dashes a jump, each using up the air jump; the back step is not
-// counted as a ground dash; a forward air dash only well off the ground,
-// and none out of the air just guard.
-constexpr DashRules kNuspaDashes{2, true, false};
 
 // A special's three variants by the stock: plain (0 to 2 stocks), enhanced
 // (3 to 5) and strongest (6 to 8, or the second form). The A versions of
