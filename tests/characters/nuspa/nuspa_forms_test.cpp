@@ -390,6 +390,20 @@ TEST_F(NuspaOverlayTest, TheTimeBarInTheSecondFormAndEmptyPipsAfterIt) {
   }
 }
 
+// Every sequence may be running as the form changes: the placeholder data
+// gives each the same frames in both files, and every one the code
+// addresses is there.
+TEST_F(NuspaFormsTest, ThePlaceholderFormsHoldTheSameSequences) {
+  PlaceholderFighters();
+  CharacterNuspa& c = P1();
+  std::vector<int> first(kSequenceIdCount);
+  for (int id = 0; id < kSequenceIdCount; ++id) first[id] = c.FrameCount(id);
+  Start(kActionStand);
+  SecondFormPut();
+  for (int id = 0; id < kSequenceIdCount; ++id) EXPECT_EQ(c.FrameCount(id), first[id]) << id;
+  for (const SequenceNeed& need : kNuspaProfile.sequences) EXPECT_GE(c.FrameCount(need.id), need.frames) << need.id;
+}
+
 // --- A new fight ---
 
 TEST_F(NuspaFormsTest, OnlyANewFightClearsTheStockTheFormAndTheLevel) {
