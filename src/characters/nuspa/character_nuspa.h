@@ -145,6 +145,13 @@ class CharacterNuspa : public CharacterCommon {
   // with the character's facing, in front of the characters.
   void Spawn(Tick& tick, uint16_t id, int dx, double y, uint8_t blend, uint8_t layer = 1);
   void Effect(Tick& tick, uint16_t type, int dx, int dy, uint8_t blend, uint8_t sound = kRequestNone);
+  // The grab of one tick on the first tick of frame 2, on an opponent on the
+  // ground; once it caught, the move goes on as `hold` with the opponent in
+  // `pose` (true).
+  bool GrabTaken(uint16_t hold, uint16_t pose);
+  // The step of a hold: the attack may connect again at each new frame; at
+  // its end nuspa stands, turned to the opponent.
+  void HoldStep(const Tick& tick);
   // The opponent thrown out of a hold into a reaction with a knockback.
   void OpponentThrow(uint16_t reaction, double kbx, double kby);
   // The flash every super starts with, of level 1..3 at (dx, dy); a paid
@@ -159,7 +166,6 @@ class CharacterNuspa : public CharacterCommon {
   void DashAttack(Tick& tick);
   void GroundThrow(Tick& tick);
   void GroundThrowHold(Tick& tick);
-  void GroundThrowHoldStep(const Tick& tick);
   void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
@@ -171,7 +177,6 @@ class CharacterNuspa : public CharacterCommon {
   void GroundBurst(Tick& tick);
   void CommandGrab(Tick& tick);
   void CommandGrabHold(Tick& tick);
-  void CommandGrabHoldStep(const Tick& tick);
 
   // --- Supers 300..322 (nuspa_supers.cpp) ---
   bool SuperBody(Tick& tick);
@@ -213,11 +218,9 @@ class CharacterNuspa : public CharacterCommon {
   // the second.
   void Reward(int32_t charge, int32_t time, bool second);
   void LauncherObject(int index, Tick& tick);
-  void ProjectileObject(int index, const Tick& tick);
+  void ProjectileObject(int index, const Tick& tick, bool second);
   void StreakObject(int index, Tick& tick);
   void CreatureObject(int index, Tick& tick, bool second);
-  void WalkerBurstObject(int index, Tick& tick);
-  void WalkerProjectileObject(int index, const Tick& tick, bool second);
   void SecretPieceObject(int index, const Tick& tick);
   void SecretFallObject(int index, const Tick& tick);
   void SecretTouchObject(int index, const Tick& tick, bool second);

@@ -266,26 +266,14 @@ void CharacterNuspa::DashAttack(Tick& tick) {
 
 // 220: a grab of one tick on frame 2, on an opponent on the ground.
 void CharacterNuspa::GroundThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vx = 0;
-  vy = 0;
-  groundDashes = 0;
-  hitsLeft = FrameStarts(2) && opponent.y == 0 ? 1 : 0;
-  if (frame == 2 && hitResult == kHitHit) {
-    vx = 0;
-    vy = 0;
-    cornerPush = 0;
-    SequenceRestart();
-    opponent.SequenceRestart();
-    opponent.VelocityClear();
-    action = kGroundThrowHold;
-    opponent.action = kHeldPose;
+  if (GrabTaken(kGroundThrowHold, kHeldPose)) {
+    CharacterBase& opponent = Opponent();
     opponent.x = x + 25 * facing;
     opponent.y = -68.0;
     CameraBiasY(50, 30);
     Effect(tick, sfx::kSpark, 25, -68, 2);
     // The hold's step runs on this tick.
-    GroundThrowHoldStep(tick);
+    HoldStep(tick);
     return;
   }
   if (Step(tick)) hitResult = kHitNone;
@@ -308,10 +296,28 @@ void CharacterNuspa::GroundThrowHold(Tick& tick) {
     OpponentThrow(kThrown, -1.2, -1.0);
     opponent.y = -15.0;
   }
-  GroundThrowHoldStep(tick);
+  HoldStep(tick);
 }
 
-void CharacterNuspa::GroundThrowHoldStep(const Tick& tick) {
+bool CharacterNuspa::GrabTaken(uint16_t hold, uint16_t pose) {
+  CharacterBase& opponent = Opponent();
+  vx = 0;
+  vy = 0;
+  groundDashes = 0;
+  hitsLeft = FrameStarts(2) && opponent.y == 0 ? 1 : 0;
+  if (frame != 2 || hitResult != kHitHit) return false;
+  vx = 0;
+  vy = 0;
+  cornerPush = 0;
+  SequenceRestart();
+  opponent.SequenceRestart();
+  opponent.VelocityClear();
+  action = hold;
+  opponent.action = pose;
+  return true;
+}
+
+void CharacterNuspa::HoldStep(const Tick& tick) {
   if (Step(tick)) hitResult = kHitNone;
   if (!Ended(tick)) return;
   action = kActionStand;

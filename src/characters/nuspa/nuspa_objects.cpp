@@ -87,18 +87,18 @@ bool CharacterNuspa::OwnObjectBody(int index, Tick& tick, bool second) {
     case kDropCaught: PlainObject(index, tick); return true;
     case kLauncherPlain:
     case kLauncherEnhanced:
-    case kLauncherStrongest: LauncherObject(index, tick); return true;
+    case kLauncherStrongest:
+    case kWalkerBurst: LauncherObject(index, tick); return true;
     case kProjectilePlain:
     case kProjectileEnhanced:
-    case kProjectileStrongest: ProjectileObject(index, tick); return true;
+    case kProjectileStrongest:
+    case kWalkerProjectile: ProjectileObject(index, tick, second); return true;
     case kStreakLow:
     case kStreakMiddle:
     case kStreakHigh: StreakObject(index, tick); return true;
     case kCreatureRunner:
     case kCreatureLeaper:
     case kCreatureWalker: CreatureObject(index, tick, second); return true;
-    case kWalkerBurst: WalkerBurstObject(index, tick); return true;
-    case kWalkerProjectile: WalkerProjectileObject(index, tick, second); return true;
     case 431:
     case 432:
     case 433:
@@ -280,14 +280,17 @@ void CharacterNuspa::Reward(int32_t charge, int32_t time, bool second) {
 // ---------------------------------------------------------------------------
 // The specials' bursts.
 
-// 403, 410, 412: the ground bursts, which send up their projectile at once.
+// 403, 410, 412 and the walker's 428: the bursts, which send up their
+// projectile at once.
 void CharacterNuspa::LauncherObject(int index, Tick& tick) {
   SubObject& o = objects[index];
   const uint16_t id = o.action;
   if (o.frame == 0) o.hitsLeft = 1;
   if (Starts(o, 0)) {
-    const uint16_t projectile =
-        id == kLauncherPlain ? kProjectilePlain : id == kLauncherEnhanced ? kProjectileEnhanced : kProjectileStrongest;
+    const uint16_t projectile = id == kLauncherPlain      ? kProjectilePlain
+                                : id == kLauncherEnhanced ? kProjectileEnhanced
+                                : id == kWalkerBurst      ? kWalkerProjectile
+                                                          : kProjectileStrongest;
     ObjectDesc& desc = *tick.desc;
     desc.protect = 1;
     desc.blendMode = 2;
@@ -300,26 +303,36 @@ void CharacterNuspa::LauncherObject(int index, Tick& tick) {
   FreedAtEnd(index, tick);
 }
 
-// 406, 411, 413: the bursts' projectiles; spent, they vanish from frame 47.
-// The enhanced one plays frames 32 to 46 twice, the strongest four times.
-void CharacterNuspa::ProjectileObject(int index, const Tick& tick) {
+// 406, 411, 413 and 429: the bursts' projectiles; spent, they vanish from
+// frame 47. Unspent, the enhanced one plays frames 32 to 46 twice, the
+// strongest and the walker's four times.
+void CharacterNuspa::ProjectileObject(int index, const Tick& tick, bool second) {
   SubObject& o = objects[index];
-  const uint16_t id = o.action;
-  if (o.frame == 0) o.hitsLeft = id == kProjectileStrongest ? 2 : 1;
+  struct Projectile {
+    uint16_t id;
+    int16_t hits;
+    bool clearsHit;  // at every new frame
+    int32_t replays;
+  };
+  static constexpr Projectile kProjectiles[] = {{kProjectilePlain, 1, true, 0},
+                                                {kProjectileEnhanced, 1, true, 1},
+                                                {kProjectileStrongest, 2, false, 3},
+                                                {kWalkerProjectile, 4, false, 3}};
+  Projectile p = kProjectiles[0];
+  for (const Projectile& k : kProjectiles)
+    if (k.id == o.action) p = k;
+  // The walker's has two hits in the second form.
+  if (p.id == kWalkerProjectile && second) p.hits = 2;
+  if (o.frame == 0) o.hitsLeft = p.hits;
   if (o.hitsLeft == 0 && o.frame < 47) {
     o.frameTimer = 0;
     o.frame = 47;
     return;
   }
-  if (ObjectStep(o, tick, id != kProjectileStrongest) && o.frame == 47) {
-    if (id == kProjectileEnhanced && objectVarA[index] == 0) {
-      objectVarA[index] = 1;
-      o.frame = 32;
-    } else if (id == kProjectileStrongest && objectVarA[index] < 3) {
-      ++objectVarA[index];
-      o.frame = 32;
-      o.hitResult = kHitNone;
-    }
+  if (ObjectStep(o, tick, p.clearsHit) && o.frame == 47 && objectVarA[index] < p.replays) {
+    ++objectVarA[index];
+    o.frame = 32;
+    o.hitResult = kHitNone;
   }
   FreedAtEnd(index, tick);
 }
@@ -467,40 +480,6 @@ void CharacterNuspa::CreatureObject(int index, Tick& tick, bool second) {
     o.frame = 0;
   }
   if (o.frame >= tick.frameCount) vanish();
-}
-
-// 428: the walker's burst, which sends up its projectile.
-void CharacterNuspa::WalkerBurstObject(int index, Tick& tick) {
-  SubObject& o = objects[index];
-  if (o.frame == 0) o.hitsLeft = 1;
-  if (Starts(o, 0)) {
-    ObjectDesc& desc = *tick.desc;
-    desc.protect = 1;
-    desc.blendMode = 2;
-    desc.layer = 1;
-    ObjectSpawnAt(tick, kWalkerProjectile, std::trunc(o.x), std::trunc(o.y), o.facing);
-    voiceRequest = kVoiceBurst;
-    if (!StillThere(index, kWalkerBurst)) return;
-  }
-  ObjectStep(o, tick, true);
-  FreedAtEnd(index, tick);
-}
-
-// 429: four hits (two in the second form), frames 32 to 46 up to four times.
-void CharacterNuspa::WalkerProjectileObject(int index, const Tick& tick, bool second) {
-  SubObject& o = objects[index];
-  if (o.frame == 0) o.hitsLeft = second ? 2 : 4;
-  if (o.hitsLeft == 0 && o.frame < 47) {
-    o.frameTimer = 0;
-    o.frame = 47;
-    return;
-  }
-  if (ObjectStep(o, tick, false) && o.frame == 47 && objectVarA[index] < 3) {
-    ++objectVarA[index];
-    o.frame = 32;
-    o.hitResult = kHitNone;
-  }
-  FreedAtEnd(index, tick);
 }
 
 // ---------------------------------------------------------------------------

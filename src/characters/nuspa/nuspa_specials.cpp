@@ -183,23 +183,10 @@ void CharacterNuspa::GroundBurst(Tick& tick) {
 
 // 263: a grab of one tick on frame 2, on an opponent on the ground.
 void CharacterNuspa::CommandGrab(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vx = 0;
-  vy = 0;
-  groundDashes = 0;
-  hitsLeft = FrameStarts(2) && opponent.y == 0 ? 1 : 0;
-  if (frame == 2 && hitResult == kHitHit) {
-    vx = 0;
-    vy = 0;
-    cornerPush = 0;
-    SequenceRestart();
-    opponent.SequenceRestart();
-    opponent.VelocityClear();
-    action = kCommandGrabHold;
-    opponent.action = kHeldGrabbed;
+  if (GrabTaken(kCommandGrabHold, kHeldGrabbed)) {
     Effect(tick, sfx::kSpark, 37, -42, 2);
     // The hold's step runs on this tick.
-    CommandGrabHoldStep(tick);
+    HoldStep(tick);
     return;
   }
   if (Step(tick)) hitResult = kHitNone;
@@ -237,13 +224,5 @@ void CharacterNuspa::CommandGrabHold(Tick& tick) {
     voiceRequest = kVoiceGrabBlow;
     ScreenShake(4, 0);
   }
-  CommandGrabHoldStep(tick);
-}
-
-void CharacterNuspa::CommandGrabHoldStep(const Tick& tick) {
-  if (Step(tick)) hitResult = kHitNone;
-  if (!Ended(tick)) return;
-  action = kActionStand;
-  SequenceRestart();
-  FacingUpdate();
+  HoldStep(tick);
 }
