@@ -55,6 +55,16 @@ class CharacterNuspa : public CharacterCommon {
     kSecretFollowUp = 322,
   };
 
+  // The poses the opponent is held in, the reaction a throw ends in, and
+  // the blow's effect with its sound.
+  static constexpr uint16_t kHeldHigh = 100;
+  static constexpr uint16_t kHeldPose = 103;
+  static constexpr uint16_t kHeldGrabbed = 107;
+  static constexpr uint16_t kHeldShaken = 108;
+  static constexpr uint16_t kThrown = 63;
+  static constexpr uint16_t kEffectBlow = 14;
+  static constexpr uint8_t kSoundBlow = 4;
+
   // Sub-objects.
   enum : uint16_t {
     kRisingSpark = 400,

@@ -12,13 +12,8 @@
 
 namespace {
 
-constexpr uint16_t kEffectBlow = 14;
-constexpr uint8_t kSoundBlow = 4;
 constexpr uint8_t kVoiceThrow = 0;
 constexpr uint8_t kVoiceAirThrow = 5;
-constexpr uint16_t kHeldPose = 103;
-constexpr uint16_t kHeldHigh = 100;
-constexpr uint16_t kThrown = 63;
 
 // The frames whose entry lets the attack connect again, as a bit per frame.
 constexpr uint32_t Frames(std::initializer_list<int> frames) {

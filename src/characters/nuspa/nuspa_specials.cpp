@@ -14,9 +14,6 @@ constexpr uint8_t kVoiceDashStrike = 2;
 constexpr uint8_t kVoiceRising = 3;
 constexpr uint8_t kVoiceGrab = 4;
 constexpr uint8_t kVoiceGrabBlow = 5;
-constexpr uint16_t kHeldGrabbed = 107;
-constexpr uint16_t kHeldShaken = 108;
-constexpr uint16_t kThrown = 63;
 
 bool HeatVersion(uint16_t id) {
   return id == 255 || id == 267 || id == 270 || id == 258 || id == 273 || id == 277;

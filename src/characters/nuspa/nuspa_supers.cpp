@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kEffectBlow = 14;
-constexpr uint8_t kSoundBlow = 4;
-constexpr uint16_t kHeldPose = 103;
-constexpr uint16_t kThrown = 63;
 constexpr uint8_t kVoiceTransformation = 7;
 constexpr uint8_t kVoiceLift = 8;
 constexpr uint8_t kVoiceCharged = 10;
