@@ -190,27 +190,45 @@ TEST_F(NuspaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 // A round changes none of what lasts a fight; a new fight clears it.
 TEST_F(NuspaFight, TheStockTheFormAndTheLevelLastTheFight) {
   Fighters();
+  // Two rounds won do not end the match.
+  ctx->roundsToWin = 3;
   UntilFightStarts();
   CharacterNuspa& c = P(0);
+  // Player 2 knocked out; the frames until the next round is fought.
+  const auto nextRound = [this] {
+    slots[1]->life = 0;
+    int frames = 0;
+    while (Fighting() && frames < 600) {
+      FrameHeld();
+      ++frames;
+    }
+    while (!Fighting() && frames < 3000) {
+      FrameHeld();
+      ++frames;
+    }
+    ASSERT_TRUE(Fighting());
+    EXPECT_EQ(slots[1]->life, 9999) << "a new round";
+  };
   c.stockCount = 5;
   c.stockCharge = 40;
   c.superLevel = 2;
-  slots[1]->life = 0;
-  int frames = 0;
-  while (Fighting() && frames < 600) {
-    FrameHeld();
-    ++frames;
-  }
-  while (!Fighting() && frames < 3000) {
-    FrameHeld();
-    ++frames;
-  }
-  ASSERT_TRUE(Fighting());
-  EXPECT_EQ(slots[1]->life, 9999) << "a new round";
+  nextRound();
   EXPECT_EQ(c.stockCount, 5);
   EXPECT_EQ(c.stockCharge, 40);
   EXPECT_EQ(c.superLevel, 2);
+  // The second form, from eight stocks, goes on into the next round too.
+  c.stockCount = CharacterNuspa::kStockFull;
+  for (int f = 0; f < 300 && c.formFlag == 0; ++f) FrameHeld();
+  ASSERT_EQ(c.formFlag, 1);
+  c.formTime = CharacterNuspa::kFormTicks;
+  nextRound();
+  EXPECT_EQ(c.formFlag, 1);
+  EXPECT_EQ(c.stockCount, CharacterNuspa::kFormStock);
+  EXPECT_GT(c.formTime, 0);
+  EXPECT_EQ(c.superLevel, 2);
   c.DataLoad();
+  EXPECT_EQ(c.formFlag, 0);
+  EXPECT_EQ(c.formTime, 0);
   EXPECT_EQ(c.stockCount, 0);
   EXPECT_EQ(c.stockCharge, 0);
   EXPECT_EQ(c.superLevel, 0);
