@@ -46,6 +46,8 @@ constexpr MovementValues NuspaMovement() {
   m.hop.ay = 0.04;
   m.hop.landFrom = 2;
   m.hop.landFrame = 4;
+  m.hop.landOpenEnded = true;
+  m.hop.gravityBelow = 4;
   m.hop.loopFirst = 2;
   m.hop.loopEnd = 4;
   m.groundDashClearEvery.Remove(kActionBackStep);
