@@ -75,7 +75,7 @@ TEST_F(EXtilborClassTest, TheTriggerNeedsTheDecidingRoundLowLifeAFullGaugeAndAFr
     k.set(P1(), P2(), *context);
     const uint16_t before = P1().action;
     P1().ActionPre();
-    EXPECT_EQ(P1().action, k.fires ? CharacterEXtilbor::kPowerUp : before);
+    EXPECT_EQ(P1().action, k.fires ? uint16_t{CharacterEXtilbor::kPowerUp} : before);
     EXPECT_EQ(P1().powerMode, k.name == std::string("already powered") ? 1 : 0) << "the mode starts in the move";
   }
 }

@@ -92,8 +92,12 @@ TEST_F(EXtilborMovesTest, TheFollowUpGoesOnIntoAChainSuperOnlyWithPower) {
     P1().actionVarA = k.guess;
     BodyWhile(X::kFollowUp);
     EXPECT_EQ(P1().action, k.next);
-    if (k.next == kActionStand) EXPECT_EQ(P2().action, kActionGroundHit) << "slammed down at frame 6";
-    if (k.next == X::kUppercutSuper) EXPECT_EQ(P1().facing, -1) << "turned round";
+    if (k.next == kActionStand) {
+      EXPECT_EQ(P2().action, kActionGroundHit) << "slammed down at frame 6";
+    }
+    if (k.next == X::kUppercutSuper) {
+      EXPECT_EQ(P1().facing, -1) << "turned round";
+    }
   }
 }
 
@@ -110,7 +114,9 @@ TEST_F(EXtilborMovesTest, TheBarrageLands25BlowsWithEXtilborKeptFromAKnockOut) {
     lastLife = P2().life;
   };
   BodyWhile(X::kBarrage, 3000, [&] {
-    if (P1().frame >= 1 && P1().frame < 14) EXPECT_EQ(P1().noKoTimer, 3) << "frame " << P1().frame;
+    if (P1().frame >= 1 && P1().frame < 14) {
+      EXPECT_EQ(P1().noKoTimer, 3) << "frame " << P1().frame;
+    }
     noteDamage();
   });
   noteDamage();
