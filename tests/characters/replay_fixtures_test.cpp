@@ -410,6 +410,7 @@ const Fixture kFixtures[] = {
       {{}, 4},
       {{DIK_E}, 2},
       {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 80}}},
     // Nuspa against bix: walks in with a B whose spark throws drops (drawn
     // from the stream) and catches what falls on it, a dash strike, a
     // ground burst, a jumping B and the run into its A.
