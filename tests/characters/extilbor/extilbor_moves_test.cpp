@@ -137,7 +137,6 @@ TEST_F(EXtilborMovesTest, ACatchLetsGoAtFrame4WithItsDamageAndTheOpponentsHitSto
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
     Start(k.id);
-    SpawnsRecord();
     P2().hitStop = 1800;
     P2().life = 20000;
     BodyTo(3);
@@ -150,7 +149,8 @@ TEST_F(EXtilborMovesTest, ACatchLetsGoAtFrame4WithItsDamageAndTheOpponentsHitSto
     EXPECT_EQ(P2().knockbackX, -4.0);
     EXPECT_EQ(P2().y, -40.0);
     EXPECT_EQ(20000 - P2().life, expected);
-    EXPECT_EQ(SpawnsOf(k.finisher).size(), 1u);
+    ASSERT_FALSE(LiveObjectIds().empty());
+    EXPECT_EQ(LiveObjectIds().back(), k.finisher);
     EXPECT_EQ(P1().darkenFrames, 0);
   }
 }
@@ -165,14 +165,12 @@ TEST_F(EXtilborMovesTest, WavesStayOnTheStage) {
     SCOPED_TRACE(testing::Message() << k.x << " facing " << int{k.facing});
     Start(315, k.x, 0, k.facing);
     P1().power = 1000;
-    SpawnsRecord();
     BodyTo(6);
-    const std::vector<Spawn> waves = SpawnsOf(412);
-    ASSERT_EQ(waves.size(), 1u);
-    EXPECT_EQ(waves[0].x, k.waveX);
-    ASSERT_EQ(SpawnsOf(415).size(), 1u);
-    EXPECT_EQ(SpawnsOf(415)[0].x, k.waveX);
-    EXPECT_EQ(SpawnsOf(415)[0].layer, 0);
+    ASSERT_EQ(LiveObjectIds(), (std::vector<uint16_t>{412, X::kWaveGround}));
+    P1().ForEachLiveObject([&](int slot) {
+      EXPECT_EQ(Obj(slot).x, k.waveX);
+      EXPECT_EQ(Obj(slot).layer, Obj(slot).action == X::kWaveGround ? 0 : 1) << "the ground effect behind";
+    });
   }
 }
 
@@ -187,6 +185,8 @@ TEST_F(EXtilborMovesTest, TheChargeStruckInItsLongFrameLeavesNothingHanging) {
   EXPECT_EQ(P1().darkenHeld, 1);
   EXPECT_GT(P1().darkenFrames, 1000);
   EXPECT_EQ(P2().action, X::kHeldLifted);
+  // The flash's own freeze over, the sub-objects move on.
+  P1().freezeOpponent = 0;
   ObjectStep(1);
   ASSERT_EQ(LiveObjectIds(), (std::vector<uint16_t>{X::kGlow, X::kSpark}));
 
