@@ -7,6 +7,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/gorwen/character_gorwen.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -26,6 +27,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kGorwenProfile, Make<CharacterGorwen>},
     {&kVerdoProfile, Make<CharacterVerdo>},
     {&kPolvProfile, Make<CharacterPolv>},
     {&kBrustelkProfile, Make<CharacterBrustelk>},
