@@ -255,4 +255,29 @@ TEST_F(GorwenSpecialsTest, TheSecretSuperWaitsForItsOrbAndHealsOrBreaksOff) {
   }
 }
 
+// On the placeholder data every hop and leap comes down inside its landing
+// window, where the move lands it; none stands in the air at its end.
+TEST_F(GorwenSpecialsTest, OnThePlaceholderDataTheHopsAndLeapsLandInsideTheirWindows) {
+  PlaceholderFighters();
+  struct Row {
+    uint16_t id;
+    double y;  // where it starts
+    std::vector<int> landings;
+  };
+  const Row rows[] = {{210, 0, {9}},   {221, 0, {9}},     {232, 0, {3}},     {249, -80, {8, 13}},
+                      {256, 0, {8}},   {257, 0, {8}},     {258, 0, {8, 19}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    Start(r.id, 240, r.y);
+    P1().heat = 1000;
+    std::vector<int> landings;
+    while (Now() < 3000 && (P1().action == r.id || (r.id == 249 && P1().y < 0))) {
+      const bool airborne = P1().y < 0;
+      Run(1);
+      if (airborne && P1().y == 0) landings.push_back(P1().action == r.id ? P1().frame : P1().action);
+    }
+    EXPECT_EQ(landings, r.landings);
+  }
+}
+
 }  // namespace
