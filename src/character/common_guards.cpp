@@ -262,5 +262,7 @@ void CharacterCommon::AirJustGuard(const Tick& tick) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) ActionChange(kActionFall);
+  if (!ended) return;
+  if (m.airJustGuardFacesAtEnd) FacingUpdate();
+  ActionChange(kActionFall);
 }
