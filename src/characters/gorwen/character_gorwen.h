@@ -42,6 +42,13 @@ class CharacterGorwen : public CharacterCommon {
   bool ObjectBody(int index, Tick& tick) override;
 
  private:
+  // The air C's flash, which the barrage's volleys fire as well.
+  static constexpr uint16_t kObjectAirCFlash = 401;
+  // The secret super's orb reports on the owner's actionVarB: back down,
+  // or struck away.
+  static constexpr int32_t kOrbBack = 1;
+  static constexpr int32_t kOrbStruck = 2;
+
   // --- Move selection (gorwen_select.cpp) ---
   bool NormalSelect();
 

@@ -35,7 +35,6 @@ constexpr uint16_t kHeldCarried = 110;
 constexpr uint16_t kHeldTurned = 121;
 
 constexpr uint16_t kObjectStandCFlash = 400;
-constexpr uint16_t kObjectAirCFlash = 401;
 constexpr uint16_t kObjectFarBFlash = 413;
 
 constexpr NormalRow kNormals[] = {

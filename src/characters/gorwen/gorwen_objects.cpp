@@ -26,10 +26,6 @@ constexpr double kPieceGravity = 0.035;
 
 constexpr int kCrawlerBrokenUp = 3;
 
-// The secret orb's report on the owner's actionVarB.
-constexpr int32_t kOrbBack = 1;
-constexpr int32_t kOrbStruck = 2;
-
 // The aura lands into frame 29 and loops 27 and 28 until then.
 constexpr uint16_t kAuraLanded = 29;
 constexpr uint16_t kAuraLoopFirst = 27;

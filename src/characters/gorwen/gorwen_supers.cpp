@@ -12,18 +12,12 @@ namespace {
 constexpr uint16_t kActionSecretSuper = 309;
 constexpr uint16_t kActionSecretBrokenOff = 310;
 
-constexpr uint16_t kObjectAirCFlash = 401;
 constexpr uint16_t kObjectPebble = 421;
 constexpr uint16_t kObjectSecretOrb = 422;
 constexpr uint16_t kObjectAura = 423;
 
 constexpr int32_t kBackdropFrames = 15;
 constexpr int32_t kCameraRise = 50;
-
-// The secret super's orb reports on the owner's actionVarB: back down, or
-// struck away.
-constexpr int32_t kOrbBack = 1;
-constexpr int32_t kOrbStruck = 2;
 
 // The barrage of each level: how far ahead its impacts fall, its zone and
 // how often frames 17 to 19 repeat.
