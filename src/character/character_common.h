@@ -1045,6 +1045,9 @@ class CharacterCommon : public CharacterBase {
   // with the object's hitResult cleared. True when the frame reached the
   // count.
   bool ObjectAdvance(SubObject& object, const Tick& tick);
+  // The same step, for a body that acts on the frame it reaches: true when
+  // the frame changed, `ended` set when it reached the count.
+  bool ObjectAdvance(SubObject& object, const Tick& tick, bool& ended);
 
  private:
   const ClassProfile& profile_;
