@@ -116,6 +116,7 @@ struct ActionIdSet {
     }
     return *this;
   }
+  constexpr ActionIdSet& Remove(int id) { return Remove(id, id); }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 
@@ -155,9 +156,6 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
-  // With loopLast > 0 the run plays its last loopLast frames again at the
-  // end of its sequence (and that tick ends, whatever brakeTestOnWrap says).
-  int16_t loopLast = 0;
   // The brake's end, and whether it keeps the momentum (groundDashes)
   // when its speed is spent: a jump out of it flies farther to the last.
   uint16_t brakeEnd = kActionStand;
@@ -165,6 +163,9 @@ struct RunValues {
   // A run that loops whole steps back this many frames from its end
   // instead of going round from the first (0: it goes round).
   uint16_t stepBackAtEnd = 0;
+  // The brake leaves an afterimage of this length, renewed every tick (0:
+  // none of its own).
+  uint8_t brakeAfterimage = 0;
 };
 
 // The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
@@ -505,6 +506,9 @@ struct MovementValues {
   // a gravity of its own.
   bool airDashBackReleaseOwnAy = false;
   double airDashBackReleaseAy = 0.03;
+  // The forward air dash let go leaves slower than one held to its end.
+  bool airDashForwardReleaseOwnVx = false;
+  double airDashForwardReleaseVx = 1.3;
   // Air dash variants: trails or none; the take-off once per dash (a latch)
   // or renewed on every first tick of frame 0; an afterimage and vy = ay = 0
   // at the take-off; a second take-off frame with its own speeds (-1: none)

@@ -133,7 +133,11 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
   const int32_t maximum = forward || m.airDashBackMaxTicks < 0 ? m.airDashMaxTicks : m.airDashBackMaxTicks;
   if ((held && actionVarB >= maximum) || (!held && actionVarA >= minimum)) {
     ActionChange(kActionFall);
-    vx = forward ? m.airDashForwardExitVx : m.airDashBackExitVx;
+    if (forward) {
+      vx = !held && m.airDashForwardReleaseOwnVx ? m.airDashForwardReleaseVx : m.airDashForwardExitVx;
+    } else {
+      vx = m.airDashBackExitVx;
+    }
     ay = !forward && !held && m.airDashBackReleaseOwnAy ? m.airDashBackReleaseAy : m.airDashExitAy;
     // Turned round by the exit, the drift keeps its direction on screen.
     if (FacingUpdate()) vx = -vx;
@@ -166,10 +170,6 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     frame = static_cast<uint16_t>(run.loopFirst);
     ended = frame >= tick.frameCount;
   }
-  if (ended && run.loopLast > 0) {
-    FrameLoopLast(tick, run.loopLast);
-    return;
-  }
   if (ended) {
     // A run with a loop of its own stands once its sequence is spent; a
     // run that loops whole simply goes round.
@@ -190,6 +190,7 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
 // The brake (or slide) after a run: the speed wears off, and with it the
 // momentum; up still jumps out with whatever momentum is left.
 void CharacterCommon::RunBrake(const Tick& tick, const RunValues& run) {
+  if (run.brakeAfterimage > 0) AfterimageStart(run.brakeAfterimage);
   vx -= run.brakeDecay;
   if (vx < 0) {
     vx = 0;

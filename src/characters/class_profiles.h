@@ -10,7 +10,9 @@
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -22,6 +24,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kTilborProfile,
     &kBixProfile,
     &kDovProfile,
+    &kGorwenProfile,
     &kVerdoProfile,
     &kPolvProfile,
     &kBrustelkProfile,
@@ -31,6 +34,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kVutProfile,
     &kFendroProfile,
     &kJaskProfile,
+    &kNuspaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -8,7 +8,9 @@
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/gorwen/character_gorwen.h"
 #include "characters/jask/character_jask.h"
+#include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -30,6 +32,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kTilborProfile, Make<CharacterTilbor>},
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kGorwenProfile, Make<CharacterGorwen>},
     {&kVerdoProfile, Make<CharacterVerdo>},
     {&kPolvProfile, Make<CharacterPolv>},
     {&kBrustelkProfile, Make<CharacterBrustelk>},
@@ -39,6 +42,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kVutProfile, Make<CharacterVut>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
+    {&kNuspaProfile, Make<CharacterNuspa>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
