@@ -109,8 +109,10 @@ struct ActionIdSet {
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own; a slide
-// pushes off backward along the ground and wears its speed off.
-enum class BackStepFamily : uint8_t { Hover, Hop, Slide };
+// pushes off backward along the ground and wears its speed off; a sliding
+// hop pushes off up and back, wears its speed off in the air and on the
+// ground, and ends through a landing once spent on the ground.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide, SlideHop };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -193,6 +195,13 @@ struct SlideValues {
   int16_t loopEnd = 5;
   double loopWhileBelow = -2.2;
   uint16_t holdFrame = 5;
+  // BackStepFamily::SlideHop: the push-off also gives vy hopVy; past the
+  // launch frame the body falls by hopAy a tick while up; spent and on the
+  // ground past the launch frame, it goes to hopEndAction. Its sequence
+  // holds its last frame.
+  double hopVy = 0;
+  double hopAy = 0;
+  uint16_t hopEndAction = kActionLanding;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -917,6 +926,7 @@ class CharacterCommon : public CharacterBase {
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
   void GroundSlideBack(const Tick& tick, const SlideValues& slide);
+  void GroundSlideHop(const Tick& tick, const SlideValues& slide);
   void AirDash(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 

@@ -12,6 +12,7 @@
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 
@@ -25,6 +26,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kTrovelProfile,
 };
 
 // The profile of the built class with this data name; null for a class

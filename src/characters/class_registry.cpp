@@ -10,6 +10,7 @@
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 
@@ -33,6 +34,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kTrovelProfile, Make<CharacterTrovel>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
