@@ -4,122 +4,67 @@
 
 #include "character/cpu_dolvek.h"
 #include "character/fight_state.h"
+#include "character/jask_preset.h"
 
 using namespace trovel;
 
 namespace {
 
-// Trovel's numbers for the shared states: a quick, heavy jumper that runs
-// on the ground, hops back, and stands up out of every landing.
+// Trovel's numbers for the shared states: the family's design with a
+// quicker, heavier jump, a longer run and a faster air dash.
+constexpr jask_preset::Parameters kTrovelParameters = [] {
+  jask_preset::Parameters p;
+  p.jumpGravity = 0.042;
+  p.jumpVelocityY = -2.7;
+  p.dashJumpUpSpeed = 0.4;
+  p.airJumpGravity = 0.042;
+  p.airJumpVelocityY = -2.7;
+  p.dashSpeedFrame = 2;
+  p.dashSpeed = 1.6;
+  p.dashMaxTicks = 120;
+  p.backStepSpeed = -2.5;
+  p.airDashSpeed = 1.4;
+  p.airDashExitSpeed = 0.9;
+  p.airDashExitGravity = 0.03;
+  p.airHeatReleaseGravity = 0.035;
+  p.burstRiseFrame = 2;
+  p.burstFrame = 6;
+  p.recoilLoopFrame = 8;
+  return p;
+}();
+
+// And where trovel plays them otherwise.
 constexpr MovementValues kTrovelMovement = [] {
-  MovementValues m;
-  m.walkForwardVx = 0.6;
-  m.walkBackVx = -0.6;
-  m.walkVoice = kRequestNone;
-
-  // The take-off frame rises at a constant speed; gravity from frame 3,
-  // no landing before frame 4. Out of the run the neutral and forward jumps
-  // keep their facing and fly farther.
-  m.jumpTakeoffFrame = 2;
-  m.jumpGravityFrame = 3;
-  m.jumpLandingFrame = 4;
-  m.jumpVy = -2.7;
-  m.jumpAy = 0.042;
-  m.jumpForwardVx = 0.7;
-  m.jumpBackVx = -0.7;
-  m.jumpVoice = kRequestNone;
-  m.jumpKeepsRunFacing = true;
-  m.runJumps = true;
-  m.runJumpUpVx = 0.4;
-  m.runJumpForwardVx = 1.1;
-  // The air jumps hold their gravity on every tick and leave the run's
-  // momentum alone.
-  m.airJumpVy = -2.7;
-  m.airJumpAy = 0.042;
-  m.airJumpForwardVx = 0.7;
-  m.airJumpBackVx = -0.7;
-  m.airJumpVoice = kRequestNone;
-  m.airJumpGravityEveryTick = true;
-  // The fall leaves its speed to the landing, which stills it and stands
-  // up.
-  m.fallLandingClears = false;
-  m.landingClearsAll = false;
+  MovementValues m = jask_preset::Movement(kTrovelParameters);
+  // Every landing stands up through 7.
   m.landingEnd = kActionStandUp;
-  m.getUpEnd = kActionStandUp;
-
-  m.powerBurstRiseFrame = 2;
-  m.powerBurstFrame = 6;
-  m.powerBurstFallFrame = 15;
-
-  // The run: frames 2 and 3 go round at 1.6; released it brakes on its
-  // 60th tick, held forward on its 120th, and the brake wears 0.03 a tick
-  // off.
-  m.forwardDash = ForwardDashFamily::Run;
-  m.run.afterimage = 3;
-  m.run.vx = 1.6;
-  m.run.speedFrom = 2;
+  // The air jumps hold their gravity on every tick and leave the run's
+  // momentum alone; the air recoveries spend it.
+  m.airJumpGravityEveryTick = true;
+  m.groundDashClearEvery.Remove(kActionAirJumpUp, kActionAirJumpBack).Add(kActionAirRecoverToward, kActionAirRecoverAway);
+  // The run goes round frames 2 and 3 from its first tick's standstill,
+  // one count for both its limits, braking only below frame 5.
+  m.run.clearsVelocityAtStart = true;
   m.run.loopFirst = 2;
   m.run.loopEnd = 4;
-  m.run.clearsVelocityAtStart = true;
-  m.run.minTicks = 60;
-  m.run.maxTicks = 120;
   m.run.brakeBefore = 5;
-  m.run.brakeDecay = 0.03;
-  m.run.brakeStandsAtRest = false;
-  // The back step is a short hop that wears its speed off and lands
-  // through the landing.
+  // The back step is a short hop that wears its speed off, silently, and
+  // lands through the landing.
   m.backStep = BackStepFamily::SlideHop;
-  m.slide.afterimage = 2;
-  m.slide.launchFrame = 2;
-  m.slide.vx = -2.5;
-  m.slide.decay = 0.04;
   m.slide.sound = kRequestNone;
   m.slide.hopVy = -1.0;
   m.slide.hopAy = 0.031;
   m.slide.hopEndAction = kActionLanding;
-
-  // The air dashes fly level without trails; their last two frames go
-  // round.
-  m.airDashForwardVx = 1.4;
-  m.airDashBackVx = -1.4;
-  m.airDashVy = 0;
-  m.airDashGravity = 0;
-  m.airDashTrails = false;
-  m.airDashAfterimage = 3;
-  m.airDashForwardMinTicks = 48;
-  m.airDashBackMinTicks = 48;
-  m.airDashMaxTicks = 120;
+  // The air dashes step back two frames at their end and leave on their
+  // own speeds and 0.03 whatever the stick did.
+  m.airDashLoopsWhole = false;
   m.airDashForwardExitVx = 1.3;
-  m.airDashBackExitVx = -0.9;
-  m.airDashExitAy = 0.03;
-
-  // The air heat release flashes like the ground one, plays once and
-  // falls by 0.035 whatever gravity it had.
-  m.airReleasePlan = AirReleasePlan::Once;
+  m.airDashBackReleaseOwnAy = false;
+  // The air heat release flashes like the ground one and always falls by
+  // its own gravity; the air just guard does not turn at its end.
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
-  m.airReleaseTimesHundredth = true;
-  m.airReleaseAy = 0.035;
-
-  // The hop back takes off as frame 2 comes, loops 8 in the air and lands
-  // on 9.
-  m.hopBackFrame = 2;
-  m.hopBackLaunchAfterAdvance = true;
-  m.hopBackLandFrame = 9;
-  m.hopBackLoopFirst = 8;
-
-  m.resultPoseVx = 0;
-  m.resultPoseAy = 0.035;
-
-  m.groundDashClearEvery.Add(kActionWalkForward, kActionCrouch)
-      .Add(kActionStandUp, kActionFall)
-      .Add(kActionLanding)
-      .Add(50, 58)
-      .Add(72, 77)
-      .Add(kActionLying)
-      .Add(kActionAirRecoverToward, kActionAirRecoverAway)
-      .Add(kActionBackStep);
-  m.groundDashClearFirst.Add(150, 155).Add(kActionHeatRelease, kActionJustGuardStand).Add(kActionJustGuardCrouch);
-  m.defaultClearsGroundDashes = true;
+  m.airReleaseAyOnlyWhenZero = false;
+  m.airJustGuardFacesAtEnd = false;
   return m;
 }();
 
@@ -144,10 +89,10 @@ CharacterTrovel::CharacterTrovel(CharacterBase** opponentSlot, GameContext* game
 }
 
 void CharacterTrovel::FightReset() {
-  FieldsClear(companionMode, shotObjectOut, shotAnchorX);
-  // The scratch, the burst flag, the per-object arrays and the fight's
-  // grab points; then the base, which empties the ring, and the companion.
-  CharacterCommon::FightReset();
+  // Its own fields, the scratch, the burst flag, the per-object arrays and
+  // the fight's grab points; then the base, which empties the ring, and the
+  // companion.
+  jask_preset::FightReset(*this, companionMode, shotObjectOut, shotAnchorX);
 }
 
 void CharacterTrovel::LastingObjectsSpawn() {

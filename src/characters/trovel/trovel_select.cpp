@@ -3,6 +3,7 @@
 // companion's state start, in the order they are tried.
 #include <cmath>
 
+#include "character/jask_preset.h"
 #include "characters/trovel/character_trovel.h"
 
 using namespace trovel;
@@ -63,15 +64,15 @@ constexpr CommandRow kShotRows[] = {
     {.first = 80, .last = 80, .groundOnly = true, .ground = kShotA, .air = kShotA},
 };
 
-// One air dash per jump, which uses up the air jump; toward the opponent
-// only well off the ground. A back step counts as a ground dash too.
-constexpr DashRules kTrovelDashes{
-    .airDashLimit = 1,
-    .airDashUsesAirAction = true,
-    .backStepCountsGround = true,
-    .airDashTowardHeight = -30,
-    .airDashTowardExcept = kHopA,
-};
+// The family's dashes, toward the opponent from 30 pixels up and not out
+// of the hop's pose; a back step counts as a ground dash too.
+constexpr DashRules kTrovelDashes = [] {
+  DashRules r = jask_preset::kDashRules;
+  r.airDashTowardHeight = -30;
+  r.airDashTowardExcept = kHopA;
+  r.backStepCountsGround = true;
+  return r;
+}();
 
 }  // namespace
 
