@@ -41,7 +41,8 @@ constexpr MovementValues kTrovelMovement = [] {
   // The air jumps hold their gravity on every tick and leave the run's
   // momentum alone; the air recoveries spend it.
   m.airJumpGravityEveryTick = true;
-  m.groundDashClearEvery.Remove(kActionAirJumpUp, kActionAirJumpBack).Add(kActionAirRecoverToward, kActionAirRecoverAway);
+  m.groundDashClearEvery.Remove(kActionAirJumpUp, kActionAirJumpBack)
+      .Add(kActionAirRecoverToward, kActionAirRecoverAway);
   // The run goes round frames 2 and 3 from its first tick's standstill,
   // one count for both its limits, braking only below frame 5.
   m.run.clearsVelocityAtStart = true;

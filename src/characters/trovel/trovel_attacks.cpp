@@ -116,7 +116,8 @@ int StrikeLevel(uint16_t id) {
 
 bool CharacterTrovel::AttackBody(int index, Tick& tick) {
   const uint16_t id = objects[index].action;
-  if ((id >= kCompanionHopA && id <= kCompanionHopEx) || (id >= kCompanionChargedHopA && id <= kCompanionChargedHopEx)) {
+  if ((id >= kCompanionHopA && id <= kCompanionHopEx) ||
+      (id >= kCompanionChargedHopA && id <= kCompanionChargedHopEx)) {
     Hop(index, tick);
   } else if (id >= kCompanionLeapA && id <= kCompanionLeapEx) {
     Leap(index, tick);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/trovel/trovel_rig.h"
+#include "support/fixture_checks.h"
 #include "context/game_context.h"
 
 namespace {
@@ -81,7 +82,15 @@ TEST_F(TrovelAttacksTest, TheHopsTakeOffAtNineAndLandOnTwelve) {
   }
 }
 
-TEST_F(TrovelAttacksTest, AGuardedHopBouncesAChargedOneFliesOn) {
+// Cheap checks run together, each on a fixture of its own.
+class TrovelAttackMoveChecks : public TrovelAttacksTest {
+ public:
+  void AGuardedHopBouncesAChargedOneFliesOn();
+  void TheExLeapBrakesAboveTheOpponent();
+  void AChargedSpinDriftsBackTowardTrovel();
+};
+
+void TrovelAttackMoveChecks::AGuardedHopBouncesAChargedOneFliesOn() {
   for (uint16_t id : {kCompanionHopA, kCompanionChargedHopA}) {
     SCOPED_TRACE(id);
     Alone();
@@ -122,7 +131,7 @@ TEST_F(TrovelAttacksTest, ALeapsFirstFrameCatchesOnlyAnOpponentInTheAir) {
   }
 }
 
-TEST_F(TrovelAttacksTest, TheExLeapBrakesAboveTheOpponent) {
+void TrovelAttackMoveChecks::TheExLeapBrakesAboveTheOpponent() {
   // The opponent right under its flight: it slows down over it.
   P2().x = 330;
   Attack(kCompanionLeapEx, 9);
@@ -166,7 +175,7 @@ TEST_F(TrovelAttacksTest, TheSpinsRiseOnceAndFallNoFasterThanTheirLimit) {
   }
 }
 
-TEST_F(TrovelAttacksTest, AChargedSpinDriftsBackTowardTrovel) {
+void TrovelAttackMoveChecks::AChargedSpinDriftsBackTowardTrovel() {
   // Trovel at 240, the companion right of it facing left.
   Attack(kCompanionChargedSpinA, 8, 300, -1);
   ASSERT_TRUE(StepTo(11));
@@ -343,6 +352,15 @@ TEST_F(TrovelAttacksTest, TheRainSpreadsItsObjectsByOneDrawEach) {
   ASSERT_EQ(xs.size(), 3u);
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_DOUBLE_EQ(xs[i], draws[i]) << i;
   EXPECT_EQ(WordsDrawn(), 3);
+}
+
+// How the attacks move: bounces, braking, drifting.
+TEST(TrovelAttacks, HowTheyMove) {
+  EachOnItsOwnFixture<TrovelAttackMoveChecks>({
+      {"a guarded hop bounces a charged one flies on", &TrovelAttackMoveChecks::AGuardedHopBouncesAChargedOneFliesOn},
+      {"the ex leap brakes above the opponent", &TrovelAttackMoveChecks::TheExLeapBrakesAboveTheOpponent},
+      {"a charged spin drifts back toward trovel", &TrovelAttackMoveChecks::AChargedSpinDriftsBackTowardTrovel},
+  });
 }
 
 }  // namespace

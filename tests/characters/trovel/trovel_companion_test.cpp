@@ -11,6 +11,7 @@
 
 #include "character/fight_state.h"
 #include "characters/trovel/trovel_rig.h"
+#include "support/fixture_checks.h"
 
 namespace {
 
@@ -27,7 +28,16 @@ class TrovelCompanionTest : public TrovelRig {
 
 // --- Its life ---
 
-TEST_F(TrovelCompanionTest, EachFightMakesOneCompanionBesideTrovel) {
+// Cheap checks run together, each on a fixture of its own.
+class TrovelCompanionLifeChecks : public TrovelCompanionTest {
+ public:
+  void EachFightMakesOneCompanionBesideTrovel();
+  void TheFightsGrabPointsReplaceTheNewCharactersOnes();
+  void SixtySpawnsNeverTakeItsSlot();
+  void TheDigestHoldsTheModeAndTheProjectiles();
+};
+
+void TrovelCompanionLifeChecks::EachFightMakesOneCompanionBesideTrovel() {
   for (int side = 0; side < 2; ++side) {
     SCOPED_TRACE(side);
     CharacterTrovel& c = T(side);
@@ -65,7 +75,7 @@ TEST_F(TrovelCompanionTest, EachFightMakesOneCompanionBesideTrovel) {
 }
 
 // The constructor's grab points are never seen in a fight.
-TEST_F(TrovelCompanionTest, TheFightsGrabPointsReplaceTheNewCharactersOnes) {
+void TrovelCompanionLifeChecks::TheFightsGrabPointsReplaceTheNewCharactersOnes() {
   FightersUnloaded();
   const int16_t born[5][2] = {{-8, -66}, {-19, 0}, {3, -7}, {9, -2}, {35, -37}};
   for (int p = 0; p < kGrabPointCount; ++p) {
@@ -79,7 +89,7 @@ TEST_F(TrovelCompanionTest, TheFightsGrabPointsReplaceTheNewCharactersOnes) {
   }
 }
 
-TEST_F(TrovelCompanionTest, SixtySpawnsNeverTakeItsSlot) {
+void TrovelCompanionLifeChecks::SixtySpawnsNeverTakeItsSlot() {
   const int slot = CompanionSlot();
   CompanionPut(kCompanionSent, 2, 333, 0, -1);
   for (int i = 0; i < 60; ++i) ObjectPut(kObjectRainTrailFirst, 100, 0);
@@ -90,7 +100,7 @@ TEST_F(TrovelCompanionTest, SixtySpawnsNeverTakeItsSlot) {
 }
 
 // What decides the fight of the class's own goes into the digest.
-TEST_F(TrovelCompanionTest, TheDigestHoldsTheModeAndTheProjectiles) {
+void TrovelCompanionLifeChecks::TheDigestHoldsTheModeAndTheProjectiles() {
   const uint64_t before = FightStateHash(T());
   for (int32_t CharacterTrovel::*field :
        {&CharacterTrovel::companionMode, &CharacterTrovel::shotObjectOut, &CharacterTrovel::shotAnchorX}) {
@@ -103,7 +113,17 @@ TEST_F(TrovelCompanionTest, TheDigestHoldsTheModeAndTheProjectiles) {
 
 // --- Waiting, the stance, sent off and back ---
 
-TEST_F(TrovelCompanionTest, WaitingItFacesTheOpponentAndKeepsStill) {
+// Cheap checks run together, each on a fixture of its own.
+class TrovelCompanionWaitChecks : public TrovelCompanionTest {
+ public:
+  void WaitingItFacesTheOpponentAndKeepsStill();
+  void SentToTheEdgeItStopsThere();
+  void DCallsTheTravellingCompanionIntoTheStance();
+  void DAtItsFirstFrameStopsTheRunForTheStance();
+  void WaitingOrTravellingItShrugsOffABlow();
+};
+
+void TrovelCompanionWaitChecks::WaitingItFacesTheOpponentAndKeepsStill() {
   CompanionPut(kCompanionWait, 0, 500, 0, 1);
   Companion().vx = 3;
   ObjectStep();
@@ -178,7 +198,7 @@ TEST_F(TrovelCompanionTest, SentOffItDriftsTwoPassesThenWaitsThere) {
   }
 }
 
-TEST_F(TrovelCompanionTest, SentToTheEdgeItStopsThere) {
+void TrovelCompanionWaitChecks::SentToTheEdgeItStopsThere() {
   CompanionPut(kCompanionSent, 0, 615, 0, 1);
   Pose(kSendRight);
   ObjectStep(30);
@@ -188,7 +208,7 @@ TEST_F(TrovelCompanionTest, SentToTheEdgeItStopsThere) {
   EXPECT_LE(Companion().x, 620.5);
 }
 
-TEST_F(TrovelCompanionTest, DCallsTheTravellingCompanionIntoTheStance) {
+void TrovelCompanionWaitChecks::DCallsTheTravellingCompanionIntoTheStance() {
   Pose(kSendLeft);
   ObjectStep(2);
   Pose(kStanceToggle, 1);
@@ -225,7 +245,7 @@ TEST_F(TrovelCompanionTest, LeftFarBehindItRunsBack) {
   EXPECT_GT(std::fabs(T().x - Companion().x), 150);
 }
 
-TEST_F(TrovelCompanionTest, DAtItsFirstFrameStopsTheRunForTheStance) {
+void TrovelCompanionWaitChecks::DAtItsFirstFrameStopsTheRunForTheStance() {
   CompanionPut(kCompanionReturn, 3, 500, 0, -1);
   T().objectVarA[CompanionSlot()] = 1;
   Pose(kStanceToggle);
@@ -332,7 +352,7 @@ TEST_F(TrovelCompanionTest, StruckInAnAttackItIsKnockedAwayAndLandsWithAThud) {
   EXPECT_EQ(T().companionMode, kCompanionReady);
 }
 
-TEST_F(TrovelCompanionTest, WaitingOrTravellingItShrugsOffABlow) {
+void TrovelCompanionWaitChecks::WaitingOrTravellingItShrugsOffABlow() {
   for (uint16_t id : {kCompanionWait, kCompanionSent, kCompanionReturn, kCompanionStance}) {
     SCOPED_TRACE(id);
     Alone();
@@ -389,6 +409,33 @@ TEST_F(TrovelCompanionTest, ABounceOnTheGroundWithoutSpeedLandsAtOnce) {
     EXPECT_LT(ticks, 2000);
     EXPECT_EQ(Companion().action, kCompanionWait);
   }
+}
+
+// The companion's life: one per fight, safe in the ring, in the digest.
+TEST(TrovelCompanion, ItsLifeFromFightToFight) {
+  EachOnItsOwnFixture<TrovelCompanionLifeChecks>({
+      {"each fight makes one companion beside trovel",
+       &TrovelCompanionLifeChecks::EachFightMakesOneCompanionBesideTrovel},
+      {"the fights grab points replace the new characters ones",
+       &TrovelCompanionLifeChecks::TheFightsGrabPointsReplaceTheNewCharactersOnes},
+      {"sixty spawns never take its slot", &TrovelCompanionLifeChecks::SixtySpawnsNeverTakeItsSlot},
+      {"the digest holds the mode and the projectiles",
+       &TrovelCompanionLifeChecks::TheDigestHoldsTheModeAndTheProjectiles},
+  });
+}
+
+// The smaller rules of waiting and travelling.
+TEST(TrovelCompanion, WaitingAndTravelling) {
+  EachOnItsOwnFixture<TrovelCompanionWaitChecks>({
+      {"waiting it faces the opponent and keeps still",
+       &TrovelCompanionWaitChecks::WaitingItFacesTheOpponentAndKeepsStill},
+      {"sent to the edge it stops there", &TrovelCompanionWaitChecks::SentToTheEdgeItStopsThere},
+      {"d calls the travelling companion into the stance",
+       &TrovelCompanionWaitChecks::DCallsTheTravellingCompanionIntoTheStance},
+      {"d at its first frame stops the run for the stance",
+       &TrovelCompanionWaitChecks::DAtItsFirstFrameStopsTheRunForTheStance},
+      {"waiting or travelling it shrugs off a blow", &TrovelCompanionWaitChecks::WaitingOrTravellingItShrugsOffABlow},
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "characters/trovel/trovel_rig.h"
+#include "support/fixture_checks.h"
 #include "context/game_context.h"
 
 namespace {
@@ -82,7 +83,16 @@ TEST_F(TrovelMovesTest, TheStandingCStrikesTwiceAndTheCrouchingCGainsOnce) {
   EXPECT_EQ(T().power, 25);
 }
 
-TEST_F(TrovelMovesTest, AGroundNormalOutOfTheRunSlidesOn) {
+// Cheap checks run together, each on a fixture of its own.
+class TrovelMoveReachChecks : public TrovelMovesTest {
+ public:
+  void AGroundNormalOutOfTheRunSlidesOn();
+  void TheRunsAttacksLungeAndWearOff();
+  void TheThrowReachesOnlyOneTickAndOnlyOnTheGround();
+  void AMissedAirThrowGoesOnAsTheAirC();
+};
+
+void TrovelMoveReachChecks::AGroundNormalOutOfTheRunSlidesOn() {
   Begin(kStandA);
   T().groundDashes = 1;
   T().vx = 1.0;
@@ -96,7 +106,7 @@ TEST_F(TrovelMovesTest, AGroundNormalOutOfTheRunSlidesOn) {
   EXPECT_EQ(T().x, 240);
 }
 
-TEST_F(TrovelMovesTest, TheRunsAttacksLungeAndWearOff) {
+void TrovelMoveReachChecks::TheRunsAttacksLungeAndWearOff() {
   Begin(kRunB);
   T().groundDashes = 1;
   Run(1);
@@ -134,7 +144,7 @@ TEST_F(TrovelMovesTest, TheThrowCatchesAStandingOpponentAndHurtsItAtFrameFour) {
   EXPECT_EQ(T().action, kActionStand);
 }
 
-TEST_F(TrovelMovesTest, TheThrowReachesOnlyOneTickAndOnlyOnTheGround) {
+void TrovelMoveReachChecks::TheThrowReachesOnlyOneTickAndOnlyOnTheGround() {
   Begin(kThrow, 0, 260);
   P2().y = -5;
   RunWhile(kThrow);
@@ -223,7 +233,7 @@ TEST_F(TrovelMovesTest, StruckInTheSlamTrovelLeavesTheOpponentToTheSlamOnlyOnceI
   }
 }
 
-TEST_F(TrovelMovesTest, AMissedAirThrowGoesOnAsTheAirC) {
+void TrovelMoveReachChecks::AMissedAirThrowGoesOnAsTheAirC() {
   Begin(kAirThrow, -150, 270);
   Run(9);
   EXPECT_EQ(T().action, kJumpC);
@@ -430,6 +440,17 @@ TEST_F(TrovelMovesTest, TheSecretSuperFlashesTwiceAndPlaysItsLoopThreeTimes) {
     Run(1);
   }
   EXPECT_EQ(passes, 3);
+}
+
+// Where the moves reach and how far they slide.
+TEST(TrovelMoves, TheirReachAndSlide) {
+  EachOnItsOwnFixture<TrovelMoveReachChecks>({
+      {"a ground normal out of the run slides on", &TrovelMoveReachChecks::AGroundNormalOutOfTheRunSlidesOn},
+      {"the runs attacks lunge and wear off", &TrovelMoveReachChecks::TheRunsAttacksLungeAndWearOff},
+      {"the throw reaches only one tick and only on the ground",
+       &TrovelMoveReachChecks::TheThrowReachesOnlyOneTickAndOnlyOnTheGround},
+      {"a missed air throw goes on as the air c", &TrovelMoveReachChecks::AMissedAirThrowGoesOnAsTheAirC},
+  });
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ TEST_F(TrovelActionSelectTest, SupersByPowerFootingAndTheCompanion) {
        [](TrovelSituation& s) { s.command = 102, s.power = 3000, s.mode = kCompanionBusy; }, kNone},
       {"no strike super with the companion busy",
        [](TrovelSituation& s) { s.command = 110, s.power = 3000, s.mode = kCompanionBusy, s.y = kAir; }, kNone},
-      {"supers while travelling", [](TrovelSituation& s) { s.command = 100, s.power = 1000, s.mode = kCompanionTravel; },
-       300},
+      {"supers while travelling",
+       [](TrovelSituation& s) { s.command = 100, s.power = 1000, s.mode = kCompanionTravel; }, 300},
       {"supers while charged", [](TrovelSituation& s) { s.command = 110, s.power = 1000, s.mode = kCompanionCharged; },
        303},
       {"no D super", [](TrovelSituation& s) { s.command = 103, s.power = 3000; }, kNone},
@@ -262,7 +262,9 @@ TEST_F(TrovelActionSelectTest, ButtonsByFootingDistanceAndTheRun) {
        kJumpC},
       {"run A", [](TrovelSituation& s) { s.buttons = kButtonA, s.action = kActionForwardDash, s.frame = 2; }, kRunA},
       {"run down C",
-       [](TrovelSituation& s) { s.buttons = kButtonC, s.action = kActionForwardDash, s.stickY = 1, s.cancelable = false; },
+       [](TrovelSituation& s) {
+         s.buttons = kButtonC, s.action = kActionForwardDash, s.stickY = 1, s.cancelable = false;
+       },
        kRunDownC},
       {"no run attack pulling back",
        [](TrovelSituation& s) { s.buttons = kButtonB, s.action = kActionForwardDash, s.stickX = -1; }, kFarB},

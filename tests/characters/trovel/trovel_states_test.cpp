@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "characters/trovel/trovel_rig.h"
+#include "support/fixture_checks.h"
 #include "context/game_context.h"
 
 namespace {
@@ -51,7 +52,15 @@ TEST_F(TrovelStatesTest, JumpsRiseAndFallOnTrovelsNumbers) {
   }
 }
 
-TEST_F(TrovelStatesTest, AJumpOutOfTheRunKeepsItsMomentumButNotTheBackJump) {
+// Cheap checks run together, each on a fixture of its own.
+class TrovelStateChecks : public TrovelStatesTest {
+ public:
+  void AJumpOutOfTheRunKeepsItsMomentumButNotTheBackJump();
+  void AirJumpsHoldTheirGravityAndLeaveTheRunsMomentum();
+  void TheAirJustGuardEndsWithoutTurning();
+};
+
+void TrovelStateChecks::AJumpOutOfTheRunKeepsItsMomentumButNotTheBackJump() {
   for (uint16_t id : {kActionJumpUp, kActionJumpForward, kActionJumpBack}) {
     SCOPED_TRACE(id);
     Alone();
@@ -63,7 +72,7 @@ TEST_F(TrovelStatesTest, AJumpOutOfTheRunKeepsItsMomentumButNotTheBackJump) {
   }
 }
 
-TEST_F(TrovelStatesTest, AirJumpsHoldTheirGravityAndLeaveTheRunsMomentum) {
+void TrovelStateChecks::AirJumpsHoldTheirGravityAndLeaveTheRunsMomentum() {
   Alone(240, -100);
   Enter(T(), kActionAirJumpForward);
   T().groundDashes = 1;
@@ -185,13 +194,24 @@ TEST_F(TrovelStatesTest, TheAirHeatReleaseFlashesByFrameAndFallsAtItsOwnGravity)
   EXPECT_DOUBLE_EQ(T().ay, 0.035);
 }
 
-TEST_F(TrovelStatesTest, TheAirJustGuardEndsWithoutTurning) {
+void TrovelStateChecks::TheAirJustGuardEndsWithoutTurning() {
   Alone(240, -150, 400);
   Enter(T(), kActionJustGuardAir);
   T().facing = -1;
   RunWhile(kActionJustGuardAir);
   EXPECT_EQ(T().action, kActionFall);
   EXPECT_EQ(T().facing, -1);
+}
+
+// The smaller differences of trovel's shared states.
+TEST(TrovelStates, TheSmallerDifferences) {
+  EachOnItsOwnFixture<TrovelStateChecks>({
+      {"a jump out of the run keeps its momentum but not the back jump",
+       &TrovelStateChecks::AJumpOutOfTheRunKeepsItsMomentumButNotTheBackJump},
+      {"air jumps hold their gravity and leave the runs momentum",
+       &TrovelStateChecks::AirJumpsHoldTheirGravityAndLeaveTheRunsMomentum},
+      {"the air just guard ends without turning", &TrovelStateChecks::TheAirJustGuardEndsWithoutTurning},
+  });
 }
 
 }  // namespace
