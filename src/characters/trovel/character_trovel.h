@@ -242,6 +242,14 @@ class CharacterTrovel : public CharacterCommon {
   bool Step(SubObject& o, const Tick& tick) { return ObjectAdvance(o, tick); }
   // The companion back beside trovel, waiting.
   void Rest(SubObject& o);
+  // Back beside trovel and free again: the end of an attack or a reaction.
+  void Done(SubObject& o);
+  // Down on the ground on `frame`, still: a landing sets the frame itself.
+  static void Touchdown(SubObject& o, uint16_t frame);
+  // The frame step, where reaching `reached` by it sends the frame to
+  // `back` instead (those frames go round until something else moves it
+  // on); true when the sequence ended.
+  bool StepRound(SubObject& o, const Tick& tick, uint16_t reached, uint16_t back);
   // Kept between 20 and 620.
   static void StageBounds(SubObject& o);
 

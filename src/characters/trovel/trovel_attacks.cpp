@@ -174,11 +174,7 @@ void CharacterTrovel::Hop(int index, const Tick& tick) {
   if (o.y < 0 && o.frame < 12) {
     o.vy += o.ay;
     if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = 12;
+      Touchdown(o, 12);
       return;
     }
   }
@@ -189,16 +185,7 @@ void CharacterTrovel::Hop(int index, const Tick& tick) {
     return;
   }
   StageBounds(o);
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
-  if (before == 11 && o.frame == 12) {
-    o.frame = 10;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (StepRound(o, tick, 12, 10)) Done(o);
 }
 
 void CharacterTrovel::Leap(int index, const Tick& tick) {
@@ -228,11 +215,7 @@ void CharacterTrovel::Leap(int index, const Tick& tick) {
   if (o.y < 0 && o.frame < 15) {
     o.vy += o.ay;
     if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = 15;
+      Touchdown(o, 15);
       if (ex) o.hitResult = kHitNone;
     }
   }
@@ -244,26 +227,11 @@ void CharacterTrovel::Leap(int index, const Tick& tick) {
   }
   if (o.y < 0 && o.frame >= 19 && o.frame <= 22) {
     o.vy += o.ay;
-    if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = 23;
-    }
+    if (o.y + o.vy > 0) Touchdown(o, 23);
   }
   StageBounds(o);
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
   // Each flight holds its last airborne frame until it lands.
-  if ((before == 14 && o.frame == 15) || (before == 22 && o.frame == 23)) {
-    o.frame = before;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (StepRound(o, tick, o.frame < 15 ? 15 : 23, o.frame < 15 ? 14 : 22)) Done(o);
 }
 
 void CharacterTrovel::RisingSpin(int index, const Tick& tick) {
@@ -299,16 +267,7 @@ void CharacterTrovel::RisingSpin(int index, const Tick& tick) {
     }
   }
   StageBounds(o);
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
-  if (before == 14 && o.frame == 15) {
-    o.frame = 11;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (StepRound(o, tick, 15, 11)) Done(o);
 }
 
 void CharacterTrovel::SuperJump(int index, const Tick& tick) {
@@ -332,11 +291,7 @@ void CharacterTrovel::SuperJump(int index, const Tick& tick) {
   if (o.y < 0 && o.frame >= 17) {
     o.vy += 0.035;
     if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = row.landing;
+      Touchdown(o, row.landing);
       return;
     }
   }
@@ -361,10 +316,7 @@ void CharacterTrovel::SuperJump(int index, const Tick& tick) {
     }
     if (o.frame == row.loopFrame) o.frame = row.loopTarget;
   }
-  if (ended && o.frame >= tick.frameCount) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (ended && o.frame >= tick.frameCount) Done(o);
 }
 
 void CharacterTrovel::StunStrike(int index, Tick& tick) {
@@ -390,10 +342,7 @@ void CharacterTrovel::StunStrike(int index, Tick& tick) {
     objectVarA[index] = 1;
   }
   StageBounds(o);
-  if (Step(o, tick)) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (Step(o, tick)) Done(o);
 }
 
 void CharacterTrovel::ChargedStrike(int index, Tick& tick) {
@@ -436,8 +385,7 @@ void CharacterTrovel::ChargedStrike(int index, Tick& tick) {
     ended = false;
   }
   if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
+    Done(o);
     objectVarA[index] = objectVarB[index] = 0;
   }
 }
@@ -479,8 +427,7 @@ void CharacterTrovel::Barrage(int index, Tick& tick) {
     ended = false;
   }
   if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
+    Done(o);
     objectVarB[index] = 0;
     o.movesInFreeze = 0;
   }
@@ -525,8 +472,7 @@ void CharacterTrovel::Rain(int index, Tick& tick) {
     ended = false;
   }
   if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
+    Done(o);
     objectVarB[index] = 0;
     o.movesInFreeze = 0;
   }

@@ -105,6 +105,29 @@ int8_t CharacterTrovel::FacingToOpponent(const SubObject& o) const { return o.x 
 
 void CharacterTrovel::Rest(SubObject& o) { Begin(o, kCompanionWait, 0); }
 
+void CharacterTrovel::Done(SubObject& o) {
+  Rest(o);
+  companionMode = kCompanionReady;
+}
+
+void CharacterTrovel::Touchdown(SubObject& o, uint16_t frame) {
+  o.y = 0;
+  o.vy = 0;
+  o.vx = 0;
+  o.frameTimer = 0;
+  o.frame = frame;
+}
+
+bool CharacterTrovel::StepRound(SubObject& o, const Tick& tick, uint16_t reached, uint16_t back) {
+  const uint16_t before = o.frame;
+  const bool ended = Step(o, tick);
+  if (before + 1 == reached && o.frame == reached) {
+    o.frame = back;
+    return false;
+  }
+  return ended;
+}
+
 void CharacterTrovel::StageBounds(SubObject& o) {
   if (o.x > kStageRight) {
     o.x = kStageRight;
@@ -186,17 +209,8 @@ void CharacterTrovel::Stance(int index, const Tick& tick) {
     companionMode = kCompanionInStance;
     return;
   }
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
   // The held stance goes round until trovel takes it back or calls a move.
-  if (before == kStanceHeldLast && o.frame == kStanceLeaving) {
-    o.frame = kStanceHeldFirst;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (StepRound(o, tick, kStanceLeaving, kStanceHeldFirst)) Done(o);
 }
 
 void CharacterTrovel::Sent(int index, const Tick& tick) {
@@ -279,11 +293,7 @@ void CharacterTrovel::Knocked(int index, Tick& tick) {
   if (o.y < 0 && o.frame < kKnockedLanding) {
     o.vy += o.ay;
     if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = kKnockedLanding;
+      Touchdown(o, kKnockedLanding);
       // The thud is trovel's, wherever trovel is.
       ScreenShake(3, 0);
       ObjectDesc& desc = *tick.desc;
@@ -298,16 +308,7 @@ void CharacterTrovel::Knocked(int index, Tick& tick) {
     }
   }
   StageBounds(o);
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
-  if (before == kKnockedLanding - 1 && o.frame == kKnockedLanding) {
-    o.frame = kKnockedLanding - 2;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
-    companionMode = kCompanionReady;
-  }
+  if (StepRound(o, tick, kKnockedLanding, kKnockedLanding - 2)) Done(o);
 }
 
 void CharacterTrovel::Bounce(int index, const Tick& tick) {
@@ -327,24 +328,11 @@ void CharacterTrovel::Bounce(int index, const Tick& tick) {
     // Down on the ground and not rising (a hop from the run that touched
     // after its landing), it lands at once: it would never fall below the
     // ground to land.
-    if ((airborne && o.y + o.vy > 0) || (!airborne && o.vy >= 0)) {
-      o.y = 0;
-      o.vy = 0;
-      o.vx = 0;
-      o.frameTimer = 0;
-      o.frame = kBounceLanding;
-    }
+    if ((airborne && o.y + o.vy > 0) || (!airborne && o.vy >= 0)) Touchdown(o, kBounceLanding);
   }
   StageBounds(o);
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
-  if (before == kBounceLanding - 1 && o.frame == kBounceLanding) {
-    o.frame = kBounceLanding - 2;
-    ended = false;
-  }
-  if (ended) {
-    Rest(o);
+  if (StepRound(o, tick, kBounceLanding, kBounceLanding - 2)) {
+    Done(o);
     objectVarA[index] = 0;
-    companionMode = kCompanionReady;
   }
 }
