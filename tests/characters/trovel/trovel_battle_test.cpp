@@ -167,7 +167,7 @@ const MoveCase kMoveCases[] = {
 
 TEST_F(TrovelBattleTest, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   const std::set<uint16_t> reached = MovesReached(kMoveCases, Run({}));
-  std::set<uint16_t> wanted = {163, 164, 165, 166, 167, 171, 220, 221, 248, 249};
+  std::set<uint16_t> wanted = {14, 15, 16, 163, 164, 165, 166, 167, 171, 178, 220, 221, 248, 249};
   for (uint16_t id = 200; id <= 209; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
   for (uint16_t id = 250; id <= 274; ++id)
