@@ -9,7 +9,9 @@
 //   (a later class as its preset plus its differences), hands it to the
 //   constructor and switches whole sets with MovementSet for a stance, mode
 //   or form. The switches in the set pick the variants: the dash families
-//   (hover, run with its brake 178, hop), the jump take-off, gravity and
+//   (hover, run with its brake 178, hop: its landing looked for in a window
+//   of frames or from a frame on, its gravity on from a frame and, if the
+//   class says, only below another), the jump take-off, gravity and
 //   landing frames, the run's momentum, the fall's and landing's ends, the
 //   launch and spin frame plans, the get-up hop, the lying wake-up, the air
 //   heat release's plan, the states that spend groundDashes.
@@ -25,6 +27,14 @@
 //   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
 //   the selection order stays the class's own (Grounded, CanStart, MoveTry,
 //   DashSelect, ...). Throws place the opponent with OpponentPlace.
+// - Holds. A class that takes hold of the opponent calls HoldLostCheck
+//   with its holding actions on every tick of ActionBody, so a hold left
+//   early drops the opponent. A sub-object that holds the opponent while
+//   the class is free (a catching shot, a carrier) is marked by overriding
+//   ObjectHolds(index): true while that live sub-object holds it (by its
+//   id and the class's per-object fields). The drop then waits until
+//   neither a holding action nor a live holding sub-object is left, and
+//   the holds table counts the sub-object as the holder.
 // - Sounds and effects shared between classes are named in sound_ids.h.
 // - Computer player: a CpuPlayer pass over the character's fields
 //   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
@@ -150,8 +160,9 @@ struct RunValues {
 };
 
 // The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
-// down on a frame from `landFrom` up to `landFrame` puts it on `landFrame`
-// (once); frames loopFirst..loopEnd - 1 loop in the air (-1: none).
+// down on a frame from `landFrom` (up to `landFrame`, or on) puts it on
+// `landFrame` (once); frames loopFirst..loopEnd - 1 loop in the air (-1:
+// none).
 struct HopValues {
   uint8_t afterimage = 2;
   bool afterimageEveryTick = true;
@@ -163,8 +174,12 @@ struct HopValues {
   uint8_t voice = kRequestNone;
   uint8_t sound = kRequestNone;
   uint8_t landSound = sfx::kLanding;
+  // Touching down is looked for from `landFrom` on and, unless
+  // `landOpenEnded`, only below `landFrame`: a hop whose frames run out
+  // in the air comes down on whatever frame it has reached.
   uint16_t landFrom = 3;
   uint16_t landFrame = 11;
+  bool landOpenEnded = false;
   // Touching down means sinking below the ground (y + vy > 0) rather than
   // reaching it, and stops every speed (VelocityClear) rather than vx, vy
   // and ax.
@@ -181,6 +196,8 @@ struct HopValues {
   // a tick whatever the field holds.
   int16_t gravityFrom = -1;
   bool constantGravity = false;
+  // Gravity only below this frame (-1: on every frame from gravityFrom on).
+  int16_t gravityBelow = -1;
   // Once down, the hop goes on falling by its gravity every tick while the
   // ground holds it up: a blow that launches it before the hop ends adds
   // that speed to the launch.
@@ -347,6 +364,9 @@ struct MovementValues {
   LyingWake lyingWake = LyingWake::AfterCount;
   // The ticks lying on a frame that wake the character early.
   int32_t lyingWakeTicks = 100;
+  // Lying turns to the opponent as its last frame begins rather than as
+  // the sequence ends.
+  bool lyingFacesAtLastFrame = false;
   uint16_t getUpEnd = kActionStand;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
@@ -597,6 +617,10 @@ class CharacterCommon : public CharacterBase {
   // with fields of its own adds them after these.
   void FightStateAdd(FightStateHasher& hasher) const override;
 
+  // Some live sub-object of the character holds the opponent (ObjectHolds):
+  // the hold goes on while the character itself is free.
+  bool OpponentHeldByObject() const;
+
   // The class's identity and what its data must hold.
   const ClassProfile& Profile() const { return profile_; }
   // The value set the shared states run on now.
@@ -657,6 +681,13 @@ class CharacterCommon : public CharacterBase {
   // action (or sub-object), false to leave it to the shared bodies.
   virtual bool ActionBody(Tick& tick);
   virtual bool ObjectBody(int index, Tick& tick);
+  // Whether live sub-object `index` holds the opponent now (a catching
+  // shot, a carrier): a class whose sub-objects take hold answers for them,
+  // by id and by its own per-object fields; by default none does.
+  virtual bool ObjectHolds(int index) const {
+    (void)index;
+    return false;
+  }
 
   // --- Two forms (common_forms.cpp) ---
   // A class whose profile names a second pattern file has two forms. Each
@@ -825,8 +856,9 @@ class CharacterCommon : public CharacterBase {
   // A hold left before it lets go (the thrower knocked out of it, say)
   // drops the opponent from its held pose: nothing else would ever free it,
   // and a round cannot end while a character is held. `holding` lists the
-  // class's actions that hold the opponent; a class with throws calls this
-  // on every tick its actions run.
+  // class's actions that hold the opponent; a live sub-object that holds it
+  // (ObjectHolds) keeps it too. A class with throws, or with sub-objects
+  // that hold, calls this on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
 
   // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---

@@ -172,9 +172,17 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   CharacterBase& opponent = Opponent();
   if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
   if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
+  if (OpponentHeldByObject()) return;
   // It falls as from a knock-down, where it hangs, and gets up as usual.
   OpponentDrop(kActionKnockDown);
   opponent.juggleFree = 1;
+}
+
+bool CharacterCommon::OpponentHeldByObject() const {
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    if (objectActive[i] && ObjectHolds(i)) return true;
+  }
+  return false;
 }
 
 void CharacterCommon::OpponentDrop(uint16_t reaction) {

@@ -223,9 +223,11 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
-  if ((flying || hop.fallsOnceDown) && frame >= gravityFrom) vy += hop.constantGravity ? hop.ay : ay;
+  const bool falls = frame >= gravityFrom && (hop.gravityBelow < 0 || frame < hop.gravityBelow);
+  if ((flying || hop.fallsOnceDown) && falls) vy += hop.constantGravity ? hop.ay : ay;
   const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
-  if (flying && frame >= hop.landFrom && frame < hop.landFrame && touches) {
+  const bool mayLand = frame >= hop.landFrom && (hop.landOpenEnded || frame < hop.landFrame);
+  if (flying && mayLand && touches) {
     if (hop.landClearsAll) {
       VelocityClear();
     } else {

@@ -390,8 +390,9 @@ void CharacterCommon::Lying(const Tick& tick) {
   if (frameTimer < tick.duration) return;
   frameTimer = 0;
   ++frame;
+  if (m.lyingFacesAtLastFrame && frame + 1 == tick.frameCount) FacingUpdate();
   if (frame >= tick.frameCount) {
-    FacingUpdate();
+    if (!m.lyingFacesAtLastFrame) FacingUpdate();
     ActionChange(kActionGetUp);
   }
 }
