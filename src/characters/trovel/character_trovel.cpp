@@ -115,18 +115,13 @@ void CharacterTrovel::FightStateAdd(FightStateHasher& hasher) const {
   hasher.Add(companionMode, shotObjectOut, shotAnchorX);
 }
 
-void CharacterTrovel::HoldCheck() {
-  // The slam carries the opponent down by itself while it is on its first
-  // frame: trovel may land, or be struck, without letting go.
-  bool slamCarries = false;
-  ForEachLiveObject([&](int i) {
-    if (objects[i].action == kObjectSlam && objects[i].frame == 0) slamCarries = true;
-  });
-  if (!slamCarries) HoldLostCheck(kHolding);
+bool CharacterTrovel::ObjectHolds(int index) const {
+  return objects[index].action == kObjectSlam && objects[index].frame == 0;
 }
 
 bool CharacterTrovel::ActionBody(Tick& tick) {
-  HoldCheck();
+  // A hold left before it lets go drops the opponent.
+  HoldLostCheck(kHolding);
   return NormalBody(tick) || MoveBody(tick);
 }
 

@@ -187,11 +187,11 @@ class CharacterTrovel : public CharacterCommon {
   bool ObjectBody(int index, Tick& tick) override;
   // The companion, beside trovel from the start of every fight.
   void LastingObjectsSpawn() override;
+  // The air throw's slam holds the opponent while it carries it down, on
+  // its first frame: trovel may land, or be struck, without letting go.
+  bool ObjectHolds(int index) const override;
 
  private:
-  // A hold left before it lets go drops the opponent, unless the slam of
-  // the air throw still carries it.
-  void HoldCheck();
 
   // --- Move selection (trovel_select.cpp) ---
   // The normals, the run's attacks and the throws by button, then D; true
