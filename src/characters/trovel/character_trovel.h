@@ -161,6 +161,21 @@ enum CompanionMode : int32_t {
   kCompanionBusy = 4,
 };
 
+// A sub-object on the first tick of its sequence, or of its frame `n`.
+inline bool FirstTickOf(const SubObject& o) { return o.frame == 0 && o.frameTimer == 0; }
+inline bool FrameStartsOf(const SubObject& o, int n) { return o.frame == n && o.frameTimer == 0; }
+
+// A sub-object put on sequence `id` from `frame`.
+inline void Begin(SubObject& o, uint16_t id, uint16_t frame = 0) {
+  o.action = id;
+  o.frame = frame;
+  o.frameTimer = 0;
+}
+
+// How long the stage's backdrop goes dark for the biggest moves, renewed
+// every tick they run.
+constexpr int32_t kBackdropFrames = 15;
+
 }  // namespace trovel
 
 class CharacterTrovel : public CharacterCommon {

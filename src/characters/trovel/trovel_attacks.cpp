@@ -13,14 +13,6 @@ using namespace trovel;
 
 namespace {
 
-bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
-
-void Begin(SubObject& o, uint16_t id) {
-  o.action = id;
-  o.frame = 0;
-  o.frameTimer = 0;
-}
-
 // The hops take off at frame 9, loop 10 and 11 in the air and land on 12.
 struct HopRow {
   double vx;
@@ -97,7 +89,6 @@ constexpr double kDashBraking = 0.1;
 constexpr double kStrikeReach = 50;
 
 constexpr uint16_t kEffectStrike = 31;
-constexpr int32_t kBackdropFrames = 15;
 constexpr uint8_t kVoiceRain = 2;
 
 int Level(uint16_t id, uint16_t first) { return std::clamp(id - first, 0, 2); }
@@ -165,7 +156,7 @@ void CharacterTrovel::Hop(int index, const Tick& tick) {
   if (Struck(o)) return;
   const bool charged = o.action >= kCompanionChargedHopA;
   const HopRow& row = kHops[Level(o.action, charged ? kCompanionChargedHopA : kCompanionHopA)];
-  if (Starts(o, 9)) {
+  if (FrameStartsOf(o, 9)) {
     o.vx = row.vx;
     o.vy = row.vy;
     o.ay = kHopAy;
@@ -195,19 +186,19 @@ void CharacterTrovel::Leap(int index, const Tick& tick) {
   const CharacterBase& opponent = Opponent();
   const LeapRow& row = kLeaps[Level(o.action, kCompanionLeapA)];
   const bool ex = o.action == kCompanionLeapEx;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     o.hitsLeft = 0;
   }
-  if (Starts(o, 9)) {
+  if (FrameStartsOf(o, 9)) {
     o.vx = row.vx;
     o.vy = row.vy;
     o.ay = row.ay;
   }
   // Its first airborne frame catches only an opponent in the air.
   if (o.frame == 9) o.hitsLeft = opponent.y < 0 ? 1 : 0;
-  if (Starts(o, 10)) o.hitsLeft = 1;
+  if (FrameStartsOf(o, 10)) o.hitsLeft = 1;
   // The EX leap brakes above the opponent.
   if (ex && o.y < 0 && o.vx > 0 && std::fabs(o.x - opponent.x) < 50 && o.frame < 17) {
     o.vx = std::max(0.0, o.vx - 0.02);
@@ -219,7 +210,7 @@ void CharacterTrovel::Leap(int index, const Tick& tick) {
       if (ex) o.hitResult = kHitNone;
     }
   }
-  if (Starts(o, 18)) {
+  if (FrameStartsOf(o, 18)) {
     o.vx = row.backVx;
     o.vy = row.backVy;
     o.ay = row.backAy;
@@ -240,14 +231,14 @@ void CharacterTrovel::RisingSpin(int index, const Tick& tick) {
   if (Struck(o)) return;
   const bool charged = o.action >= kCompanionChargedSpinA;
   const SpinRow& row = kSpins[Level(o.action, charged ? kCompanionChargedSpinA : kCompanionSpinA)];
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
   }
-  if (Starts(o, 9)) objectVarA[index] = objectVarB[index] = 0;
+  if (FrameStartsOf(o, 9)) objectVarA[index] = objectVarB[index] = 0;
   // The charged spins drift back toward trovel while up.
   if (charged && o.y < 0) o.vx = o.facing * (o.x >= x ? -kSpinDrift : kSpinDrift);
-  if (Starts(o, 11) && objectVarA[index] == 0) {
+  if (FrameStartsOf(o, 11) && objectVarA[index] == 0) {
     o.vx = 0;
     o.vy = row.vy;
     o.hitsLeft = row.hits;
@@ -280,7 +271,7 @@ void CharacterTrovel::SuperJump(int index, const Tick& tick) {
   }
   companionMode = kCompanionBusy;
   if (Struck(o)) return;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     o.movesInFreeze = 1;
@@ -326,12 +317,12 @@ void CharacterTrovel::StunStrike(int index, Tick& tick) {
   if (row.backdrop) gameContext->BackdropTimerSet(kBackdropFrames);
   companionMode = kCompanionBusy;
   if (Struck(o)) return;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     objectVarA[index] = 0;
   }
-  if (Starts(o, 4)) {
+  if (FrameStartsOf(o, 4)) {
     StrikeFlash(o, tick);
     o.hitsLeft = 1;
   }
@@ -362,12 +353,12 @@ void CharacterTrovel::ChargedStrike(int index, Tick& tick) {
     o.vx -= kDashBraking;
   }
   if (o.vx < 0) o.vx = 0;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     objectVarA[index] = 0;
   }
-  if (Starts(o, 10)) {
+  if (FrameStartsOf(o, 10)) {
     StrikeFlash(o, tick);
     o.hitsLeft = 1;
   }
@@ -397,7 +388,7 @@ void CharacterTrovel::Barrage(int index, Tick& tick) {
   SubObject& o = objects[index];
   companionMode = kCompanionBusy;
   if (Struck(o)) return;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     o.movesInFreeze = 1;
@@ -440,7 +431,7 @@ void CharacterTrovel::Rain(int index, Tick& tick) {
   SubObject& o = objects[index];
   companionMode = kCompanionBusy;
   if (Struck(o)) return;
-  if (Starts(o, 0)) {
+  if (FrameStartsOf(o, 0)) {
     o.vx = 0;
     o.vy = 0;
     o.movesInFreeze = 1;

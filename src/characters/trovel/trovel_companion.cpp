@@ -79,14 +79,6 @@ constexpr double kStageRight = 620;
 constexpr uint16_t kKnockedLanding = 7;
 constexpr uint16_t kBounceLanding = 8;
 
-void Begin(SubObject& o, uint16_t id, uint16_t frame) {
-  o.action = id;
-  o.frame = frame;
-  o.frameTimer = 0;
-}
-
-bool FirstTickOf(const SubObject& o) { return o.frame == 0 && o.frameTimer == 0; }
-
 }  // namespace
 
 bool CharacterTrovel::CompanionBody(int index, Tick& tick) {

@@ -33,7 +33,6 @@ constexpr int kVolleyDx = 30;
 constexpr int kVolleyDy = -50;
 
 constexpr uint8_t kVoiceVolley = 0;
-constexpr int32_t kBackdropFrames = 15;
 
 }  // namespace
 

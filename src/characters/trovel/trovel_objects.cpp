@@ -10,8 +10,6 @@ using namespace trovel;
 
 namespace {
 
-bool FirstTickOf(const SubObject& o) { return o.frame == 0 && o.frameTimer == 0; }
-
 // The projectiles slow down to this speed.
 constexpr double kShotCruise = 0.8;
 constexpr double kShotBraking = 0.035;

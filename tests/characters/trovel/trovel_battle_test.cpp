@@ -178,7 +178,7 @@ TEST_F(TrovelBattleTest, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 
 // The companion's sequences, each reached the way the companion comes to it,
 // in order among those it goes through.
-struct AnswerCase {
+struct CompanionAnswerCase {
   const char* p1;
   std::vector<uint16_t> moves;
   double gap;
@@ -190,7 +190,7 @@ struct AnswerCase {
   double companionX;  // 0: beside trovel
 };
 
-const AnswerCase kAnswerCases[] = {
+const CompanionAnswerCase kAnswerCases[] = {
     {"d", {250}, 200, 0, 0, 9999, "", {401}, 0},
     {"d 5*30 d", {250, 250}, 200, 0, 0, 9999, "", {401, 400}, 0},
     {"6d", {251}, 200, 0, 0, 9999, "", {402, 400}, 0},
@@ -232,7 +232,7 @@ const AnswerCase kAnswerCases[] = {
 
 TEST_F(TrovelBattleTest, EveryCompanionSequenceIsReachedAsItComes) {
   std::vector<double> companionX;
-  for (const AnswerCase& k : kAnswerCases) companionX.push_back(k.companionX);
+  for (const CompanionAnswerCase& k : kAnswerCases) companionX.push_back(k.companionX);
   MoveRun run = Run(companionX);
   run.framesAfter = 240;
   std::vector<std::vector<uint16_t>> seen(std::size(kAnswerCases));
@@ -245,7 +245,7 @@ TEST_F(TrovelBattleTest, EveryCompanionSequenceIsReachedAsItComes) {
   const std::set<uint16_t> reached = MovesReached(kAnswerCases, run);
   std::set<uint16_t> all;
   for (size_t i = 0; i < std::size(kAnswerCases); ++i) {
-    const AnswerCase& k = kAnswerCases[i];
+    const CompanionAnswerCase& k = kAnswerCases[i];
     all.insert(seen[i].begin(), seen[i].end());
     // The case's sequences come in its order among the others.
     auto at = seen[i].begin();
