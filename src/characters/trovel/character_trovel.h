@@ -245,6 +245,10 @@ class CharacterTrovel : public CharacterCommon {
   void Return(int index, const Tick& tick);
   void Knocked(int index, Tick& tick);
   void Bounce(int index, const Tick& tick);
+  // What sent off and running back share once no move is answered: the
+  // first tick's turn to the side it is sent, and trovel's call into the
+  // stance; true when either took the tick.
+  bool Travelling(int index);
   // The attack the companion starts for trovel's current pose and frame,
   // as it stands (from 400 or 402, from 436, or charged from 401); true
   // when one started.
@@ -280,6 +284,11 @@ class CharacterTrovel : public CharacterCommon {
   void ChargedStrike(int index, Tick& tick);
   void Barrage(int index, Tick& tick);
   void Rain(int index, Tick& tick);
+  // The barrage's and the rain's frame step: reaching `past` sends the
+  // frame back to `back` while fewer than `passes` more passes were made;
+  // at the end the companion waits again, its passes counted afresh and
+  // still in trovel's freeze no more.
+  void PassesStep(int index, const Tick& tick, uint16_t past, uint16_t back, int32_t passes);
   // The strike's flash at the companion, mirrored when it faces right.
   void StrikeFlash(const SubObject& o, Tick& tick);
 
@@ -288,6 +297,15 @@ class CharacterTrovel : public CharacterCommon {
   void Projectile(int index, const Tick& tick);
   void ProjectileEx(int index, const Tick& tick);
   void ProjectileExTrail(int index, const Tick& tick);
+  // A projectile spent (`spent`) fades: drawn half through for 31 ticks,
+  // the EX one marking the count as fading (`marksFading`), then gone; true
+  // while it fades.
+  bool ShotFades(int index, bool spent, bool marksFading);
+  // At the end of a play: round again while the plays counted are at most
+  // `lastCount`, else gone.
+  void ShotPlayEnds(int index, int32_t lastCount);
+  // Gone, and the next projectile special may start.
+  void ShotGone(int index);
   void VolleyShot(int index, const Tick& tick);
   void RainDrop(int index, Tick& tick);
   void Trail(int index, const Tick& tick);

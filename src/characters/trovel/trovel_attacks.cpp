@@ -410,18 +410,7 @@ void CharacterTrovel::Barrage(int index, Tick& tick) {
     }
   }
   const int k = action == kVolley2 ? 1 : action == kVolley3 ? 2 : 0;
-  const uint16_t before = o.frame;
-  bool ended = Step(o, tick);
-  if (before == 7 && o.frame == 8 && objectVarB[index] < 5 + 3 * k) {
-    ++objectVarB[index];
-    o.frame = 4;
-    ended = false;
-  }
-  if (ended) {
-    Done(o);
-    objectVarB[index] = 0;
-    o.movesInFreeze = 0;
-  }
+  PassesStep(index, tick, 8, 4, 5 + 3 * k);
 }
 
 // The secret super's rain: objects fall from high above, spread over 480
@@ -455,11 +444,16 @@ void CharacterTrovel::Rain(int index, Tick& tick) {
       objectVarC[index] = 18;
     }
   }
+  PassesStep(index, tick, 22, 16, 17);
+}
+
+void CharacterTrovel::PassesStep(int index, const Tick& tick, uint16_t past, uint16_t back, int32_t passes) {
+  SubObject& o = objects[index];
   const uint16_t before = o.frame;
   bool ended = Step(o, tick);
-  if (before == 21 && o.frame == 22 && objectVarB[index] < 17) {
+  if (before + 1 == past && o.frame == past && objectVarB[index] < passes) {
     ++objectVarB[index];
-    o.frame = 16;
+    o.frame = back;
     ended = false;
   }
   if (ended) {

@@ -205,6 +205,23 @@ void CharacterTrovel::Stance(int index, const Tick& tick) {
   if (StepRound(o, tick, kStanceLeaving, kStanceHeldFirst)) Done(o);
 }
 
+bool CharacterTrovel::Travelling(int index) {
+  SubObject& o = objects[index];
+  // Its first tick only turns it to the side it is sent to.
+  if (objectVarA[index] == 0) {
+    objectVarA[index] = 1;
+    if (action == kSendRight) o.facing = 1;
+    if (action == kSendLeft) o.facing = -1;
+    return true;
+  }
+  if (action == kStanceToggle) {
+    Begin(o, kCompanionStance, 0);
+    companionMode = kCompanionInStance;
+    return true;
+  }
+  return false;
+}
+
 void CharacterTrovel::Sent(int index, const Tick& tick) {
   SubObject& o = objects[index];
   companionMode = kCompanionTravel;
@@ -213,17 +230,7 @@ void CharacterTrovel::Sent(int index, const Tick& tick) {
   o.hitsLeft = 0;
   StageBounds(o);
   if (Answer(index, From::Ready)) return;
-  if (objectVarA[index] == 0) {
-    objectVarA[index] = 1;
-    if (action == kSendRight) o.facing = 1;
-    if (action == kSendLeft) o.facing = -1;
-    return;
-  }
-  if (action == kStanceToggle) {
-    Begin(o, kCompanionStance, 0);
-    companionMode = kCompanionInStance;
-    return;
-  }
+  if (Travelling(index)) return;
   if (!Step(o, tick)) return;
   // Two passes, then it waits where it stopped.
   o.frame = 0;
@@ -249,17 +256,7 @@ void CharacterTrovel::Return(int index, const Tick& tick) {
     return;
   }
   if (Answer(index, From::Return)) return;
-  if (objectVarA[index] == 0) {
-    objectVarA[index] = 1;
-    if (action == kSendRight) o.facing = 1;
-    if (action == kSendLeft) o.facing = -1;
-    return;
-  }
-  if (action == kStanceToggle) {
-    Begin(o, kCompanionStance, 0);
-    companionMode = kCompanionInStance;
-    return;
-  }
+  if (Travelling(index)) return;
   const uint16_t before = o.frame;
   bool ended = Step(o, tick);
   if (before == kRunLastFrame && o.frame == kRunLastFrame + 1 && std::fabs(x - o.x) > kRunCloseEnough) {

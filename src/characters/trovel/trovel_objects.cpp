@@ -13,8 +13,16 @@ namespace {
 // The projectiles slow down to this speed.
 constexpr double kShotCruise = 0.8;
 constexpr double kShotBraking = 0.035;
+constexpr double kShotExFloor = 0.6;
 // A projectile that touched something fades for 31 ticks.
 constexpr int32_t kFadeTicks = 30;
+
+void ShotBrake(SubObject& o, double floor) {
+  if (o.vx > kShotCruise) {
+    o.vx -= kShotBraking;
+    if (o.vx < floor) o.vx = floor;
+  }
+}
 
 // The EX projectile's trail goes round frames 0..23 while the projectile
 // flies, and plays out from 24.
@@ -64,29 +72,9 @@ void CharacterTrovel::Projectile(int index, const Tick& tick) {
     ++objectVarB[index];
     o.vx = b ? 2.1 : 1.7;
   }
-  if (o.vx > kShotCruise) {
-    o.vx -= kShotBraking;
-    if (o.vx < kShotCruise) o.vx = kShotCruise;
-  }
-  if (o.hitResult > 0 && objectVarA[index] == 0 && o.blendMode == 0) {
-    o.blendMode = 1;
-    objectVarA[index] = kFadeTicks;
-  }
-  if (o.blendMode == 1) {
-    if (--objectVarA[index] < 0) {
-      ObjectRemove(static_cast<int16_t>(index));
-      shotObjectOut = 0;
-    }
-    return;
-  }
-  if (!ObjectAdvance(o, tick)) return;
-  o.frame = 0;
-  if (objectVarC[index] <= (b ? 1 : 0)) {
-    ++objectVarC[index];
-    return;
-  }
-  ObjectRemove(static_cast<int16_t>(index));
-  shotObjectOut = 0;
+  ShotBrake(o, kShotCruise);
+  if (ShotFades(index, o.hitResult > 0, false)) return;
+  if (ObjectAdvance(o, tick)) ShotPlayEnds(index, b ? 1 : 0);
 }
 
 // The EX projectile hits twice, each hit after frame 6 or 12 comes round,
@@ -99,33 +87,39 @@ void CharacterTrovel::ProjectileEx(int index, const Tick& tick) {
     ++objectVarB[index];
     o.vx = 2.0;
   }
-  if (o.vx > kShotCruise) {
-    o.vx -= kShotBraking;
-    if (o.vx < 0.6) o.vx = 0.6;
-  }
-  if (o.hitsLeft == 0 && objectVarA[index] == 0 && o.blendMode == 0) {
-    shotObjectOut = 2;
-    o.blendMode = 1;
-    objectVarA[index] = kFadeTicks;
-  }
-  if (o.blendMode == 1) {
-    if (--objectVarA[index] < 0) {
-      ObjectRemove(static_cast<int16_t>(index));
-      shotObjectOut = 0;
-    }
-    return;
-  }
+  // Slowing past its cruising speed, it is caught a little lower.
+  ShotBrake(o, kShotExFloor);
+  if (ShotFades(index, o.hitsLeft == 0, true)) return;
   ++o.frameTimer;
   if (o.frameTimer < tick.duration) return;
   o.frameTimer = 0;
   ++o.frame;
   if (o.frame == 6 || o.frame == 12) o.hitResult = kHitNone;
-  if (o.frame < tick.frameCount) return;
-  o.frame = 0;
-  if (objectVarC[index] <= 2) {
+  if (o.frame >= tick.frameCount) ShotPlayEnds(index, 2);
+}
+
+bool CharacterTrovel::ShotFades(int index, bool spent, bool marksFading) {
+  SubObject& o = objects[index];
+  if (spent && objectVarA[index] == 0 && o.blendMode == 0) {
+    if (marksFading) shotObjectOut = 2;
+    o.blendMode = 1;
+    objectVarA[index] = kFadeTicks;
+  }
+  if (o.blendMode != 1) return false;
+  if (--objectVarA[index] < 0) ShotGone(index);
+  return true;
+}
+
+void CharacterTrovel::ShotPlayEnds(int index, int32_t lastCount) {
+  objects[index].frame = 0;
+  if (objectVarC[index] <= lastCount) {
     ++objectVarC[index];
     return;
   }
+  ShotGone(index);
+}
+
+void CharacterTrovel::ShotGone(int index) {
   ObjectRemove(static_cast<int16_t>(index));
   shotObjectOut = 0;
 }
