@@ -298,6 +298,36 @@ void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide
   }
 }
 
+// The sliding hop back-step: pushed off up and back at once, it wears its
+// speed off whether up or down, and once spent on the ground it lands.
+void CharacterCommon::GroundSlideHop(const Tick& tick, const SlideValues& slide) {
+  AfterimageStart(slide.afterimage);
+  if (FirstTick()) VelocityClear();
+  if (FrameStarts(slide.launchFrame) && actionVarA == 0) {
+    actionVarA = 1;
+    vx = slide.vx;
+    vy = slide.hopVy;
+    ay = 0;
+    if (slide.sound != kRequestNone) soundEffectRequest = slide.sound;
+  }
+  vx += slide.decay;
+  if (vx > 0) vx = 0;
+  if (y < 0 && frame > slide.launchFrame) vy += slide.hopAy;
+  if (y + vy > 0) {
+    y = 0;
+    vy = 0;
+  }
+  if (vx >= 0 && y == 0 && frame > slide.launchFrame) {
+    vx = 0;
+    vy = 0;
+    ActionChange(slide.hopEndAction);
+    return;
+  }
+  bool ended;
+  Advance(tick, ended);
+  if (ended) FrameHold(tick);
+}
+
 // The skid back-step: one push-off along the ground, worn off by friction,
 // its frames played out by count; it ends facing the opponent, still.
 void CharacterCommon::SkidBack(const Tick& tick, const SkidValues& skid) {

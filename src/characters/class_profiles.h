@@ -17,6 +17,7 @@
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 
@@ -35,6 +36,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kFendroProfile,
     &kJaskProfile,
     &kNuspaProfile,
+    &kTrovelProfile,
 };
 
 // The profile of the built class with this data name; null for a class

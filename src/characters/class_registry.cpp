@@ -15,6 +15,7 @@
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
 #include "characters/tilbor/character_tilbor.h"
+#include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 
@@ -43,6 +44,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
+    {&kTrovelProfile, Make<CharacterTrovel>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -30,6 +30,7 @@
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
@@ -442,6 +443,34 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Trovel against bix: its companion hops at bix, takes the charged
+    // stance and spins from it, then trovel throws a projectile, jumps in
+    // with an air C and sends the companion off to the right.
+    {"trovel_companion_stance_and_shot",
+     &kTrovelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_J}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J, DIK_D}, 2},
+      {{}, 120}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
