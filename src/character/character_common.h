@@ -109,6 +109,11 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  // A preset's set less an id a class plays otherwise.
+  constexpr ActionIdSet& Remove(int id) {
+    if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+    return *this;
+  }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 

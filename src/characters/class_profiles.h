@@ -10,6 +10,7 @@
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -26,6 +27,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kLunketProfile,
     &kJaskProfile,
 };
 

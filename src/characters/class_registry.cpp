@@ -8,6 +8,7 @@
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/jask/character_jask.h"
+#include "characters/lunket/character_lunket.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -34,6 +35,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kLunketProfile, Make<CharacterLunket>},
     {&kJaskProfile, Make<CharacterJask>},
 };
 
