@@ -36,6 +36,11 @@ class CharacterLunket : public CharacterCommon {
     kSecretSuper = 318,
   };
 
+  // The branches of a flight and of a dash super by the stick: up,
+  // up-forward, forward, down-forward, down.
+  static constexpr uint16_t kFlightBranches[5] = {262, 263, 264, 265, 266};
+  static constexpr uint16_t kDashBranches[5] = {306, 307, 308, 309, 310};
+
   // Sub-objects.
   enum : uint16_t {
     kShotSlow = 400,
@@ -123,7 +128,9 @@ class CharacterLunket : public CharacterCommon {
   void AuraSpecialHeat(Tick& tick);
   void Rush(Tick& tick);
   void Flight(Tick& tick);
-  void FlightRecovery(const Tick& tick);
+  // The fall after a flight (or a dash super), which may still branch while
+  // its chain allows, lands on frame 7 and uses up level 1 at its end.
+  void Recovery(const Tick& tick, bool super);
   void Shot(Tick& tick);
   void Placed(Tick& tick);
 
@@ -132,7 +139,6 @@ class CharacterLunket : public CharacterCommon {
   void RushingSuper(Tick& tick);
   void DashSuper(Tick& tick);
   void DashBranch(Tick& tick);
-  void DashSuperRecovery(const Tick& tick);
   void ChargeSuper(Tick& tick);
   void AirSuper(Tick& tick);
   void Secret(Tick& tick);

@@ -248,9 +248,11 @@ void CharacterLunket::AirThrowHold(Tick& tick) {
       return;
     }
   }
-  if (frame >= 7 && Airborne()) {
-    vy += 0.035;
-    if (y + vy > 0) {
+  // Frames 14 and 15 wait for the ground: a body that has come to rest on
+  // it without sinking below lands as well, or it would wait for ever.
+  if (frame >= 7 && frame < 16) {
+    if (Airborne()) vy += 0.035;
+    if (y + vy > 0 || !Airborne()) {
       VelocityClear();
       y = 0;
       frame = 16;

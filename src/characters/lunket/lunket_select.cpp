@@ -117,8 +117,8 @@ void CharacterLunket::CommandRead() {
   const bool powered = power >= 1000;
   const CommandScan scans[] = {
       {kCommandSecret, 180, kSecret},
-      // The button's entry tells the two apart, below.
-      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered},
+      // The button's entry tells the two apart.
+      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered, CommandDownBackForwardAtOnce},
       {CommandForwardBackDownForward, 75, motion::kForwardBackDownForward, true, powered},
       {CommandDoubleQuarterForward, 80, motion::kDoubleQuarterForward, true},
       {CommandDoubleQuarterBack, 90, motion::kDoubleQuarterBack, true, powered},
@@ -135,27 +135,14 @@ void CharacterLunket::CommandRead() {
       {CommandDoubleTapRight, 45, motion::kDoubleTapRight},
       {CommandDoubleTapLeft, 45, motion::kDoubleTapLeft},
   };
-  command = CommandNone;
-  for (const CommandScan& scan : scans) {
-    if (!scan.open) continue;
-    const MotionMatch match = MotionScan(inputHistory, inputHistoryPos, scan.window, facing, scan.steps);
-    if (!match) continue;
-    int16_t code = scan.code;
-    if (code == CommandDownBackForward && match.onSameEntry) code = CommandDownBackForwardAtOnce;
-    if (scan.addButton) code = static_cast<int16_t>(code + match.Button());
-    command = code;
-    return;
-  }
+  command = CommandFind(inputHistory, inputHistoryPos, facing, scans);
 }
 
 void CharacterLunket::ActionSelect() {
   SelectBuffersUpkeep();
 
-  // The release cancels only an attack that connected: with heat even one
-  // that ran into a guard point, in max mode alone not.
-  const bool released =
-      (heat >= 500 && hitResult > 1) || (maxMode > 0 && hitResult > 1 && hitResult != kHitGuardPoint);
-  if (command == kCommandHeatRelease && released && Cancelable() && RankAllows(kActionHeatRelease)) {
+  if (command == kCommandHeatRelease && jask_preset::ReleaseReady(*this) && Cancelable() &&
+      RankAllows(kActionHeatRelease)) {
     MoveStart(Airborne() ? kActionHeatReleaseAir : kActionHeatRelease);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "character/sound_ids.h"
 #include "characters/lunket/character_lunket.h"
+#include "context/game_context.h"
 
 namespace {
 
@@ -41,8 +42,6 @@ constexpr FlightRow kFlights[] = {
     {264, 0.0, 7, 405, 9, -1, false, false},        {265, kDownForward, 8, 406, 10, -1, false, true},
     {266, kDown, 8, 407, 10, -1, false, true},
 };
-// The branches by the stick: up, up-forward, forward, down-forward, down.
-constexpr uint16_t kBranches[5] = {262, 263, 264, 265, 266};
 constexpr double kFlightSpeed = 2.2;
 constexpr int32_t kFlightRepeats = 4;
 
@@ -63,7 +62,7 @@ bool CharacterLunket::SpecialBody(Tick& tick) {
     case 253:
     case 254:
     case 255: Rush(tick); return true;
-    case kFlightRecovery: FlightRecovery(tick); return true;
+    case kFlightRecovery: Recovery(tick, false); return true;
     case 268:
     case 269:
     case 270: Shot(tick); return true;
@@ -191,7 +190,7 @@ void CharacterLunket::Flight(Tick& tick) {
     SpawnAt(tick, row.aura, 0, 0);
   }
   if (row.windowFirst >= 0 && (frame == row.windowFirst || frame == row.windowFirst + 1) && NewlyPressed()) {
-    if (const uint16_t next = BranchPick(kBranches); next != 0) {
+    if (const uint16_t next = BranchPick(kFlightBranches); next != 0) {
       ActionChange(next);
       return;
     }
@@ -222,18 +221,24 @@ void CharacterLunket::Flight(Tick& tick) {
   frameTimer = 0;
 }
 
-// The fall after a flight, which may still branch once if the chain has not,
-// and lands on frame 7; its end uses up level 1.
-void CharacterLunket::FlightRecovery(const Tick& tick) {
+// A chain of flights branches once, in the flight or here; the dash
+// supers' chains their level plus one times in all.
+void CharacterLunket::Recovery(const Tick& tick, bool super) {
+  if (super && superLevel == 3) gameContext->BackdropTimerSet(15);
   if (actionVarC == 0) {
     vx *= 0.5;
     if (vy < 0) vy *= 0.75;
     actionVarC = 1;
   }
-  if (actionVarB == 0 && frame < 5 && NewlyPressed()) {
-    if (const uint16_t next = BranchPick(kBranches); next != 0) {
+  const bool branches = super ? superCounter < superLevel + 1 : actionVarB == 0;
+  if (frame < 5 && branches && NewlyPressed()) {
+    if (const uint16_t next = BranchPick(super ? kDashBranches : kFlightBranches); next != 0) {
       ActionChange(next);
-      actionVarB = 1;
+      if (super) {
+        ++superCounter;
+      } else {
+        actionVarB = 1;
+      }
       return;
     }
   }

@@ -42,11 +42,10 @@ struct BranchRow {
   uint16_t flightFrame;
   uint16_t aura;
 };
-constexpr BranchRow kDashBranches[] = {
+constexpr BranchRow kBranchRows[] = {
     {306, -1.570796, 7, 412}, {307, -0.785398, 7, 414}, {308, 0.0, 7, 413},
     {309, 0.785398, 8, 415},  {310, 0.0, 8, 416},
 };
-constexpr uint16_t kBranches[5] = {306, 307, 308, 309, 310};
 constexpr uint16_t kDiveDown = 310;
 constexpr double kDashSpeed = 2.2;
 constexpr uint16_t kDashAura = 414;
@@ -75,7 +74,7 @@ bool CharacterLunket::SuperBody(Tick& tick) {
     case 308:
     case 309:
     case 310: DashBranch(tick); return true;
-    case kDashSuperRecovery: DashSuperRecovery(tick); return true;
+    case kDashSuperRecovery: Recovery(tick, true); return true;
     case 312:
     case 313:
     case 314: ChargeSuper(tick); return true;
@@ -175,7 +174,7 @@ void CharacterLunket::DashSuper(Tick& tick) {
     Flash(tick, level, -20, -42);
   }
   if ((frame == 9 || frame == 10) && NewlyPressed()) {
-    if (const uint16_t next = BranchPick(kBranches); next != 0) {
+    if (const uint16_t next = BranchPick(kDashBranches); next != 0) {
       ActionChange(next);
       ++superCounter;
       return;
@@ -204,7 +203,7 @@ void CharacterLunket::DashSuper(Tick& tick) {
 
 void CharacterLunket::DashBranch(Tick& tick) {
   const BranchRow* row = nullptr;
-  for (const BranchRow& r : kDashBranches) {
+  for (const BranchRow& r : kBranchRows) {
     if (r.id == action) row = &r;
   }
   if (row == nullptr) return;
@@ -227,7 +226,7 @@ void CharacterLunket::DashBranch(Tick& tick) {
   }
   const bool window = frame == row->flightFrame || frame == row->flightFrame + 1;
   if (window && superCounter < superLevel + 1 && NewlyPressed()) {
-    if (const uint16_t next = BranchPick(kBranches); next != 0) {
+    if (const uint16_t next = BranchPick(kDashBranches); next != 0) {
       ActionChange(next);
       ++superCounter;
       return;
@@ -255,44 +254,6 @@ void CharacterLunket::DashBranch(Tick& tick) {
   frame = 0;
   frameTimer = 0;
   ++actionVarB;
-}
-
-// The fall after the dash supers, which may branch while branches are
-// left, lands on frame 7, and uses up level 1 at its end.
-void CharacterLunket::DashSuperRecovery(const Tick& tick) {
-  if (superLevel == 3) gameContext->BackdropTimerSet(15);
-  if (actionVarC == 0) {
-    vx *= 0.5;
-    if (vy < 0) vy *= 0.75;
-    actionVarC = 1;
-  }
-  if (frame < 5 && superCounter < superLevel + 1 && NewlyPressed()) {
-    if (const uint16_t next = BranchPick(kBranches); next != 0) {
-      ActionChange(next);
-      ++superCounter;
-      return;
-    }
-  }
-  if (frame < 7) {
-    vy += 0.035;
-    if (y + vy > 0) {
-      y = 0;
-      vy = 0;
-      frame = 7;
-      frameTimer = 0;
-    }
-  }
-  if (frame >= 7) vx = std::max(0.0, vx - 0.05);
-  bool ended;
-  if (Advance(tick, ended)) {
-    hitResult = kHitNone;
-    if (frame == 7) frame = 5;
-    ended = frame >= tick.frameCount;
-  }
-  if (!ended) return;
-  FacingUpdate();
-  EndStandUpOrCrouch();
-  AuraUse(1);
 }
 
 // An orb charged while the super's button is held (nine rounds at most),
@@ -366,9 +327,11 @@ void CharacterLunket::AirSuper(Tick& tick) {
     if (level == 3) soundEffectRequest = sfx::kRoar;
   }
   if (level == 3 && frame >= 3) gameContext->BackdropTimerSet(3);
-  if (frame >= 10 && Airborne()) {
-    vy += 0.02;
-    if (y + vy > 0) {
+  // Frames 14 and 15 wait for the ground: a body that has come to rest on
+  // it without sinking below lands as well, or it would wait for ever.
+  if (frame >= 10 && frame < 16) {
+    if (Airborne()) vy += 0.02;
+    if (y + vy > 0 || !Airborne()) {
       y = 0;
       VelocityClear();
       frameTimer = 0;

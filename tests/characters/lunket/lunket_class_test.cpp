@@ -62,11 +62,14 @@ TEST_F(LunketClassTest, TheAuraSpecialsRaiseALevelZeroAuraByOneDrawAtTheirEnd) {
     SCOPED_TRACE(k.name);
     Start(k.id, 240, 0, 1, k.level);
     c.auraEffectTimer = kNoEffect;
-    hitOutcome = k.outcome;
-    hitOnce = k.once;
+    // Contact from the strike's first frame on.
     HitStandIn();
+    hitOutcome = 0;
+    hitOnce = k.once;
     Script({});
     RandomWords(k.words);
+    ASSERT_TRUE(RunToFrame(2));
+    hitOutcome = k.outcome;
     RunWhile(k.id, 600);
     EXPECT_EQ(c.action, kActionStand);
     EXPECT_EQ(c.auraLevel, k.levelAfter);
