@@ -290,8 +290,9 @@ void CharacterLunket::Shot(Tick& tick) {
   bool ended;
   if (Advance(tick, ended)) hitResult = action == 269 ? kHitHit : kHitNone;
   if (!ended) return;
+  const bool spends = action != 268;
   ActionChange(kActionStand);
-  if (action != 268) AuraUse(2);
+  if (spends) AuraUse(2);
 }
 
 // The trap: on the opponent within 150 (271) or beyond it (272), otherwise

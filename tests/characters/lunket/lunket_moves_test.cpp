@@ -162,6 +162,7 @@ TEST_F(LunketMovesTest, TheShotsAndTheTrapUseUpLevelTwoExcept268) {
     Start(k.id, 240, 0, 1, k.level);
     c.auraEffectTimer = 1000000;
     SpawnsRecord();
+    SpawnsFromHere();
     Through(k.id, k.id);
     EXPECT_EQ(c.auraLevel, k.levelAfter);
     EXPECT_EQ(SpawnsOf(k.object).size(), 1u);
@@ -183,6 +184,7 @@ TEST_F(LunketMovesTest, TheTrapLandsOnOrBeyondTheOpponentBySpecial) {
     SCOPED_TRACE(testing::Message() << k.id << " opponent at " << k.opponentX);
     Start(k.id, 240.5, 0, 1, 2);
     SpawnsRecord();
+    SpawnsFromHere();
     ASSERT_TRUE(RunToFrame(5));
     c.x = 240.5;
     P2().x = k.opponentX;
@@ -276,6 +278,7 @@ TEST_F(LunketMovesTest, AChargeSuperHeldThroughNineRoundsShootsItsChargedShots) 
     c.power = 3000;
     c.auraEffectTimer = 1000000;
     SpawnsRecord();
+    SpawnsFromHere();
     Through(k.id, k.id, 3000, k.held);
     EXPECT_EQ(SpawnIds({418, 419, 420, 430, 431, 432}), k.shots);
     EXPECT_EQ(SpawnsOf(CharacterLunket::kChargeFull).size(), k.full);
@@ -302,6 +305,7 @@ TEST_F(LunketMovesTest, TheAirSupersShootTheirShotsInOrderUntilTheGround) {
     c.power = 3000;
     c.auraEffectTimer = 1000000;
     SpawnsRecord();
+    SpawnsFromHere();
     Through(k.id, k.id);
     std::vector<uint16_t> shots;
     for (const Spawn& s : spawns) {

@@ -62,6 +62,9 @@ TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
       }
       if (frames.empty() || frames.back() != Obj(slot).frame) frames.push_back(Obj(slot).frame);
       ObjectStep();
+      // Held in place, so that the rounds are not cut short by the stage's
+      // end.
+      if (k.rounds > 0) Obj(slot).vx = 0;
     }
     EXPECT_FALSE(Live(slot));
     if (k.rounds >= 0) {

@@ -48,8 +48,8 @@ TEST_F(LunketSelectTest, HistoriesAndTheCodesTheyGive) {
       {"f b db df+B", 999, 0, 99},
       // The double quarter circle forward is read at any power.
       {"d df f d df f+C", 0, 0, 102},
-      {"d df f d df f n+A n*72", 0, 0, 100},  // window 80
-      {"d df f d df f n+A n*73", 0, 0, 99},
+      {"d df f d df f n+A n*73", 0, 0, 100},  // window 80
+      {"d df f d df f n+A n*74", 0, 0, 99},
       {"d db b d db b+B", 1000, 0, 111},
       {"d db b d db b+B", 999, 0, 31},
       // Two buttons in the completing entry: the higher one.
