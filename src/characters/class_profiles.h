@@ -9,6 +9,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/lunket/lunket_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -28,6 +29,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kPlintoProfile,
     &kVutProfile,
     &kLunketProfile,
+    &kFendroProfile,
     &kJaskProfile,
 };
 

@@ -7,6 +7,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/fendro/character_fendro.h"
 #include "characters/jask/character_jask.h"
 #include "characters/lunket/character_lunket.h"
 #include "characters/plinto/character_plinto.h"
@@ -36,6 +37,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
     {&kLunketProfile, Make<CharacterLunket>},
+    {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
 };
 
