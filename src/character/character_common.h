@@ -110,6 +110,7 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  // A preset's set less the ids a class plays otherwise.
   constexpr ActionIdSet& Remove(int first, int last) {
     for (int id = first; id <= last; ++id) {
       if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));

@@ -13,6 +13,7 @@
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -33,6 +34,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kLunketProfile,
     &kFendroProfile,
     &kJaskProfile,
     &kNuspaProfile,

@@ -11,6 +11,7 @@
 #include "characters/gorwen/character_gorwen.h"
 #include "characters/jask/character_jask.h"
 #include "characters/nuspa/character_nuspa.h"
+#include "characters/lunket/character_lunket.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -41,6 +42,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kLunketProfile, Make<CharacterLunket>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
