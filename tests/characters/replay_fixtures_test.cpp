@@ -25,8 +25,8 @@
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
-#include "characters/nuspa/nuspa_profile.h"
 #include "characters/lunket/lunket_profile.h"
+#include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -426,20 +426,6 @@ const Fixture kFixtures[] = {
      {{{}, 170},
       {{DIK_J}, 50},
       {{DIK_W}, 2},
-    // Lunket against bix: a walk in and the aura special that raises the
-    // aura by a recorded draw, then the rush of level 1 and the shot of
-    // level 2 (whichever the level allows; the other's button its normal)
-    // with the aura's effects rising all the while, and a C.
-    {"lunket_aura_rises",
-     &kLunketProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 100},
-      {{}, 5},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_N, DIK_J, DIK_W}, 2},
       {{}, 60},
       {{DIK_N}, 2},
       {{DIK_N, DIK_J}, 2},
@@ -458,6 +444,31 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Lunket against bix: a walk in and the aura special that raises the
+    // aura by a recorded draw, then the rush of level 1 and the shot of
+    // level 2 (whichever the level allows; the other's button its normal)
+    // with the aura's effects rising all the while, and a C.
+    {"lunket_aura_rises",
+     &kLunketProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 100},
+      {{}, 5},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_E}, 2},
+      {{}, 60}}},
     // Trovel against bix: its companion hops at bix, takes the charged
     // stance and spins from it, then trovel throws a projectile, jumps in
     // with an air C and sends the companion off to the right.
@@ -486,13 +497,6 @@ const Fixture kFixtures[] = {
       {{}, 60},
       {{DIK_J, DIK_D}, 2},
       {{}, 120}}},
-      {{}, 80},
-      {{DIK_G}, 2},
-      {{DIK_G, DIK_N}, 2},
-      {{DIK_N, DIK_Q}, 2},
-      {{}, 120},
-      {{DIK_E}, 2},
-      {{}, 60}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
