@@ -110,6 +110,7 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  // A preset's set less the ids a class plays otherwise.
   constexpr ActionIdSet& Remove(int first, int last) {
     for (int id = first; id <= last; ++id) {
       if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
@@ -127,10 +128,12 @@ struct ActionIdSet {
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own; a slide
-// pushes off backward along the ground and wears its speed off; a skid
-// pushes off the same way but plays its frames out by count, whatever
-// speed is left.
-enum class BackStepFamily : uint8_t { Hover, Hop, Slide, Skid };
+// pushes off backward along the ground and wears its speed off; a sliding
+// hop pushes off up and back, wears its speed off in the air and on the
+// ground, and ends through a landing once spent on the ground; a skid
+// pushes off the same way as a slide but plays its frames out by count,
+// whatever speed is left.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide, SlideHop, Skid };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -156,9 +159,6 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
-  // With loopLast > 0 the run plays its last loopLast frames again at the
-  // end of its sequence (and that tick ends, whatever brakeTestOnWrap says).
-  int16_t loopLast = 0;
   // The brake's end, and whether it keeps the momentum (groundDashes)
   // when its speed is spent: a jump out of it flies farther to the last.
   uint16_t brakeEnd = kActionStand;
@@ -241,6 +241,13 @@ struct SlideValues {
   // push-off frame (on that frame it glides on).
   bool clearsVelocityAtStart = false;
   bool standsAfterLaunchFrame = false;
+  // BackStepFamily::SlideHop: the push-off also gives vy hopVy; past the
+  // launch frame the body falls by hopAy a tick while up; spent and on the
+  // ground past the launch frame, it goes to hopEndAction. Its sequence
+  // holds its last frame.
+  double hopVy = 0;
+  double hopAy = 0;
+  uint16_t hopEndAction = kActionLanding;
 };
 
 // The skid back-step 164: the push-off on the first tick of `launchFrame`,
@@ -1073,6 +1080,7 @@ class CharacterCommon : public CharacterBase {
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
   void GroundSlideBack(const Tick& tick, const SlideValues& slide);
+  void GroundSlideHop(const Tick& tick, const SlideValues& slide);
   void SkidBack(const Tick& tick, const SkidValues& skid);
   void AirDash(Tick& tick, bool forward);
   void AirDive(Tick& tick, bool forward);

@@ -170,10 +170,6 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     frame = static_cast<uint16_t>(run.loopFirst);
     ended = frame >= tick.frameCount;
   }
-  if (ended && run.loopLast > 0) {
-    FrameLoopLast(tick, run.loopLast);
-    return;
-  }
   if (ended) {
     // A run with a loop of its own stands once its sequence is spent; a
     // run that loops whole simply goes round.
@@ -300,6 +296,36 @@ void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide
   if (ended) {
     frame = static_cast<uint16_t>(std::min<int>(slide.holdFrame, tick.frameCount >= 1 ? tick.frameCount - 1 : 0));
   }
+}
+
+// The sliding hop back-step: pushed off up and back at once, it wears its
+// speed off whether up or down, and once spent on the ground it lands.
+void CharacterCommon::GroundSlideHop(const Tick& tick, const SlideValues& slide) {
+  AfterimageStart(slide.afterimage);
+  if (FirstTick()) VelocityClear();
+  if (FrameStarts(slide.launchFrame) && actionVarA == 0) {
+    actionVarA = 1;
+    vx = slide.vx;
+    vy = slide.hopVy;
+    ay = 0;
+    if (slide.sound != kRequestNone) soundEffectRequest = slide.sound;
+  }
+  vx += slide.decay;
+  if (vx > 0) vx = 0;
+  if (y < 0 && frame > slide.launchFrame) vy += slide.hopAy;
+  if (y + vy > 0) {
+    y = 0;
+    vy = 0;
+  }
+  if (vx >= 0 && y == 0 && frame > slide.launchFrame) {
+    vx = 0;
+    vy = 0;
+    ActionChange(slide.hopEndAction);
+    return;
+  }
+  bool ended;
+  Advance(tick, ended);
+  if (ended) FrameHold(tick);
 }
 
 // The skid back-step: one push-off along the ground, worn off by friction,

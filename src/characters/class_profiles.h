@@ -11,12 +11,15 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 
@@ -24,6 +27,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kTilborProfile,
     &kBixProfile,
     &kDovProfile,
+    &kGorwenProfile,
     &kVerdoProfile,
     &kPolvProfile,
     &kBrustelkProfile,
@@ -31,10 +35,12 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kLunketProfile,
     &kFendroProfile,
     &kJaskProfile,
     &kEXtilborProfile,
     &kNuspaProfile,
+    &kTrovelProfile,
 };
 
 // The profile of the built class with this data name; null for a class

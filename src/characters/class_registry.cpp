@@ -9,12 +9,15 @@
 #include "characters/dov/character_dov.h"
 #include "characters/extilbor/character_extilbor.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/gorwen/character_gorwen.h"
 #include "characters/jask/character_jask.h"
+#include "characters/lunket/character_lunket.h"
 #include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
 #include "characters/tilbor/character_tilbor.h"
+#include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 
@@ -32,6 +35,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kTilborProfile, Make<CharacterTilbor>},
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kGorwenProfile, Make<CharacterGorwen>},
     {&kVerdoProfile, Make<CharacterVerdo>},
     {&kPolvProfile, Make<CharacterPolv>},
     {&kBrustelkProfile, Make<CharacterBrustelk>},
@@ -39,10 +43,12 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kLunketProfile, Make<CharacterLunket>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kEXtilborProfile, Make<CharacterEXtilbor>},
     {&kNuspaProfile, Make<CharacterNuspa>},
+    {&kTrovelProfile, Make<CharacterTrovel>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -24,12 +24,15 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
 #include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "host/dik.h"
@@ -329,6 +332,37 @@ const Fixture kFixtures[] = {
       {{}, 40},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Gorwen against bix: a trap thrown, the bouncing projectile, a
+    // crawler, the run into its A, a jump-in air C and the leap.
+    {"gorwen_traps_projectile_leap",
+     &kGorwenProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 14},
+      {{DIK_Q}, 2},
+      {{}, 40},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 14},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 80}}},
     // Fendro takes off and flies forward, strikes from the flight and lands
     // on the other side, throws a catching shot and a ground wave, then walks
     // in and throws.
@@ -438,6 +472,59 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Lunket against bix: a walk in and the aura special that raises the
+    // aura by a recorded draw, then the rush of level 1 and the shot of
+    // level 2 (whichever the level allows; the other's button its normal)
+    // with the aura's effects rising all the while, and a C.
+    {"lunket_aura_rises",
+     &kLunketProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 100},
+      {{}, 5},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_E}, 2},
+      {{}, 60}}},
+    // Trovel against bix: its companion hops at bix, takes the charged
+    // stance and spins from it, then trovel throws a projectile, jumps in
+    // with an air C and sends the companion off to the right.
+    {"trovel_companion_stance_and_shot",
+     &kTrovelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_J}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J, DIK_D}, 2},
+      {{}, 120}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

@@ -35,7 +35,7 @@ constexpr MovementValues FirstFormMovement() {
   // The run loops its whole sequence and brakes, in any frame, after 60
   // ticks released or 120 held forward; the brake stands at its end.
   m.run.vx = 1.5;
-  m.run.loopLast = 0;
+  m.run.stepBackAtEnd = 0;
   m.run.maxTicks = 120;
   m.run.brakeBefore = -1;
   m.run.brakeEnd = kActionStand;
