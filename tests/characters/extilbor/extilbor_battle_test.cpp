@@ -67,6 +67,20 @@ const MoveCase kMoveCases[] = {
     // The grabs and the hold's three outcomes.
     {"4 1 3a", {252, 254, 257}, 30},
     {"4 1 3c", {250, 254, 257}, 30},
+    {"4 1 3b", {253, 254, 257}, 30, 0, 0, 9999, "5*4 8"},
+    {"4 1 3a 5*22 2 3 6b", {252, 254, 251}, 30},
+    {"4 1 3a 5*22 2 3 6a", {252, 254, 255}, 30},
+    // The held opponent's right guess: C against the A motion, B against
+    // the B motion.
+    {"4 1 3a 5*22 2 3 6a", {252, 254, 258}, 30, 0, 0, 9999, "5*31 c"},
+    {"4 1 3a 5*22 2 3 6b", {252, 254, 258}, 30, 0, 0, 9999, "5*31 b"},
+    // The chains out of the follow-up: its motion comes after the hold's
+    // has left the reader's window, or the two would read as the double
+    // motion; the chain's double motion runs on from the follow-up's.
+    {"4 1 3a 5*22 2 3 6a 5*33 2 3 6a 5*10 2 3 6 2 3 6a", {252, 254, 255, 300, 302}, 30, 3000},
+    {"4 1 3a 5*22 2 3 6a 5*33 2 3 6a 5*10 2 3 6 2 3 6b", {252, 254, 255, 300, 307}, 30, 3000},
+    {"4 1 3a 5*22 2 3 6a 5*33 2 3 6b 5*10 2 3 6 2 3 6a", {252, 254, 255, 306, 318}, 30, 3000},
+    {"4 1 3a 5*22 2 3 6a 5*33 2 3 6b 5*10 2 3 6 2 3 6b", {252, 254, 255, 306, 319}, 30, 3000},
     // The rush grabs and the waves by power.
     {"2 3 6 2 3 6a", {309, 310}, 100, 1000},
     {"2 3 6 2 3 6b", {311}, 100, 2000},
@@ -74,6 +88,7 @@ const MoveCase kMoveCases[] = {
     {"2 1 4 2 1 4a", {315}, 200, 1000},
     {"2 1 4 2 1 4b", {316}, 200, 2000},
     {"2 1 4 2 1 4c", {317}, 200, 3000},
+    {"2 3 6 2 3 6b", {311, 312}, 60, 2000},
 };
 
 TEST_F(EXtilborBattleTest, EveryMoveIsReachedByItsKeys) {
@@ -86,8 +101,10 @@ TEST_F(EXtilborBattleTest, EveryMoveIsReachedByItsKeys) {
   std::set<uint16_t> wanted = {163, 164, 165, 166, 167, 171, 220, 221, 248, 249};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
-  for (uint16_t id : {250, 252, 254, 257, 271, 272, 273, 274, 275, 276}) wanted.insert(id);
-  for (uint16_t id : {309, 310, 311, 313, 314, 315, 316, 317}) wanted.insert(id);
+  for (uint16_t id : {250, 251, 252, 253, 254, 255, 257, 258}) wanted.insert(id);
+  for (uint16_t id : {271, 272, 273, 274, 275, 276}) wanted.insert(id);
+  for (uint16_t id : {300, 302, 306, 307, 318, 319}) wanted.insert(id);
+  for (uint16_t id = 309; id <= 317; ++id) wanted.insert(id);
   ExpectReached(reached, wanted);
 }
 
