@@ -182,12 +182,15 @@ MotionMatch MotionScan(std::span<const uint8_t> history, int pos, int window, in
 // whose scan counts only while its state allows (power at the first step,
 // the action being getting up) says so through `open`: the state cannot
 // change during a read, so a gate on the first step is a gate on the scan.
+// A scan whose button on the last direction's own entry means another move
+// gives `onSameEntry` (before the button is added) in that case.
 struct CommandScan {
   int16_t code = CommandNone;
   int window = 0;
   std::span<const MotionStep> steps;
   bool addButton = false;
   bool open = true;
+  int16_t onSameEntry = CommandNone;
 };
 
 // The code of the first open scan that completes, in the given order;
