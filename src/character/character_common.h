@@ -27,7 +27,9 @@
 //   NormalRun (bix_normals.cpp); commands are CommandRow lines tried by
 //   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
 //   the selection order stays the class's own (Grounded, CanStart, MoveTry,
-//   DashSelect, ...). Throws place the opponent with OpponentPlace.
+//   DashSelect, ...); a class whose A, B and C go the usual way names its
+//   ButtonRows and hands them to ButtonsSelect (quenda_select.cpp).
+//   Throws place the opponent with OpponentPlace.
 // - Holds. A class that takes hold of the opponent calls HoldLostCheck
 //   with its holding actions on every tick of ActionBody, so a hold left
 //   early drops the opponent. A sub-object that holds the opponent while
@@ -854,6 +856,10 @@ class CharacterCommon : public CharacterBase {
   // toward or 164 away. A dash keeps the frame of the same dash, keeps the
   // input buffers (only the attack one is dropped) and faces the opponent.
   bool DashSelect(int16_t code, const DashRules& rules);
+  // A, B and C in turn by the class's button rows (move_rows.h); true when
+  // the selection ends there: a move started, or an air button whose normal
+  // could not start keeps the later buttons out of this tick.
+  bool ButtonsSelect(const ButtonRows& rows);
 
   // --- Pieces every body is made of ---
   bool FirstTick() const { return frame == 0 && frameTimer == 0; }
