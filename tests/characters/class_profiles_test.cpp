@@ -32,7 +32,12 @@ struct Identity {
   // the first fight's reset (kAsProfile: where the profile has it).
   int16_t firstGrabXAtBirth = kAsProfile;
   static constexpr int16_t kAsProfile = INT16_MIN;
+  // A class whose constructor writes a whole provisional set of grab
+  // points, replaced by the first fight's reset (null: none).
+  const int16_t (*grabsAtBirth)[2] = nullptr;
 };
+
+constexpr int16_t kCubrinGrabsAtBirth[5][2] = {{-2, -62}, {1, -10}, {24, -18}, {-11, -23}, {21, -22}};
 
 const Identity kIdentities[] = {
     {"bix",
@@ -98,6 +103,14 @@ const Identity kIdentities[] = {
      {{0, 8}, {1, 13}, {10, 14}},
      {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
      {14}},
+    {"cubrin",
+     867,
+     5,
+     {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {23},
+     -2,
+     kCubrinGrabsAtBirth},
 };
 
 const Identity* IdentityOf(const ClassProfile& profile) {
@@ -202,6 +215,11 @@ TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
       const Identity* identity = IdentityOf(profile);
       ASSERT_NE(identity, nullptr);
       for (int p = 0; p < kGrabPointCount; ++p) {
+        if (identity->grabsAtBirth != nullptr) {
+          EXPECT_EQ(character->grabPointX[p], identity->grabsAtBirth[p][0]) << p;
+          EXPECT_EQ(character->grabPointY[p], identity->grabsAtBirth[p][1]) << p;
+          continue;
+        }
         const bool born = p == 0 && identity->firstGrabXAtBirth != Identity::kAsProfile;
         EXPECT_EQ(character->grabPointX[p], born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x) << p;
         EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
