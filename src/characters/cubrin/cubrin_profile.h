@@ -165,6 +165,8 @@ inline constexpr FrameHold kHolds[] = {
     {449, 16, 451},
     {449, 17, 601},
     {449, 18, 901},
+    // The forward C's hop comes down inside its frame 7.
+    {211, 7, 50},
     // The air throw's hold comes down after its turn.
     {249, 9, 240},
     // The rising specials come down in their repeated frames.
