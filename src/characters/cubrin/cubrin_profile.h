@@ -153,6 +153,9 @@ inline constexpr SequenceNeed kSequences[] = {
 };
 
 inline constexpr FrameHold kHolds[] = {
+    // The secret's wind-up gives the slowest walker time to come in from
+    // beyond a normal's reach before the cut-scene freezes it.
+    {316, 1, 100},
     // The counters' guard point stands past the 120 ticks their flash
     // freezes the opponent, so a blow can still meet it.
     {300, 7, 120},
@@ -177,11 +180,26 @@ inline constexpr FrameHold kHolds[] = {
     {303, 9, 60},
 };
 
+// The secret's hover and descent pass quickly, so that its grab comes
+// within the time a grab is given to take hold; the passes, not the
+// frames' lengths, decide its height.
+inline constexpr FrameQuick kQuick[] = {
+    {316, 7, 36, 3},
+};
+
 // The ground throw close by, the air throw, and the secret's grab.
 inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 248, .keys = "8 5*9 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
-    {.id = 316, .keys = "5a 5 5a 2 5b 5c", .gap = 30, .power = 3000, .life = 3000},
+    // The secret's first A strikes on its own: it is pressed out of reach
+    // (so the B and C after it start nothing), and the opponent walks in
+    // until the cut-scene freezes it.
+    {.id = 316,
+     .keys = "a 5 a 2 b c",
+     .gap = 110,
+     .power = 3000,
+     .life = 3000,
+     .opponentKeys = "5*6 6*80"},
 };
 
 // The air throw's hold carries the opponent close beside cubrin.
@@ -211,6 +229,7 @@ inline constexpr ClassProfile kCubrinProfile = [] {
   p.voices = cubrin_profile::kVoices;
   p.sequences = cubrin_profile::kSequences;
   p.holds = cubrin_profile::kHolds;
+  p.quick = cubrin_profile::kQuick;
   p.grabs = cubrin_profile::kGrabs;
   p.drawing = cubrin_profile::kDrawing;
   p.carries = cubrin_profile::kCarries;
