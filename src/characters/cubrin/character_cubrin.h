@@ -114,6 +114,7 @@ class CharacterCubrin : public CharacterCommon {
   void CompanionBig(int index, Tick& tick);
   void LaunchShot(int index, Tick& tick);
   void Trap(int index, Tick& tick);
+  int32_t& TrapFlag(uint16_t id);
   void TrapRemove(int index);
   void WispCaster(int index, Tick& tick);
   void WispRelease(int index, Tick& tick);

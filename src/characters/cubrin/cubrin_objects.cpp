@@ -270,8 +270,16 @@ void CharacterCubrin::CompanionBig(int index, Tick& tick) {
     o.movesInFreeze = 0;
   }
   if (id == 444) {
+    // The shot goes the way the companion faces.
     if (o.frame == 9 && o.frameTimer == 0) {
-      ObjectSpawnAt(tick, 446, o.x + 36 * o.facing, o.y - 56, 0, 1);
+      ObjectDesc& desc = *tick.desc;
+      desc.action = 446;
+      desc.x = o.x + 36 * o.facing;
+      desc.y = o.y - 56;
+      desc.facing = o.facing;
+      desc.blendMode = 0;
+      desc.layer = 1;
+      ObjectSpawn(desc);
     }
     if (o.frame == 14 && o.frameTimer == 0) launchCue = 1;
     if (o.frame == 18 && o.frameTimer == 0) flashAt(o.x, o.y - 40);
@@ -363,23 +371,25 @@ void CharacterCubrin::LaunchShot(int index, Tick& tick) {
 // ---------------------------------------------------------------------------
 // Traps.
 
-void CharacterCubrin::TrapRemove(int index) {
+// The flag of trap 403..408, which mirrors its life.
+int32_t& CharacterCubrin::TrapFlag(uint16_t id) {
   static int32_t CharacterCubrin::*const kFlags[6] = {
       &CharacterCubrin::airTrapOutA,    &CharacterCubrin::airTrapOutB,    &CharacterCubrin::airTrapOutC,
       &CharacterCubrin::groundTrapOutA, &CharacterCubrin::groundTrapOutB, &CharacterCubrin::groundTrapOutC};
-  this->*kFlags[objects[index].action - 403] = 0;
+  return this->*kFlags[std::clamp(id - 403, 0, 5)];
+}
+
+void CharacterCubrin::TrapRemove(int index) {
+  TrapFlag(objects[index].action) = 0;
   ObjectRemove(static_cast<int16_t>(index));
 }
 
 void CharacterCubrin::Trap(int index, Tick& tick) {
-  static int32_t CharacterCubrin::*const kFlags[6] = {
-      &CharacterCubrin::airTrapOutA,    &CharacterCubrin::airTrapOutB,    &CharacterCubrin::airTrapOutC,
-      &CharacterCubrin::groundTrapOutA, &CharacterCubrin::groundTrapOutB, &CharacterCubrin::groundTrapOutC};
   SubObject& o = objects[index];
   const int k = o.action - 403;
   const bool air = k < 3;
   const CharacterBase& opponent = Opponent();
-  this->*kFlags[k] = 1;
+  TrapFlag(o.action) = 1;
   if (objectVarB[index] == 0) {
     o.hitsLeft = 1;
     ++objectVarB[index];
