@@ -7,6 +7,7 @@
 
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/cubrin/cubrin_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
@@ -39,6 +40,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kJaskProfile,
     &kNuspaProfile,
     &kTrovelProfile,
+    &kCubrinProfile,
 };
 
 // The profile of the built class with this data name; null for a class

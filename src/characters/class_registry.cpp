@@ -5,6 +5,7 @@
 #include "characters/bix/character_bix.h"
 #include "characters/brustelk/character_brustelk.h"
 #include "characters/class_profiles.h"
+#include "characters/cubrin/character_cubrin.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
@@ -47,6 +48,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
     {&kTrovelProfile, Make<CharacterTrovel>},
+    {&kCubrinProfile, Make<CharacterCubrin>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

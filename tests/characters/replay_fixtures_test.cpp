@@ -20,6 +20,7 @@
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/cubrin/cubrin_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
@@ -497,6 +498,34 @@ const Fixture kFixtures[] = {
       {{}, 60},
       {{DIK_J, DIK_D}, 2},
       {{}, 120}}},
+    // Cubrin against bix: an anti-air trap, the companion's dive called
+    // once it has settled, a wisp, the rising special, a walk in and a
+    // jump-in air C.
+    {"cubrin_companion_wisp_and_trap",
+     &kCubrinProfile,
+     &kBixProfile,
+     {{{}, 300},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G, DIK_W}, 2},
+      {{}, 90},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_J}, 40},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 14},
+      {{DIK_E}, 2},
+      {{}, 80}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

@@ -73,8 +73,10 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("jask", 1071, 5, {{0, 23}, {1, 24}, {10, 20}}, {10, 190, 0.95, 0.95, false}));
   classes.push_back(entry("trovel", 624, 8, {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},
                           {170, 40, 1.0, 1.05, true}));
+  // Cubrin's build, short and thick, stays tall enough for the air throws
+  // of every class to reach it and slim enough for its own close throw.
   classes.push_back(entry("cubrin", 867, 5, {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
-                          {200, 100, 0.85, 1.3, false}));
+                          {200, 100, 0.9, 1.15, false}));
   // Fendro's build leaves room for every class's close throw (polv's
   // reaches within 30).
   classes.push_back(entry("fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {260, 10, 1.15, 1.0, true}));
