@@ -18,6 +18,7 @@
 #include "characters/quenda/quenda_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/welta/welta_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
@@ -33,6 +34,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kFendroProfile,
     &kJaskProfile,
     &kNuspaProfile,
+    &kWeltaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

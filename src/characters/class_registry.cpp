@@ -16,6 +16,7 @@
 #include "characters/quenda/character_quenda.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
+#include "characters/welta/character_welta.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
+    {&kWeltaProfile, Make<CharacterWelta>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
