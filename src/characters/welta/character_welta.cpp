@@ -28,6 +28,9 @@ const MovementValues CharacterWelta::kMovement = [] {
   m.guardSwitchesInPlace = false;
   // The air recovery falls at its end.
   m.airRecoveryLoopLast = 0;
+  // 165 and 166 are welta's own air moves, not diving dashes: a move that
+  // cuts them short keeps the gravity they gave.
+  m.airDashDives = false;
   // The air heat release flashes on frames 1 and 2, like the ground one.
   m.airReleaseFlash = AirReleaseFlash::ByFrame;
   return m;
