@@ -16,6 +16,12 @@
 #include "character/character_common.h"
 #include "characters/welta/welta_profile.h"
 
+namespace welta {
+// Moves more than one of welta's files names.
+inline constexpr uint16_t kActionGroundBurst = 303;
+inline constexpr uint16_t kActionSecretSuper = 309;
+}  // namespace welta
+
 class CharacterWelta : public CharacterCommon {
  public:
   static const MovementValues kMovement;

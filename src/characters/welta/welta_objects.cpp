@@ -17,8 +17,6 @@ constexpr uint16_t kObjectShard = 430;
 constexpr uint16_t kObjectShardTrail = 431;
 constexpr uint16_t kObjectSecretCounter = 439;
 
-constexpr uint16_t kActionGroundBurst = 303;
-constexpr uint16_t kActionSecretSuper = 309;
 
 // The wave's drop: frames 0 to 7 play twice, then it falls on frame 8 and
 // lands on 9, its impact this far ahead of it.
@@ -33,8 +31,6 @@ constexpr int kShardCount = 6;
 
 // The secret super's counter brings out its pieces 442..447 on these ticks.
 constexpr int32_t kCounterTicks[6] = {150, 210, 270, 300, 330, 339};
-
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
@@ -74,7 +70,7 @@ bool CharacterWelta::OwnObjectBody(int index, Tick& tick) {
       return true;
     case 432:
     case 434:
-    case 435: AttachedPass(index, kActionSecretSuper, tick); return true;
+    case 435: AttachedPass(index, welta::kActionSecretSuper, tick); return true;
     case 433: SecretScreen(index, tick); return true;
     case 436:
     case 437:
@@ -136,7 +132,8 @@ void CharacterWelta::Wave(int index, Tick& tick) {
     object.vy += 0.105;
     if (object.vy > 0) object.vy = 0;
   }
-  if (object.frame < kWaveDropFrame && Between(action, 50, 156)) {
+  // Hit, held or guarding before the drop, welta loses its wave.
+  if (object.frame < kWaveDropFrame && action >= 50 && action <= 156) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }
@@ -241,7 +238,7 @@ void CharacterWelta::RainPiece(int index, const Tick& tick) {
 // repeat until the burst reaches its frame 13.
 void CharacterWelta::Flank(int index, const Tick& tick) {
   SubObject& object = objects[index];
-  const bool bursting = action == kActionGroundBurst;
+  const bool bursting = action == welta::kActionGroundBurst;
   if (bursting) object.x = x + 10 * object.facing;
   bool ended;
   if (ObjectAdvance(object, tick, ended) && object.frame == 9 && bursting && frame < 13) {
@@ -342,7 +339,7 @@ void CharacterWelta::Shard(int index, Tick& tick) {
 void CharacterWelta::SecretScreen(int index, const Tick& tick) {
   SubObject& object = objects[index];
   object.alwaysVisible = 30000;
-  if (action != kActionSecretSuper) {
+  if (action != welta::kActionSecretSuper) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }
@@ -366,7 +363,7 @@ void CharacterWelta::SecretPiece(int index, const Tick& tick, int lastFrame) {
   SubObject& object = objects[index];
   const bool screen = lastFrame == 53;
   if (screen) object.alwaysVisible = 30000;
-  if (action != kActionSecretSuper || frame > lastFrame) {
+  if (action != welta::kActionSecretSuper || frame > lastFrame) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }
@@ -380,7 +377,7 @@ void CharacterWelta::SecretPiece(int index, const Tick& tick, int lastFrame) {
 
 void CharacterWelta::SecretCounter(int index, Tick& tick) {
   SubObject& object = objects[index];
-  if (action != kActionSecretSuper || frame > 54) {
+  if (action != welta::kActionSecretSuper || frame > 54) {
     ObjectRemove(static_cast<int16_t>(index));
     return;
   }

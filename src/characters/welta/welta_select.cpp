@@ -46,7 +46,6 @@ constexpr CommandRow kCommandRows[] = {
 // No air dash by command: the stick's air actions take their place.
 constexpr DashRules kWeltaDashes{.airDashLimit = 0, .airDashUsesAirAction = false};
 
-constexpr uint16_t kActionSecretSuper = 309;
 constexpr uint16_t kActionCloseB = 201;
 constexpr double kCloseBReach = 110;
 
@@ -87,7 +86,7 @@ void CharacterWelta::ActionSelect() {
   }
   // The secret super asks for the motion, a full gauge and the ground, and
   // nothing of the life.
-  if (command == kCommandSecretWelta && power >= 3000 && Grounded() && MoveTry(kActionSecretSuper)) return;
+  if (command == kCommandSecretWelta && power >= 3000 && Grounded() && MoveTry(welta::kActionSecretSuper)) return;
   if (CommandRowsTry(kCommandRows)) return;
   if (DashSelect(command, kWeltaDashes)) return;
 

@@ -12,10 +12,8 @@
 namespace {
 
 constexpr uint16_t kActionRain = 300;
-constexpr uint16_t kActionGroundBurst = 303;
 constexpr uint16_t kActionQuietStand = 304;
 constexpr uint16_t kActionAirBurst = 306;
-constexpr uint16_t kActionSecretSuper = 309;
 
 constexpr int32_t kSuperCost = 3000;
 constexpr uint8_t kDarken = 176;
@@ -27,10 +25,10 @@ constexpr int32_t kCameraFrames = 3;
 bool CharacterWelta::SuperBody(Tick& tick) {
   switch (action) {
     case kActionRain: Rain(tick); return true;
-    case kActionGroundBurst: GroundBurst(tick); return true;
+    case welta::kActionGroundBurst: GroundBurst(tick); return true;
     case kActionQuietStand: StandStill(tick); return true;
     case kActionAirBurst: AirBurst(tick); return true;
-    case kActionSecretSuper: SecretSuper(tick); return true;
+    case welta::kActionSecretSuper: SecretSuper(tick); return true;
     default: return false;
   }
 }

@@ -58,7 +58,7 @@ TEST_F(WeltaCpuTest, PassesOfEachLevelByTheirDraws) {
       {"dash in on a guard", 4, [](W&, W& o) { o.action = 150; }, {{200, 256}, {999, 1000}, {0, 5000}}, "", 0, 0, 1, 0},
       // The standing just guard far off: A's byte of 2 is no press.
       {"just guard row g", 1, [](W& c, W& o) { c.action = 169, o.x = 240 + 110; }, {{7999, 8000}, {99, 100}, {0, 100}},
-       "A2", 0, 0, 99, 0},
+       "A(2)", 0, 0, 99, 0},
       {"just guard row k", 1, [](W& c, W&) { c.action = 169, c.power = 2500; },
        {{7999, 8000}, {0, 100}, {0, 100}}, "", 0, 0, 102, 0},
       // The wall bounce's draw over an empty range, then the pass goes on.

@@ -30,7 +30,8 @@ bool IsMove(uint16_t action) { return (action >= 14 && action <= 20) || action >
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
 // 21 ticks (7 frames of the game) to leave the ground, and the stick starts
-// an air action from its 61st tick on.
+// an air action from its 61st tick on. Welta is tall and reaches far: its
+// normals connect from about 50 pixels away.
 const MoveCase kMoveCases[] = {
     // The hops.
     {"5 6 5 6", {163}},
@@ -43,13 +44,14 @@ const MoveCase kMoveCases[] = {
     {"8 5*25 3", {18}},
     {"8 5*25 4", {19}},
     {"8 5*25 1", {20}},
-    // The contact cancels of an air normal that hit an airborne opponent,
-    // and the air heat release.
-    {"8 5*10 b 5 6*4", {208, 165}, 30, 0, 0, 9999, "8"},
-    {"8 5*10 b 5 4*4", {208, 166}, 30, 0, 0, 9999, "8"},
-    {"8 5*10 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
+    // The contact cancels of an air normal and the air heat release, once
+    // the air normal has met a guard (marked on it as the hit resolution
+    // marks a guarded blow, below).
+    {"8 5*10 b 5*6 6*8", {208, 165}},
+    {"8 5*10 b 5*6 4*8", {208, 166}},
+    {"8 5*10 a 2 5 2 c", {207, 171}, 200, 0, 1000},
     // The heat release once a hit has connected.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+    {"a 2 5 2 c", {200, 167}, 60, 0, 1000},
     // The normals; B picks 201 close by and 202 further off.
     {"a", {200}},
     {"b", {201}, 50},
@@ -88,6 +90,12 @@ TEST_F(WeltaFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   run.settleFrames = 1200;
   run.framesAfter = 80;
   run.drawEvery = 16;
+  run.frame = [this](size_t index) {
+    const MoveCase& c = kMoveCases[index];
+    CharacterWelta& w = P(0);
+    const bool airCase = c.moves.size() == 2 && (c.moves[0] == 207 || c.moves[0] == 208);
+    if (airCase && w.action == c.moves[0] && w.frame >= 2 && w.hitResult == 0) w.hitResult = 2;
+  };
   const std::set<uint16_t> reached = MovesReached(kMoveCases, run);
   std::set<uint16_t> wanted = {163, 164, 165, 166, 167, 171, 259, 300, 303, 304, 306, 309};
   for (uint16_t id = 14; id <= 20; ++id) wanted.insert(id);

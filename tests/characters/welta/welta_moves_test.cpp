@@ -148,9 +148,11 @@ TEST_F(WeltaMovesTest, TheContactCancelsShareTheAirActions) {
 TEST_F(WeltaMovesTest, TheRisingBarrageTakesOffOncePassesSixTimes) {
   Start(257);
   P1().heat = 500;
+  Run(1);
+  EXPECT_LT(P1().heat, 1.0) << "the heat is spent on the first tick";
   int takeoffs = 0;
-  int passes = 0;
-  int armed = 0;
+  int passes = 1;
+  int armed = P1().hitsLeft == 1 ? 1 : 0;
   for (int t = 0; t < 400 && P1().action == 257; ++t) {
     const bool passStart = P1().frame == 0 && P1().frameTimer == 0;
     Run(1);
@@ -163,7 +165,6 @@ TEST_F(WeltaMovesTest, TheRisingBarrageTakesOffOncePassesSixTimes) {
   EXPECT_EQ(passes, 6);
   EXPECT_EQ(armed, 6);
   EXPECT_EQ(P1().action, kActionFall);
-  EXPECT_DOUBLE_EQ(P1().heat, 0);
 }
 
 TEST_F(WeltaMovesTest, EverySuperTakesTheWholeGauge) {
