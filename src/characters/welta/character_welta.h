@@ -75,6 +75,9 @@ class CharacterWelta : public CharacterCommon {
   void GroundNormal(Tick& tick);
   void CrouchingC(Tick& tick);
   void AirNormal(Tick& tick);
+  // The blow every palm strike deals on frame 4: on the ground with its
+  // dust and ending in the stand, in the air ending in the fall.
+  void PalmBlow(Tick& tick, bool grounded, bool flash);
   void PalmStrike(Tick& tick);
   void AirPalmStrike(Tick& tick);
   void HeatPalmStrike(Tick& tick);

@@ -192,19 +192,29 @@ void CharacterWelta::AirNormal(Tick& tick) {
   if (ended) EndFall();
 }
 
-void CharacterWelta::PalmStrike(Tick& tick) {
-  if (FirstTick()) VelocityClear();
+// The palm strikes' blow on frame 4 (with the dust at the body on the
+// ground, the flash behind welta where it has one), then the step; a new
+// frame below 5 may connect again.
+void CharacterWelta::PalmBlow(Tick& tick, bool grounded, bool flash) {
   if (FrameStarts(4)) {
-    tick.desc->mirrored = facing != 1 ? 1 : 0;
-    EffectAt(tick, sfx::kDashDust, 0, 0, 1);
+    if (grounded) {
+      tick.desc->mirrored = facing != 1 ? 1 : 0;
+      EffectAt(tick, sfx::kDashDust, 0, 0, 1);
+    }
     hitsLeft = 1;
     power = static_cast<int16_t>(power + 45);
     voiceRequest = 1;
-    Spawn(tick, kObjectPalmFlash, std::trunc(x) - 80 * facing, std::trunc(y) - 40);
+    if (flash) Spawn(tick, kObjectPalmFlash, std::trunc(x) - 80 * facing, std::trunc(y) - 40);
   }
   bool ended;
   AdvanceClearingHits(tick, 5, ended);
-  if (ended) EndStand();
+  if (ended && grounded) EndStand();
+  if (ended && !grounded) EndFall();
+}
+
+void CharacterWelta::PalmStrike(Tick& tick) {
+  if (FirstTick()) VelocityClear();
+  PalmBlow(tick, true, true);
 }
 
 // In the air the flight slows to three tenths and sinks no faster than 0.3
@@ -217,15 +227,7 @@ void CharacterWelta::AirPalmStrike(Tick& tick) {
   }
   vy += 0.01;
   if (vy > 0.3) vy = 0.3;
-  if (FrameStarts(4)) {
-    hitsLeft = 1;
-    power = static_cast<int16_t>(power + 45);
-    voiceRequest = 1;
-    Spawn(tick, kObjectPalmFlash, std::trunc(x) - 80 * facing, std::trunc(y) - 40);
-  }
-  bool ended;
-  AdvanceClearingHits(tick, 5, ended);
-  if (ended) EndFall();
+  PalmBlow(tick, false, true);
 }
 
 void CharacterWelta::HeatPalmStrike(Tick& tick) {
@@ -237,16 +239,7 @@ void CharacterWelta::HeatPalmStrike(Tick& tick) {
     hitsLeft = 1;
   }
   if (FrameStarts(2)) Spawn(tick, kObjectEdgeSpark, std::trunc(x), std::trunc(y));
-  if (FrameStarts(4)) {
-    tick.desc->mirrored = facing != 1 ? 1 : 0;
-    EffectAt(tick, sfx::kDashDust, 0, 0, 1);
-    hitsLeft = 1;
-    power = static_cast<int16_t>(power + 45);
-    voiceRequest = 1;
-  }
-  bool ended;
-  AdvanceClearingHits(tick, 5, ended);
-  if (ended) EndStand();
+  PalmBlow(tick, true, false);
 }
 
 bool CharacterWelta::RisingLand() {
