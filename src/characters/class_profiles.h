@@ -22,6 +22,7 @@
 #include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/welta/welta_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kTilborProfile,
@@ -41,6 +42,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kNuspaProfile,
     &kTrovelProfile,
     &kCubrinProfile,
+    &kWeltaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -20,6 +20,7 @@
 #include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
+#include "characters/welta/character_welta.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kNuspaProfile, Make<CharacterNuspa>},
     {&kTrovelProfile, Make<CharacterTrovel>},
     {&kCubrinProfile, Make<CharacterCubrin>},
+    {&kWeltaProfile, Make<CharacterWelta>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -129,6 +129,12 @@ const Identity kIdentities[] = {
      {23},
      -2,
      {{-2, -62}, {1, -10}, {24, -18}, {-11, -23}, {21, -22}}},
+    {"welta",
+     1238,
+     4,
+     {{0, 1}, {1, 6}, {2, 23}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {19}},
 };
 
 const Identity* IdentityOf(const ClassProfile& profile) {

@@ -35,6 +35,7 @@
 #include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/welta/welta_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -526,6 +527,37 @@ const Fixture kFixtures[] = {
       {{}, 14},
       {{DIK_E}, 2},
       {{}, 80}}},
+    // Welta against bix: a palm strike, a ground wave, a slowing shot, a
+    // jump with an air move started by the stick alone, the hop forward
+    // and the rising hit.
+    {"welta_waves_air_moves_and_hops",
+     &kWeltaProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 70},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 22},
+      {{DIK_J}, 4},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 2},
+      {{}, 40},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 90}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
