@@ -11,6 +11,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
+#include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -29,6 +30,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kDolvekProfile,
     &kQuendaProfile,
     &kPlintoProfile,
+    &kHoskelProfile,
     &kVutProfile,
     &kFendroProfile,
     &kJaskProfile,

@@ -9,6 +9,7 @@
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
 #include "characters/gorwen/character_gorwen.h"
+#include "characters/hoskel/character_hoskel.h"
 #include "characters/jask/character_jask.h"
 #include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
@@ -37,6 +38,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kHoskelProfile, Make<CharacterHoskel>},
     {&kVutProfile, Make<CharacterVut>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
