@@ -59,8 +59,6 @@ constexpr MovementValues kMovement = [] {
   return m;
 }();
 
-double Whole(double v) { return std::trunc(v); }
-
 }  // namespace
 
 CharacterHoskel::CharacterHoskel(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
@@ -224,13 +222,15 @@ void CharacterHoskel::AirDashLanding(Tick& tick) {
   vy = 0;
   if (FirstTick()) {
     ScreenShake(3, 0);
-    EffectAt(tick, 3, 0, 2, 0);
-    soundEffectRequest = 7;
+    EffectAt(tick, kEffectStamp, 0, 2, 0);
+    soundEffectRequest = kSoundThud;
   }
   bool ended;
   if (Advance(tick, ended) && frame + 1 == tick.frameCount) FacingUpdate();
   if (ended) EndStandUpOrCrouch();
 }
+
+double CharacterHoskel::Whole(double v) { return std::trunc(v); }
 
 bool CharacterHoskel::AdvanceCut(const Tick& tick, int cut, bool& ended) {
   ended = false;

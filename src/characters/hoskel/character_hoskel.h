@@ -120,6 +120,13 @@ class CharacterHoskel : public CharacterCommon {
   void PlayOut(int index, const Tick& tick);
 
   // --- Pieces of hoskel's bodies ---
+  // The swings, the stamp of a landing, and its dust.
+  static constexpr uint8_t kSoundSwing = sfx::kSwing;
+  static constexpr uint8_t kSoundLightSwing = sfx::kLightSwing;
+  static constexpr uint8_t kSoundThud = 7;
+  static constexpr uint16_t kEffectStamp = 3;
+  // Whole pixels, toward zero.
+  static double Whole(double v);
   // frameTimer + 1; the frame ends at its duration or once frameTimer
   // reaches `cut`, whichever comes first (kNoCut: at its duration).
   static constexpr int kNoCut = 0x7fffffff;

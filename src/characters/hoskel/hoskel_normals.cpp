@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr uint8_t kSoundSwing = sfx::kSwing;
-constexpr uint8_t kSoundLightSwing = sfx::kLightSwing;
-constexpr uint8_t kSoundThud = 7;
 constexpr uint8_t kSoundHopLanding = sfx::kLanding;
 
 constexpr uint16_t kHeldThrown = 107;
@@ -152,7 +149,7 @@ void CharacterHoskel::FarB(Tick& tick) {
     if (frame > 5 && frame < 10) {
       frame = 10;
       ScreenShake(3, 0);
-      EffectOffset(tick, 3, 30, 0, 2, 0);
+      EffectOffset(tick, kEffectStamp, 30, 0, 2, 0);
       soundEffectRequest = kSoundThud;
     }
     vy = 0;

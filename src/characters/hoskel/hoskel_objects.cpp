@@ -3,8 +3,6 @@
 // sparks, the escorts of its flights with their hit pieces, the piece the
 // secret rush throws and the stance's lobbed pieces. Ids 404, 418 to 426 and
 // 430 to 494 have no body and do nothing.
-#include <cmath>
-
 #include "characters/hoskel/character_hoskel.h"
 #include "context/game_context.h"
 
@@ -18,8 +16,6 @@ constexpr uint8_t kSoundKick = 2;
 
 // Below the ground by this much, a falling piece is gone.
 constexpr double kGoneBelow = 60;
-
-double Whole(double v) { return std::trunc(v); }
 
 bool FirstTickOf(const SubObject& s) { return s.frame == 0 && s.frameTimer == 0; }
 

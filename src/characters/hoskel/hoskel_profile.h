@@ -149,9 +149,9 @@ inline constexpr FrameHold kHolds[] = {
     // frame 5 of the bomb supers for six ticks a level, frame 1 of the
     // triple lunge for three ticks a level less than 39, frame 9 of the lob
     // and frame 4 of the balls for three a level.
-    {264, 11, 30},
-    {265, 11, 30},
-    {266, 11, 30},
+    {264, 11, 40},
+    {265, 11, 40},
+    {266, 11, 40},
     {300, 5, 60},
     {301, 5, 60},
     {302, 5, 60},

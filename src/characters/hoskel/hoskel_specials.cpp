@@ -13,12 +13,8 @@ using hoskel::ActionIdStancePowerUp;
 
 namespace {
 
-constexpr uint8_t kSoundSwing = sfx::kSwing;
-constexpr uint8_t kSoundLightSwing = sfx::kLightSwing;
-constexpr uint8_t kSoundThud = 7;
 constexpr uint8_t kSoundEx = 11;
 constexpr uint16_t kEffectEx = 33;
-constexpr uint16_t kEffectDust = 3;
 constexpr int16_t kSpecialPower = 45;
 
 // The stance's follow-up frame, and the frame it goes on from when a
@@ -125,7 +121,9 @@ void CharacterHoskel::Uppercut(Tick& tick) {
     } else if (frame == 5) {
       frame = static_cast<uint16_t>(pl == 9 ? 8 : pl >= 6 ? 7 : pl >= 3 ? 6 : 5);
       return;
-    } else if (frame >= 6 && frame <= 8) {
+    } else if (frame >= 6 && frame <= 9) {
+      // The frame after the rising one, reached by stepping, is always 9,
+      // where the climb slows.
       frame = 9;
       ay = 0.035;
       vx *= 0.3;
@@ -342,7 +340,7 @@ void CharacterHoskel::StanceA(Tick& tick) {
     VelocityClear();
     frame = 8;
     ScreenShake(3, 0);
-    EffectOffset(tick, kEffectDust, 30, 0, 2, 0);
+    EffectOffset(tick, kEffectStamp, 30, 0, 2, 0);
     soundEffectRequest = kSoundThud;
     return;
   }

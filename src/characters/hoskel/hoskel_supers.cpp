@@ -1,7 +1,5 @@
 // Hoskel's supers: the bombs left on a timer, the steered flights with two
 // escorts, and the secret rush that ends by bouncing off a wall.
-#include <cmath>
-
 #include "characters/hoskel/character_hoskel.h"
 #include "context/game_context.h"
 
@@ -12,7 +10,7 @@ constexpr uint16_t kObjectUpperEscort = 413;
 constexpr uint16_t kObjectLowerEscort = 414;
 constexpr uint16_t kObjectThrownPiece = 417;
 constexpr uint16_t kObjectLargeExplosion = 411;
-constexpr uint16_t kEffectDust = 31;
+constexpr uint16_t kEffectRushDust = 31;
 constexpr uint16_t kEffectSecondFlash = 71;
 constexpr uint16_t kEffectFinish = 52;
 constexpr uint8_t kSoundFinish = 22;
@@ -137,7 +135,7 @@ void CharacterHoskel::Rush(Tick& tick) {
   }
   if (FrameStarts(12) || FrameStarts(15)) {
     tick.desc->mirrored = f < 0 ? 1 : 0;
-    EffectOffset(tick, kEffectDust, frame == 15 ? 20 : 0, 0, 0, 1);
+    EffectOffset(tick, kEffectRushDust, frame == 15 ? 20 : 0, 0, 0, 1);
   }
   bool ended;
   if (Advance(tick, ended)) {
