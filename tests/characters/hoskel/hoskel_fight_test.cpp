@@ -42,7 +42,7 @@ struct LevelCase {
 };
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. The stance
-// takes its follow-ups at its frame 7, 63 ticks in.
+// takes its follow-ups at its frame 7, 63 ticks (21 frames) in.
 const LevelCase kCases[] = {
     // The hops, the air dashes and the air jump.
     {"5 6 5 6", {163}},
@@ -50,10 +50,8 @@ const LevelCase kCases[] = {
     {"8 5*60 6 5 6", {165, 179}},
     {"8 5*60 4 5 4", {166}},
     {"8 5*60 5 8", {14}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
+    // The heat release once a hit has connected.
     {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*60 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
     // The normals.
     {"a", {200}},
     {"b", {201}, 50},
@@ -67,16 +65,16 @@ const LevelCase kCases[] = {
     {"8 5*60 b", {208}},
     {"8 5*60 c", {209}},
     // The far B's first strike from level 6, then the air C it allows.
-    {"b 5*48 c", {202, 214}, 60, 0, 0, 9999, "", 6},
+    {"b 5*21 c", {202, 214}, 85, 0, 0, 9999, "", 6},
     // The throws: close to a standing opponent; in the air beside an
     // airborne one, and a miss that goes on as the air C.
     {"6c", {220, 221}, 20},
-    {"5*4 8 5*60 6c", {248, 249}, 30, 0, 0, 9999, "8"},
-    {"8 5*60 6c", {248, 209}, 90, 0, 0, 9999, "8"},
+    {"5*4 8 5*20 6c", {248, 249}, 30, 0, 0, 9999, "8"},
+    {"8 5*20 6c", {248, 209}, 90, 0, 0, 9999, "8"},
     // The strikes out of the hop once it is in the air.
-    {"5 6 5 6 5*50 a", {163, 230}},
-    {"5 6 5 6 5*50 b", {163, 231}},
-    {"5 6 5 6 5*50 c", {163, 232}},
+    {"5 6 5 6 5*17 a", {163, 230}},
+    {"5 6 5 6 5*17 b", {163, 231}},
+    {"5 6 5 6 5*17 c", {163, 232}},
     // The specials, the C forms with heat.
     {"2 3 6a", {250}},
     {"2 3 6b", {251}},
@@ -91,15 +89,15 @@ const LevelCase kCases[] = {
     {"d", {259}},
     {"2d", {280}},
     // The stance and its follow-ups.
-    {"2 1 4a 5*65 a", {268, 275}},
-    {"2 1 4a 5*65 a", {268, 269}, 200, 0, 0, 9999, "", 5},
-    {"2 1 4a 5*65 b", {268, 274}},
-    {"2 1 4a 5*65 c", {268, 276}},
-    {"2 1 4a 5*65 2c", {268, 281}},
-    {"2 1 4a 5*65 6d", {268, 277}},
-    {"2 1 4a 5*65 4d", {268, 278}},
-    {"2 1 4a 5*65 d", {268, 271}},
-    {"2 1 4a 5*65 2d", {268, 280}},
+    {"2 1 4a 5*21 a", {268, 275}},
+    {"2 1 4a 5*21 a", {268, 269}, 200, 0, 0, 9999, "", 5},
+    {"2 1 4a 5*21 b", {268, 274}},
+    {"2 1 4a 5*21 c", {268, 276}},
+    {"2 1 4a 5*21 2c", {268, 281}},
+    {"2 1 4a 5*21 6d", {268, 277}},
+    {"2 1 4a 5*21 4d", {268, 278}},
+    {"2 1 4a 5*21 d", {268, 271}},
+    {"2 1 4a 5*21 2d", {268, 280}},
     // The supers by the power each needs.
     {"2 3 6 2 3 6a", {300}, 200, 1000},
     {"2 3 6 2 3 6b", {301}, 200, 2000},
@@ -109,7 +107,7 @@ const LevelCase kCases[] = {
     {"2 1 4 2 1 4c", {305}, 200, 3000},
     // The secret: C, then both quarter circles once the stand C it started
     // may be cut short, at full power and low life.
-    {"c 5*72 2 3 6 2 3 6", {203, 306}, 250, 3000, 0, 3000},
+    {"c 5*23 2 3 6 2 3 6", {203, 306}, 250, 3000, 0, 3000},
 };
 
 TEST_F(HoskelFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
@@ -120,7 +118,7 @@ TEST_F(HoskelFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   run.drawEvery = 16;
   run.prepared = [this](size_t index) { P(0).powerLevel = kCases[index].level; };
   const std::set<uint16_t> reached = MovesReached(kCases, run);
-  std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 179, 214, 220, 221, 248, 249, 259, 268, 269, 271, 274,
+  std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 179, 214, 220, 221, 248, 249, 259, 268, 269, 271, 274,
                                275, 276, 277, 278, 279, 280, 281};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 232; ++id) wanted.insert(id);

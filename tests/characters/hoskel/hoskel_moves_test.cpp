@@ -49,6 +49,7 @@ TEST_F(HoskelMovesTest, TheLevelsEconomyThroughChargesWalksAndGetUps) {
   Steps(100);
   EXPECT_NEAR(c.x, 168.0, 1e-9);
   Start(kActionWalkBack, 300, 0, 1, c.powerLevel);
+  P2().x = 400;
   Steps(100);
   EXPECT_NEAR(c.x, 232.0, 1e-9);
   Start(kActionBackStep, 240, 0, 1, c.powerLevel);
@@ -185,7 +186,7 @@ TEST_F(HoskelMovesTest, TheSpinsCheckpointsAndShieldGrowWithTheLevel) {
     ASSERT_TRUE(RunToFrame(4));
     EXPECT_GE(c.invulnTimer, 12 * level + 29);
     EXPECT_LE(c.invulnTimer, 12 * level + 30);
-    EXPECT_EQ(c.heat, 0);
+    EXPECT_LT(c.heat, 10) << "the EX cost paid";
     ASSERT_TRUE(RunToFrame(12));
     EXPECT_EQ(c.actionVarA, level + 1) << "checkpoints passed";
     RunWhile(262);

@@ -3,6 +3,7 @@
 // that play out once their flight is over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "hoskel_rig.h"
@@ -55,7 +56,7 @@ TEST_F(HoskelObjectsTest, LifeCyclesLeftToThemselves) {
   EXPECT_EQ(Obj(ball).y, 0);
   EXPECT_EQ(Obj(ball).layer, 1);
   const int left = ObjectStepsWhile(ball, 100, 401);
-  EXPECT_EQ(left, 6) << "frames 1 and 2, three ticks each";
+  EXPECT_EQ(left, 4) << "frame 1 goes on with the ticks frame 0 ran: one tick, then frame 2's three";
 }
 
 // The kick: only the ball's own special, at its frame 6, with the ball
@@ -160,7 +161,7 @@ TEST_F(HoskelObjectsTest, TheBombsBlastOnTheirTimers) {
         ++expected;
         bool found = false;
         for (int s : after) {
-          found |= Obj(s).action == b.id && Obj(s).x == x + b.dx && Obj(s).y == y + b.dy;
+          found |= Obj(s).action == b.id && Obj(s).x == std::trunc(x) + b.dx && Obj(s).y == std::trunc(y) + b.dy;
         }
         EXPECT_TRUE(found) << "blast at " << t;
       }
