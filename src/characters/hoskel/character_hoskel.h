@@ -118,6 +118,7 @@ class CharacterHoskel : public CharacterCommon {
   void ThrownPiece(int index, const Tick& tick);
   void LobbedPiece(int index, const Tick& tick);
   void PlayOut(int index, const Tick& tick);
+  static void DropToGround(SubObject& s);
 
   // --- Pieces of hoskel's bodies ---
   // The swings, the stamp of a landing, and its dust.

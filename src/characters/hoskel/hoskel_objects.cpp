@@ -60,6 +60,19 @@ bool CharacterHoskel::ObjectBody(int index, Tick& tick) {
   }
 }
 
+// The pop a ball or bomb leaves hoskel's hand with falls in its frame 0
+// and lands into frame 1, in front.
+void CharacterHoskel::DropToGround(SubObject& s) {
+  if (s.frame != 0) return;
+  s.vy += 0.045;
+  if (s.y + s.vy > 0) {
+    s.y = 0;
+    s.vx = s.vy = 0;
+    s.frame = 1;
+    s.layer = 1;
+  }
+}
+
 void CharacterHoskel::PlayOut(int index, const Tick& tick) {
   if (ObjectAdvance(objects[index], tick)) ObjectRemove(static_cast<int16_t>(index));
 }
@@ -101,15 +114,7 @@ void CharacterHoskel::Ball(int index, Tick& tick) {
     s.vy = -1.2;
     voiceRequest = 0;
   }
-  if (s.frame == 0) {
-    s.vy += 0.045;
-    if (s.y + s.vy > 0) {
-      s.y = 0;
-      s.vx = s.vy = 0;
-      s.frame = 1;
-      s.layer = 1;
-    }
-  }
+  DropToGround(s);
   if (kind != 1 && s.frame >= 5 && s.y + s.vy > 0) s.shadowOn = 0;
   const double gap = x - s.x;
   const bool inFront = facing == -1 ? gap > 0 && gap < 60 : gap > -60 && gap < 0;
@@ -165,15 +170,7 @@ void CharacterHoskel::Bomb(int index, Tick& tick) {
     s.vy = -1.2;
     voiceRequest = 0;
   }
-  if (s.frame == 0) {
-    s.vy += 0.045;
-    if (s.y + s.vy > 0) {
-      s.y = 0;
-      s.vx = s.vy = 0;
-      s.frame = 1;
-      s.layer = 1;
-    }
-  }
+  DropToGround(s);
   if (s.frame == 5) {
     struct Blast {
       int32_t timer;
