@@ -12,6 +12,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
+#include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
@@ -35,6 +36,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kDolvekProfile,
     &kQuendaProfile,
     &kPlintoProfile,
+    &kHoskelProfile,
     &kVutProfile,
     &kLunketProfile,
     &kFendroProfile,

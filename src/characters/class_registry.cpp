@@ -10,6 +10,7 @@
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
 #include "characters/gorwen/character_gorwen.h"
+#include "characters/hoskel/character_hoskel.h"
 #include "characters/jask/character_jask.h"
 #include "characters/lunket/character_lunket.h"
 #include "characters/nuspa/character_nuspa.h"
@@ -43,6 +44,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kHoskelProfile, Make<CharacterHoskel>},
     {&kVutProfile, Make<CharacterVut>},
     {&kLunketProfile, Make<CharacterLunket>},
     {&kFendroProfile, Make<CharacterFendro>},

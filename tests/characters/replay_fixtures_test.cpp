@@ -25,6 +25,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
+#include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
@@ -419,6 +420,35 @@ const Fixture kFixtures[] = {
       {{DIK_LEFT}, 20},
       {{DIK_DOWN, DIK_AT}, 2},
       {{}, 80}}},
+    // Hoskel against bix: a charge that raises the level, a ball set down
+    // and kicked, the stance into its lunges, the low hop, and a jump into
+    // an air dash its launcher releases.
+    {"hoskel_charge_ball_stance",
+     &kHoskelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 110},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 64},
+      {{DIK_E}, 2},
+      {{}, 120},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 2},
+      {{}, 60},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 1},
+      {{}, 100}}},
     // Nuspa against bix: walks in with a B whose spark throws drops (drawn
     // from the stream) and catches what falls on it, a dash strike, a
     // ground burst, a jumping B and the run into its A.
