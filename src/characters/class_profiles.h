@@ -16,6 +16,7 @@
 #include "characters/quenda/quenda_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/yalde/yalde_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
@@ -27,6 +28,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kYaldeProfile,
     &kFendroProfile,
     &kJaskProfile,
 };

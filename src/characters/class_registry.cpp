@@ -14,6 +14,7 @@
 #include "characters/quenda/character_quenda.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
+#include "characters/yalde/character_yalde.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kYaldeProfile, Make<CharacterYalde>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
 };

@@ -1,0 +1,30 @@
+// Yalde's tests on the class rig: two yalde characters over small data
+// written for the tests, every sequence yalde's code addresses as long as
+// its profile asks and one file frame (three ticks) a frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "characters/yalde/character_yalde.h"
+#include "support/class_rig.h"
+
+namespace yalde_test {
+
+// The shared states and every sequence of yalde's own.
+SequenceDurations YaldeSequences();
+
+class YaldeRig : public ClassRig<CharacterYalde, kYaldeProfile> {
+ protected:
+  void SetUp() override;
+
+  // Loaded fighters on these sequences (else made without data).
+  bool withData = true;
+  SequenceDurations sequences = YaldeSequences();
+  void Reset() { Fighters(sequences); }
+
+  CharacterYalde& Y(int side) { return Fighter(side); }
+};
+
+}  // namespace yalde_test
