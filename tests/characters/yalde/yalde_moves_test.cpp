@@ -26,15 +26,19 @@ TEST_F(YaldeMovesTest, TheDashTakesItsAttacksOnAFreshPressOnFramesFiveAndSix) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "frame " << k.frame << " button " << k.button << " byte " << int{k.pressed});
     Start(CharacterYalde::kDash);
+    for (uint8_t& b : P1().pressed) b = 0;
     P1().frame = static_cast<uint16_t>(k.frame);
     P1().frameTimer = 1;
     P1().pressed[k.button] = k.pressed;
     Body();
     EXPECT_EQ(P1().action, k.after);
-    if (k.after != CharacterYalde::kDash) EXPECT_EQ(P1().frame, 0);
+    if (k.after != CharacterYalde::kDash) {
+      EXPECT_EQ(P1().frame, 0);
+    }
   }
   // A, then B, then C.
   Start(CharacterYalde::kDash);
+  for (uint8_t& b : P1().pressed) b = 0;
   P1().frame = 5;
   P1().pressed[1] = 1;
   P1().pressed[2] = 1;
@@ -97,7 +101,9 @@ TEST_F(YaldeMovesTest, TheBackHopTurnsIntoTheFastDashOnlyOnceLanded) {
     Run(1);
     ++ticks;
     ASSERT_EQ(P1().action, kActionBackStep);
-    if (P1().y < 0) ASSERT_LT(P1().frame, 4);
+    if (P1().y < 0) {
+      ASSERT_LT(P1().frame, 4);
+    }
   }
   EXPECT_EQ(P1().frame, 4);
   EXPECT_EQ(P1().vx, 0);
@@ -131,18 +137,19 @@ TEST_F(YaldeMovesTest, TheGroundThrowCatchesOnOneTickAndScattersItsShardsByTwelv
   P1().frame = 6;
   P1().frameTimer = 0;
   Draws draws;
-  const int xs[6] = {0, 100, 50, 7, 93, 61};
-  const int ys[6] = {80, 0, 40, 11, 79, 3};
+  const int xs[6] = {0, 99, 50, 7, 93, 61};
+  const int ys[6] = {79, 0, 40, 11, 78, 3};
   for (int k = 0; k < 6; ++k) {
     draws.push_back(RandomIn(0, 100, xs[k]));
     draws.push_back(RandomIn(0, 80, ys[k]));
   }
   RandomScript(draws);
   const int32_t life = P2().life;
+  const int32_t damage = Damage(1200);
   Body();
   ExpectAllDrawn();
   EXPECT_EQ(P2().action, 81);
-  EXPECT_EQ(P2().life, life - Damage(1200));
+  EXPECT_EQ(P2().life, life - damage);
   EXPECT_DOUBLE_EQ(P2().knockbackX, -2.5);
   const std::vector<int> shards = Objects(CharacterYalde::kShard);
   ASSERT_EQ(shards.size(), 7u);

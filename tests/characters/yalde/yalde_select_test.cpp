@@ -31,10 +31,12 @@ TEST_F(YaldeSelectTest, HistoriesAndTheCodesTheyGive) {
   } cases[] = {
       // Three taps forward and a later D, only while the power is exactly
       // 3000 as the scan reads it.
-      {"n f n f n f n+D", 3000, 0, 93},
-      {"n f n f n f n+D", 3001, 0, 99},
-      {"n f n f n f n+D", 2999, 0, 99},
-      {"n f n f n f+D", 3000, 0, 99},
+      {"n f n f n f n+D n*50", 3000, 0, 93},
+      {"n f n f n f n+D n*128", 3000, 0, 93},  // window 135
+      {"n f n f n f n+D n*129", 3000, 0, 99},
+      {"n f n f n f n+D n*50", 3001, 0, 99},
+      {"n f n f n f n+D n*50", 2999, 0, 99},
+      {"n f n f n f+D n*50", 3000, 0, 99},
       // The long motions only with a level of power at the scan.
       {"f b db df+B", 1000, 0, 121},
       {"f b db df n+C", 1000, 0, 122},
@@ -42,7 +44,8 @@ TEST_F(YaldeSelectTest, HistoriesAndTheCodesTheyGive) {
       {"d db b d db b+C", 1000, 0, 112},
       {"d db b d db b+C", 999, 0, 32},
       {"d df f d df f n+B", 1000, 0, 101},
-      {"d df f d df f+B", 999, 0, 11},
+      // Below 1000 the forward, down, down-forward inside it wins.
+      {"d df f d df f+B", 999, 0, 21},
       // Forward, down, down-forward before the quarter circle.
       {"f d df+A", 0, 0, 20},
       {"f d df n+C", 0, 0, 22},

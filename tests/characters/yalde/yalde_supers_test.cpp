@@ -40,7 +40,9 @@ TEST_F(YaldeSupersTest, ASuperPaysItsLevelAtItsFirstTickAndCatchesIntoItsFollowU
     Body();
     EXPECT_EQ(P1().action, k.follow);
     EXPECT_EQ(P2().hitStop, 180);
-    if (k.catchFrame == 12) EXPECT_EQ(P2().action, 72);
+    if (k.catchFrame == 12) {
+      EXPECT_EQ(P2().action, 72);
+    }
   }
   // Missed, the super plays out and stands, with nothing paid back.
   Start(300);
@@ -151,11 +153,10 @@ TEST_F(YaldeSupersTest, TheSecretCountersABlowOnItsGuardPointWithTheCutIn) {
   P1().frame = 6;
   P1().frameTimer = 1;
   P1().hitResult = kHitGuardPoint;
-  RequestsFromHere();
-  Run(1);
+  Body();
   EXPECT_EQ(P1().action, CharacterYalde::kCutIn);
   EXPECT_EQ(P1().freezeOpponent, 160);
-  EXPECT_TRUE(Sounded(1, 3));
+  EXPECT_EQ(P1().soundEffectRequest, 3);
 
   // Frame 1: the gauges and sub-objects hidden, the blow, the opponent in
   // 87, the two pictures.
