@@ -14,6 +14,10 @@ inline constexpr QuoteOpponent kQuoteOpponents[] = {
 
 inline constexpr uint8_t kRosterIndices[] = {13};
 
+// No move of yalde's calls a voice; the set still carries one file, read
+// with the class's data like every class's voices.
+inline constexpr uint8_t kVoices[] = {1};
+
 // Each sequence at least as long as the furthest frame yalde's code sets,
 // repeats or waits for, and where it strikes.
 inline constexpr SequenceNeed kSequences[] = {
@@ -60,20 +64,21 @@ inline constexpr SequenceNeed kSequences[] = {
     {256, 10},
     {257, 10, StrikeKind::Mid, 4, 8},
     {258, 10, StrikeKind::Mid, 4, 4},
-    // The first family catches by frame 6; its follow-ups spawn at 1, 10
-    // and 18, the bursters burst at 22.
-    {300, 10, StrikeKind::Mid, 5, 6},
+    // The first family catches on frame 6 itself (each new frame clears
+    // the result); its follow-ups spawn at 1, 10 and 18, the bursters burst
+    // at 22.
+    {300, 10, StrikeKind::Mid, 6, 6},
     {301, 24, StrikeKind::Mid, 2, 20},
-    {302, 10, StrikeKind::Mid, 5, 6},
+    {302, 10, StrikeKind::Mid, 6, 6},
     {303, 24, StrikeKind::Mid, 2, 20},
-    {304, 10, StrikeKind::Mid, 5, 6},
+    {304, 10, StrikeKind::Mid, 6, 6},
     {305, 26, StrikeKind::Mid, 2, 20},
-    // The charges run at 10 and catch by 12; the follow-ups hit on.
-    {306, 16, StrikeKind::Mid, 11, 12},
+    // The charges run at 10 and catch on 12; the follow-ups hit on.
+    {306, 16, StrikeKind::Mid, 12, 12},
     {307, 38, StrikeKind::Mid, 1, 30},
-    {308, 16, StrikeKind::Mid, 11, 12},
+    {308, 16, StrikeKind::Mid, 12, 12},
     {309, 38, StrikeKind::Mid, 1, 30},
-    {310, 16, StrikeKind::Mid, 11, 12},
+    {310, 16, StrikeKind::Mid, 12, 12},
     {311, 38, StrikeKind::Mid, 1, 30},
     // The leaps: off at 3, the flash at 8, the strikes on 10 to 13 and 15
     // to 16, the back flip at 18, frames 30 and 31 in the air and the
@@ -122,7 +127,7 @@ inline constexpr SequenceOutlast kOutlasts[] = {
 // The throws and the air throw.
 inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
-    {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    {.id = 248, .keys = "8 5*12 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
 };
 
 // The throw's shards fall where the draws put them.
@@ -144,6 +149,7 @@ inline constexpr ClassProfile kYaldeProfile = [] {
   p.grabPoints[3] = {2, -13};
   p.grabPoints[4] = {31, -29};
   p.rosterIndices = yalde_profile::kRosterIndices;
+  p.voices = yalde_profile::kVoices;
   p.sequences = yalde_profile::kSequences;
   p.holds = yalde_profile::kHolds;
   p.outlasts = yalde_profile::kOutlasts;
