@@ -5,26 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include "characters/yalde/character_yalde.h"
 #include "support/class_rig.h"
 
 namespace yalde_test {
 
-// The shared states and every sequence of yalde's own.
-SequenceDurations YaldeSequences();
-
 class YaldeRig : public ClassRig<CharacterYalde, kYaldeProfile> {
  protected:
   void SetUp() override;
 
-  // Loaded fighters on these sequences (else made without data).
+  // Loaded fighters on the profile's sequences (else made without data).
   bool withData = true;
-  SequenceDurations sequences = YaldeSequences();
-  void Reset() { Fighters(sequences); }
-
-  CharacterYalde& Y(int side) { return Fighter(side); }
 };
 
 }  // namespace yalde_test
