@@ -118,5 +118,43 @@ TEST_F(YaldeObjectsTest, TheFieldHitsInNineWindowsAndTheCutInPicturesShowThrough
   EXPECT_EQ(Obj(back).vx, 0);
 }
 
+// A data set that lacks yalde's own sequences, or gives each a single
+// frame, makes no move or piece read outside the tables: every frame one
+// jumps to, holds or counts from is taken through the checked accessors,
+// and the cut-in's hiding never outlasts it.
+TEST_F(YaldeObjectsTest, EveryMoveAndPieceRunsOnDataThatLacksTheirFrames) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "one frame each");
+    SequenceDurations s = SharedSequences();
+    if (!missing) {
+      for (int id = 200; id <= 425; ++id) s[id] = {1};
+    }
+    Fighters(s);
+    for (int id = 200; id <= 316; ++id) {
+      SCOPED_TRACE(id);
+      const bool air = (id >= 207 && id <= 209) || id == 248 || id == 249;
+      Start(static_cast<uint16_t>(id), 300, air ? -100 : 0);
+      P1().power = 3000;
+      P1().life = 2000;
+      P1().hitResult = 3;
+      Run(30);
+      P1().hitResult = 6;
+      Run(30);
+      Start(kActionStand, 300);
+      Run(1);
+      EXPECT_EQ(context->hudHideTimer, 0);
+      EXPECT_EQ(context->objectHideTimer, 0);
+    }
+    for (int id = 400; id <= 411; ++id) {
+      SCOPED_TRACE(id);
+      Start(kActionStand, 300);
+      const int slot = ObjectPut(static_cast<uint16_t>(id), 300, -50);
+      Run(30);
+      Obj(slot).hitResult = 3;
+      Run(30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace yalde_test
