@@ -162,9 +162,7 @@ void Reactions(CharacterBuilder& b) {
                Frames(3, 4, ff::kCrouching, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n), true); }),
                "HURT");
   }
-  // The thrown tumble holds its last frame in the air and lands only on
-  // frame 1: two frames, so that the frame it holds is the one it lands on.
-  b.Sequence(81, 0, 9, Frames(2, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); }));
+  b.Sequence(81, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); }));
   // The spin: frames 0..3 turn (repeated by the class), 4 launches, 5 and 6
   // fall; the last two loop, so the launch frame never comes round again.
   b.Sequence(82, 0, 9, Frames(7, 3, 0, [](int i, int) {
