@@ -110,10 +110,14 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
-  constexpr ActionIdSet& Remove(int id) {
-    if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+  // A preset's set less the ids a class plays otherwise.
+  constexpr ActionIdSet& Remove(int first, int last) {
+    for (int id = first; id <= last; ++id) {
+      if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+    }
     return *this;
   }
+  constexpr ActionIdSet& Remove(int id) { return Remove(id, id); }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 
@@ -124,10 +128,12 @@ struct ActionIdSet {
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own; a slide
-// pushes off backward along the ground and wears its speed off; a skid
-// pushes off the same way but plays its frames out by count, whatever
-// speed is left.
-enum class BackStepFamily : uint8_t { Hover, Hop, Slide, Skid };
+// pushes off backward along the ground and wears its speed off; a sliding
+// hop pushes off up and back, wears its speed off in the air and on the
+// ground, and ends through a landing once spent on the ground; a skid
+// pushes off the same way as a slide but plays its frames out by count,
+// whatever speed is left.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide, SlideHop, Skid };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -210,6 +216,10 @@ struct HopValues {
   bool fallsOnceDown = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
+  // The hop falls by its gravity only while it is in the air (y below 0),
+  // whatever its frame; touching down ends the tick on the landing frame.
+  bool gravityWhileAirborne = false;
+  bool landEndsTick = false;
 };
 
 // The ground slide back-step 164: the push-off at `launchFrame` (once),
@@ -231,6 +241,13 @@ struct SlideValues {
   // push-off frame (on that frame it glides on).
   bool clearsVelocityAtStart = false;
   bool standsAfterLaunchFrame = false;
+  // BackStepFamily::SlideHop: the push-off also gives vy hopVy; past the
+  // launch frame the body falls by hopAy a tick while up; spent and on the
+  // ground past the launch frame, it goes to hopEndAction. Its sequence
+  // holds its last frame.
+  double hopVy = 0;
+  double hopAy = 0;
+  uint16_t hopEndAction = kActionLanding;
 };
 
 // The skid back-step 164: the push-off on the first tick of `launchFrame`,
@@ -493,6 +510,8 @@ struct MovementValues {
   int32_t airDashForwardMinTicks = 48;
   int32_t airDashBackMinTicks = 42;
   int32_t airDashMaxTicks = 120;
+  // Held back, the back dash's own maximum (-1: airDashMaxTicks).
+  int32_t airDashBackMaxTicks = -1;
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
@@ -526,6 +545,8 @@ struct MovementValues {
   int16_t airDashLoopEnd = -1;
   // The whole sequence goes round instead of its last two frames.
   bool airDashLoopsWhole = false;
+  // With airDashRenews, the sound on every take-off; with a take-off on the
+  // first tick only, on every first tick of frame 0 all the same.
   bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.
@@ -823,6 +844,11 @@ class CharacterCommon : public CharacterBase {
   // The heat release may be called: a connected hit with heat for it, or
   // any connection in max mode. Cancelable frame and rank are the caller's.
   bool HeatReleaseReady() const;
+  // The heat release of the classes that take it after any connection but
+  // a clash, with heat for it or in max mode (command 52), on the rank of
+  // the ground release: 167 on the ground, 171 in the air. True when it
+  // started.
+  bool ConnectedHeatReleaseTry();
   // The air jump of command 6: airborne with no air action used yet, by the
   // usual condition of 14; the stick picks up, forward or back.
   bool AirJumpSelect();
@@ -1039,6 +1065,7 @@ class CharacterCommon : public CharacterBase {
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
   void GroundSlideBack(const Tick& tick, const SlideValues& slide);
+  void GroundSlideHop(const Tick& tick, const SlideValues& slide);
   void SkidBack(const Tick& tick, const SkidValues& skid);
   void AirDash(Tick& tick, bool forward);
   void AirDive(Tick& tick, bool forward);

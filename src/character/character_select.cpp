@@ -102,6 +102,14 @@ bool CharacterCommon::HeatReleaseReady() const {
   return (heat >= 500 && hitResult > 1 && hitResult != kHitGuardPoint) || (maxMode > 0 && hitResult > 1);
 }
 
+bool CharacterCommon::ConnectedHeatReleaseTry() {
+  if (command != CommandDownDown + 2 || !HeatReady()) return false;
+  if (hitResult < kHitContact || hitResult == kHitGuardPoint) return false;
+  if (!Cancelable() || !RankAllows(kActionHeatRelease)) return false;
+  MoveStart(Airborne() ? kActionHeatReleaseAir : kActionHeatRelease);
+  return true;
+}
+
 bool CharacterCommon::AirJumpSelect() {
   if (!Airborne() || airActions != 0 || !CanStart(kActionAirJumpUp)) return false;
   ++airActions;

@@ -188,6 +188,9 @@ struct CommandScan {
   std::span<const MotionStep> steps;
   bool addButton = false;
   bool open = true;
+  // A motion whose completing button may come on the entry of its last
+  // direction gives this code instead when it does (CommandNone: its own).
+  int16_t atOnce = CommandNone;
 };
 
 // The code of the first open scan that completes, in the given order;

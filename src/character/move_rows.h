@@ -29,7 +29,9 @@ enum class JumpOut : uint8_t {
   Touched,  // any contact but a guard point
 };
 
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
+// Stand (turned to the opponent); stand or crouch by the stick (turned);
+// the fall; stand up (7) or crouch by the stick, turned to the opponent.
+enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall, StandUpOrCrouch };
 
 struct NormalRow {
   uint16_t id = 0;

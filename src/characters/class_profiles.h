@@ -12,15 +12,19 @@
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "characters/yalde/yalde_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
+    &kTilborProfile,
     &kBixProfile,
     &kDovProfile,
     &kGorwenProfile,
@@ -32,9 +36,11 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kPlintoProfile,
     &kVutProfile,
     &kYaldeProfile,
+    &kLunketProfile,
     &kFendroProfile,
     &kJaskProfile,
     &kNuspaProfile,
+    &kTrovelProfile,
 };
 
 // The profile of the built class with this data name; null for a class

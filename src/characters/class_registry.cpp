@@ -10,10 +10,13 @@
 #include "characters/fendro/character_fendro.h"
 #include "characters/gorwen/character_gorwen.h"
 #include "characters/jask/character_jask.h"
+#include "characters/lunket/character_lunket.h"
 #include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
+#include "characters/tilbor/character_tilbor.h"
+#include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 #include "characters/yalde/character_yalde.h"
@@ -29,6 +32,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 }
 
 constexpr BuiltClass kBuiltClasses[] = {
+    {&kTilborProfile, Make<CharacterTilbor>},
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
     {&kGorwenProfile, Make<CharacterGorwen>},
@@ -40,9 +44,11 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
     {&kYaldeProfile, Make<CharacterYalde>},
+    {&kLunketProfile, Make<CharacterLunket>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
+    {&kTrovelProfile, Make<CharacterTrovel>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

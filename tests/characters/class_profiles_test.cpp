@@ -32,9 +32,18 @@ struct Identity {
   // the first fight's reset (kAsProfile: where the profile has it).
   int16_t firstGrabXAtBirth = kAsProfile;
   static constexpr int16_t kAsProfile = INT16_MIN;
+  // A class whose constructor holds all its grab points elsewhere until the
+  // first fight's reset: those points (none: as the profile has them).
+  std::vector<std::pair<int, int>> grabAtBirth = {};
 };
 
 const Identity kIdentities[] = {
+    {"tilbor",
+     660,
+     5,
+     {{0, 6}, {1, 2}, {2, 5}, {3, 12}, {10, 0}},
+     {{-12, -58}, {18, 0}, {16, -9}, {21, -14}, {33, -26}},
+     {0}},
     {"bix",
      701,
      4,
@@ -86,6 +95,12 @@ const Identity kIdentities[] = {
      {{-22, -56}, {17, 0}, {15, -23}, {22, -26}, {33, -52}},
      {11}},
     {"yalde", 425, 5, {{0, 8}, {10, 13}}, {{-8, -53}, {21, 0}, {0, -5}, {2, -13}, {31, -29}}, {13}},
+    {"lunket",
+     1298,
+     7,
+     {{0, 3}, {10, 15}},
+     {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
+     {15}},
     {"fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {{-13, -60}, {14, 0}, {0, 0}, {0, 0}, {0, 0}}, {24}},
     {"jask",
      1071,
@@ -99,6 +114,14 @@ const Identity kIdentities[] = {
      {{0, 8}, {1, 13}, {10, 14}},
      {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
      {14}},
+    {"trovel",
+     624,
+     8,
+     {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {21},
+     Identity::kAsProfile,
+     {{-8, -66}, {-19, 0}, {3, -7}, {9, -2}, {35, -37}}},
 };
 
 const Identity* IdentityOf(const ClassProfile& profile) {
@@ -204,8 +227,14 @@ TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
       ASSERT_NE(identity, nullptr);
       for (int p = 0; p < kGrabPointCount; ++p) {
         const bool born = p == 0 && identity->firstGrabXAtBirth != Identity::kAsProfile;
-        EXPECT_EQ(character->grabPointX[p], born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x) << p;
-        EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
+        int16_t x = born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x;
+        int16_t y = profile.grabPoints[p].y;
+        if (!identity->grabAtBirth.empty()) {
+          x = static_cast<int16_t>(identity->grabAtBirth[static_cast<size_t>(p)].first);
+          y = static_cast<int16_t>(identity->grabAtBirth[static_cast<size_t>(p)].second);
+        }
+        EXPECT_EQ(character->grabPointX[p], x) << p;
+        EXPECT_EQ(character->grabPointY[p], y) << p;
       }
       // The front end's fields are the caller's.
       EXPECT_EQ(character->rosterIndex, 0);

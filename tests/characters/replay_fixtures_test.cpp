@@ -25,10 +25,13 @@
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "characters/yalde/yalde_profile.h"
@@ -305,6 +308,30 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Tilbor against bix: a scatter, the light leap into the second form,
+    // a jump and an air B, a crouching C and a standing A in that form.
+    {"tilbor_scatter_and_leap",
+     &kTilborProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 150},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_Q}, 2},
+      {{}, 80}}},
     // Gorwen against bix: a trap thrown, the bouncing projectile, a
     // crawler, the run into its A, a jump-in air C and the leap.
     {"gorwen_traps_projectile_leap",
@@ -446,6 +473,59 @@ const Fixture kFixtures[] = {
       {{}, 2},
       {{DIK_G}, 2},
       {{}, 80}}},
+    // Lunket against bix: a walk in and the aura special that raises the
+    // aura by a recorded draw, then the rush of level 1 and the shot of
+    // level 2 (whichever the level allows; the other's button its normal)
+    // with the aura's effects rising all the while, and a C.
+    {"lunket_aura_rises",
+     &kLunketProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 100},
+      {{}, 5},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_E}, 2},
+      {{}, 60}}},
+    // Trovel against bix: its companion hops at bix, takes the charged
+    // stance and spins from it, then trovel throws a projectile, jumps in
+    // with an air C and sends the companion off to the right.
+    {"trovel_companion_stance_and_shot",
+     &kTrovelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_J}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J, DIK_D}, 2},
+      {{}, 120}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {
