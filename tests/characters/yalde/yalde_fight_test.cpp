@@ -100,6 +100,31 @@ TEST_F(YaldeFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   ExpectReached(reached, wanted);
 }
 
+// The ground throw's blow puts the opponent into the thrown tumble, which
+// lands only on its frame 1: thrown to its knock-out, the loser must come
+// down on that frame and lie down, or the next round is never called.
+TEST_F(YaldeFight, AGroundThrowThatKnocksOutLaysTheLoserDownAndEndsTheRound) {
+  MoveRun run{.isMove = IsMove, .putBack = true};
+  MovePrepare({"6c", {220, 221}, 20}, run);
+  P(1).life = 1;
+  const int won = P(0).roundsWon;
+  const int round = ctx->roundNumber;
+  bool thrown = false;
+  uint16_t after = 0;  // the loser's action once the tumble is over
+  auto frame = [&](const Hold& keys) {
+    FrameHeld(keys);
+    thrown = thrown || P(1).action == 81;
+    if (thrown && after == 0 && P(1).action != 81) after = P(1).action;
+  };
+  for (const Hold& keys : ScriptParse("6c")) frame(keys);
+  for (int frames = 0; frames < 3000 && !(ctx->roundNumber == round + 1 && Fighting()); ++frames) frame({});
+  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(after == 97 || after == 98) << "after the tumble " << after;
+  EXPECT_EQ(P(0).roundsWon, won + 1);
+  EXPECT_EQ(ctx->roundNumber, round + 1) << "the loser still in " << P(1).action;
+  EXPECT_TRUE(Fighting());
+}
+
 }  // namespace
 
 namespace {
