@@ -27,7 +27,9 @@
 //   NormalRun (bix_normals.cpp); commands are CommandRow lines tried by
 //   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
 //   the selection order stays the class's own (Grounded, CanStart, MoveTry,
-//   DashSelect, ...). Throws place the opponent with OpponentPlace.
+//   DashSelect, ...); a class whose A, B and C go the usual way names its
+//   ButtonRows and hands them to ButtonsSelect (quenda_select.cpp).
+//   Throws place the opponent with OpponentPlace.
 // - Holds. A class that takes hold of the opponent calls HoldLostCheck
 //   with its holding actions on every tick of ActionBody, so a hold left
 //   early drops the opponent. A sub-object that holds the opponent while
@@ -577,6 +579,10 @@ struct MovementValues {
   // ends.
   bool airJustGuardTimesHundredth = false;
   bool airJustGuardFacesAtEnd = false;
+  // Down on the ground, the air just guard turns into the crouching one and
+  // its frame still steps on that tick, falling on in 9 should its
+  // sequence end there (else the tick ends with the change).
+  bool airJustGuardLandingSteps = false;
 
   // The hop back 180: launched at hopBackFrame, landing before
   // hopBackLandFrame puts it there; frames hopBackLoopFirst..hopBackLandFrame
@@ -640,6 +646,7 @@ struct CpuPlayer {
   Pass pass = nullptr;
   const int32_t* flying = nullptr;  // a class's own flying flag, for players that read one
   const int32_t* stance = nullptr;  // a class's stance, mode or form
+  const int32_t* level = nullptr;   // a class's level that gates its rules
 };
 
 // The ObjectRemove a class shares with others: the entry of the slot in each
@@ -857,6 +864,10 @@ class CharacterCommon : public CharacterBase {
   // toward or 164 away. A dash keeps the frame of the same dash, keeps the
   // input buffers (only the attack one is dropped) and faces the opponent.
   bool DashSelect(int16_t code, const DashRules& rules);
+  // A, B and C in turn by the class's button rows (move_rows.h); true when
+  // the selection ends there: a move started, or an air button whose normal
+  // could not start keeps the later buttons out of this tick.
+  bool ButtonsSelect(const ButtonRows& rows);
 
   // --- Pieces every body is made of ---
   bool FirstTick() const { return frame == 0 && frameTimer == 0; }
@@ -951,6 +962,9 @@ class CharacterCommon : public CharacterBase {
   // The same with another frame of the sequence (an indicator that
   // animates).
   void SideFrameDraw(uint16_t sequence, int frame, int32_t width, int32_t left, int32_t right, int32_t top);
+  // Frame 0 of `sequence` whole with its top-left at (x, y), for an overlay
+  // that places its pictures itself. Nothing for a frame without a picture.
+  void PictureDraw(uint16_t sequence, int32_t x, int32_t y);
   // width * value / full, truncated, in arithmetic wide enough for any
   // value, and kept within 0..width (a value may run below 0 or past full).
   static int32_t WidthCut(int32_t width, int64_t value, int64_t full);

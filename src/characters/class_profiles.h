@@ -7,10 +7,12 @@
 
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/cubrin/cubrin_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
+#include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
@@ -21,6 +23,7 @@
 #include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/welta/welta_profile.h"
 #include "characters/yalde/yalde_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
@@ -34,6 +37,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kDolvekProfile,
     &kQuendaProfile,
     &kPlintoProfile,
+    &kHoskelProfile,
     &kVutProfile,
     &kYaldeProfile,
     &kLunketProfile,
@@ -41,6 +45,8 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kJaskProfile,
     &kNuspaProfile,
     &kTrovelProfile,
+    &kCubrinProfile,
+    &kWeltaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

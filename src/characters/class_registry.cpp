@@ -5,10 +5,12 @@
 #include "characters/bix/character_bix.h"
 #include "characters/brustelk/character_brustelk.h"
 #include "characters/class_profiles.h"
+#include "characters/cubrin/character_cubrin.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
 #include "characters/gorwen/character_gorwen.h"
+#include "characters/hoskel/character_hoskel.h"
 #include "characters/jask/character_jask.h"
 #include "characters/lunket/character_lunket.h"
 #include "characters/nuspa/character_nuspa.h"
@@ -19,6 +21,7 @@
 #include "characters/trovel/character_trovel.h"
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
+#include "characters/welta/character_welta.h"
 #include "characters/yalde/character_yalde.h"
 
 namespace {
@@ -42,6 +45,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kDolvekProfile, Make<CharacterDolvek>},
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
+    {&kHoskelProfile, Make<CharacterHoskel>},
     {&kVutProfile, Make<CharacterVut>},
     {&kYaldeProfile, Make<CharacterYalde>},
     {&kLunketProfile, Make<CharacterLunket>},
@@ -49,6 +53,8 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kJaskProfile, Make<CharacterJask>},
     {&kNuspaProfile, Make<CharacterNuspa>},
     {&kTrovelProfile, Make<CharacterTrovel>},
+    {&kCubrinProfile, Make<CharacterCubrin>},
+    {&kWeltaProfile, Make<CharacterWelta>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
