@@ -54,8 +54,10 @@ constexpr DashRules kYaldeDashes{.airDashLimit = 1,
                                  .airJustGuardBlocks = false,
                                  .groundForwardDash = CharacterYalde::kDash};
 
-// Hit, held or guarding: no throw takes such an opponent.
-bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156; }
+// The buttons go the usual way, without run attacks: B is the close one
+// within 50 pixels, and the throw takes an opponent only on its feet.
+constexpr ButtonRows kButtons{.run = 0, .closeRange = 50, .groundThrow = CharacterYalde::kGroundThrow,
+                              .airThrow = CharacterYalde::kAirThrow, .throwNeedsFooting = true};
 
 }  // namespace
 
@@ -103,47 +105,5 @@ void CharacterYalde::ActionSelect() {
   if (DashSelect(command, kYaldeDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
-  const CharacterBase& opponent = Opponent();
-  const double dx = x - opponent.x;
-
-  if (ButtonGiven(0)) {
-    if (Airborne()) {
-      // An air A that cannot start keeps B and C out of this tick too.
-      MoveTry(207);
-      return;
-    }
-    if (DownGiven() && MoveTry(204)) return;
-    if (StandingAllowed() && MoveTry(200)) return;
-  }
-
-  if (ButtonGiven(1)) {
-    if (Airborne()) {
-      MoveTry(208);
-      return;
-    }
-    if (DownGiven() && MoveTry(205)) return;
-    if (StandingAllowed()) {
-      if (dx > -50 && dx < 50 && MoveTry(201)) return;
-      if (MoveTry(202)) return;
-    }
-  }
-
-  if (ButtonGiven(2)) {
-    if (Airborne()) {
-      // The air throw takes only a free opponent in the air, held toward.
-      if (stickX == facing && stickY == 0 && dx > -100 && dx < 100 && opponent.y < 0 &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(kAirThrow))
-        return;
-      MoveTry(kAirC);
-      return;
-    }
-    if (DownGiven() && MoveTry(206)) return;
-    if (StandingAllowed()) {
-      // The throw needs a direction held and a free opponent on its feet.
-      if (opponent.y == 0 && stickX != 0 && dx > -30 && dx < 30 &&
-          (opponent.action < 50 || opponent.action > 156) && MoveTry(kGroundThrow))
-        return;
-      MoveTry(203);
-    }
-  }
+  ButtonsSelect(kButtons);
 }
