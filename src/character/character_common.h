@@ -310,6 +310,9 @@ struct DashRules {
   int32_t airDashTowardExcept = -1;
   // The air just guard keeps every air dash out (some classes let it go).
   bool airJustGuardBlocks = true;
+  // The move a double tap toward the opponent starts on the ground: the
+  // shared dash, or a class's own dash move.
+  uint16_t groundForwardDash = kActionForwardDash;
 };
 
 // A class's numbers for the shared states. Speeds are along the facing in

@@ -135,8 +135,8 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
     }
   }
   if (dash == 0 && Grounded() && Cancelable() && AttackRuleHolds()) {
-    if (toward && RankAllows(kActionForwardDash)) {
-      dash = kActionForwardDash;
+    if (toward && RankAllows(rules.groundForwardDash)) {
+      dash = rules.groundForwardDash;
     } else if (!toward && RankAllows(kActionBackStep)) {
       dash = kActionBackStep;
     }
@@ -150,7 +150,7 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
   if (dash == kActionAirDashForward || dash == kActionAirDashBack) {
     ++airDashes;
     if (rules.airDashUsesAirAction) ++airActions;
-  } else if (dash == kActionForwardDash || rules.backStepCountsGround) {
+  } else if (dash == rules.groundForwardDash || rules.backStepCountsGround) {
     ++groundDashes;
   }
   bufferedAttack = 0;

@@ -25,6 +25,7 @@
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "characters/welta/welta_profile.h"
+#include "characters/yalde/yalde_profile.h"
 
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kTilborProfile,
@@ -39,6 +40,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kPlintoProfile,
     &kHoskelProfile,
     &kVutProfile,
+    &kYaldeProfile,
     &kLunketProfile,
     &kFendroProfile,
     &kJaskProfile,

@@ -23,6 +23,7 @@
 #include "characters/verdo/character_verdo.h"
 #include "characters/vut/character_vut.h"
 #include "characters/welta/character_welta.h"
+#include "characters/yalde/character_yalde.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kHoskelProfile, Make<CharacterHoskel>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kYaldeProfile, Make<CharacterYalde>},
     {&kLunketProfile, Make<CharacterLunket>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},

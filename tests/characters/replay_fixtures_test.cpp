@@ -38,6 +38,7 @@
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
 #include "characters/welta/welta_profile.h"
+#include "characters/yalde/yalde_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -503,6 +504,34 @@ const Fixture kFixtures[] = {
       {{}, 2},
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
+      {{}, 80}}},
+    // Yalde against bix: its own dash, a walk in and the throw whose shards
+    // fall where the stream's words put them, a rush, the stance whose
+    // piece rides beside it and the back hop, while bix steps back once.
+    {"yalde_throw_shards_and_rush",
+     &kYaldeProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 2},
+      {{}, 50},
+      {{DIK_J}, 30},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 150},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_RIGHT}, 20},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 100},
+      {{DIK_G}, 2},
+      {{}, 2},
+      {{DIK_G}, 2},
       {{}, 80}}},
     // Lunket against bix: a walk in and the aura special that raises the
     // aura by a recorded draw, then the rush of level 1 and the shot of

@@ -162,7 +162,15 @@ void Reactions(CharacterBuilder& b) {
                Frames(3, 4, ff::kCrouching, [](int i, int n) { return poses::Hurt(1.0 - 0.4 * T(i, n), true); }),
                "HURT");
   }
-  b.Sequence(81, 0, 9, Frames(3, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); }));
+  // The thrown tumble lands only on frame 1 and holds its last frame: frame
+  // 1 lasts 120 ticks, longer than any flight a throw or launch gives it
+  // (yalde's ground throw, -1.5 from the ground, is down in about 95), so
+  // the thrown one comes down on it instead of lying in frame 2 for ever.
+  {
+    std::vector<FrameDef> f = Frames(3, 4, 0, [](int i, int) { return poses::Tumble(20.0 + 30.0 * i); });
+    f[1].duration = 40;
+    b.Sequence(81, 0, 9, f);
+  }
   // The spin: frames 0..3 turn (repeated by the class), 4 launches, 5 and 6
   // fall; the last two loop, so the launch frame never comes round again.
   b.Sequence(82, 0, 9, Frames(7, 3, 0, [](int i, int) {

@@ -52,6 +52,8 @@ TEST_F(BixPlaceholderTest, EverySharedStateRunsInsideItsSequenceAndComesBack) {
   for (uint16_t id = 59; id <= 71; ++id) states.emplace_back(id, true);
   for (uint16_t id = 72; id <= 77; ++id) states.emplace_back(id, false);
   for (uint16_t id : {82, 86}) states.emplace_back(id, true);
+  // The thrown tumble launched from the ground comes down on its frame 1.
+  states.emplace_back(81, false);
   for (uint16_t id : {83, 84, 87, 96, 97, 98, 99}) states.emplace_back(id, false);
   for (uint16_t id = 150; id <= 155; ++id) states.emplace_back(id, false);
   for (uint16_t id : {156, 157, 158, 161, 165, 166, 170, 171}) states.emplace_back(id, true);
@@ -77,9 +79,12 @@ TEST_F(BixPlaceholderTest, EverySharedStateRunsInsideItsSequenceAndComesBack) {
 
 TEST_F(BixPlaceholderTest, TheResultPoseAndTheLandingOnlyOnFrameOneHoldTheirLastFrame) {
   // Two states that are meant to stay: the loser's pose, and the follower
-  // reaction once it has missed its landing frame.
+  // reaction once it has missed its landing frame. The data set's frame 1
+  // of 81 outlasts every flight, so the miss is shown on the shared states'
+  // short frames (three ticks each) instead.
   for (const uint16_t id : {uint16_t{kActionResultPose}, uint16_t{81}}) {
     SCOPED_TRACE(id);
+    if (id == 81) Fighters();
     Start(id, true);
     for (int t = 0; t < 600; ++t) {
       P1().ActionRun();
