@@ -146,6 +146,9 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
+  // A run that loops whole steps back this many frames from its end
+  // instead of going round from the first (0: it goes round).
+  uint16_t stepBackAtEnd = 0;
 };
 
 // The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
@@ -210,6 +213,10 @@ struct SlideValues {
   int16_t loopEnd = 5;
   double loopWhileBelow = -2.2;
   uint16_t holdFrame = 5;
+  // The slide starts from rest, and stands once spent only past its
+  // push-off frame (on that frame it glides on).
+  bool clearsVelocityAtStart = false;
+  bool standsAfterLaunchFrame = false;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -316,6 +323,9 @@ struct MovementValues {
   double knockdownVyHigh = -0.5;
   double knockdownAy = 0.032;
   double slamAy = 0.072;  // reaction 71
+  // The slides 75..77 hold the body on the ground on every tick (y, vy and
+  // ay 0, ax the slide's drag) rather than only on their first.
+  bool slideHeldEveryTick = false;
   // The launches' frame plan. Bix shows frame 1 rising and frame 2 falling.
   // With launchLoopFirst >= 0 the frames launchLoopFirst..launchLoopEnd - 1
   // loop while the body still rises faster than launchRiseVy, and a body
@@ -428,6 +438,10 @@ struct MovementValues {
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
+  // The back air dash let go (rather than run out while held) leaves with
+  // a gravity of its own.
+  bool airDashBackReleaseOwnAy = false;
+  double airDashBackReleaseAy = 0.03;
   // Air dash variants: trails or none; the take-off once per dash (a latch)
   // or renewed on every first tick of frame 0; an afterimage and vy = ay = 0
   // at the take-off; a second take-off frame with its own speeds (-1: none)
@@ -445,6 +459,8 @@ struct MovementValues {
   double airDashLateBackVx = -1.8;
   double airDashLateVy = 0;
   int16_t airDashLoopEnd = -1;
+  // The whole sequence goes round instead of its last two frames.
+  bool airDashLoopsWhole = false;
   bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.
@@ -470,6 +486,11 @@ struct MovementValues {
   bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
+  // The air just guard gives its saved speed back as the count times 0.01
+  // (as the air release may), and turns to the opponent as its sequence
+  // ends.
+  bool airJustGuardTimesHundredth = false;
+  bool airJustGuardFacesAtEnd = false;
 
   // The hop back 180: launched at hopBackFrame, landing before
   // hopBackLandFrame puts it there; frames hopBackLoopFirst..hopBackLandFrame
@@ -792,6 +813,8 @@ class CharacterCommon : public CharacterBase {
   // While up is held, from frame 1 on, with the hit result asked for: the
   // jump by the stick, hitResult 0. True when it jumped.
   bool JumpCancel(bool cleanOnly);
+  // The same on a condition of the caller's on the hit result.
+  bool JumpCancelWhen(bool connected);
   // The same in the air with hitResult >= 2 and no air action used yet.
   bool AirJumpCancel();
   // The heat an EX move costs at its first tick: 500, 250 in maxMode.

@@ -46,8 +46,11 @@ void CharacterCommon::EndFall() { ActionChange(kActionFall); }
 void CharacterCommon::EndStandUpOrCrouch() { ActionChange(stickY == 1 ? kActionCrouch : kActionStandUp); }
 
 bool CharacterCommon::JumpCancel(bool cleanOnly) {
-  if (stickY != -1 || frame < 1) return false;
-  if (cleanOnly ? hitResult != 3 : hitResult < 2) return false;
+  return JumpCancelWhen(cleanOnly ? hitResult == 3 : hitResult >= 2);
+}
+
+bool CharacterCommon::JumpCancelWhen(bool connected) {
+  if (stickY != -1 || frame < 1 || !connected) return false;
   action = stickX == facing ? kActionJumpForward : stickX == -facing ? kActionJumpBack : kActionJumpUp;
   hitResult = 0;
   SequenceRestart();
@@ -108,6 +111,9 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
       break;
     case JumpOut::Air:
       if (AirJumpCancel()) return;
+      break;
+    case JumpOut::Touched:
+      if (JumpCancelWhen(hitResult >= 1 && hitResult != kHitGuardPoint)) return;
       break;
   }
   if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
