@@ -10,6 +10,7 @@
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/fendro/fendro_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -27,6 +28,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kPlintoProfile,
     &kVutProfile,
     &kJaskProfile,
+    &kFendroProfile,
 };
 
 // The profile of the built class with this data name; null for a class

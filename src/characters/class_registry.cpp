@@ -8,6 +8,7 @@
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/jask/character_jask.h"
+#include "characters/fendro/character_fendro.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -35,6 +36,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
     {&kJaskProfile, Make<CharacterJask>},
+    {&kFendroProfile, Make<CharacterFendro>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
