@@ -11,6 +11,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/fendroB/fendroB_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -27,6 +28,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kFendroBProfile,
     &kJaskProfile,
     &kFendroProfile,
 };

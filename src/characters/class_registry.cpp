@@ -9,6 +9,7 @@
 #include "characters/dov/character_dov.h"
 #include "characters/jask/character_jask.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendroB/character_fendroB.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -35,6 +36,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kFendroBProfile, Make<CharacterFendroB>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kFendroProfile, Make<CharacterFendro>},
 };

@@ -1,0 +1,428 @@
+// FendroB's sub-objects of its normals and specials: the effects that play
+// once or follow its air normals, the bursts and pillars that cry out, the
+// travelling chain, the spirits and the grabbing ghost, the shards, and the
+// three pursuers of the throw.
+#include <cmath>
+#include <cstdint>
+
+#include "character/sound_ids.h"
+#include "characters/fendroB/character_fendroB.h"
+#include "context/game_context.h"
+
+namespace {
+
+// A sub-object's step that leaves its hit result alone: its moves say when
+// it may connect again. True when the frame changed.
+bool Step(SubObject& o, int duration, int frameCount, bool& ended) {
+  ended = false;
+  ++o.frameTimer;
+  if (o.frameTimer < duration) return false;
+  o.frameTimer = 0;
+  ++o.frame;
+  ended = o.frame >= frameCount;
+  return true;
+}
+
+bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
+
+// The spirit's frames: the flight from 4, the last of it at 37, the fade
+// from 38, the end of a spirit that came to rest at 41.
+constexpr uint16_t kFlightFrame = 4;
+constexpr uint16_t kFlightLast = 37;
+constexpr uint16_t kFadeFrame = 38;
+constexpr uint16_t kRestFrame = 41;
+// The ghost's catch and its fade after a guard.
+constexpr uint16_t kCatchFrame = 37;
+constexpr uint16_t kGuardedFrame = 40;
+
+// The shards' angles, 444 to 451.
+constexpr double kShardAngles[] = {0, 0, 0, 0, -35, -60, -60, -85};
+
+}  // namespace
+
+bool CharacterFendroB::MoveObjectBody(int index, Tick& tick) {
+  const uint16_t id = objects[index].action;
+  switch (id) {
+    case kCloseBPuff:
+    case kFarBPuff:
+    case kCrouchBPuff:
+    case kStandAPuff:
+    case kCrouchAPuff: StepOrRemove(index, tick); return true;
+    case kAirAPuff:
+    case kAirBPuff:
+    case kAirCPuff:
+    case kAirForwardCPuff: AttachedObject(index, tick); return true;
+    case kBurstObject:
+    case kPillarObject: CryObject(index, tick); return true;
+    case kSpiritNear:
+    case kSpiritFar: SpiritObject(index, tick); return true;
+    case kSpiritFlying: SpiritFlying(index, tick); return true;
+    case kGhostObject: GhostObject(index, tick); return true;
+    case kPursuer: PursuerMiddle(index, tick); return true;
+    case kPursuerLeft:
+    case kPursuerRight: PursuerSide(index, tick); return true;
+    default: break;
+  }
+  if (id >= kChainFirst && id <= kChainLast) {
+    ChainLink(index, tick);
+    return true;
+  }
+  if (id >= kShardFirst && id <= kShardLast) {
+    Shard(index, tick);
+    return true;
+  }
+  return false;
+}
+
+// The effects of the air normals stay at fendroB's body: the air A's and
+// B's go with their move; the air C's and air forward C's loop frames 2 and
+// 3 until their move reaches its last swing.
+void CharacterFendroB::AttachedObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  struct Attach {
+    uint16_t id;
+    uint16_t move;
+    int16_t dx;
+    int16_t dy;
+    uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
+  };
+  static constexpr Attach kAttached[] = {
+      {kAirAPuff, kAirA, -7, -41, 0},
+      {kAirBPuff, kAirB, 37, -72, 0},
+      {kAirCPuff, kAirC, 4, 5, 8},
+      {kAirForwardCPuff, kAirForwardC, 56, -44, 9},
+  };
+  const Attach* a = &kAttached[0];
+  for (const Attach& k : kAttached)
+    if (k.id == o.action) a = &k;
+  if (a->id == kAirBPuff && action != a->move) {
+    ObjectRemove(static_cast<int16_t>(index));
+    return;
+  }
+  o.x = x + a->dx * facing;
+  o.y = y + a->dy;
+  if (a->id == kAirAPuff && action != a->move) {
+    ObjectRemove(static_cast<int16_t>(index));
+    return;
+  }
+  bool ended;
+  if (ObjectAdvance(o, tick, ended) && a->loopsBefore > 0 && o.frame == 4 && action == a->move &&
+      frame < a->loopsBefore) {
+    o.frame = 2;
+    ended = false;
+  }
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The ground burst and the pillar: armed and crying out as they appear,
+// played once.
+void CharacterFendroB::CryObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  if (Starts(o, 0)) {
+    o.hitsLeft = 1;
+    voiceRequest = o.action == kBurstObject ? kVoiceBurst : kVoicePillar;
+  }
+  bool ended;
+  Step(o, tick.duration, tick.frameCount, ended);
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The travelling burst: each link lets the next go 60 further on at its
+// frame 9, until a link stands off the stage.
+void CharacterFendroB::ChainLink(int index, Tick& tick) {
+  SubObject& o = objects[index];
+  if (Starts(o, 0)) {
+    o.hitsLeft = 1;
+    voiceRequest = kVoiceBurst;
+  }
+  if (Starts(o, 9) && o.x > 0 && o.x < 640) {
+    const uint16_t next = o.action == kChainLast ? uint16_t{kChainFirst} : static_cast<uint16_t>(o.action + 1);
+    Spawn(tick, next, std::trunc(o.x) + 60 * o.facing, 0, o.facing, 0, 1);
+  }
+  bool ended;
+  Step(o, tick.duration, tick.frameCount, ended);
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The spirit: it stops and turns dangerous on frame 3; the follow-up of its
+// move launches it (it becomes 420); it fades when spent, when fendroB is
+// hit or held, or when a new spirit move starts. It may strike again every
+// sixth frame; a spirit of the air versions flies its frames 4 to 36 twice.
+void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  const bool near = o.action == kSpiritNear;
+  if (Starts(o, 3)) {
+    o.vx = 0;
+    o.vy = 0;
+    o.hitsLeft = 5;
+  }
+  const bool following = (action == kSpiritA || action == kSpiritB) && frame == 13;
+  if (o.frame >= 5 && o.frame <= kFlightLast && following) {
+    o.vy = 0;
+    o.vx = near ? 3.0 : 3.5;
+    o.ax = near ? -0.05 : -0.04;
+    o.hitsLeft = near ? 3 : 5;
+    o.frame = 0;
+    o.frameTimer = 0;
+    o.action = kSpiritFlying;
+    return;
+  }
+  const bool ownerHeld = action >= kActionHitFirst && action < kActionGuardFirst;
+  const bool newMove = frame == 0 && (action == kSpiritA || action == kSpiritB || action == kAirSpiritA ||
+                                      action == kAirSpiritB);
+  if (o.frame < kFadeFrame &&
+      ((o.frame >= kFlightFrame && o.frame <= kFlightLast && o.hitsLeft == 0) || ownerHeld || newMove)) {
+    o.frame = kFadeFrame;
+    o.frameTimer = 0;
+    return;
+  }
+  bool ended;
+  if (Step(o, tick.duration, tick.frameCount, ended)) {
+    if (++objectVarC[index] > 5) {
+      o.hitResult = 0;
+      objectVarC[index] = 0;
+    }
+    if (o.frame == kFlightLast) {
+      if (objectVarA[index] == 0 && o.y < -38) {
+        o.frame = kFlightFrame;
+        ++objectVarA[index];
+      } else {
+        o.vx = 0;
+        o.frame = kRestFrame;
+      }
+      ended = o.frame >= tick.frameCount;
+    }
+  }
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The launched spirit flies while it has speed, braking as it goes.
+void CharacterFendroB::SpiritFlying(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  o.vx += o.ax;
+  if (o.vx < 0) o.vx = 0;
+  bool ended;
+  if (Step(o, tick.duration, tick.frameCount, ended)) {
+    if (++objectVarC[index] > 5) {
+      o.hitResult = 0;
+      objectVarC[index] = 0;
+    }
+    if (o.frame == kFlightLast && o.vx > 0) {
+      o.frame = kFlightFrame;
+      ++objectVarA[index];
+      ended = false;
+    }
+  }
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The ghost: it speeds up from frame 3 and flies its frames 4 to 36 up to
+// seven times. Hitting, it catches the opponent (held in 121) until its own
+// end, then drops it from the top of the screen above fendroB; guarded or
+// met, it fades without a catch.
+void CharacterFendroB::GhostObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  CharacterBase& opponent = Opponent();
+  if (Starts(o, 3)) {
+    o.vx = 0.35;
+    o.hitsLeft = 1;
+  }
+  o.vx += 0.008;
+  if (o.hitResult == kHitHit && o.frame < kCatchFrame) {
+    o.frame = kCatchFrame;
+    o.frameTimer = 0;
+    o.vx = 0;
+    voiceRequest = kVoiceGhost;
+    return;
+  }
+  if (o.hitResult >= kHitContact && o.hitResult != kHitHit && o.frame < kCatchFrame) {
+    o.frame = kGuardedFrame;
+    o.frameTimer = 0;
+    o.vx = 0;
+    return;
+  }
+  if (o.frame == kCatchFrame && o.hitResult == kHitHit) {
+    opponent.VelocityClear();
+    opponent.SequenceRestart();
+    opponent.action = kHeldGhost;
+    o.hitResult = 0;
+  }
+  const bool ownerHeld = action >= kActionHitFirst && action < kActionGuardFirst;
+  if ((o.frame >= kFlightFrame && o.frame <= kCatchFrame && o.hitsLeft == 0) || (ownerHeld && o.frame < kFadeFrame)) {
+    o.frame = kFadeFrame;
+    o.frameTimer = 0;
+  } else {
+    const uint16_t before = o.frame;
+    bool ended;
+    if (ObjectAdvance(o, tick, ended) && before == 36) {
+      if (objectVarA[index] > 5) {
+        o.frame = kGuardedFrame;
+        o.vx = 0;
+      } else {
+        o.frame = kFlightFrame;
+        ++objectVarA[index];
+      }
+      ended = o.frame >= tick.frameCount;
+    }
+    if (!ended) return;
+    ObjectRemove(static_cast<int16_t>(index));
+    if (opponent.action == kHeldGhost) {
+      opponent.SequenceRestart();
+      opponent.VelocityClear();
+      opponent.y = -480;
+      opponent.x = x;
+      opponent.action = kActionKnockDown;
+    }
+  }
+}
+
+// The shards fly straight while in frame 0, bounce back and up off anything
+// they touch, then fall and bounce on the ground; the second bounce on the
+// ground ends them.
+void CharacterFendroB::Shard(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  if (Starts(o, 0)) {
+    o.hitsLeft = 1;
+    o.VelocityPolarSet(kShardAngles[o.action - kShardFirst], 3.6);
+  }
+  if (o.frame == 0 && o.hitResult >= 1) {
+    o.frame = 1;
+    o.frameTimer = 0;
+    o.vx = -0.9;
+    o.vy = -2.7;
+    return;
+  }
+  if (o.frame != 0) o.vy += 0.045;
+  if (o.y + o.vy > 0) {
+    o.y = 0;
+    o.vy = -0.5 * o.vy;
+    if (o.blendMode != 0) {
+      ObjectRemove(static_cast<int16_t>(index));
+      return;
+    }
+    o.blendMode = 1;
+  }
+  const bool flying = o.frame == 0;
+  bool ended;
+  if (Step(o, tick.duration, tick.frameCount, ended) && flying) {
+    o.frame = 0;
+    ended = false;
+  }
+  if (ended) o.frame = 1;
+  if (o.x < -30 || o.x > 670 || o.y < -510) ObjectRemove(static_cast<int16_t>(index));
+}
+
+// The throw's middle pursuer: it jumps, takes the opponent from above,
+// carries it down and runs with it toward the middle of the stage, throws
+// it once 160 from fendroB, and runs off the stage.
+void CharacterFendroB::PursuerMiddle(int index, Tick& tick) {
+  SubObject& o = objects[index];
+  CharacterBase& opponent = Opponent();
+  grabFacing = o.facing;
+  if (Starts(o, 1)) {
+    o.vx = 0;
+    o.vy = -2.3;
+  }
+  if (o.y < 0) o.vy += 0.035;
+  if (o.frame == 1 && opponent.y > o.y) {
+    EffectSpawn(tick, sfx::kSpark, std::trunc(x) + 37 * facing, std::trunc(y) - 42, o.facing, 2, 1, kRequestNone);
+    soundEffectRequest = 26;
+    opponent.action = kHeldPursuer;
+    opponent.frame = 0;
+    opponent.frameTimer = 0;
+    opponent.VelocityClear();
+    o.frame = 2;
+    o.frameTimer = 0;
+  }
+  auto carry = [&] {
+    opponent.x = o.x;
+    opponent.y = o.y - 50;
+  };
+  if (o.frame == 2) {
+    carry();
+    if (o.y + o.vy > 0) {
+      o.y = 0;
+      o.vx = 0;
+      o.vy = 0;
+      o.frame = 3;
+      o.frameTimer = 0;
+      o.facing = o.x > 320 ? -1 : 1;
+      grabFacing = o.facing;
+    }
+  }
+  if (o.frame >= 3 && o.frame <= 5) {
+    o.vx = 2.1;
+    carry();
+    if (std::fabs(o.x - x) > 160) {
+      o.frame = 6;
+      o.frameTimer = 0;
+      o.vx = 0;
+      opponent.frame = 0;
+      opponent.frameTimer = 0;
+      opponent.facing = static_cast<int8_t>(-o.facing);
+      opponent.knockbackX = -2.1;
+      opponent.knockbackY = -1.5;
+      opponent.action = kThrownOff;
+      DamageDeal(800, 750.0);
+      opponent.juggleFree = 0;
+      opponent.juggleTime = 120;
+    }
+  }
+  if (o.frame > 7) {
+    o.vx = 3.1;
+    if (o.x < -30 || o.x > 670) {
+      ObjectRemove(static_cast<int16_t>(index));
+      return;
+    }
+  }
+  PursuerStep(o, tick);
+}
+
+// The two side pursuers face the way the middle one does: they jump beside
+// it, land, run with it and stop when the opponent is thrown.
+void CharacterFendroB::PursuerSide(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  const uint16_t opponentAction = Opponent().action;
+  o.facing = static_cast<int8_t>(grabFacing);
+  if (Starts(o, 1)) {
+    o.vx = o.action == kPursuerLeft ? 1.5 : -1.5;
+    o.vy = -2.3;
+  }
+  if (o.y < 0) o.vy += 0.035;
+  if (o.frame == 1 && opponentAction == kHeldPursuer) {
+    o.frame = 2;
+    o.frameTimer = 0;
+    o.vx = 0;
+  }
+  if (o.frame == 2 && o.y + o.vy > 0) {
+    o.y = 0;
+    o.vx = 0;
+    o.vy = 0;
+    o.frame = 3;
+    o.frameTimer = 0;
+  }
+  if (o.frame >= 3 && o.frame <= 5) {
+    o.vx = 2.1;
+    if (opponentAction == kThrownOff) {
+      o.vx = 0;
+      o.frame = 6;
+      o.frameTimer = 0;
+    }
+  }
+  if (o.frame > 7) {
+    o.vx = 3.1;
+    if (o.x < -30 || o.x > 670) {
+      ObjectRemove(static_cast<int16_t>(index));
+      return;
+    }
+  }
+  PursuerStep(o, tick);
+}
+
+// The pursuers' step: frames 3 to 5 go round while they run with the
+// opponent, and their last three frames while they run off.
+void CharacterFendroB::PursuerStep(SubObject& o, const Tick& tick) {
+  bool ended;
+  if (Step(o, tick.duration, tick.frameCount, ended) && o.frame == 6 && !ended) o.frame = 3;
+  if (ended) o.frame = static_cast<uint16_t>(tick.frameCount >= 3 ? tick.frameCount - 3 : 0);
+}
