@@ -149,9 +149,6 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
-  // A run that loops whole steps back this many frames from its end
-  // instead of going round from the first (0: it goes round).
-  uint16_t stepBackAtEnd = 0;
   // With loopLast > 0 the run plays its last loopLast frames again at the
   // end of its sequence (and that tick ends, whatever brakeTestOnWrap says).
   int16_t loopLast = 0;
@@ -159,6 +156,9 @@ struct RunValues {
   // when its speed is spent: a jump out of it flies farther to the last.
   uint16_t brakeEnd = kActionStand;
   bool brakeKeepsMomentum = false;
+  // A run that loops whole steps back this many frames from its end
+  // instead of going round from the first (0: it goes round).
+  uint16_t stepBackAtEnd = 0;
   // With countFrom >= 0 one count, of the ticks from that frame on, stands
   // for both the held and the released length of the run.
   int16_t countFrom = -1;

@@ -9,8 +9,8 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
-#include "characters/jask/jask_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/jask/jask_profile.h"
 #include "characters/fendroB/fendroB_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
@@ -28,9 +28,9 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
-    &kFendroBProfile,
-    &kJaskProfile,
     &kFendroProfile,
+    &kJaskProfile,
+    &kFendroBProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -7,8 +7,8 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
-#include "characters/jask/character_jask.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/jask/character_jask.h"
 #include "characters/fendroB/character_fendroB.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
@@ -36,9 +36,9 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
-    {&kFendroBProfile, Make<CharacterFendroB>},
-    {&kJaskProfile, Make<CharacterJask>},
     {&kFendroProfile, Make<CharacterFendro>},
+    {&kJaskProfile, Make<CharacterJask>},
+    {&kFendroBProfile, Make<CharacterFendroB>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

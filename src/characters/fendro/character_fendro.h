@@ -46,6 +46,9 @@ class CharacterFendro : public CharacterCommon {
  protected:
   bool ActionBody(Tick& tick) override;
   bool ObjectBody(int index, Tick& tick) override;
+  // A catching shot that caught the opponent holds it until the shot ends;
+  // the throw's carrier from its pickup to the throw-off.
+  bool ObjectHolds(int index) const override;
 
  private:
   // --- Move selection (fendro_select.cpp) ---
@@ -64,6 +67,9 @@ class CharacterFendro : public CharacterCommon {
   // An air move ending: the fall, or back to hovering while the flight
   // still has time.
   void AirEnd();
+  // A shared air state that has just fallen goes back to hovering instead
+  // while the flight still has time (its restart already made).
+  void HoverIfFlying();
 
   // --- Normals, the throw and the dash attacks (fendro_normals.cpp) ---
   bool NormalBody(Tick& tick);

@@ -31,6 +31,12 @@ bool CharacterFendro::ObjectLives(uint16_t id) const {
   return false;
 }
 
+bool CharacterFendro::ObjectHolds(int index) const {
+  const SubObject& o = objects[index];
+  if (o.action >= kShotStraight && o.action <= kShotDown) return objectVarB[index] == 1;
+  return o.action == kCarrier && o.frame >= 2 && o.frame <= 5;
+}
+
 bool CharacterFendro::StepOrRemove(int index, const Tick& tick) {
   bool ended;
   ObjectAdvance(objects[index], tick, ended);
@@ -204,6 +210,7 @@ void CharacterFendro::CatchingShot(int index, const Tick& tick) {
     opponent.SequenceRestart();
     opponent.action = kHeldCaught;
     o.hitResult = 0;
+    objectVarB[index] = 1;
   }
   bool ended;
   if (ObjectAdvance(o, tick, ended) && o.frame == kCatchFrame) {

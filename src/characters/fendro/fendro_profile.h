@@ -223,6 +223,16 @@ inline constexpr FrameQuick kQuick[] = {
     {438, 4, 5, 30},
 };
 
+// The moves that take hold of the opponent: the throw (its carrier holds
+// it), the catching shot, the drop's scene, and the leap's long super,
+// which holds it from the black flash of its first frame.
+inline constexpr ScriptedMove kGrabs[] = {
+    {.id = 220, .keys = "6c"},
+    {.id = 250, .keys = "2 3 6a", .gap = 60},
+    {.id = 303, .keys = "6 4 1 3a", .gap = 120, .power = 1000},
+    {.id = 314, .keys = "2 1 4 2 1 4c", .gap = 100, .power = 3000, .holdId = 315},
+};
+
 // The moves whose outcome is drawn: where the strong rising attack's
 // pillars rise, where the salvo's runners start and how fast they run, and
 // each turn of a scene.
@@ -248,6 +258,7 @@ inline constexpr ClassProfile kFendroProfile = [] {
   p.holds = fendro_profile::kHolds;
   p.quick = fendro_profile::kQuick;
   p.freeAirStates = fendro_profile::kFreeAirStates;
+  p.grabs = fendro_profile::kGrabs;
   p.drawing = fendro_profile::kDrawing;
   return p;
 }();

@@ -112,17 +112,11 @@ bool CharacterFendro::StateBody(Tick& tick) {
     case kActionJustGuardAir:
       AirJustGuard(tick);
       if (action == kActionJustGuardCrouch) flightTime = 0;
-      if (action == kActionFall && flightTime > 0) {
-        action = kHover;
-        frame = kHoverFrame;
-      }
+      HoverIfFlying();
       return true;
     case kActionHeatReleaseAir:
       AirHeatRelease(tick);
-      if (action == kActionFall && flightTime > 0) {
-        action = kHover;
-        frame = kHoverFrame;
-      }
+      HoverIfFlying();
       return true;
     case kHover: Hover(tick); return true;
     case kFlyForward:
@@ -133,10 +127,13 @@ bool CharacterFendro::StateBody(Tick& tick) {
 
 void CharacterFendro::AirEnd() {
   ActionChange(kActionFall);
-  if (flightTime > 0) {
-    action = kHover;
-    frame = kHoverFrame;
-  }
+  HoverIfFlying();
+}
+
+void CharacterFendro::HoverIfFlying() {
+  if (action != kActionFall || flightTime <= 0) return;
+  action = kHover;
+  frame = kHoverFrame;
 }
 
 // The run: it speeds up on frame 2, turns see-through on 5 and 6, counts
@@ -205,10 +202,7 @@ void CharacterFendro::AirDashStraight(Tick& tick) {
   const bool forward = action == kActionAirDashForward;
   const bool held = stickX == (forward ? facing : -facing);
   AirDash(tick, forward);
-  if (action == kActionFall && !held && flightTime > 0) {
-    action = kHover;
-    frame = kHoverFrame;
-  }
+  if (!held) HoverIfFlying();
 }
 
 // The hover: the take-off rises on frames 0 to 6 without sinking; from

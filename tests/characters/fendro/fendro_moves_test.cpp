@@ -18,7 +18,7 @@ class FendroMovesTest : public FendroRig {
  protected:
   void SetUp() override {
     FendroRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
   // Player 1 hovering at frame 7 with `ticks` of flight left.
   void Hovering(int32_t ticks, double y = -100) {

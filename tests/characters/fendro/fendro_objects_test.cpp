@@ -17,7 +17,7 @@ class FendroObjectsTest : public FendroRig {
  protected:
   void SetUp() override {
     FendroRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     Start(kActionStand);
   }
   // The ticks the sequence of `id` runs at three ticks a frame.
@@ -414,6 +414,50 @@ TEST_F(FendroObjectsTest, ACueShotCuesTheSceneAsItPassesThreeSeventyAndNeverHits
   EXPECT_EQ(ticks, 35);
   EXPECT_EQ(P1().cutSceneCue, 1);
   ExpectEffect(0, {250, -50, 2, 1, 2});
+}
+
+}  // namespace
+
+namespace {
+
+// A held opponent stays held while fendro's move or one of its sub-objects
+// holds it, and is dropped the tick neither does: fendro struck out of a
+// scene or the long super, a shot or a carrier gone or done.
+TEST_F(FendroObjectsTest, TheOpponentIsDroppedOnlyWhenNothingOfFendrosHoldsIt) {
+  struct Row {
+    const char* name;
+    uint16_t own;        // fendro's action
+    uint16_t ownFrame;
+    uint16_t object;     // 0: none
+    uint16_t objectFrame;
+    int32_t caught;      // the shot's catch
+    uint16_t held;       // the opponent's pose
+    bool dropped;
+  };
+  const Row rows[] = {
+      {"in a scene", 306, 2, 0, 0, 0, 122, false},
+      {"struck out of a scene", 50, 0, 0, 0, 0, 122, true},
+      {"in the long super", 315, 1, 0, 0, 0, 121, false},
+      {"struck out of the long super", 59, 0, 0, 0, 0, 121, true},
+      {"a shot that caught, fendro walking", 1, 0, 417, 38, 1, 121, false},
+      {"a shot that caught nothing", 1, 0, 419, 38, 0, 121, true},
+      {"the carrier between pickup and throw-off", 1, 0, 457, 4, 0, 113, false},
+      {"the carrier thrown off", 1, 0, 457, 6, 0, 113, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Start(r.own);
+    P1().frame = r.ownFrame;
+    if (r.object != 0) {
+      const int slot = ObjectPut(r.object, 300, -40);
+      Obj(slot).frame = r.objectFrame;
+      P1().objectVarB[slot] = r.caught;
+    }
+    P2().action = r.held;
+    P2().SequenceRestart();
+    Body();
+    EXPECT_EQ(P2().action, r.dropped ? uint16_t{kActionKnockDown} : r.held);
+  }
 }
 
 }  // namespace

@@ -10,20 +10,6 @@
 
 class FendroRig : public ClassRig<CharacterFendro, kFendroProfile> {
  protected:
-  // The shared states and every sequence of fendro's own as long as its
-  // profile asks, three ticks a frame; the frames its code waits in last as
-  // long as the profile says.
-  static SequenceDurations Sequences() {
-    SequenceDurations s = SharedSequences();
-    for (const SequenceNeed& need : kFendroProfile.sequences) {
-      std::vector<int32_t>& frames = s[need.id];
-      if (frames.size() < need.frames) frames.resize(need.frames, 1);
-      for (int32_t& f : frames) f = 1;
-    }
-    for (const FrameHold& hold : kFendroProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
-    return s;
-  }
-
   // Player 1 put into `id` at (x, y) facing `facing` with that velocity,
   // the opponent far off on the side it faces; gauges, fendro's own fields
   // and the requests at rest, ticks counted from here.

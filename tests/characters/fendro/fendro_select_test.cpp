@@ -16,7 +16,7 @@ class FendroSelectTest : public FendroRig {
  protected:
   void SetUp() override {
     FendroRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };

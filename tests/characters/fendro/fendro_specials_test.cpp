@@ -16,7 +16,7 @@ class FendroSpecialsTest : public FendroRig {
  protected:
   void SetUp() override {
     FendroRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
   // Ticks of the game, each spawn noted with its tick (from 1).
   void Ticks(int ticks) { Run(ticks); }
