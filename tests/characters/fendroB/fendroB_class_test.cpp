@@ -1,0 +1,204 @@
+// FendroB's levitation (how long the heat keeps it up, the hover's steering
+// and its ends, the air normals that drift back into it), the holds its
+// moves and sub-objects keep or let go, and the catching finishes' attempts
+// on scripted draws.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fendroB_rig.h"
+#include "platform/input.h"
+
+namespace {
+
+class FendroBClassTest : public FendroBRig {
+ protected:
+  void SetUp() override {
+    FendroBRig::SetUp();
+    Fighters(ProfileSequences());
+  }
+};
+
+// Started from a stand by D, the levitation rises at once and burns the
+// heat a point a tick against the passive gain; it ends on the tick the
+// heat is gone, and fendroB falls, lands and stands up.
+TEST_F(FendroBClassTest, TheLevitationLastsAsLongAsTheHeat) {
+  struct Row {
+    double heat;
+    uint8_t maxMode;
+    int endTick;  // counting the tick of the D
+  } rows[] = {
+      {300, 0, 430}, {100, 0, 144}, {500, 0, 716}, {999, 0, 1270}, {1000, 1, 1001},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "heat " << row.heat << " max mode " << int{row.maxMode});
+    Start(kActionStand);
+    P1().heat = row.heat;
+    P1().maxMode = row.maxMode;
+    Run(1, kInputD);
+    ASSERT_EQ(P1().action, F::kHover);
+    EXPECT_EQ(P1().levitating, 1);
+    int tick = 1;
+    while (P1().levitating == 1 && tick < 3000) {
+      Run(1);
+      ++tick;
+    }
+    EXPECT_EQ(tick, row.endTick);
+    EXPECT_LT(P1().y, 0);
+    EXPECT_EQ(P1().maxMode, 0);
+    Run(1);
+    EXPECT_EQ(P1().action, kActionFall);
+    RunWhile(kActionFall);
+    EXPECT_EQ(P1().action, kActionLanding);
+    RunWhile(kActionLanding);
+    EXPECT_EQ(P1().action, kActionStandUp);
+  }
+}
+
+// The hover: up stops at the ceiling, down reaches the ground, which ends
+// the levitation; D in the hover only clears it (the fall comes next tick),
+// D while floating forward or back falls at once; the opponent knocked out
+// ends it too.
+TEST_F(FendroBClassTest, TheHoverSteersAndEnds) {
+  Hovering(-355);
+  P1().heat = 1000;
+  Run(12, kInputUp);
+  EXPECT_LT(P1().y, -360);
+  EXPECT_GT(P1().y, -361.01);
+  EXPECT_EQ(P1().levitating, 1);
+  Run(400, kInputDown);
+  EXPECT_EQ(P1().levitating, 0);
+  EXPECT_EQ(P1().y, 0);
+
+  struct Row {
+    const char* name;
+    uint16_t action;
+    uint8_t stick;
+    int fallTick;  // the tick of the D is 1
+  } rows[] = {
+      {"hover", F::kHover, 0, 2},
+      {"forward", F::kHoverForward, kInputRight, 1},
+      {"back", F::kHoverBack, kInputLeft, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Hovering();
+    P1().heat = 1000;
+    P1().action = row.action;
+    if (row.action != F::kHover) P1().frame = 0;
+    Run(1, static_cast<uint8_t>(row.stick | kInputD));
+    EXPECT_EQ(P1().levitating, 0);
+    if (row.fallTick == 2) {
+      EXPECT_EQ(P1().action, F::kHover);
+      Run(1);
+    }
+    EXPECT_EQ(P1().action, kActionFall);
+    EXPECT_DOUBLE_EQ(P1().ay, 0.035);
+  }
+
+  Hovering();
+  P1().heat = 1000;
+  P2().life = 0;
+  Run(1);
+  EXPECT_EQ(P1().levitating, 0);
+}
+
+// An air B from the hover drifts to a stop, D starting nothing meanwhile,
+// and ends back in the hover at its frame 7, still levitating.
+TEST_F(FendroBClassTest, AnAirNormalInTheHoverDriftsBackIntoIt) {
+  SelectionTablesOpen();
+  Hovering();
+  P1().heat = 1000;
+  P1().vx = 1.5;
+  P1().vy = -1.0;
+  Run(1, kInputB);
+  ASSERT_EQ(P1().action, F::kAirB);
+  EXPECT_DOUBLE_EQ(P1().vx, 1.475);
+  EXPECT_DOUBLE_EQ(P1().vy, -0.975);
+  Run(1, kInputD);
+  EXPECT_EQ(P1().action, F::kAirB);
+  EXPECT_EQ(P1().levitating, 1);
+  RunWhile(F::kAirB, 600);
+  EXPECT_EQ(P1().action, F::kHover);
+  EXPECT_EQ(P1().frame, F::kHoverFrame);
+  EXPECT_EQ(P1().levitating, 1);
+}
+
+// Held by fendroB's own finish, secret scene or air throw, or by its ghost
+// or pursuer while it is free, the opponent stays held; struck out of a
+// holding move with nothing else holding, it is let go.
+TEST_F(FendroBClassTest, TheOpponentIsHeldWhileAMoveOrASubObjectHoldsIt) {
+  struct Row {
+    const char* name;
+    uint16_t action;
+    uint16_t held;
+    uint16_t object;  // 0: none
+    uint16_t objectFrame;
+    bool dropped;
+  } rows[] = {
+      {"the finish", 308, F::kHeldFinish, 0, 0, false},
+      {"struck out of the finish", 60, F::kHeldFinish, 0, 0, true},
+      {"struck out of the secret scene", 60, F::kHeldGhost, 0, 0, true},
+      {"the air throw's hold", F::kAirThrowHold, F::kHeldAirThrow, 0, 0, false},
+      {"the ghost holding while fendroB walks", 1, F::kHeldGhost, F::kGhostObject, 37, false},
+      {"the ghost not yet holding", 1, F::kHeldGhost, F::kGhostObject, 20, true},
+      {"the pursuer holding while fendroB is struck", 60, F::kHeldPursuer, F::kPursuer, 3, false},
+      {"the pursuer once it has thrown", 1, F::kHeldPursuer, F::kPursuer, 6, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Start(row.action, 240, row.action == F::kAirThrowHold ? -80 : 0);
+    RingEmpty();
+    Enter(P2(), row.held);
+    if (row.object != 0) Obj(ObjectPut(row.object, 400, 0)).frame = row.objectFrame;
+    Body();
+    EXPECT_EQ(P2().action == row.held, !row.dropped) << P2().action;
+  }
+}
+
+// The finishes on scripted draws: each attempt's draw below 5 of
+// Random(0, 9) fails. One failed attempt of 306 drops the opponent; a
+// strike deals its stage's damage; 308 failing three times drops the
+// opponent after the third draw, and two failures then a strike deal only
+// the third stage's 6500.
+TEST_F(FendroBClassTest, TheFinishesAttemptsFollowTheDraws) {
+  struct Row {
+    const char* name;
+    uint16_t finish;
+    Draws draws;
+    int32_t damage;  // 0: the opponent drops free
+  } rows[] = {
+      {"306 fails", 306, {RandomIn(0, 9, 4)}, 0},
+      {"306 strikes", 306, {RandomIn(0, 9, 5)}, 1800},
+      {"307 fails then strikes", 307, {RandomIn(0, 9, 0), RandomIn(0, 9, 8)}, 3500},
+      {"308 fails three times", 308, {RandomIn(0, 9, 4), RandomIn(0, 9, 3), RandomIn(0, 9, 2)}, 0},
+      {"308 fails twice then strikes", 308, {RandomIn(0, 9, 4), RandomIn(0, 9, 1), RandomIn(0, 9, 6)}, 6500},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Start(row.finish, 100);
+    RingEmpty();
+    P1().catchState = 1;
+    P2().x = 300;
+    const int catcher = ObjectPut(F::kCatcher, 300, 0);
+    Obj(catcher).frame = 1;
+    const int32_t life = P2().life;
+    const int32_t damage = row.damage == 0 ? 0 : Damage(row.damage);
+    // The opponent's first way out of the hold: dropped free or slammed.
+    uint16_t let = 0;
+    Script(row.draws);
+    for (int tick = 0; tick < 6000 && P1().action == row.finish; ++tick) {
+      Run(1);
+      if (let == 0 && P2().action != F::kHeldFinish && tick > 10) let = P2().action;
+    }
+    Unscript();
+    ExpectAllDrawn();
+    EXPECT_EQ(P1().action, kActionStand);
+    EXPECT_EQ(P1().catchState, 0);
+    EXPECT_EQ(P1().x, 230);
+    EXPECT_EQ(life - P2().life, damage);
+    EXPECT_EQ(let, row.damage == 0 ? kActionKnockDown : F::kSlammed);
+  }
+}
+
+}  // namespace
