@@ -197,7 +197,7 @@ TEST_F(FendroBClassTest, TheFinishesAttemptsFollowTheDraws) {
     EXPECT_EQ(P1().catchState, 0);
     EXPECT_EQ(P1().x, 230);
     EXPECT_EQ(life - P2().life, damage);
-    EXPECT_EQ(let, row.damage == 0 ? kActionKnockDown : F::kSlammed);
+    EXPECT_EQ(let, row.damage == 0 ? uint16_t{kActionKnockDown} : uint16_t{F::kSlammed});
   }
 }
 

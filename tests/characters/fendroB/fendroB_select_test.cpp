@@ -27,65 +27,66 @@ class FendroBSelectTest : public FendroBRig {
 TEST_F(FendroBSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {
     const char* motion;
+    int16_t power;
     uint16_t action;
     double y;
     int16_t code;
   } cases[] = {
       // The secret: C on the ground, an empty entry, B, forward, A, an
       // empty entry, A; the presses that throw it away.
-      {"n+C n n+B f n+A n n+A", 0, 0, 90},
-      {"n+C n n+B f n+A n n+A", 0, kAir, 99},
-      {"n+C n+A n n+B f n+A n n+A", 0, 0, 99},
-      {"n+C n n+BA f n+A n n+A", 0, 0, 99},
-      {"n+C n n+B f n+C n+A n n+A", 0, 0, 99},
-      {"n+C n n+B f n+AC n n+A", 0, 0, 90},
-      {"n+C n n+B f n+A n+B n n+A", 0, 0, 99},
-      {"n+C n n+B f n+A n n+A n*128", 0, 0, 90},  // window 135
-      {"n+C n n+B f n+A n n+A n*129", 0, 0, 99},
+      {"n+C n n+B f n+A n n+A", 0, 0, 0, 90},
+      {"n+C n n+B f n+A n n+A", 0, 0, kAir, 99},
+      {"n+C n+A n n+B f n+A n n+A", 0, 0, 0, 99},
+      {"n+C n n+BA f n+A n n+A", 0, 0, 0, 99},
+      {"n+C n n+B f n+C n+A n n+A", 0, 0, 0, 99},
+      {"n+C n n+B f n+AC n n+A", 0, 0, 0, 90},
+      {"n+C n n+B f n+A n+B n n+A", 0, 0, 0, 99},
+      {"n+C n n+B f n+A n n+A n*128", 0, 0, 0, 90},  // window 135
+      {"n+C n n+B f n+A n n+A n*129", 0, 0, 0, 99},
       // Back, forward, down-forward, down-back: the back on the ground; a
       // button with the last direction, or after it.
-      {"b f df db+A", 0, 0, 130},
-      {"b f df db n+C", 0, 0, 132},
-      {"b f df db+B", 0, kAir, 99},
-      {"b f df db+A n*71", 0, 0, 130},  // window 75
-      {"b f df db+A n*72", 0, 0, 99},
+      {"b f df db+A", 0, 0, 0, 130},
+      {"b f df db n+C", 0, 0, 0, 132},
+      {"b f df db+B", 0, 0, kAir, 99},
+      {"b f df db+A n*71", 0, 0, 0, 130},  // window 75
+      {"b f df db+A n*72", 0, 0, 0, 99},
       // The double quarter forward anywhere, before the single one.
-      {"d df f d df f+B", 0, 0, 101},
-      {"d df f d df f n+C", 0, kAir, 102},
+      {"d df f d df f+B", 0, 0, 0, 101},
+      {"d df f d df f n+C", 0, 0, kAir, 102},
       // Back, down-back, down-forward: the back on the ground.
-      {"b db df+A", 0, 0, 70},
-      {"b db df n+C", 0, 0, 72},
-      {"b db df+A", 0, kAir, 99},
+      {"b db df+A", 0, 0, 0, 70},
+      {"b db df n+C", 0, 0, 0, 72},
+      {"b db df+A", 0, 0, kAir, 99},
       // Back, down, down-back anywhere; the button on the down-back or
       // later gives the same code.
-      {"b d db+B", 0, 0, 81},
-      {"b d db n+B", 0, kAir, 81},
-      {"b d db+CA", 0, 0, 82},
+      {"b d db+B", 0, 0, 0, 81},
+      {"b d db n+B", 0, 0, kAir, 81},
+      {"b d db+CA", 0, 0, 0, 82},
       // Forward, down, down-forward: the forward on the ground; else the
       // quarter circle in it.
-      {"f d df+A", 0, 0, 20},
-      {"f d df+C", 0, kAir, 99},
-      {"d df f+B", 0, kAir, 11},
-      {"d df f+A n*42", 0, 0, 10},  // window 45
-      {"d df f+A n*43", 0, 0, 99},
+      {"f d df+A", 0, 0, 0, 20},
+      {"f d df+C", 0, 0, kAir, 99},
+      {"d df f+B", 0, 0, kAir, 11},
+      {"d df f+A n*42", 0, 0, 0, 10},  // window 45
+      {"d df f+A n*43", 0, 0, 0, 99},
       // The quarter back: its down on the ground.
-      {"d db b+C", 0, 0, 32},
-      {"d db b+C", 0, kAir, 99},
-      {"n u", 0, kAir, 6},
+      {"d db b+C", 0, 0, 0, 32},
+      {"d db b+C", 0, 0, kAir, 99},
+      {"n u", 0, 0, kAir, 6},
       // Down, down and a later button: D only while getting up.
-      {"n d n d n+D", kActionGetUp, 0, 53},
-      {"n d n d n+D", 0, 0, 99},
-      {"n d n d n+C", 0, 0, 52},
-      {"n d n d n*86 n+C", 0, 0, 52},  // window 90 from the first down
-      {"n d n d n*87 n+C", 0, 0, 99},
-      {"n d n d n+B", 0, 0, 51},
-      {"n d n d+A", 0, 0, 99},
-      {"n d n d n+A", 0, 0, 50},
+      {"n d n d n+D", 0, kActionGetUp, 0, 53},
+      {"n d n d n+D", 0, 0, 0, 99},
+      {"n d n d n+C", 0, 0, 0, 52},
+      {"n d n d n*86 n+C", 0, 0, 0, 52},  // window 90 from the first down
+      {"n d n d n*87 n+C", 0, 0, 0, 99},
+      {"n d n d n+B", 0, 0, 0, 51},
+      {"n d n d+A", 0, 0, 0, 99},
+      {"n d n d n+A", 0, 0, 0, 50},
       // Forward taps with a button: read, though nothing uses it.
-      {"n f n f+B", 0, 0, 61},
-      {"n R n R", 0, 0, 1},
-      {"n L n L", 0, 0, 0},
-      {"", 0, 0, 99},
+      {"n f n f+B", 0, 0, 0, 61},
+      {"n R n R", 0, 0, 0, 1},
+      {"n L n L", 0, 0, 0, 0},
+      {"", 0, 0, 0, 99},
   };
   HistoryCasesRun(cases);
 }
