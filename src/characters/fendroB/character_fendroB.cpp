@@ -146,6 +146,16 @@ bool CharacterFendroB::StepOrRemove(int index, const Tick& tick) {
   return ended;
 }
 
+bool CharacterFendroB::StepKeepingHits(SubObject& o, const Tick& tick, bool& ended) {
+  ended = false;
+  ++o.frameTimer;
+  if (o.frameTimer < tick.duration) return false;
+  o.frameTimer = 0;
+  ++o.frame;
+  ended = o.frame >= tick.frameCount;
+  return true;
+}
+
 void CharacterFendroB::Flash(Tick& tick, int level, int dx, int dy) {
   static constexpr uint16_t kEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2, sfx::kSuperFlashEffect3};
   static constexpr uint8_t kSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};

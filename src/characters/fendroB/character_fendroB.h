@@ -200,6 +200,11 @@ class CharacterFendroB : public CharacterCommon {
   // A sub-object's step, removed at the end of its sequence; true when it
   // was.
   bool StepOrRemove(int index, const Tick& tick);
+  // A sub-object's step that leaves its hit result alone (its body says
+  // when it may connect again): true when the frame changed, `ended` when
+  // it reached the count.
+  static bool StepKeepingHits(SubObject& o, const Tick& tick, bool& ended);
+  static bool Begins(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
   // The super flash of these moves: no protected effect, the power of the
   // level.
   void Flash(Tick& tick, int level, int dx, int dy);

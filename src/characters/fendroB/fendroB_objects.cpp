@@ -11,20 +11,6 @@
 
 namespace {
 
-// A sub-object's step that leaves its hit result alone: its moves say when
-// it may connect again. True when the frame changed.
-bool Step(SubObject& o, int duration, int frameCount, bool& ended) {
-  ended = false;
-  ++o.frameTimer;
-  if (o.frameTimer < duration) return false;
-  o.frameTimer = 0;
-  ++o.frame;
-  ended = o.frame >= frameCount;
-  return true;
-}
-
-bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
-
 // The spirit's frames: the flight from 4, the last of it at 37, the fade
 // from 38, the end of a spirit that came to rest at 41.
 constexpr uint16_t kFlightFrame = 4;
@@ -118,12 +104,12 @@ void CharacterFendroB::AttachedObject(int index, const Tick& tick) {
 // played once.
 void CharacterFendroB::CryObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
-  if (Starts(o, 0)) {
+  if (Begins(o, 0)) {
     o.hitsLeft = 1;
     voiceRequest = o.action == kBurstObject ? kVoiceBurst : kVoicePillar;
   }
   bool ended;
-  Step(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -131,16 +117,16 @@ void CharacterFendroB::CryObject(int index, const Tick& tick) {
 // frame 9, until a link stands off the stage.
 void CharacterFendroB::ChainLink(int index, Tick& tick) {
   SubObject& o = objects[index];
-  if (Starts(o, 0)) {
+  if (Begins(o, 0)) {
     o.hitsLeft = 1;
     voiceRequest = kVoiceBurst;
   }
-  if (Starts(o, 9) && o.x > 0 && o.x < 640) {
+  if (Begins(o, 9) && o.x > 0 && o.x < 640) {
     const uint16_t next = o.action == kChainLast ? uint16_t{kChainFirst} : static_cast<uint16_t>(o.action + 1);
     Spawn(tick, next, std::trunc(o.x) + 60 * o.facing, 0, o.facing, 0, 1);
   }
   bool ended;
-  Step(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -151,7 +137,7 @@ void CharacterFendroB::ChainLink(int index, Tick& tick) {
 void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
   const bool near = o.action == kSpiritNear;
-  if (Starts(o, 3)) {
+  if (Begins(o, 3)) {
     o.vx = 0;
     o.vy = 0;
     o.hitsLeft = 5;
@@ -177,7 +163,7 @@ void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
     return;
   }
   bool ended;
-  if (Step(o, tick.duration, tick.frameCount, ended)) {
+  if (StepKeepingHits(o, tick, ended)) {
     if (++objectVarC[index] > 5) {
       o.hitResult = 0;
       objectVarC[index] = 0;
@@ -202,7 +188,7 @@ void CharacterFendroB::SpiritFlying(int index, const Tick& tick) {
   o.vx += o.ax;
   if (o.vx < 0) o.vx = 0;
   bool ended;
-  if (Step(o, tick.duration, tick.frameCount, ended)) {
+  if (StepKeepingHits(o, tick, ended)) {
     if (++objectVarC[index] > 5) {
       o.hitResult = 0;
       objectVarC[index] = 0;
@@ -223,7 +209,7 @@ void CharacterFendroB::SpiritFlying(int index, const Tick& tick) {
 void CharacterFendroB::GhostObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
   CharacterBase& opponent = Opponent();
-  if (Starts(o, 3)) {
+  if (Begins(o, 3)) {
     o.vx = 0.35;
     o.hitsLeft = 1;
   }
@@ -281,7 +267,7 @@ void CharacterFendroB::GhostObject(int index, const Tick& tick) {
 // ground ends them.
 void CharacterFendroB::Shard(int index, const Tick& tick) {
   SubObject& o = objects[index];
-  if (Starts(o, 0)) {
+  if (Begins(o, 0)) {
     o.hitsLeft = 1;
     o.VelocityPolarSet(kShardAngles[o.action - kShardFirst], 3.6);
   }
@@ -304,7 +290,7 @@ void CharacterFendroB::Shard(int index, const Tick& tick) {
   }
   const bool flying = o.frame == 0;
   bool ended;
-  if (Step(o, tick.duration, tick.frameCount, ended) && flying) {
+  if (StepKeepingHits(o, tick, ended) && flying) {
     o.frame = 0;
     ended = false;
   }
@@ -319,7 +305,7 @@ void CharacterFendroB::PursuerMiddle(int index, Tick& tick) {
   SubObject& o = objects[index];
   CharacterBase& opponent = Opponent();
   grabFacing = o.facing;
-  if (Starts(o, 1)) {
+  if (Begins(o, 1)) {
     o.vx = 0;
     o.vy = -2.3;
   }
@@ -384,7 +370,7 @@ void CharacterFendroB::PursuerSide(int index, const Tick& tick) {
   SubObject& o = objects[index];
   const uint16_t opponentAction = Opponent().action;
   o.facing = static_cast<int8_t>(grabFacing);
-  if (Starts(o, 1)) {
+  if (Begins(o, 1)) {
     o.vx = o.action == kPursuerLeft ? 1.5 : -1.5;
     o.vy = -2.3;
   }
@@ -423,6 +409,6 @@ void CharacterFendroB::PursuerSide(int index, const Tick& tick) {
 // opponent, and their last three frames while they run off.
 void CharacterFendroB::PursuerStep(SubObject& o, const Tick& tick) {
   bool ended;
-  if (Step(o, tick.duration, tick.frameCount, ended) && o.frame == 6 && !ended) o.frame = 3;
+  if (StepKeepingHits(o, tick, ended) && o.frame == 6 && !ended) o.frame = 3;
   if (ended) o.frame = static_cast<uint16_t>(tick.frameCount >= 3 ? tick.frameCount - 3 : 0);
 }

@@ -13,19 +13,6 @@
 
 namespace {
 
-bool Begins(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
-
-// A step that leaves the hit result alone; true when the frame changed.
-bool PlainStep(SubObject& o, int duration, int frameCount, bool& ended) {
-  ended = false;
-  ++o.frameTimer;
-  if (o.frameTimer < duration) return false;
-  o.frameTimer = 0;
-  ++o.frame;
-  ended = o.frame >= frameCount;
-  return true;
-}
-
 // The catcher's stages: the frame it waits in for each attempt's charge,
 // the frame it draws in, when it draws and when it strikes or lets go.
 struct CatcherStage {
@@ -229,7 +216,7 @@ void CharacterFendroB::CatcherStep(int index, const Tick& tick) {
   }
   const uint16_t before = o.frame;
   bool ended;
-  if (!PlainStep(o, tick.duration, tick.frameCount, ended)) return;
+  if (!StepKeepingHits(o, tick, ended)) return;
   if (before == 5) o.blendMode = 1;
   if (o.frame == 7 || ended) ObjectRemove(static_cast<int16_t>(index));
 }
@@ -249,7 +236,7 @@ void CharacterFendroB::StrikeCharge(int index, Tick& tick) {
     return;
   }
   bool ended;
-  if (PlainStep(o, tick.duration, tick.frameCount, ended)) o.frame = 0;
+  if (StepKeepingHits(o, tick, ended)) o.frame = 0;
 }
 
 // The stand beside fendroB in the longer finishes: it raises its arm with
@@ -268,7 +255,7 @@ void CharacterFendroB::StandObject(int index, const Tick& tick) {
     o.frameTimer = 0;
   }
   bool ended;
-  PlainStep(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -280,7 +267,7 @@ void CharacterFendroB::Backdrop(int index, const Tick& tick) {
   }
   SubObject& o = objects[index];
   bool ended;
-  PlainStep(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) o.frame = 0;
 }
 
@@ -333,7 +320,7 @@ void CharacterFendroB::Charge(int index, const Tick& tick) {
     return;
   }
   bool ended;
-  PlainStep(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -480,7 +467,7 @@ void CharacterFendroB::Companion(int index, Tick& tick) {
     }
   }
   bool ended;
-  if (PlainStep(o, tick.duration, tick.frameCount, ended)) {
+  if (StepKeepingHits(o, tick, ended)) {
     if (o.frame == 1 || o.frame == 44 || o.frame == 49 || o.frame == 54) o.hitResult = 0;
     if (o.frame == kReleaseFrame) o.frame = 19;
   }
@@ -508,6 +495,6 @@ void CharacterFendroB::CompanionBurst(int index, Tick& tick) {
     }
   }
   bool ended;
-  PlainStep(o, tick.duration, tick.frameCount, ended);
+  StepKeepingHits(o, tick, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
