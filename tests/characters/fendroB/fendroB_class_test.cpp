@@ -16,6 +16,7 @@ class FendroBClassTest : public FendroBRig {
   void SetUp() override {
     FendroBRig::SetUp();
     Fighters(ProfileSequences());
+    SelectionTablesOpen();
   }
 };
 
@@ -94,6 +95,7 @@ TEST_F(FendroBClassTest, TheHoverSteersAndEnds) {
     }
     EXPECT_EQ(P1().action, kActionFall);
     EXPECT_DOUBLE_EQ(P1().ay, 0.035);
+    Run(1);
   }
 
   Hovering();
@@ -106,7 +108,6 @@ TEST_F(FendroBClassTest, TheHoverSteersAndEnds) {
 // An air B from the hover drifts to a stop, D starting nothing meanwhile,
 // and ends back in the hover at its frame 7, still levitating.
 TEST_F(FendroBClassTest, AnAirNormalInTheHoverDriftsBackIntoIt) {
-  SelectionTablesOpen();
   Hovering();
   P1().heat = 1000;
   P1().vx = 1.5;
@@ -182,22 +183,30 @@ TEST_F(FendroBClassTest, TheFinishesAttemptsFollowTheDraws) {
     P2().x = 300;
     const int catcher = ObjectPut(F::kCatcher, 300, 0);
     Obj(catcher).frame = 1;
-    const int32_t life = P2().life;
-    const int32_t damage = row.damage == 0 ? 0 : Damage(row.damage);
-    // The opponent's first way out of the hold: dropped free or slammed.
+    // The opponent's first way out of the hold, dropped free or slammed,
+    // the life that tick took and the stage's damage as it stood then.
     uint16_t let = 0;
+    int32_t taken = 0;
+    int32_t damage = 0;
     Script(row.draws);
-    for (int tick = 0; tick < 6000 && P1().action == row.finish; ++tick) {
+    for (int tick = 0; tick < 6000 && let == 0; ++tick) {
+      const int32_t life = P2().life;
+      const int32_t stage = row.damage == 0 ? 0 : Damage(row.damage);
       Run(1);
-      if (let == 0 && P2().action != F::kHeldFinish && tick > 10) let = P2().action;
+      if (tick > 10 && P2().action != F::kHeldFinish) {
+        let = P2().action;
+        taken = life - P2().life;
+        damage = stage;
+      }
     }
+    for (int tick = 0; tick < 600 && P1().action == row.finish; ++tick) Run(1);
     Unscript();
     ExpectAllDrawn();
     EXPECT_EQ(P1().action, kActionStand);
     EXPECT_EQ(P1().catchState, 0);
     EXPECT_EQ(P1().x, 230);
-    EXPECT_EQ(life - P2().life, damage);
     EXPECT_EQ(let, row.damage == 0 ? uint16_t{kActionKnockDown} : uint16_t{F::kSlammed});
+    EXPECT_EQ(taken, damage);
   }
 }
 

@@ -60,7 +60,7 @@ const MoveCase kMoveCases[] = {
     // The throws: the pursuers carry the opponent off; the air throw takes
     // a jumping opponent.
     {"6c", {220, 221}, 20},
-    {"8 5*6 6c", {248, 249}, 30, 0, 0, 9999, "8"},
+    {"5*4 8 5*8 6c", {248, 249}, 30, 0, 0, 9999, "8"},
     // The strikes out of the run, once the double tap has left the
     // reader's window.
     {"5 6 5 6 5*12 a", {163, 230}},
@@ -103,7 +103,9 @@ const MoveCase kMoveCases[] = {
     {"4 6 3 1a", {303, 306}, 200, 1000},
     {"4 6 3 1b", {304, 307}, 200, 2000},
     {"4 6 3 1c", {305, 308}, 200, 3000},
-    {"c 5 b 6 a 5 a", {314, 315}, 100, 3000, 0, 3000},
+    // The secret's C starts the standing C; once that has ended, the
+    // completed motion, still read, starts the secret.
+    {"c 5 b 6 a 5 a", {203, 314, 315}, 100, 3000, 0, 3000},
 };
 
 class FendroBMoveInput : public FendroBFight {

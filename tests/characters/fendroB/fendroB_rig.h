@@ -34,10 +34,12 @@ class FendroBRig : public ClassRig<CharacterFendroB, kFendroBProfile> {
       P1().Move();
     }
   }
-  // Player 1 hovering at frame 7, levitating, at height y.
+  // Player 1 hovering at frame 7, levitating, at height y, its air action
+  // spent as the hover's start spends it.
   void Hovering(double y = -100) {
     Start(F::kHover, 240, y);
     P1().frame = F::kHoverFrame;
     P1().levitating = 1;
+    P1().airActions = 1;
   }
 };

@@ -77,8 +77,8 @@ TEST_F(FendroBSelectTest, HistoriesAndTheCodesTheyGive) {
       {"n d n d n+D", 0, kActionGetUp, 0, 53},
       {"n d n d n+D", 0, 0, 0, 99},
       {"n d n d n+C", 0, 0, 0, 52},
-      {"n d n d n*86 n+C", 0, 0, 0, 52},  // window 90 from the first down
-      {"n d n d n*87 n+C", 0, 0, 0, 99},
+      {"n d n d n*85 n+C", 0, 0, 0, 52},  // window 90
+      {"n d n d n*86 n+C", 0, 0, 0, 99},
       {"n d n d n+B", 0, 0, 0, 51},
       {"n d n d+A", 0, 0, 0, 99},
       {"n d n d n+A", 0, 0, 0, 50},
@@ -184,7 +184,7 @@ TEST_F(FendroBActionSelectTest, TheSpecialsOnTheGroundAndInTheAir) {
       {"262", [](Situation& s) { s.command = 10, s.y = kAir; }, 262},
       // A code the class does not use falls through to the buttons.
       {"the forward taps start nothing", [](Situation& s) { s.command = 61; }, kNone},
-      {"60 and a button: the button's normal", [](Situation& s) { s.command = 60, s.buttons = 0x1; }, 200},
+      {"60 and a button: the button's normal", [](Situation& s) { s.command = 60, s.buttons = kButtonA; }, 200},
   });
 }
 
@@ -203,39 +203,39 @@ TEST_F(FendroBActionSelectTest, TheDashesTheLevitationAndTheButtons) {
        kNone},
       // D lifts into the levitation, on the ground or in the air, once the
       // last one has ended.
-      {"D on the ground", [](Situation& s) { s.buttons = 0x8; }, 179},
-      {"D in the air", [](Situation& s) { s.buttons = 0x8, s.y = kAir, s.action = 9; }, 179},
+      {"D on the ground", [](Situation& s) { s.buttons = kButtonD; }, 179},
+      {"D in the air", [](Situation& s) { s.buttons = kButtonD, s.y = kAir, s.action = 9; }, 179},
       {"no D while levitating",
-       [](Situation& s) { s.buttons = 0x8, s.y = kAir, s.action = 207, s.levitating = 1; }, kNone},
+       [](Situation& s) { s.buttons = kButtonD, s.y = kAir, s.action = 207, s.levitating = 1; }, kNone},
       {"a buffered D", [](Situation& s) { s.bufferedDash = 0x80; }, 179},
       // The buttons.
-      {"A", [](Situation& s) { s.buttons = 0x1; }, 200},
-      {"crouching A", [](Situation& s) { s.buttons = 0x1, s.stickY = 1; }, 204},
-      {"close B", [](Situation& s) { s.buttons = 0x2, s.dx = 69; }, 201},
-      {"far B", [](Situation& s) { s.buttons = 0x2, s.dx = 70; }, 202},
-      {"C", [](Situation& s) { s.buttons = 0x4; }, 203},
-      {"throw", [](Situation& s) { s.buttons = 0x4, s.stickX = 1, s.dx = 39; }, 220},
+      {"A", [](Situation& s) { s.buttons = kButtonA; }, 200},
+      {"crouching A", [](Situation& s) { s.buttons = kButtonA, s.stickY = 1; }, 204},
+      {"close B", [](Situation& s) { s.buttons = kButtonB, s.dx = 69; }, 201},
+      {"far B", [](Situation& s) { s.buttons = kButtonB, s.dx = 70; }, 202},
+      {"C", [](Situation& s) { s.buttons = kButtonC; }, 203},
+      {"throw", [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.dx = 39; }, 220},
       {"no throw on a held opponent",
-       [](Situation& s) { s.buttons = 0x4, s.stickX = 1, s.dx = 39, s.opponentAction = 60; }, 203},
-      {"crouching C", [](Situation& s) { s.buttons = 0x4, s.stickY = 1; }, 206},
-      {"air A", [](Situation& s) { s.buttons = 0x1, s.y = kAir, s.action = 9; }, 207},
-      {"air C", [](Situation& s) { s.buttons = 0x4, s.y = kAir, s.action = 9; }, 209},
-      {"air forward C", [](Situation& s) { s.buttons = 0x4, s.stickX = 1, s.y = kAir, s.action = 9; }, 210},
+       [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.dx = 39, s.opponentAction = 60; }, 203},
+      {"crouching C", [](Situation& s) { s.buttons = kButtonC, s.stickY = 1; }, 206},
+      {"air A", [](Situation& s) { s.buttons = kButtonA, s.y = kAir, s.action = 9; }, 207},
+      {"air C", [](Situation& s) { s.buttons = kButtonC, s.y = kAir, s.action = 9; }, 209},
+      {"air forward C", [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.y = kAir, s.action = 9; }, 210},
       {"air throw",
-       [](Situation& s) { s.buttons = 0x4, s.stickX = 1, s.y = kAir, s.action = 9, s.dx = 99, s.opponentY = -30; },
+       [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.y = kAir, s.action = 9, s.dx = 99, s.opponentY = -30; },
        248},
       {"no air throw on a grounded opponent",
-       [](Situation& s) { s.buttons = 0x4, s.stickX = 1, s.y = kAir, s.action = 9, s.dx = 50; }, 210},
+       [](Situation& s) { s.buttons = kButtonC, s.stickX = 1, s.y = kAir, s.action = 9, s.dx = 50; }, 210},
       // Out of the run, the strikes need no cancel; down makes them low.
-      {"run A", [](Situation& s) { s.buttons = 0x1, s.action = 163, s.cancelable = false; }, 230},
-      {"run B", [](Situation& s) { s.buttons = 0x2, s.action = 163, s.cancelable = false; }, 231},
-      {"run C", [](Situation& s) { s.buttons = 0x4, s.action = 163, s.cancelable = false; }, 232},
-      {"run down A", [](Situation& s) { s.buttons = 0x1, s.stickY = 1, s.action = 163, s.cancelable = false; }, 233},
-      {"run down B", [](Situation& s) { s.buttons = 0x2, s.stickY = 1, s.action = 163, s.cancelable = false; }, 234},
+      {"run A", [](Situation& s) { s.buttons = kButtonA, s.action = 163, s.cancelable = false; }, 230},
+      {"run B", [](Situation& s) { s.buttons = kButtonB, s.action = 163, s.cancelable = false; }, 231},
+      {"run C", [](Situation& s) { s.buttons = kButtonC, s.action = 163, s.cancelable = false; }, 232},
+      {"run down A", [](Situation& s) { s.buttons = kButtonA, s.stickY = 1, s.action = 163, s.cancelable = false; }, 233},
+      {"run down B", [](Situation& s) { s.buttons = kButtonB, s.stickY = 1, s.action = 163, s.cancelable = false; }, 234},
       {"run down C: the leap",
-       [](Situation& s) { s.buttons = 0x4, s.stickY = 1, s.action = 163, s.cancelable = false; }, 235},
+       [](Situation& s) { s.buttons = kButtonC, s.stickY = 1, s.action = 163, s.cancelable = false; }, 235},
       {"back held in the run: no strike",
-       [](Situation& s) { s.buttons = 0x1, s.stickX = -1, s.action = 163, s.cancelable = false; }, kNone},
+       [](Situation& s) { s.buttons = kButtonA, s.stickX = -1, s.action = 163, s.cancelable = false; }, kNone},
   });
 }
 
