@@ -4,6 +4,7 @@
 // on scripted draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fendroB_rig.h"
@@ -123,6 +124,82 @@ TEST_F(FendroBClassTest, AnAirNormalInTheHoverDriftsBackIntoIt) {
   EXPECT_EQ(P1().action, F::kHover);
   EXPECT_EQ(P1().frame, F::kHoverFrame);
   EXPECT_EQ(P1().levitating, 1);
+}
+
+// The run counts its length from its tenth frame, 42 ticks held and 24
+// let go, blurs on the way and brakes see-through; up does not cut it
+// short.
+TEST_F(FendroBClassTest, TheRunCountsFromItsTenthFrame) {
+  struct Row {
+    const char* name;
+    uint8_t fromTenth;  // the stick from frame 10 on
+    int ticks;
+  } rows[] = {{"held", kInputRight, 42}, {"let go", 0, 24}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Start(kActionForwardDash);
+    int tenth = -1;
+    int tick = 0;
+    while (P1().action == kActionForwardDash && tick < 400) {
+      const bool late = tenth >= 0;
+      Run(1, late ? row.fromTenth : static_cast<uint8_t>(kInputRight | (tick > 3 ? kInputUp : 0)));
+      ++tick;
+      if (tenth < 0 && P1().frame == 10 && P1().frameTimer == 0) tenth = tick;
+      if (P1().action == kActionForwardDash && P1().frame >= 7) {
+        EXPECT_EQ(P1().blendMode, 3) << tick;
+      }
+    }
+    EXPECT_EQ(P1().action, kActionRunBrake);
+    EXPECT_EQ(tick - tenth, row.ticks);
+    EXPECT_EQ(P1().blendMode, 1);
+  }
+}
+
+// The shared states fendroB plays its own way: a fall begun without
+// gravity takes it on its second tick; the forward walk goes round from its
+// frame 2; the get-up bursts on its command with the power for it; a carry
+// more sideways than steep holds its first frame.
+TEST_F(FendroBClassTest, TheSharedStatesPlayItsOwnWay) {
+  Start(kActionFall, 240, -200);
+  Body();
+  EXPECT_EQ(P1().vy, 0);
+  EXPECT_DOUBLE_EQ(P1().ay, 0.035);
+  Body();
+  EXPECT_DOUBLE_EQ(P1().vy, 0.035);
+
+  Start(kActionWalkForward);
+  uint16_t last = 0;
+  for (int tick = 0; tick < 60 && last < 3; ++tick) {
+    last = std::max(last, P1().frame);
+    Run(1, kInputRight);
+  }
+  EXPECT_EQ(P1().action, kActionWalkForward);
+  EXPECT_EQ(P1().frame, 2);
+
+  for (int16_t power : {1000, 999}) {
+    SCOPED_TRACE(power);
+    Start(kActionGetUp);
+    P1().power = power;
+    for (int tick = 0; tick < 200 && P1().action == kActionGetUp; ++tick) {
+      P1().command = 53;
+      Body();
+    }
+    EXPECT_EQ(P1().action, power >= 1000 ? uint16_t{kActionPowerBurst} : uint16_t{kActionStandUp});
+  }
+
+  struct Carry {
+    double kx;
+    double ky;
+    bool holds;
+  } carries[] = {{2.0, -2.0, true}, {2.0, -2.1, false}};
+  for (const Carry& c : carries) {
+    SCOPED_TRACE(c.ky);
+    Start(68, 240, -200);
+    P1().knockbackX = c.kx;
+    P1().knockbackY = c.ky;
+    for (int tick = 0; tick < 20; ++tick) Body();
+    EXPECT_EQ(P1().frame == 0, c.holds);
+  }
 }
 
 // Held by fendroB's own finish, secret scene or air throw, or by its ghost
