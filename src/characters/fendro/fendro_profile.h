@@ -200,9 +200,8 @@ inline constexpr FrameHold kHolds[] = {
     // The seizer holds the opponent in frame 2 until it lies on the ground.
     {438, 2, 45},
     // The dropped object falls in its frame 0; it waits for the cue shots
-    // in 7, 10 and 13, draws and
-    // strikes in 8 and 11 by their 346th tick and in 14 by its 796th; the
-    // finishes fade 15 ticks before their end.
+    // in 7, 10 and 13, draws and strikes in 8 and 11 by their 346th tick
+    // and in 14 by its 796th; the finishes fade 15 ticks before their end.
     {440, 0, 140},
     {440, 7, 200},
     {440, 8, 346},
