@@ -12,6 +12,7 @@
 #include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/fendroB/fendroB_profile.h"
+#include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -31,6 +32,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kFendroProfile,
     &kJaskProfile,
     &kFendroBProfile,
+    &kNuspaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

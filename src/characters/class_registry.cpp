@@ -10,6 +10,7 @@
 #include "characters/fendro/character_fendro.h"
 #include "characters/jask/character_jask.h"
 #include "characters/fendroB/character_fendroB.h"
+#include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -39,6 +40,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kFendroBProfile, Make<CharacterFendroB>},
+    {&kNuspaProfile, Make<CharacterNuspa>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");
