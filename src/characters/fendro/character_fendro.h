@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#include "character/character_common.h"
+#include "character/fendro_family.h"
 #include "characters/fendro/fendro_profile.h"
 
-class CharacterFendro : public CharacterCommon {
+class CharacterFendro : public FendroFamily {
  public:
   // The movement values of the shared states (fendro_states.cpp).
   static const MovementValues kMovement;
@@ -110,9 +110,6 @@ class CharacterFendro : public CharacterCommon {
   void CatchingShot(int index, const Tick& tick);
   void FanShot(int index, const Tick& tick);
   void ChainPiece(int index, Tick& tick);
-  void Carrier(int index, Tick& tick);
-  void Runner(int index, const Tick& tick);
-  void TrioStep(SubObject& object, const Tick& tick);
   // A live sub-object of this id is in the ring.
   bool ObjectLives(uint16_t id) const;
   // A sub-object removed after its last frame: true when it was.

@@ -27,7 +27,7 @@ constexpr ActionIdSet kKeepsDrawing =
 
 CharacterFendroB::CharacterFendroB(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                    Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kFendroBProfile, kMovement) {
+    : FendroFamily(opponentSlot, gameContext, graphics, input, sound, side, kFendroBProfile, kMovement) {
   FieldsClear(actionVarA, actionVarB, actionVarC, debrisActive, objectVarA, objectVarB, objectVarC, catchState,
               strikeSignal, grabFacing, levitating, levitateTick);
   CpuInstall(cpu::FendroPlayer(levitating));
@@ -76,8 +76,7 @@ bool CharacterFendroB::ObjectBody(int index, Tick& tick) {
 bool CharacterFendroB::ObjectHolds(int index) const {
   const SubObject& o = objects[index];
   if (o.action == kGhostObject) return o.frame >= 37 && Opponent().action == kHeldGhost;
-  if (o.action == kPursuer) return o.frame >= 2 && o.frame <= 5;
-  return false;
+  return CarrierHolds(o, kPursuers);
 }
 
 void CharacterFendroB::CommonStateStep(Tick&) {

@@ -13,10 +13,10 @@
 
 #include <cstdint>
 
-#include "character/character_common.h"
+#include "character/fendro_family.h"
 #include "characters/fendroB/fendroB_profile.h"
 
-class CharacterFendroB : public CharacterCommon {
+class CharacterFendroB : public FendroFamily {
  public:
   // Own states below 200.
   enum : uint16_t {
@@ -118,6 +118,17 @@ class CharacterFendroB : public CharacterCommon {
     kCompanionFlash = 468,
     kCompanionLast = 469,
     kColumn = 470,
+  };
+
+  // The throw's pursuers: the family's trio, throwing the opponent off for
+  // 800 and leaving it open to a fresh juggle; the two beside the middle
+  // one start their landing frame afresh.
+  static constexpr CarrierTrio kPursuers{
+      .damage = 800,
+      .juggleTime = 120,
+      .sideLandingRestarts = true,
+      .sparkFacesCarrier = true,
+      .stepClearsHits = false,
   };
 
   // What the opponent is put in.
@@ -259,9 +270,6 @@ class CharacterFendroB : public CharacterCommon {
   void SpiritFlying(int index, const Tick& tick);
   void GhostObject(int index, const Tick& tick);
   void Shard(int index, const Tick& tick);
-  void PursuerMiddle(int index, Tick& tick);
-  void PursuerSide(int index, const Tick& tick);
-  void PursuerStep(SubObject& o, const Tick& tick);
 
   // --- Sub-objects of the supers (fendroB_super_objects.cpp) ---
   bool SuperObjectBody(int index, Tick& tick);

@@ -1,7 +1,7 @@
 // FendroB's sub-objects of its normals and specials: the effects that play
 // once or follow its air normals, the bursts and pillars that cry out, the
 // travelling chain, the spirits and the grabbing ghost, the shards, and the
-// three pursuers of the throw.
+// three pursuers of the throw (the family's trio, character/fendro_family.h).
 #include <cmath>
 #include <cstdint>
 
@@ -44,9 +44,9 @@ bool CharacterFendroB::MoveObjectBody(int index, Tick& tick) {
     case kSpiritFar: SpiritObject(index, tick); return true;
     case kSpiritFlying: SpiritFlying(index, tick); return true;
     case kGhostObject: GhostObject(index, tick); return true;
-    case kPursuer: PursuerMiddle(index, tick); return true;
     case kPursuerLeft:
-    case kPursuerRight: PursuerSide(index, tick); return true;
+    case kPursuer:
+    case kPursuerRight: CarrierTrioObject(index, tick, kPursuers, grabFacing); return true;
     default: break;
   }
   if (id >= kChainFirst && id <= kChainLast) {
@@ -296,119 +296,4 @@ void CharacterFendroB::Shard(int index, const Tick& tick) {
   }
   if (ended) o.frame = 1;
   if (o.x < -30 || o.x > 670 || o.y < -510) ObjectRemove(static_cast<int16_t>(index));
-}
-
-// The throw's middle pursuer: it jumps, takes the opponent from above,
-// carries it down and runs with it toward the middle of the stage, throws
-// it once 160 from fendroB, and runs off the stage.
-void CharacterFendroB::PursuerMiddle(int index, Tick& tick) {
-  SubObject& o = objects[index];
-  CharacterBase& opponent = Opponent();
-  grabFacing = o.facing;
-  if (Begins(o, 1)) {
-    o.vx = 0;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opponent.y > o.y) {
-    EffectSpawn(tick, sfx::kSpark, std::trunc(x) + 37 * facing, std::trunc(y) - 42, o.facing, 2, 1, kRequestNone);
-    soundEffectRequest = 26;
-    opponent.action = kHeldPursuer;
-    opponent.frame = 0;
-    opponent.frameTimer = 0;
-    opponent.VelocityClear();
-    o.frame = 2;
-    o.frameTimer = 0;
-  }
-  auto carry = [&] {
-    opponent.x = o.x;
-    opponent.y = o.y - 50;
-  };
-  if (o.frame == 2) {
-    carry();
-    if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vx = 0;
-      o.vy = 0;
-      o.frame = 3;
-      o.frameTimer = 0;
-      o.facing = o.x > 320 ? -1 : 1;
-      grabFacing = o.facing;
-    }
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    carry();
-    if (std::fabs(o.x - x) > 160) {
-      o.frame = 6;
-      o.frameTimer = 0;
-      o.vx = 0;
-      opponent.frame = 0;
-      opponent.frameTimer = 0;
-      opponent.facing = static_cast<int8_t>(-o.facing);
-      opponent.knockbackX = -2.1;
-      opponent.knockbackY = -1.5;
-      opponent.action = kThrownOff;
-      DamageDeal(800, 750.0);
-      opponent.juggleFree = 0;
-      opponent.juggleTime = 120;
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (o.x < -30 || o.x > 670) {
-      ObjectRemove(static_cast<int16_t>(index));
-      return;
-    }
-  }
-  PursuerStep(o, tick);
-}
-
-// The two side pursuers face the way the middle one does: they jump beside
-// it, land, run with it and stop when the opponent is thrown.
-void CharacterFendroB::PursuerSide(int index, const Tick& tick) {
-  SubObject& o = objects[index];
-  const uint16_t opponentAction = Opponent().action;
-  o.facing = static_cast<int8_t>(grabFacing);
-  if (Begins(o, 1)) {
-    o.vx = o.action == kPursuerLeft ? 1.5 : -1.5;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opponentAction == kHeldPursuer) {
-    o.frame = 2;
-    o.frameTimer = 0;
-    o.vx = 0;
-  }
-  if (o.frame == 2 && o.y + o.vy > 0) {
-    o.y = 0;
-    o.vx = 0;
-    o.vy = 0;
-    o.frame = 3;
-    o.frameTimer = 0;
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    if (opponentAction == kThrownOff) {
-      o.vx = 0;
-      o.frame = 6;
-      o.frameTimer = 0;
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (o.x < -30 || o.x > 670) {
-      ObjectRemove(static_cast<int16_t>(index));
-      return;
-    }
-  }
-  PursuerStep(o, tick);
-}
-
-// The pursuers' step: frames 3 to 5 go round while they run with the
-// opponent, and their last three frames while they run off.
-void CharacterFendroB::PursuerStep(SubObject& o, const Tick& tick) {
-  bool ended;
-  if (StepKeepingHits(o, tick, ended) && o.frame == 6 && !ended) o.frame = 3;
-  if (ended) o.frame = static_cast<uint16_t>(tick.frameCount >= 3 ? tick.frameCount - 3 : 0);
 }

@@ -264,7 +264,9 @@ inline constexpr FrameQuick kQuick[] = {
 // the secret super (its scene holds the opponent).
 inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
-    {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
+    // FendroB, the tallest figure, still rising as it reaches: the opponent
+    // hangs a little higher for its grab to find the shortest classes.
+    {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 30},
     {.id = 252, .keys = "2 3 6c", .gap = 60, .heat = 500},
     {.id = 303, .keys = "4 6 3 1a", .gap = 100, .power = 1000},
     {.id = 314, .keys = "c 5 b 6 a 5 a", .gap = 60, .power = 3000, .life = 3000, .holdId = 315},
