@@ -34,14 +34,14 @@ inline constexpr SequenceNeed kSequences[] = {
     // The plain fall loops; the forward walk goes round from frame 2; the
     // power burst rises on 2, bursts on 3, falls from 18 and goes round
     // its last four frames. The run speeds up on 2, blurs on 5 and 6,
-    // counts from 10 and goes round its last eight; the brake is drawn
-    // plainly from frame 1. The back hop lands on 12 and goes round 10 and
+    // counts from 10 and goes round its last eight, all of them counted;
+    // the brake is drawn plainly from frame 1. The back hop lands on 12 and goes round 10 and
     // 11 in the air. The recoil hop 182 lifts on 2, lands on 10 and goes
     // round 8 and 9. Every class's 180 has eight frames.
     {20, 2},
     {1, 4},
     {162, 20},
-    {163, 14},
+    {163, 18},
     {178, 2},
     {164, 14},
     {179, 11},

@@ -126,23 +126,24 @@ TEST_F(FendroBClassTest, AnAirNormalInTheHoverDriftsBackIntoIt) {
   EXPECT_EQ(P1().levitating, 1);
 }
 
-// The run counts its length from its tenth frame, 42 ticks held and 24
-// let go, blurs on the way and brakes see-through; up does not cut it
-// short.
+// The run counts its length from its tenth frame, 42 ticks held forward
+// and 24 not, blurs on the way and brakes see-through; up does not cut it
+// short. Its frames here last a tick, so the loop of its last eight wraps
+// on every eighth counted tick, and a wrap ends that tick: the 24th is one,
+// and the brake comes a tick later.
 TEST_F(FendroBClassTest, TheRunCountsFromItsTenthFrame) {
   struct Row {
     const char* name;
-    uint8_t fromTenth;  // the stick from frame 10 on
+    uint8_t stick;
     int ticks;
-  } rows[] = {{"held", kInputRight, 42}, {"let go", 0, 24}};
+  } rows[] = {{"held", kInputRight, 42}, {"not held", 0, 25}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Start(kActionForwardDash);
     int tenth = -1;
     int tick = 0;
     while (P1().action == kActionForwardDash && tick < 400) {
-      const bool late = tenth >= 0;
-      Run(1, late ? row.fromTenth : static_cast<uint8_t>(kInputRight | (tick > 3 ? kInputUp : 0)));
+      Run(1, static_cast<uint8_t>(row.stick | (tick > 3 ? kInputUp : 0)));
       ++tick;
       if (tenth < 0 && P1().frame == 10 && P1().frameTimer == 0) tenth = tick;
       if (P1().action == kActionForwardDash && P1().frame >= 7) {
@@ -168,13 +169,14 @@ TEST_F(FendroBClassTest, TheSharedStatesPlayItsOwnWay) {
   EXPECT_DOUBLE_EQ(P1().vy, 0.035);
 
   Start(kActionWalkForward);
-  uint16_t last = 0;
-  for (int tick = 0; tick < 60 && last < 3; ++tick) {
-    last = std::max(last, P1().frame);
+  int wrappedTo = -1;
+  for (int tick = 0; tick < 60 && wrappedTo < 0; ++tick) {
+    const uint16_t before = P1().frame;
     Run(1, kInputRight);
+    if (P1().frame < before) wrappedTo = P1().frame;
   }
   EXPECT_EQ(P1().action, kActionWalkForward);
-  EXPECT_EQ(P1().frame, 2);
+  EXPECT_EQ(wrappedTo, 2);
 
   for (int16_t power : {1000, 999}) {
     SCOPED_TRACE(power);
@@ -194,10 +196,11 @@ TEST_F(FendroBClassTest, TheSharedStatesPlayItsOwnWay) {
   } carries[] = {{2.0, -2.0, true}, {2.0, -2.1, false}};
   for (const Carry& c : carries) {
     SCOPED_TRACE(c.ky);
-    Start(68, 240, -200);
+    Start(69, 240, -200);
     P1().knockbackX = c.kx;
     P1().knockbackY = c.ky;
     for (int tick = 0; tick < 20; ++tick) Body();
+    EXPECT_EQ(P1().action, 69);
     EXPECT_EQ(P1().frame == 0, c.holds);
   }
 }
