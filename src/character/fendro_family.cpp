@@ -10,6 +10,45 @@ bool Begins(const SubObject& o, int frame) { return o.frame == frame && o.frameT
 
 }  // namespace
 
+// The air A's and B's effects go with their move; the air C's and the air
+// forward C's loop frames 2 and 3 until their move reaches its last swing.
+void FendroFamily::AttachedObject(int index, const Tick& tick) {
+  SubObject& o = objects[index];
+  struct Attach {
+    uint16_t id;
+    uint16_t move;
+    int16_t dx;
+    int16_t dy;
+    uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
+  };
+  static constexpr Attach kAttached[] = {
+      {443, 207, -7, -41, 0},
+      {404, 208, 37, -72, 0},
+      {405, 209, 4, 5, 8},
+      {460, 210, 56, -44, 9},
+  };
+  const Attach* a = &kAttached[0];
+  for (const Attach& k : kAttached)
+    if (k.id == o.action) a = &k;
+  if (a->id == 404 && action != a->move) {
+    ObjectRemove(static_cast<int16_t>(index));
+    return;
+  }
+  o.x = x + a->dx * facing;
+  o.y = y + a->dy;
+  if (a->id == 443 && action != a->move) {
+    ObjectRemove(static_cast<int16_t>(index));
+    return;
+  }
+  bool ended;
+  if (ObjectAdvance(o, tick, ended) && a->loopsBefore > 0 && o.frame == 4 && action == a->move &&
+      frame < a->loopsBefore) {
+    o.frame = 2;
+    ended = false;
+  }
+  if (ended) ObjectRemove(static_cast<int16_t>(index));
+}
+
 void FendroFamily::CarrierTrioObject(int index, Tick& tick, const CarrierTrio& trio, int32_t& link) {
   SubObject& o = objects[index];
   if (o.action == trio.carrier) {

@@ -37,6 +37,9 @@ class FendroFamily : public CharacterCommon {
  protected:
   using CharacterCommon::CharacterCommon;
 
+  // The effects of the air normals A, B, C and forward C (443, 404, 405,
+  // 460) stay at the body while their move lasts (fendro_family.cpp).
+  void AttachedObject(int index, const Tick& tick);
   // One tick of any of the trio's three (fendro_family.cpp); `link` is the
   // class's field the carrier writes its facing into each tick.
   void CarrierTrioObject(int index, Tick& tick, const CarrierTrio& trio, int32_t& link);

@@ -103,7 +103,6 @@ class CharacterFendro : public FendroFamily {
 
   // --- Sub-objects of the moves (fendro_objects.cpp) ---
   bool OwnObjectBody(int index, Tick& tick);
-  void AttachedObject(int index, const Tick& tick);
   void VoiceObject(int index, const Tick& tick);
   void GroundWave(int index, Tick& tick);
   void Stampede(int index, const Tick& tick);

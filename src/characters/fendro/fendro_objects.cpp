@@ -89,42 +89,6 @@ bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
   return false;
 }
 
-// The effects that stay at fendro's body while its air normal lasts: the
-// air A's and B's go with their move, the air C's and the air forward C's
-// loop their middle frames until their move reaches its last swing.
-void CharacterFendro::AttachedObject(int index, const Tick& tick) {
-  SubObject& o = objects[index];
-  struct Attach {
-    uint16_t id;
-    uint16_t move;
-    int16_t dx;
-    int16_t dy;
-    uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
-  };
-  static constexpr Attach kAttached[] = {
-      {kAirAPuff, 207, -7, -41, 0}, {kAirBPuff, 208, 37, -72, 0}, {kAirCPuff, 209, 4, 5, 8}, {kAirForwardCPuff, 210, 56, -44, 9}};
-  const Attach* a = &kAttached[0];
-  for (const Attach& k : kAttached)
-    if (k.id == o.action) a = &k;
-  if (a->id == kAirBPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  o.x = x + a->dx * facing;
-  o.y = y + a->dy;
-  if (a->id == kAirAPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  bool ended;
-  if (ObjectAdvance(o, tick, ended) && a->loopsBefore > 0 && o.frame == 4 && action == a->move &&
-      frame < a->loopsBefore) {
-    o.frame = 2;
-    ended = false;
-  }
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
-}
-
 // The effects that cry out as they appear and strike once (the air wave up
 // to 99 times).
 void CharacterFendro::VoiceObject(int index, const Tick& tick) {

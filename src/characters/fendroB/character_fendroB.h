@@ -263,7 +263,6 @@ class CharacterFendroB : public FendroFamily {
 
   // --- Sub-objects of the normals and specials (fendroB_objects.cpp) ---
   bool MoveObjectBody(int index, Tick& tick);
-  void AttachedObject(int index, const Tick& tick);
   void CryObject(int index, const Tick& tick);
   void ChainLink(int index, Tick& tick);
   void SpiritObject(int index, const Tick& tick);

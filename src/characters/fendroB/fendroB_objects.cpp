@@ -60,46 +60,6 @@ bool CharacterFendroB::MoveObjectBody(int index, Tick& tick) {
   return false;
 }
 
-// The effects of the air normals stay at fendroB's body: the air A's and
-// B's go with their move; the air C's and air forward C's loop frames 2 and
-// 3 until their move reaches its last swing.
-void CharacterFendroB::AttachedObject(int index, const Tick& tick) {
-  SubObject& o = objects[index];
-  struct Attach {
-    uint16_t id;
-    uint16_t move;
-    int16_t dx;
-    int16_t dy;
-    uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
-  };
-  static constexpr Attach kAttached[] = {
-      {kAirAPuff, kAirA, -7, -41, 0},
-      {kAirBPuff, kAirB, 37, -72, 0},
-      {kAirCPuff, kAirC, 4, 5, 8},
-      {kAirForwardCPuff, kAirForwardC, 56, -44, 9},
-  };
-  const Attach* a = &kAttached[0];
-  for (const Attach& k : kAttached)
-    if (k.id == o.action) a = &k;
-  if (a->id == kAirBPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  o.x = x + a->dx * facing;
-  o.y = y + a->dy;
-  if (a->id == kAirAPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  bool ended;
-  if (ObjectAdvance(o, tick, ended) && a->loopsBefore > 0 && o.frame == 4 && action == a->move &&
-      frame < a->loopsBefore) {
-    o.frame = 2;
-    ended = false;
-  }
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
-}
-
 // The ground burst and the pillar: armed and crying out as they appear,
 // played once.
 void CharacterFendroB::CryObject(int index, const Tick& tick) {
