@@ -71,11 +71,10 @@ constexpr MovementValues FendroBMovement() {
 
   // The run: no afterimage, speed from frame 2, blurred on 5 and 6, its
   // ticks counted from frame 10 (42 held, 24 released), its last eight
-  // frames going round; only the brake may be jumped out of.
+  // frames going round (the family's step back of dashLoopFrames); only the
+  // brake may be jumped out of.
   m.run.afterimage = 0;
   m.run.clearsVelocityAtStart = true;
-  m.run.stepBackAtEnd = 0;
-  m.run.loopLast = 8;
   m.run.countFrom = 10;
   m.run.onlyBrakeJumpsOut = true;
   m.run.blurFrame = 5;
