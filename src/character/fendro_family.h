@@ -33,6 +33,45 @@ struct CarrierTrio {
   bool stepClearsHits = true;
 };
 
+// The finishes that follow a caught opponent (1 to 3 attempts, actions
+// first to last): the catcher falls on the opponent and, striking a living
+// one, opens the finish; there it waits for each attempt's charge, draws
+// the attempt's outcome and strikes or lets the opponent drop. The stand
+// beside the character raises its arm with it and goes after the finish.
+struct CatcherFinish {
+  uint16_t first = 306;
+  uint16_t last = 308;
+  uint16_t slammed = 71;  // the opponent's pose under the strike
+  // The attempt count (actionVarA) in each finish on which an escape lets
+  // the opponent drop; -1: on any.
+  int8_t dropsOn[3] = {-1, 1, 2};
+  // The strike's spark faces the catcher's way (else it is drawn facing
+  // right, unmirrored).
+  bool sparkFacesCatcher = false;
+  // A step to the next frame clears what the catcher's last contact left.
+  bool stepClearsHits = true;
+};
+
+// The leap that opens the long scene: the flash on frame 1 (the class's
+// own), the leap from frame 3, down in frame 7; a hit turns it into the
+// scene on frame 13 under a white flash. In the scene the opponent hangs in
+// the middle of the darkened stage while the risers strike it from below;
+// under a black flash it is held, the charges come from behind the
+// character, the first seizing the opponent, and the character reappears
+// where that charge ended.
+struct LeapScene {
+  uint16_t scene = 315;
+  uint16_t backdrop = 434;
+  uint16_t riserFirst = 421;  // and the five after it, one every 80 ticks
+  uint16_t held = 121;  // the opponent's pose under the black flash
+  // The charges start 240 behind the character's whole x (else behind its
+  // x as it stands).
+  bool chargesFromWholeX = false;
+  // A step to the next frame clears what the backdrop's and the charges'
+  // last contact left.
+  bool stepClearsHits = true;
+};
+
 class FendroFamily : public CharacterCommon {
  protected:
   using CharacterCommon::CharacterCommon;
@@ -47,8 +86,48 @@ class FendroFamily : public CharacterCommon {
   static bool CarrierHolds(const SubObject& o, const CarrierTrio& trio) {
     return o.action == trio.carrier && o.frame >= 2 && o.frame <= 5;
   }
+  // The flash of a super of `level`: the opponent stands still for 120
+  // ticks, the power is paid, the screen darkens and the level's flash
+  // effect rises at the offset (with the secret flash laid over the level
+  // 3 one when asked); level 3 roars. Unlike the kit's, its effect is not
+  // protected.
+  void Flash(Tick& tick, int level, int dx, int dy, bool overlaid = false);
+  // The leap and the scene (fendro_family.cpp); the class plays its flash
+  // on the leap's frame 1 before this.
+  void LeapToScene(Tick& tick, const LeapScene& leap);
+  void SceneRun(Tick& tick, const LeapScene& leap);
+  // One tick of the scene's backdrop, risers, charges or seizer; false for
+  // any other sub-object.
+  bool SceneObject(int index, const Tick& tick, const LeapScene& leap);
+  // One tick of the catcher (fendro_family.cpp); `stage` is the class's
+  // field the finish reads the outcome from, `cue` the one each attempt's
+  // charge sets as it arrives.
+  void CatcherObject(int index, Tick& tick, const CatcherFinish& finish, int32_t& stage, int32_t& cue);
+  void FinishStandObject(int index, const Tick& tick, const CatcherFinish& finish);
+  // After a frame change of a finish: the attempt's own wind-up frames,
+  // the wait while the catcher draws or strikes, the next attempt, the
+  // ending.
+  void FinishFrameStep(const CatcherFinish& finish, int32_t& stage);
+
+  // A live sub-object of this id is in the ring.
+  bool ObjectLives(uint16_t id) const;
+  // A sub-object's step, removed at the end of its sequence; true when it
+  // was.
+  bool StepOrRemove(int index, const Tick& tick);
+  // A sub-object's step to its next frame: true when it stepped, `ended`
+  // once past its last frame; without `clearsHits` it keeps what its last
+  // contact left.
+  static bool ObjectStep(SubObject& o, const Tick& tick, bool clearsHits, bool& ended);
+
+  // A bright spark at the place: facing `sparkFacing`, or with 0 facing
+  // right, unmirrored.
+  void SparkSpawn(Tick& tick, double px, double py, int8_t sparkFacing, uint8_t sound);
 
  private:
+  void SceneBackdrop(int index, const Tick& tick, const LeapScene& leap);
+  void SceneRiser(int index, const Tick& tick);
+  void SceneCharge(int index, const Tick& tick, const LeapScene& leap);
+  void SceneSeizer(int index, const Tick& tick);
   void Carrier(int index, Tick& tick, const CarrierTrio& trio, int32_t& link);
   void TrioRunner(int index, const CarrierTrio& trio, const int32_t& link);
 };

@@ -92,13 +92,10 @@ class CharacterFendro : public FendroFamily {
 
   // --- Supers (fendro_supers.cpp) ---
   bool SuperBody(Tick& tick);
-  void Flash(Tick& tick, int level, int dx, int dy, bool overlaid);
   void Salvo(Tick& tick);
   void Drop(Tick& tick);
   void Scene(Tick& tick);
-  void SceneStep();
   void Leap(Tick& tick);
-  void LongSuper(Tick& tick);
   void Chain(Tick& tick);
 
   // --- Sub-objects of the moves (fendro_objects.cpp) ---
@@ -109,19 +106,9 @@ class CharacterFendro : public FendroFamily {
   void CatchingShot(int index, const Tick& tick);
   void FanShot(int index, const Tick& tick);
   void ChainPiece(int index, Tick& tick);
-  // A live sub-object of this id is in the ring.
-  bool ObjectLives(uint16_t id) const;
-  // A sub-object removed after its last frame: true when it was.
-  bool StepOrRemove(int index, const Tick& tick);
 
   // --- Sub-objects of the scene supers and the long super
   // (fendro_scene_objects.cpp) ---
   bool SceneObjectBody(int index, Tick& tick);
-  void Backdrop(int index, const Tick& tick);
-  void Riser(int index, const Tick& tick);
-  void LongShot(int index, const Tick& tick);
-  void Seizer(int index, const Tick& tick);
-  void Dropped(int index, Tick& tick);
-  void Companion(int index, const Tick& tick);
   void CueShot(int index, Tick& tick);
 };

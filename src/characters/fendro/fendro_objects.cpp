@@ -29,23 +29,10 @@ constexpr CarrierTrio kTrio{};
 
 }  // namespace
 
-bool CharacterFendro::ObjectLives(uint16_t id) const {
-  for (int i = 0; i < kSubObjectCount; ++i)
-    if (objectActive[i] != 0 && objects[i].action == id) return true;
-  return false;
-}
-
 bool CharacterFendro::ObjectHolds(int index) const {
   const SubObject& o = objects[index];
   if (o.action >= kShotStraight && o.action <= kShotDown) return objectVarB[index] == 1;
   return CarrierHolds(o, kTrio);
-}
-
-bool CharacterFendro::StepOrRemove(int index, const Tick& tick) {
-  bool ended;
-  ObjectAdvance(objects[index], tick, ended);
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
-  return ended;
 }
 
 bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {

@@ -131,37 +131,3 @@ void CharacterFendroB::ExCost(Tick& tick) {
   HeatCost();
   EffectSpawn(tick, sfx::kHeatGlow, x, std::trunc(y) - 50, facing, 2, 1, sfx::kHeatFlash);
 }
-
-bool CharacterFendroB::ObjectLives(uint16_t id) const {
-  for (int i = 0; i < kSubObjectCount; ++i)
-    if (objectActive[i] != 0 && objects[i].action == id) return true;
-  return false;
-}
-
-bool CharacterFendroB::StepOrRemove(int index, const Tick& tick) {
-  bool ended;
-  ObjectAdvance(objects[index], tick, ended);
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
-  return ended;
-}
-
-bool CharacterFendroB::StepKeepingHits(SubObject& o, const Tick& tick, bool& ended) {
-  ended = false;
-  ++o.frameTimer;
-  if (o.frameTimer < tick.duration) return false;
-  o.frameTimer = 0;
-  ++o.frame;
-  ended = o.frame >= tick.frameCount;
-  return true;
-}
-
-void CharacterFendroB::Flash(Tick& tick, int level, int dx, int dy) {
-  static constexpr uint16_t kEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2, sfx::kSuperFlashEffect3};
-  static constexpr uint8_t kSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};
-  VelocityClear();
-  freezeOpponent = 120;
-  ScreenDarkenSet(176, 3);
-  power = static_cast<int16_t>(power - 1000 * level);
-  EffectOffset(tick, kEffect[level - 1], dx, dy, 2, 1, kSound[level - 1]);
-  if (level == 3) soundEffectRequest = sfx::kRoar;
-}

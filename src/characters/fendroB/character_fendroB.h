@@ -130,6 +130,13 @@ class CharacterFendroB : public FendroFamily {
       .sparkFacesCarrier = true,
       .stepClearsHits = false,
   };
+  // The finishes' catcher and stand: each finish's escape lets the
+  // opponent drop only on its last attempt.
+  static constexpr CatcherFinish kCatcherFinish{
+      .dropsOn = {0, 1, 2},
+      .sparkFacesCatcher = true,
+      .stepClearsHits = false,
+  };
 
   // What the opponent is put in.
   enum : uint16_t {
@@ -142,17 +149,24 @@ class CharacterFendroB : public FendroFamily {
     kSlammed = 71,
   };
 
+  // The secret's leap and scene, the family's: the scene's charges start
+  // behind fendroB's whole x and keep their hits from frame to frame.
+  static constexpr LeapScene kSecretLeap{
+      .scene = kSecretScene,
+      .backdrop = kBackdrop,
+      .riserFirst = kShapeFirst,
+      .held = kHeldGhost,
+      .chargesFromWholeX = true,
+      .stepClearsHits = false,
+  };
+
   // Voices.
   static constexpr uint8_t kVoiceBurst = 0;
   static constexpr uint8_t kVoicePillar = 1;
   static constexpr uint8_t kVoiceWindUp = 2;
   static constexpr uint8_t kVoiceThrow = 3;
   static constexpr uint8_t kVoiceCompanion = 4;
-  static constexpr uint8_t kVoiceCatcher = 5;
-  static constexpr uint8_t kVoiceEscape = 6;
-  static constexpr uint8_t kVoiceStrike = 7;
-  static constexpr uint8_t kVoiceNextAttempt = 8;
-  static constexpr uint8_t kVoiceLastAttempt = 9;
+  // (5 to 9: the finishes' catcher, the family's.)
   static constexpr uint8_t kVoiceStandingC = 10;
   static constexpr uint8_t kVoiceSpirit = 11;
   static constexpr uint8_t kVoiceGhost = 12;
@@ -206,19 +220,7 @@ class CharacterFendroB : public FendroFamily {
   void HoverReturn();
   // The EX versions' heat and glow at their first tick.
   void ExCost(Tick& tick);
-  // A live sub-object of this id is in the ring.
-  bool ObjectLives(uint16_t id) const;
-  // A sub-object's step, removed at the end of its sequence; true when it
-  // was.
-  bool StepOrRemove(int index, const Tick& tick);
-  // A sub-object's step that leaves its hit result alone (its body says
-  // when it may connect again): true when the frame changed, `ended` when
-  // it reached the count.
-  static bool StepKeepingHits(SubObject& o, const Tick& tick, bool& ended);
   static bool Begins(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }
-  // The super flash of these moves: no protected effect, the power of the
-  // level.
-  void Flash(Tick& tick, int level, int dx, int dy);
 
   // --- The levitation and the shared states played fendroB's own way
   // (fendroB_states.cpp) ---
@@ -256,7 +258,6 @@ class CharacterFendroB : public FendroFamily {
   void Stampede(Tick& tick);
   void Catch(Tick& tick);
   void Finish(Tick& tick);
-  void FinishStep();
   void Secret(Tick& tick);
   void SecretScene(Tick& tick);
   void AirSuper(Tick& tick);
@@ -272,14 +273,7 @@ class CharacterFendroB : public FendroFamily {
 
   // --- Sub-objects of the supers (fendroB_super_objects.cpp) ---
   bool SuperObjectBody(int index, Tick& tick);
-  void Catcher(int index, Tick& tick);
-  void CatcherStep(int index, const Tick& tick);
   void StrikeCharge(int index, Tick& tick);
-  void StandObject(int index, const Tick& tick);
-  void Backdrop(int index, const Tick& tick);
-  void Shape(int index, const Tick& tick);
-  void Charge(int index, const Tick& tick);
-  void Seizer(int index, const Tick& tick);
   void Spawner(int index, Tick& tick);
   void Runner(int index, const Tick& tick);
   void Companion(int index, Tick& tick);

@@ -69,7 +69,7 @@ void CharacterFendroB::CryObject(int index, const Tick& tick) {
     voiceRequest = o.action == kBurstObject ? kVoiceBurst : kVoicePillar;
   }
   bool ended;
-  StepKeepingHits(o, tick, ended);
+  ObjectStep(o, tick, false, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -86,7 +86,7 @@ void CharacterFendroB::ChainLink(int index, Tick& tick) {
     Spawn(tick, next, std::trunc(o.x) + 60 * o.facing, 0, o.facing, 0, 1);
   }
   bool ended;
-  StepKeepingHits(o, tick, ended);
+  ObjectStep(o, tick, false, ended);
   if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
@@ -123,7 +123,7 @@ void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
     return;
   }
   bool ended;
-  if (StepKeepingHits(o, tick, ended)) {
+  if (ObjectStep(o, tick, false, ended)) {
     if (++objectVarC[index] > 5) {
       o.hitResult = 0;
       objectVarC[index] = 0;
@@ -148,7 +148,7 @@ void CharacterFendroB::SpiritFlying(int index, const Tick& tick) {
   o.vx += o.ax;
   if (o.vx < 0) o.vx = 0;
   bool ended;
-  if (StepKeepingHits(o, tick, ended)) {
+  if (ObjectStep(o, tick, false, ended)) {
     if (++objectVarC[index] > 5) {
       o.hitResult = 0;
       objectVarC[index] = 0;
@@ -250,7 +250,7 @@ void CharacterFendroB::Shard(int index, const Tick& tick) {
   }
   const bool flying = o.frame == 0;
   bool ended;
-  if (StepKeepingHits(o, tick, ended) && flying) {
+  if (ObjectStep(o, tick, false, ended) && flying) {
     o.frame = 0;
     ended = false;
   }

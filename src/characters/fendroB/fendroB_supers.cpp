@@ -12,16 +12,6 @@ namespace {
 // phase runs.
 constexpr int32_t kBackdropFrames = 15;
 
-// The secret scene's shapes, one every 80 ticks of its frame 0, and its
-// charges by the count of its frame 1.
-constexpr int32_t kShapeEvery = 80;
-struct ChargeAt {
-  int32_t count;
-  uint16_t id;
-};
-constexpr ChargeAt kCharges[] = {{150, CharacterFendroB::kSeizer}, {174, 428}, {198, 429},
-                                 {222, 430},                       {246, 431}, {270, 432}};
-
 }  // namespace
 
 bool CharacterFendroB::SuperBody(Tick& tick) {
@@ -55,7 +45,10 @@ void CharacterFendroB::Stampede(Tick& tick) {
   blendMode = 0;
   groundDashes = 0;
   if (FirstTick()) VelocityClear();
-  if (FrameStarts(3)) Flash(tick, 1, -14, -50);
+  if (FrameStarts(3)) {
+    VelocityClear();
+    Flash(tick, 1, -14, -50);
+  }
   if (frame >= 3) CameraBiasY(50, 3);
   if (FrameStarts(5) && actionVarB == 0) {
     tick.desc->protect = 1;
@@ -142,7 +135,7 @@ void CharacterFendroB::Finish(Tick& tick) {
   bool ended;
   if (Advance(tick, ended)) {
     hitResult = kHitNone;
-    FinishStep();
+    FinishFrameStep(kCatcherFinish, catchState);
     ended = frame >= tick.frameCount;
   }
   if (!ended) return;
@@ -152,156 +145,25 @@ void CharacterFendroB::Finish(Tick& tick) {
   SequenceRestart();
 }
 
-// After a frame change of a finish: the attempt's own wind-up frames, the
-// wait while the catcher draws or strikes, the next attempt, the ending.
-void CharacterFendroB::FinishStep() {
-  const bool waiting = catchState == 2 || catchState == 4 || actionVarB >= 1;
-  if (action == kFinishFirst) {
-    if (frame == 17 && waiting) {
-      frame = 14;
-      --actionVarB;
-    }
-    if (frame == 17 && catchState == 5) frame = 21;
-    return;
-  }
-  const int32_t lastAttempt = action == kFinishLast ? 2 : 1;
-  if (frame == 10 || frame == 13) frame = 16;
-  if (frame == 7) {
-    if (actionVarA == 1) frame = 10;
-    if (actionVarA == 2) frame = 13;
-  }
-  if (frame == 23 && waiting) {
-    frame = 20;
-    --actionVarB;
-  }
-  if (frame == 30) {
-    frame = 2;
-    catchState = 2;
-    ++actionVarA;
-  }
-  if (frame == 27 && actionVarA == lastAttempt) frame = 30;
-  if (frame == 23 && catchState == 5) frame = 30;
-}
-
-// The secret super: the flash on frame 1, the leap from frame 3, down in
-// frame 7; a hit turns into the secret scene on frame 13.
+// The secret super: its own flash on frame 1, then the family's leap; its
+// hit leaves the opponent open to a fresh juggle from frame 12, into the
+// scene.
 void CharacterFendroB::Secret(Tick& tick) {
   blendMode = 0;
-  groundDashes = 0;
-  if (FirstTick()) VelocityClear();
   if (FrameStarts(1)) {
     VelocityClear();
-    freezeOpponent = 120;
-    power = static_cast<int16_t>(power - 3000);
-    ScreenDarkenSet(176, 3);
-    EffectOffset(tick, sfx::kSuperFlashEffect3, 24, -50, 2, 1, sfx::kSuperFlash3);
-    EffectOffset(tick, sfx::kSecretFlashEffect, 24, -50, 2, 1, sfx::kSuperFlash3);
+    Flash(tick, 3, 24, -50, true);
     ++actionVarA;
-    soundEffectRequest = sfx::kRoar;
-    hitsLeft = 1;
   }
-  if (frame >= 1) {
-    gameContext->BackdropTimerSet(kBackdropFrames);
-    CameraBiasY(50, 3);
-  }
-  if (frame >= 3 && frame <= 7) {
-    vy += ay;
-    if (frame == 7 && y + vy > 0) {
-      frameTimer = 0;
-      frame = 9;
-      y = 0;
-      VelocityClear();
-      return;
-    }
-  }
-  if (FrameStarts(12) && hitResult == kHitHit) gameContext->FlashWhiteStart(9, 15, 9);
   if (frame >= 12 && hitResult == kHitHit) Opponent().juggleFree = 1;
-  if (FrameStarts(13) && hitResult == kHitHit) {
-    ActionChange(kSecretScene);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    if (frame == 1) hitResult = kHitNone;
-    if (frame == 3) {
-      vx = 2.0;
-      vy = -2.0;
-      ay = 0.08;
-    }
-  }
-  if (ended) EndStand();
+  LeapToScene(tick, kSecretLeap);
 }
 
-// The secret scene: the stage darkened, the opponent hung in the middle
-// while the shapes rise; under a black flash it is held, then the charges
-// come from behind fendroB, the first seizing the opponent and slamming it
-// down, and fendroB reappears where that charge ended.
+// The secret scene: the opponent stays open to a fresh juggle while the
+// scene's hit stands.
 void CharacterFendroB::SecretScene(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  markerHideTimer = 3;
-  if (frame >= 12 && hitResult == kHitHit) opponent.juggleFree = 1;
-  if (opponent.action == kActionLying) opponent.frameTimer = 0;
-  if (frame < 2) {
-    ScreenDarkenSet(176, 3);
-    CameraBiasY(50, 3);
-    CameraBiasX(50, 3);
-  }
-  ObjectDesc& desc = *tick.desc;
-  if (FirstTick()) {
-    x = 320;
-    VelocityClear();
-    desc.screenFixed = 1;
-    Spawn(tick, kBackdrop, 0, 0, 1, 0, 0);
-    Spawn(tick, kShapeFirst, 320, 200, facing, 0, 1);
-    opponent.x = 320;
-    opponent.y = -160;
-    opponent.SequenceRestart();
-    opponent.VelocityClear();
-    opponent.action = kActionKnockDown;
-  }
-  if (frame == 0) {
-    ++actionVarA;
-    if (actionVarA % kShapeEvery == 0 && actionVarA >= kShapeEvery && actionVarA <= 5 * kShapeEvery) {
-      Spawn(tick, static_cast<uint16_t>(kShapeFirst + actionVarA / kShapeEvery), 320, 200, facing, 0, 1);
-    }
-    if (frameTimer == tick.duration - 30) {
-      gameContext->FlashBlackStart(9, 30, 9);
-      actionVarA = 0;
-      opponent.x = 320;
-      opponent.y = 0;
-      opponent.action = kHeldGhost;
-      opponent.SequenceRestart();
-      opponent.VelocityClear();
-    }
-  }
-  if (frame == 1) {
-    ++actionVarA;
-    if (actionVarB >= 1) {
-      frame = 2;
-      frameTimer = 0;
-      facing = static_cast<int8_t>(-opponent.facing);
-      x = actionVarB;
-      y = actionVarC;
-      vx = -0.9;
-      vy = -1.5;
-    }
-    for (const ChargeAt& c : kCharges) {
-      if (actionVarA == c.count) Spawn(tick, c.id, std::trunc(x) - 240 * facing, -20, facing, 0, 1);
-    }
-  }
-  if (frame >= 2) {
-    vy += 0.035;
-    if (y + vy > 0) {
-      SequenceRestart();
-      VelocityClear();
-      action = kActionLanding;
-      y = 0;
-      return;
-    }
-  }
-  bool ended;
-  if (Advance(tick, ended)) hitResult = kHitNone;
-  if (ended) FrameLoopLastTwo(tick);
+  if (frame >= 12 && hitResult == kHitHit) Opponent().juggleFree = 1;
+  SceneRun(tick, kSecretLeap);
 }
 
 // The air supers: fendroB hangs in the air from frame 5 (the flash) while
@@ -322,7 +184,10 @@ void CharacterFendroB::AirSuper(Tick& tick) {
       return;
     }
   }
-  if (FrameStarts(5)) Flash(tick, level, -14, -50);
+  if (FrameStarts(5)) {
+    VelocityClear();
+    Flash(tick, level, -14, -50);
+  }
   if (level == 3 && frame >= 5) gameContext->BackdropTimerSet(kBackdropFrames);
   if (frame == 5) CameraBiasY(50, 3);
   if (FrameStarts(6)) {
