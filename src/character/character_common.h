@@ -168,6 +168,16 @@ struct RunValues {
   // A run that loops whole steps back this many frames from its end
   // instead of going round from the first (0: it goes round).
   uint16_t stepBackAtEnd = 0;
+  // With countFrom >= 0 one count, of the ticks from that frame on, stands
+  // for both the held and the released length of the run.
+  int16_t countFrom = -1;
+  // Up cuts short only the brake, not the run itself.
+  bool onlyBrakeJumpsOut = false;
+  // With blurFrame >= 0 the run blurs as it speeds: see-through from that
+  // frame, rippling from the next; it brakes see-through, and the brake is
+  // drawn plainly again from its frame 1. A strike out of the blur is hard
+  // to hit while it fades.
+  int16_t blurFrame = -1;
   // The brake leaves an afterimage of this length, renewed every tick (0:
   // none of its own).
   uint8_t brakeAfterimage = 0;
@@ -325,6 +335,9 @@ struct MovementValues {
   double walkBackVx = -1.1;
   uint8_t walkVoice = 0;
   uint16_t walkVoiceFrames[2] = {2, 6};
+  // The forward walk goes round from this frame (its first steps are the
+  // start of the walk).
+  uint16_t walkForwardLoopFrom = 0;
 
   // Ground jumps 4..6: the take-off on the first tick of jumpTakeoffFrame
   // (the back jump's own frame when backJumpTakeoffFrame >= 0), gravity
@@ -361,6 +374,11 @@ struct MovementValues {
   // The neutral jumps (4 and 14) fall on in 9 at their end even where the
   // others play their last frames again (jumpLoopLast, airJumpLoopLast).
   bool neutralJumpsFall = false;
+  // So does the back air jump (16).
+  bool backAirJumpFalls = false;
+  // A fall that begins without gravity takes this one from its second tick
+  // (0: it falls as it began).
+  double fallAyWhenNone = 0;
 
   // Air jumps 14..16.
   double airJumpVy = -3.2;
@@ -396,6 +414,9 @@ struct MovementValues {
   double knockdownVyHigh = -0.5;
   double knockdownAy = 0.032;
   double slamAy = 0.072;  // reaction 71
+  // The carried reactions 68 and 69 show their first frame while carried
+  // more sideways than up or down, and play on from frame 1 once steeper.
+  bool carriedFrameByDirection = false;
   // The slides 75..77 hold the body on the ground on every tick (y, vy and
   // ay 0, ax the slide's drag) rather than only on their first.
   bool slideHeldEveryTick = false;
@@ -426,6 +447,9 @@ struct MovementValues {
   // the sequence ends.
   bool lyingFacesAtLastFrame = false;
   uint16_t getUpEnd = kActionStand;
+  // The get-up bursts (162) instead when this command (-1: none) is given
+  // as it ends, with the burst's power.
+  int16_t getUpBurstCommand = -1;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
   uint16_t getUpHopFrame = 1;

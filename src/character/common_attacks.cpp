@@ -115,6 +115,9 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     case JumpOut::Touched:
       if (JumpCancelWhen(hitResult >= 1 && hitResult != kHitGuardPoint)) return;
       break;
+    case JumpOut::HitOrAbove:
+      if (JumpCancelWhen(hitResult >= kHitHit)) return;
+      break;
   }
   if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
   if (FrameStarts(row.strikeFrame)) {

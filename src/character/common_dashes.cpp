@@ -152,7 +152,7 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     if (run.afterimage > 0) AfterimageStart(run.afterimage);
     if (run.clearsVelocityAtStart) VelocityClear();
   }
-  if (run.jumpsOut && stickY == -1 && frame > 0) {
+  if (run.jumpsOut && !run.onlyBrakeJumpsOut && stickY == -1 && frame > 0) {
     JumpByStick();
     return;
   }
@@ -161,9 +161,17 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     ay = 0;
   }
   if (run.speedFrom < 0 || frame >= run.speedFrom) vx = run.vx;
+  if (run.blurFrame >= 0) {
+    if (FrameStarts(run.blurFrame)) blendMode = 1;
+    if (FrameStarts(run.blurFrame + 1)) blendMode = 3;
+  }
   groundDashes = 1;
-  ++actionVarA;
-  ++actionVarB;
+  if (run.countFrom < 0) {
+    ++actionVarA;
+    ++actionVarB;
+  } else if (frame >= run.countFrom) {
+    ++actionVarB;
+  }
   bool ended;
   const bool changed = Advance(tick, ended);
   if (changed && run.loopEnd >= 0 && frame == run.loopEnd) {
@@ -182,8 +190,10 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
   }
   const bool forward = stickX == facing;
   const bool may = run.brakeBefore < 0 || frame < run.brakeBefore;
-  if (may && ((forward && actionVarB >= run.maxTicks) || (!forward && actionVarA >= run.minTicks))) {
+  const int32_t released = run.countFrom < 0 ? actionVarA : actionVarB;
+  if (may && ((forward && actionVarB >= run.maxTicks) || (!forward && released >= run.minTicks))) {
     ActionChange(kActionRunBrake);
+    if (run.blurFrame >= 0) blendMode = 1;
   }
 }
 
@@ -205,7 +215,8 @@ void CharacterCommon::RunBrake(const Tick& tick, const RunValues& run) {
     return;
   }
   bool ended;
-  Advance(tick, ended);
+  const bool changed = Advance(tick, ended);
+  if (changed && frame == 1 && run.blurFrame >= 0) blendMode = 0;
   if (!ended) return;
   if (run.brakeStandsAtRest) {
     frame = 0;

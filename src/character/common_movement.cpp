@@ -23,7 +23,9 @@ void CharacterCommon::Walk(const Tick& tick, double speed) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) frame = 0;
+  if (!ended) return;
+  const int loopFrom = action == kActionWalkForward ? m.walkForwardLoopFrom : 0;
+  frame = static_cast<uint16_t>(std::min(loopFrom, std::max(tick.frameCount - 1, 0)));
 }
 
 // Crouch (loops, endAction -1), stand up and crouch down: still, facing the
@@ -87,6 +89,7 @@ void CharacterCommon::JumpByStick() {
 void CharacterCommon::Fall(const Tick& tick) {
   const MovementValues& m = *movement_;
   vy += ay;
+  if (m.fallAyWhenNone != 0 && ay == 0) ay = m.fallAyWhenNone;
   bool ended;
   Advance(tick, ended);
   if (ended) frame = 0;
@@ -133,7 +136,8 @@ void CharacterCommon::AirJump(Tick& tick, double speed) {
   bool ended;
   Advance(tick, ended);
   if (ended) {
-    if (m.airJumpLoopLast > 0 && !(m.neutralJumpsFall && action == kActionAirJumpUp)) {
+    const bool falls = (m.neutralJumpsFall && action == kActionAirJumpUp) || (m.backAirJumpFalls && back);
+    if (m.airJumpLoopLast > 0 && !falls) {
       FrameLoopLast(tick, m.airJumpLoopLast);
     } else {
       ActionChange(kActionFall);

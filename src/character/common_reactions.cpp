@@ -107,12 +107,16 @@ void CharacterCommon::Carried(const Tick& tick, bool wallCheck) {
   power = static_cast<int16_t>(power + kCarriedPower);
   vx = knockbackX;
   vy = knockbackY;
+  const bool byDirection = movement_->carriedFrameByDirection;
+  if (byDirection && vy * vy > vx * vx && frame == 0) frame = 1;
   if (wallCheck && EdgeCheck() != 0) {
     ActionChange(kActionWallBounce);
     return;
   }
   bool ended;
-  Advance(tick, ended);
+  const bool changed = Advance(tick, ended);
+  // Carried sideways, the first frame holds.
+  if (byDirection && changed && frame == 1) frame = 0;
   if (ended) FrameLoopLastTwo(tick);
   if (y + vy >= 0) KnockDownLand();
 }
@@ -356,7 +360,13 @@ void CharacterCommon::GetUp(const Tick& tick) {
     frame = static_cast<uint16_t>(m.getUpHopLoopFirst);
   }
   if (changed && frame + 1 == tick.frameCount) FacingUpdate();
-  if (ended) ActionChange(stickY == 1 ? uint16_t{kActionCrouch} : m.getUpEnd);
+  if (!ended) return;
+  // A burst out of the get-up costs what the power burst costs.
+  if (m.getUpBurstCommand >= 0 && command == m.getUpBurstCommand && power >= 1000) {
+    ActionChange(kActionPowerBurst);
+    return;
+  }
+  ActionChange(stickY == 1 ? uint16_t{kActionCrouch} : m.getUpEnd);
 }
 
 void CharacterCommon::GroundHit(Tick& tick) {

@@ -27,6 +27,9 @@ enum class JumpOut : uint8_t {
   Clean,    // hit only
   Air,      // an air jump, once per jump, guarded or hit
   Touched,  // any contact but a guard point
+  // A hit, or any result rated above one (a struck sub-object, a guard
+  // point, armour).
+  HitOrAbove,
 };
 
 // Stand (turned to the opponent); stand or crouch by the stick (turned);

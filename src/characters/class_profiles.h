@@ -12,6 +12,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/fendroB/fendroB_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
@@ -45,6 +46,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kFendroProfile,
     &kJaskProfile,
     &kEXtilborProfile,
+    &kFendroBProfile,
     &kNuspaProfile,
     &kTrovelProfile,
     &kCubrinProfile,

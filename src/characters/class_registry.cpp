@@ -10,6 +10,7 @@
 #include "characters/dov/character_dov.h"
 #include "characters/extilbor/character_extilbor.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/fendroB/character_fendroB.h"
 #include "characters/gorwen/character_gorwen.h"
 #include "characters/hoskel/character_hoskel.h"
 #include "characters/jask/character_jask.h"
@@ -53,6 +54,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
     {&kEXtilborProfile, Make<CharacterEXtilbor>},
+    {&kFendroBProfile, Make<CharacterFendroB>},
     {&kNuspaProfile, Make<CharacterNuspa>},
     {&kTrovelProfile, Make<CharacterTrovel>},
     {&kCubrinProfile, Make<CharacterCubrin>},

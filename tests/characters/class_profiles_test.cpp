@@ -143,6 +143,7 @@ const Identity kIdentities[] = {
      {{0, 1}, {1, 6}, {2, 23}},
      {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
      {19}},
+    {"fendroB", 846, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {{-13, -60}, {14, 0}, {0, 0}, {0, 0}, {0, 0}}, {18}},
 };
 
 const Identity* IdentityOf(const ClassProfile& profile) {

@@ -25,6 +25,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/extilbor/extilbor_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/fendroB/fendroB_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
 #include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
@@ -645,6 +646,33 @@ const Fixture kFixtures[] = {
       {{DIK_N}, 2},
       {{DIK_N, DIK_J, DIK_Q}, 2},
       {{}, 90}}},
+    // FendroB lifts into the hover on D, floats forward and strikes with the
+    // air B, which drifts back into the hover, and ends it on D; then the
+    // spirit, a volley of shards, and a walk in for the throw, while bix
+    // stands its ground.
+    {"fendroB_hover_spirit_and_throw",
+     &kFendroBProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_J}, 40},
+      {{}, 2},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_D}, 2},
+      {{}, 120},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 120},
+      {{DIK_J}, 70},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 150}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

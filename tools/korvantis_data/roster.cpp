@@ -70,7 +70,8 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("nuspa", 1143, 7, {{0, 8}, {1, 13}, {10, 14}}, {100, 20, 1.0, 1.0, false}));
   classes.push_back(entry("lunket", 1298, 7, {{0, 3}, {10, 15}}, {30, 270, 0.9, 0.95, true}));
   // 18, 19, 20, 21, 23 and the boss at 24.
-  classes.push_back(entry("fendroB", 846, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {280, 0, 1.15, 1.1, false}));
+  // FendroB's build, as fendro's, leaves room for every class's close throw.
+  classes.push_back(entry("fendroB", 846, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {280, 0, 1.15, 1.0, false}));
   classes.push_back(entry("welta", 1238, 4, {{0, 1}, {1, 6}, {2, 23}}, {320, 50, 1.15, 1.0, true}));
   classes.push_back(entry("jask", 1071, 5, {{0, 23}, {1, 24}, {10, 20}}, {10, 190, 0.95, 0.95, false}));
   classes.push_back(entry("trovel", 624, 8, {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},

@@ -34,7 +34,7 @@ bool KeepsDrawing(uint16_t action) {
 
 CharacterFendro::CharacterFendro(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                  Input* input, Sound* sound, int8_t side)
-    : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kFendroProfile, kMovement) {
+    : FendroFamily(opponentSlot, gameContext, graphics, input, sound, side, kFendroProfile, kMovement) {
   FieldsClear(actionVarA, actionVarB, actionVarC, debrisActive, objectVarA, objectVarB, objectVarC, cutSceneStage,
               cutSceneCue, objectLink, volleyHit, flightTime);
   CpuInstall(cpu::FendroPlayer(flightTime));

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#include "character/character_common.h"
+#include "character/fendro_family.h"
 #include "characters/fendro/fendro_profile.h"
 
-class CharacterFendro : public CharacterCommon {
+class CharacterFendro : public FendroFamily {
  public:
   // The movement values of the shared states (fendro_states.cpp).
   static const MovementValues kMovement;
@@ -92,40 +92,23 @@ class CharacterFendro : public CharacterCommon {
 
   // --- Supers (fendro_supers.cpp) ---
   bool SuperBody(Tick& tick);
-  void Flash(Tick& tick, int level, int dx, int dy, bool overlaid);
   void Salvo(Tick& tick);
   void Drop(Tick& tick);
   void Scene(Tick& tick);
-  void SceneStep();
   void Leap(Tick& tick);
-  void LongSuper(Tick& tick);
   void Chain(Tick& tick);
 
   // --- Sub-objects of the moves (fendro_objects.cpp) ---
   bool OwnObjectBody(int index, Tick& tick);
-  void AttachedObject(int index, const Tick& tick);
   void VoiceObject(int index, const Tick& tick);
   void GroundWave(int index, Tick& tick);
   void Stampede(int index, const Tick& tick);
   void CatchingShot(int index, const Tick& tick);
   void FanShot(int index, const Tick& tick);
   void ChainPiece(int index, Tick& tick);
-  void Carrier(int index, Tick& tick);
-  void Runner(int index, const Tick& tick);
-  void TrioStep(SubObject& object, const Tick& tick);
-  // A live sub-object of this id is in the ring.
-  bool ObjectLives(uint16_t id) const;
-  // A sub-object removed after its last frame: true when it was.
-  bool StepOrRemove(int index, const Tick& tick);
 
   // --- Sub-objects of the scene supers and the long super
   // (fendro_scene_objects.cpp) ---
   bool SceneObjectBody(int index, Tick& tick);
-  void Backdrop(int index, const Tick& tick);
-  void Riser(int index, const Tick& tick);
-  void LongShot(int index, const Tick& tick);
-  void Seizer(int index, const Tick& tick);
-  void Dropped(int index, Tick& tick);
-  void Companion(int index, const Tick& tick);
   void CueShot(int index, Tick& tick);
 };

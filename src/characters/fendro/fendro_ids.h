@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "character/actor.h"
+#include "character/fendro_family.h"
 
 namespace fendro_ids {
 
@@ -96,6 +97,13 @@ enum : uint16_t {
   kBlownAway = 69,
   kSlammed = 71,
 };
+
+// The leap and the long super it opens, played as the family plays them.
+inline constexpr LeapScene kLeapScene{
+    .scene = kLong, .backdrop = kLongBackdrop, .riserFirst = kRiserFirst, .held = kHeldCaught};
+// The scenes' dropped object and companion: in the first scene any escape
+// lets the opponent drop.
+inline constexpr CatcherFinish kFinish{.first = kSceneFirst, .last = kSceneLast, .slammed = kSlammed};
 
 // A sub-object on the first tick of `frame`.
 inline bool Starts(const SubObject& o, int frame) { return o.frame == frame && o.frameTimer == 0; }

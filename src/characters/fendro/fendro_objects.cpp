@@ -1,8 +1,9 @@
 // Fendro's sub-objects of its normals, specials, throw and of the salvo and
 // chain supers: plain effects and those that follow fendro, the voice
 // effects, the ground wave chain, the stampede, the catching shots and the
-// volley, the fan shots, the chain, and the throw's trio that carries the
-// opponent off. Most outlive the move that put them out.
+// volley, the fan shots and the chain (the throw's trio that carries the
+// opponent off is the family's, character/fendro_family.h). Most outlive
+// the move that put them out.
 #include <cmath>
 #include <cstdint>
 
@@ -23,25 +24,15 @@ constexpr uint16_t kFadeFrame = 40;
 constexpr double kRadian = 0.01745328888888889;
 constexpr double kDegreeOf = 57.29579143313326;
 
-}  // namespace
+// The throw's trio throws the opponent off for 1200.
+constexpr CarrierTrio kTrio{};
 
-bool CharacterFendro::ObjectLives(uint16_t id) const {
-  for (int i = 0; i < kSubObjectCount; ++i)
-    if (objectActive[i] != 0 && objects[i].action == id) return true;
-  return false;
-}
+}  // namespace
 
 bool CharacterFendro::ObjectHolds(int index) const {
   const SubObject& o = objects[index];
   if (o.action >= kShotStraight && o.action <= kShotDown) return objectVarB[index] == 1;
-  return o.action == kCarrier && o.frame >= 2 && o.frame <= 5;
-}
-
-bool CharacterFendro::StepOrRemove(int index, const Tick& tick) {
-  bool ended;
-  ObjectAdvance(objects[index], tick, ended);
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
-  return ended;
+  return CarrierHolds(o, kTrio);
 }
 
 bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
@@ -65,9 +56,9 @@ bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
     case kVolleyShot:
     case kShotDown: CatchingShot(index, tick); return true;
     case kChainLink: ChainPiece(index, tick); return true;
-    case kCarrier: Carrier(index, tick); return true;
     case kTrioLeft:
-    case kTrioRight: Runner(index, tick); return true;
+    case kCarrier:
+    case kTrioRight: CarrierTrioObject(index, tick, kTrio, objectLink); return true;
     default: break;
   }
   if (id >= kGroundWaveFirst && id <= kGroundWaveLast) {
@@ -83,42 +74,6 @@ bool CharacterFendro::OwnObjectBody(int index, Tick& tick) {
     return true;
   }
   return false;
-}
-
-// The effects that stay at fendro's body while its air normal lasts: the
-// air A's and B's go with their move, the air C's and the air forward C's
-// loop their middle frames until their move reaches its last swing.
-void CharacterFendro::AttachedObject(int index, const Tick& tick) {
-  SubObject& o = objects[index];
-  struct Attach {
-    uint16_t id;
-    uint16_t move;
-    int16_t dx;
-    int16_t dy;
-    uint16_t loopsBefore;  // the move's frame the loop lasts until (0: none)
-  };
-  static constexpr Attach kAttached[] = {
-      {kAirAPuff, 207, -7, -41, 0}, {kAirBPuff, 208, 37, -72, 0}, {kAirCPuff, 209, 4, 5, 8}, {kAirForwardCPuff, 210, 56, -44, 9}};
-  const Attach* a = &kAttached[0];
-  for (const Attach& k : kAttached)
-    if (k.id == o.action) a = &k;
-  if (a->id == kAirBPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  o.x = x + a->dx * facing;
-  o.y = y + a->dy;
-  if (a->id == kAirAPuff && action != a->move) {
-    ObjectRemove(static_cast<int16_t>(index));
-    return;
-  }
-  bool ended;
-  if (ObjectAdvance(o, tick, ended) && a->loopsBefore > 0 && o.frame == 4 && action == a->move &&
-      frame < a->loopsBefore) {
-    o.frame = 2;
-    ended = false;
-  }
-  if (ended) ObjectRemove(static_cast<int16_t>(index));
 }
 
 // The effects that cry out as they appear and strike once (the air wave up
@@ -303,125 +258,4 @@ void CharacterFendro::ChainPiece(int index, Tick& tick) {
     ended = false;
   }
   if (ended) ObjectRemove(static_cast<int16_t>(index));
-}
-
-// The throw's carrier: it jumps, catches the opponent from above, carries
-// it down and runs with it toward the middle of the stage, throws it off
-// 160 from fendro and runs off the stage.
-void CharacterFendro::Carrier(int index, Tick& tick) {
-  SubObject& o = objects[index];
-  CharacterBase& opponent = Opponent();
-  objectLink = o.facing;
-  if (Starts(o, 1)) {
-    o.vx = 0;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opponent.y - o.y > 0) {
-    ObjectDesc& desc = *tick.desc;
-    desc.action = 0;
-    desc.x = std::trunc(x) + 37 * facing;
-    desc.y = std::trunc(y) - 42;
-    desc.facing = 1;
-    desc.mirrored = 0;
-    desc.blendMode = 2;
-    desc.layer = 1;
-    desc.spawnSound = kRequestNone;
-    gameContext->EffectSpawn(desc);
-    soundEffectRequest = 26;
-    opponent.action = kHeldCarried;
-    opponent.frame = 0;
-    opponent.frameTimer = 0;
-    opponent.VelocityClear();
-    o.frame = 2;
-    o.frameTimer = 0;
-  }
-  auto carry = [&] {
-    opponent.y = o.y - 50;
-    opponent.x = o.x;
-  };
-  if (o.frame == 2) {
-    carry();
-    if (o.y + o.vy > 0) {
-      o.y = 0;
-      o.vx = 0;
-      o.vy = 0;
-      o.frame = 3;
-      o.frameTimer = 0;
-      o.facing = o.x > 320 ? -1 : 1;
-      objectLink = o.facing;
-    }
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    carry();
-    if (std::fabs(o.x - x) > 160) {
-      o.frame = 6;
-      o.vx = 0;
-      o.frameTimer = 0;
-      opponent.frame = 0;
-      opponent.frameTimer = 0;
-      opponent.facing = static_cast<int8_t>(-o.facing);
-      opponent.knockbackX = -2.1;
-      opponent.knockbackY = -1.5;
-      opponent.action = kThrownOff;
-      DamageDeal(1200, 750.0);
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (o.x < -30 || o.x > 670) {
-      ObjectRemove(static_cast<int16_t>(index));
-      return;
-    }
-  }
-  TrioStep(o, tick);
-}
-
-// The carrier's two runners, facing the way it does: they jump beside it,
-// land, run with it and stop when the opponent is thrown off.
-void CharacterFendro::Runner(int index, const Tick& tick) {
-  SubObject& o = objects[index];
-  const uint16_t opponentAction = Opponent().action;
-  o.facing = static_cast<int8_t>(objectLink);
-  if (Starts(o, 1)) {
-    o.vx = o.action == kTrioLeft ? 1.5 : -1.5;
-    o.vy = -2.3;
-  }
-  if (o.y < 0) o.vy += 0.035;
-  if (o.frame == 1 && opponentAction == kHeldCarried) {
-    o.frame = 2;
-    o.frameTimer = 0;
-    o.vx = 0;
-  }
-  if (o.frame == 2 && o.y + o.vy > 0) {
-    o.y = 0;
-    o.vx = 0;
-    o.vy = 0;
-    o.frame = 3;
-  }
-  if (o.frame >= 3 && o.frame <= 5) {
-    o.vx = 2.1;
-    if (opponentAction == kThrownOff) {
-      o.vx = 0;
-      o.frame = 6;
-      o.frameTimer = 0;
-    }
-  }
-  if (o.frame > 7) {
-    o.vx = 3.1;
-    if (o.x < -30 || o.x > 670) {
-      ObjectRemove(static_cast<int16_t>(index));
-      return;
-    }
-  }
-  TrioStep(o, tick);
-}
-
-// The trio's step: frames 3 to 5 go round while carrying, and their last
-// three frames while running off.
-void CharacterFendro::TrioStep(SubObject& o, const Tick& tick) {
-  bool ended;
-  if (ObjectAdvance(o, tick, ended) && o.frame == 6 && !ended) o.frame = 3;
-  if (ended) o.frame = static_cast<uint16_t>(tick.frameCount >= 3 ? tick.frameCount - 3 : 0);
 }

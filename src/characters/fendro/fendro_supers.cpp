@@ -43,25 +43,10 @@ bool CharacterFendro::SuperBody(Tick& tick) {
   }
   switch (action) {
     case kLeap: Leap(tick); return true;
-    case kLong: LongSuper(tick); return true;
+    case kLong: SceneRun(tick, kLeapScene); return true;
     case kChain: Chain(tick); return true;
     default: return false;
   }
-}
-
-// The flash of a super of `level`: the opponent stands still for 120
-// ticks, the power is paid, the screen darkens and the level's flash
-// effect rises at the offset (with the secret flash laid over the level 3
-// one when asked); level 3 roars.
-void CharacterFendro::Flash(Tick& tick, int level, int dx, int dy, bool overlaid) {
-  static constexpr uint16_t kEffect[3] = {sfx::kSuperFlashEffect1, sfx::kSuperFlashEffect2, sfx::kSuperFlashEffect3};
-  static constexpr uint8_t kSound[3] = {sfx::kSuperFlash1, sfx::kSuperFlash2, sfx::kSuperFlash3};
-  freezeOpponent = 120;
-  power = static_cast<int16_t>(power - 1000 * level);
-  ScreenDarkenSet(176, 3);
-  EffectOffset(tick, kEffect[level - 1], dx, dy, 2, 1, kSound[level - 1]);
-  if (overlaid) EffectOffset(tick, sfx::kSecretFlashEffect, dx, dy, 2, 1, kSound[level - 1]);
-  if (level == 3) soundEffectRequest = sfx::kRoar;
 }
 
 // The salvo: a stream of the six runners launched from behind, each 8
@@ -188,7 +173,7 @@ void CharacterFendro::Scene(Tick& tick) {
   bool ended;
   if (Advance(tick, ended)) {
     hitResult = kHitNone;
-    SceneStep();
+    FinishFrameStep(kFinish, cutSceneStage);
   }
   // Waiting for the outcome of a turn, the scene cannot go on once the
   // dropped object is gone (the ring gave its slot to another): it ends.
@@ -204,171 +189,13 @@ void CharacterFendro::Scene(Tick& tick) {
   }
 }
 
-// After a frame change of a scene: the turn's own frames, the wait loop
-// while the outcome is drawn or the finish runs, the next turn, the end.
-void CharacterFendro::SceneStep() {
-  const bool waiting = cutSceneStage == 2 || cutSceneStage == 4 || actionVarB > 0;
-  if (action == kSceneFirst) {
-    if (frame == 17 && waiting) {
-      frame = 14;
-      --actionVarB;
-    }
-    if (frame == 17 && cutSceneStage == 5) frame = 21;
-    return;
-  }
-  const int32_t lastTurn = action == kSceneLast ? 2 : 1;
-  if (frame == 10) frame = 16;
-  if (frame == 13) frame = 16;
-  if (frame == 7) {
-    if (actionVarA == 1) frame = 10;
-    if (actionVarA == 2) frame = 13;
-  }
-  if (frame == 23 && waiting) {
-    frame = 20;
-    --actionVarB;
-  }
-  if (frame == 30) {
-    frame = 2;
-    cutSceneStage = 2;
-    ++actionVarA;
-  }
-  if (frame == 27 && actionVarA == lastTurn) frame = 30;
-  if (frame == 23 && cutSceneStage == 5) frame = 30;
-}
-
-// The leap: the flash on frame 1, the leap from frame 3, down in frame 7;
-// if it hit, the long super follows on frame 13 under a white flash.
+// The leap, with the secret's flash; if it hit, the long super follows.
 void CharacterFendro::Leap(Tick& tick) {
-  groundDashes = 0;
-  if (FirstTick()) VelocityClear();
   if (FrameStarts(1)) {
     VelocityClear();
     Flash(tick, 3, -23, -51, true);
-    hitsLeft = 1;
   }
-  if (frame > 0) {
-    gameContext->BackdropTimerSet(kBackdropFrames);
-    CameraBiasY(50, 3);
-  }
-  if (frame >= 3 && frame <= 7) {
-    vy += ay;
-    if (frame == 7 && y + vy > 0) {
-      frameTimer = 0;
-      frame = 9;
-      y = 0;
-      VelocityClear();
-      return;
-    }
-  }
-  if (FrameStarts(12) && hitResult == kHitHit) gameContext->FlashWhiteStart(9, 15, 9);
-  if (FrameStarts(13) && hitResult == kHitHit) {
-    ActionChange(kLong);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    if (frame == 1) hitResult = kHitNone;
-    if (frame == 3) {
-      vx = 2.0;
-      vy = -2.0;
-      ay = 0.08;
-    }
-  }
-  if (ended) EndStand();
-}
-
-// The long super: fendro in the middle of the darkened stage, the opponent
-// dropped before it and struck by the risers from below; under a black
-// flash it is held, the shots and the seizer come from behind fendro, and
-// when the seizer ends fendro hops back from where it ended.
-void CharacterFendro::LongSuper(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  markerHideTimer = 3;
-  if (opponent.action == kActionLying) opponent.frameTimer = 0;
-  if (frame < 2) {
-    ScreenDarkenSet(176, 3);
-    CameraBiasY(50, 3);
-    CameraBiasX(50, 3);
-  }
-  ObjectDesc& desc = *tick.desc;
-  auto spawnRiser = [&](uint16_t id) {
-    desc.action = id;
-    desc.x = 320;
-    desc.y = 200;
-    desc.blendMode = 0;
-    desc.layer = 1;
-    desc.facing = facing;
-    ObjectSpawn(desc);
-  };
-  if (FirstTick()) {
-    x = 320;
-    VelocityClear();
-    desc.action = kLongBackdrop;
-    desc.x = 0;
-    desc.y = 0;
-    desc.screenFixed = 1;
-    desc.facing = 1;
-    desc.blendMode = 0;
-    desc.layer = 0;
-    ObjectSpawn(desc);
-    spawnRiser(kRiserFirst);
-    opponent.x = 320;
-    opponent.y = -160;
-    opponent.SequenceRestart();
-    opponent.VelocityClear();
-    opponent.action = kActionKnockDown;
-  }
-  if (frame == 0) {
-    ++actionVarA;
-    if (actionVarA % 80 == 0 && actionVarA >= 80 && actionVarA <= 400) {
-      spawnRiser(static_cast<uint16_t>(kRiserFirst + actionVarA / 80));
-    }
-    if (frameTimer == tick.duration - 30) {
-      gameContext->FlashBlackStart(9, 30, 9);
-      actionVarA = 0;
-      opponent.x = 320;
-      opponent.y = 0;
-      opponent.action = kHeldCaught;
-      opponent.SequenceRestart();
-      opponent.VelocityClear();
-    }
-  }
-  if (frame == 1) {
-    ++actionVarA;
-    if (actionVarB > 0) {
-      frame = 2;
-      frameTimer = 0;
-      facing = static_cast<int8_t>(-opponent.facing);
-      x = actionVarB;
-      y = actionVarC;
-      vx = -0.9;
-      vy = -1.5;
-    }
-    static constexpr int32_t kShotCounts[6] = {150, 174, 198, 222, 246, 270};
-    static constexpr uint16_t kShots[6] = {kSeizer, kLongShotFirst, 429, 430, 431, kLongShotLast};
-    for (int k = 0; k < 6; ++k) {
-      if (actionVarA != kShotCounts[k]) continue;
-      desc.action = kShots[k];
-      desc.x = x - 240 * facing;
-      desc.y = -20;
-      desc.blendMode = 0;
-      desc.layer = 1;
-      desc.facing = facing;
-      ObjectSpawn(desc);
-    }
-  }
-  if (frame > 1) {
-    vy += 0.035;
-    if (y + vy > 0) {
-      ActionChange(kActionLanding);
-      VelocityClear();
-      y = 0;
-      return;
-    }
-  }
-  bool ended;
-  AdvanceClearingHits(tick, kClearEveryFrame, ended);
-  if (ended) FrameLoopLastTwo(tick);
+  LeapToScene(tick, kLeapScene);
 }
 
 // The chain: the flash once on the first pass of frame 4, frames 4 to 6
