@@ -501,6 +501,10 @@ struct MovementValues {
   uint16_t powerBurstLoopLast = 2;
   int16_t burstEffectRise = 60;
 
+  // The marker of reaction 87 (sub-object 495) counts its tick once more
+  // before its step, so its picture plays at twice the pace.
+  bool markerStepsTwice = false;
+
   // The families of the ground dashes and their values.
   ForwardDashFamily forwardDash = ForwardDashFamily::Hover;
   BackStepFamily backStep = BackStepFamily::Hover;

@@ -71,6 +71,7 @@ void CharacterCommon::MarkerObject(int index, const Tick& tick) {
   SubObject& object = objects[index];
   object.vx = -0.02;
   object.alwaysVisible = 1;
+  if (movement_->markerStepsTwice) ++object.frameTimer;
   if (action != kActionMarker) {
     ObjectRemove(static_cast<int16_t>(index));
     return;

@@ -100,6 +100,9 @@ inline constexpr MovementValues kMovement = [] {
   m.hopBackLoopFirst = 8;
   m.hopBackLaunchAfterAdvance = true;
 
+  // The knock reaction's marker plays at twice the pace.
+  m.markerStepsTwice = true;
+
   m.resultPoseVx = 0.6;
   m.resultPoseAy = 0.035;
 

@@ -105,7 +105,7 @@ class CharacterTilbor : public CharacterCommon {
   // --- Sub-objects (tilbor_objects.cpp) ---
   bool PieceBody(int index, Tick& tick, bool second);
   void Piece(int index, Tick& tick, bool second);          // 405..408
-  void Shard(int index, const Tick& tick);                 // 409
+  void Shard(int index, const Tick& tick, bool second);    // 409, 410
   void Scatterer(int index, Tick& tick);                   // 429
   void Sparkle(int index, const Tick& tick);               // 427
   void BuffObject(int index, Tick& tick);                  // 431

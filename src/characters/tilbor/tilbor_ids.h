@@ -42,6 +42,9 @@ constexpr uint16_t kObjectBounce = 403;
 constexpr uint16_t kObjectResting = 404;
 constexpr uint16_t kObjectPieceFirst = 405;
 constexpr uint16_t kObjectShard = 409;
+// A shard that flies wider and falls faster in the first form (the second
+// form's is a plain shard); the pieces' draw never picks it as they stand.
+constexpr uint16_t kObjectShardWide = 410;
 constexpr uint16_t kObjectPieceBurst = 411;
 constexpr uint16_t kObjectUppercutFlash = 412;
 constexpr uint16_t kObjectThrownStrong = 413;

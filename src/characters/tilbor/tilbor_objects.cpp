@@ -74,7 +74,8 @@ bool CharacterTilbor::PieceBody(int index, Tick& tick, bool second) {
     case 406:
     case 407:
     case 408: Piece(index, tick, second); return true;
-    case tilbor::kObjectShard: Shard(index, tick); return true;
+    case tilbor::kObjectShard:
+    case tilbor::kObjectShardWide: Shard(index, tick, second); return true;
     case tilbor::kObjectScatterer: Scatterer(index, tick); return true;
     case tilbor::kObjectPieceBurst:
     case tilbor::kObjectUppercutFlash: PlayOnce(index, tick); return true;
@@ -160,15 +161,18 @@ void CharacterTilbor::Piece(int index, Tick& tick, bool second) {
 }
 
 // A shard bounces once at half its speed, fading, and is gone at its second
-// landing. It never hits.
-void CharacterTilbor::Shard(int index, const Tick& tick) {
+// landing. It never hits. The wide shard of the first form flies on wider
+// draws and falls faster; in the second form it is a plain shard.
+void CharacterTilbor::Shard(int index, const Tick& tick, bool second) {
   SubObject& object = objects[index];
+  const bool wide = object.action == tilbor::kObjectShardWide && !second;
+  const int16_t spread = wide ? 15 : 10;
   if (objectVarA[index] == 0) {
     objectVarA[index] = 1;
-    object.vx = Random(0, 10) * 0.1;
-    object.vy = -1.0 - Random(0, 10) * 0.05;
+    object.vx = Random(0, spread) * 0.1;
+    object.vy = -1.0 - Random(0, spread) * 0.05;
   }
-  object.vy += kPieceGravity;
+  object.vy += wide ? 0.045 : kPieceGravity;
   if (object.y + object.vy > 0) {
     if (objectVarB[index] != 0) {
       ObjectRemove(static_cast<int16_t>(index));

@@ -114,6 +114,7 @@ inline constexpr SequenceNeed kSequences[] = {
     {407, 2, StrikeKind::Object, 0, 1},
     {408, 2, StrikeKind::Object, 0, 1},
     {409, 2},
+    {410, 2},
     {411, 4},
     {412, 6},
     {427, 6},

@@ -299,4 +299,22 @@ TEST_F(GorwenObjectsTest, TheSecretOrbReportsOnItsOwnersFieldAndTheAuraDrawsEver
   }
 }
 
+// The knock reaction's marker counts each update twice: with frames of
+// three ticks it turns a frame every second update, where the other
+// families' marker takes three; it drifts left and goes with the reaction.
+TEST_F(GorwenObjectsTest, TheKnockMarkerPlaysAtTwiceThePace) {
+  RingEmpty();
+  Enter(P1(), 87);
+  const int marker = ObjectPut(495, 60, 40);
+  const uint16_t frames[] = {0, 1, 1, 0, 0, 1};
+  for (int update = 0; update < 6; ++update) {
+    ObjectStep(1);
+    EXPECT_EQ(Obj(marker).frame, frames[update]) << "update " << update + 1;
+  }
+  EXPECT_EQ(Obj(marker).vx, -0.02);
+  Enter(P1(), kActionStand);
+  ObjectStep(1);
+  EXPECT_FALSE(Live(marker));
+}
+
 }  // namespace

@@ -178,6 +178,47 @@ TEST_F(TilborObjectsTest, PiecesBurstIntoShardsThatBounceOnce) {
   EXPECT_EQ(landings, 1);
 }
 
+// The wide shard flies on wider draws and falls faster in the first form;
+// in the second it is a plain shard. Both bounce once and go at their
+// second landing.
+TEST_F(TilborObjectsTest, TheWideShardFliesWiderOnlyInTheFirstForm) {
+  struct Row {
+    int form;
+    uint16_t id;
+    Draws draws;
+    double vx;
+    double vy;  // after the first update's fall
+  };
+  const Row rows[] = {
+      {0, 409, {{3, 10}, {4, 10}}, 3 * 0.1, -1.0 - 4 * 0.05 + 0.035},
+      {0, 410, {{12, 15}, {14, 15}}, 12 * 0.1, -1.0 - 14 * 0.05 + 0.045},
+      {1, 410, {{3, 10}, {4, 10}}, 3 * 0.1, -1.0 - 4 * 0.05 + 0.035},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.id << " in form " << r.form);
+    In(r.form);
+    const int shard = ObjectPut(r.id, 300, -10);
+    RandomScript(r.draws);
+    ObjectStep();
+    ExpectAllDrawn();
+    Unscript();
+    EXPECT_EQ(Obj(shard).vx, r.vx);
+    EXPECT_EQ(Obj(shard).vy, r.vy);
+    EXPECT_EQ(Obj(shard).hitsLeft, 0);
+    const double before = Obj(shard).vy;
+    ObjectStep();
+    EXPECT_EQ(Obj(shard).vy, before + (r.form == 0 && r.id == 410 ? 0.045 : 0.035));
+    int landings = 0;
+    for (int t = 0; t < 300 && Live(shard); ++t) {
+      const double falling = Obj(shard).vy;
+      ObjectStep();
+      if (Live(shard) && falling > 0 && Obj(shard).vy < 0) ++landings;
+    }
+    EXPECT_FALSE(Live(shard));
+    EXPECT_EQ(landings, 1);
+  }
+}
+
 // The scatterer rolls on and throws a burst, four shards and four pieces at
 // the start of each of its four cycles.
 TEST_F(TilborObjectsTest, TheScattererThrowsAtTheStartOfEachOfItsFourCycles) {
