@@ -9,9 +9,7 @@
 #include "datakit/data_folder.h"
 #include "host/headless.h"
 #include "host/host.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
+#include "support/placeholder_set.h"
 
 SequenceDurations SharedSequences() {
   SequenceDurations s;
@@ -54,11 +52,7 @@ CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& se
   return data;
 }
 
-void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
-  const datagen::ClassInfo& info = *datagen::ClassOfRoster(profile.rosterIndices[0]);
-  datagen::DataWriter out(folder);
-  datagen::ClassPatternsAndPicturesWrite(out, info);
-}
+void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) { PlaceholderClassCopy(profile, folder); }
 
 Draw RandomIn(int lo, int hi, int value) {
   // The draw's word depends only on the offset from lo and the span.
