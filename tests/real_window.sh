@@ -10,9 +10,10 @@
 # fight (not black, both full life bars green where they belong); Escape
 # leaves the fight, button B the select screen, and SIGTERM then closes the
 # game the ordinary way.
-#   real_window.sh GAME DATA_GENERATOR SCREEN_PROBE WORK_FOLDER
+#   real_window.sh GAME DATA_SET SCREEN_PROBE WORK_FOLDER
+# (DATA_SET: the generated placeholder data set, copied.)
 game="$1"
-generator="$2"
+data_set="$2"
 probe="$3"
 work="$4"
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
@@ -22,7 +23,8 @@ command -v xwininfo >/dev/null 2>&1 || { echo "SKIP: xwininfo is not installed";
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
-"$generator" data >generator.log 2>&1 || { echo "FAIL: the data set was not generated"; cat generator.log; exit 1; }
+[ -f "$data_set/key.ini" ] || { echo "FAIL: no placeholder data set in $data_set"; exit 1; }
+cp -R "$data_set" data || { echo "FAIL: the data set was not copied"; exit 1; }
 # The first sound effect becomes IEEE float: its format tag (the two bytes
 # after "RIFF", the size, "WAVE", "fmt " and the chunk size) reads 3.
 printf '\003\000' | dd of=data/wave/se/00.wav bs=1 seek=20 conv=notrunc 2>/dev/null

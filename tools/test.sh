@@ -23,5 +23,5 @@ cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
 if [ "${KORVANTIS_FUZZ:-1}" != 0 ]; then
-  sh "$root/tools/fuzz.sh" "$build/tools/korvantis_data/korvantis-data"
+  sh "$root/tools/fuzz.sh" "$build/tests/placeholder_data"
 fi
