@@ -8,7 +8,8 @@
 # unity translation units (one per run of files of a folder), and line
 # tables only for debug information (-g1), which is what the sanitizers'
 # reports need for file and line. The game's own library is built at -O1,
-# where its fights, most of the tests' running time, go about twice as fast.
+# where its fights, most of the tests' running time, go about twice as fast;
+# gold links the test program in half the time of the default linker.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
@@ -17,7 +18,8 @@ ensure_packages $BUILD_PACKAGES $RUN_PACKAGES $FUZZ_PACKAGES libgtest-dev libgmo
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DKORVANTIS_GAME_OPTIMIZE=-O1 >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DKORVANTIS_GAME_OPTIMIZE=-O1 \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold >/dev/null
 # The benchmarks are built (so that they keep compiling) but not run.
 cmake --build "$build"
 cd "$build"
