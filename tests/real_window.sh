@@ -1,15 +1,19 @@
 #!/bin/sh
-# The game on the SDL backend in a real X server, on the placeholder data:
-# its window appears under its name; a sound effect that is not PCM brings up
-# the sound device's message box at start-up, whose Japanese text must be
-# drawn with the X server's Japanese font (judged by its screenshot against
-# the same text drawn from that font), also when the environment names no
-# UTF-8 locale, while its copy on standard error stays readable; Return
-# closes the box and the game goes on; keys pressed through the X server take
-# it from the title into a versus fight, where a screenshot must show the
-# fight (not black, both full life bars green where they belong); Escape
-# leaves the fight, button B the select screen, and SIGTERM then closes the
-# game the ordinary way.
+# The game on the SDL backend in a real X server. Started in a folder without
+# any of its data, it says so in a box and on standard error, naming the
+# folder, and ends with a failure once the box is answered. On the
+# placeholder data a sound effect that is not PCM brings up the sound
+# device's message box at start-up: SIGTERM while that box is open ends the
+# game at once, the ordinary way (status 0, nothing left half-written).
+# Started again, its window appears under its name; the box's Japanese text
+# must be drawn with the X server's Japanese font (judged by its screenshot
+# against the same text drawn from that font), also when the environment
+# names no UTF-8 locale, while its copy on standard error stays readable;
+# Return closes the box and the game goes on; keys pressed through the X
+# server take it from the title into a versus fight, where a screenshot must
+# show the fight (not black, both full life bars green where they belong);
+# Escape leaves the fight, button B the select screen, and SIGTERM then
+# closes the game the ordinary way.
 #   real_window.sh GAME DATA_SET SCREEN_PROBE WORK_FOLDER
 # (DATA_SET: the generated placeholder data set, copied.)
 game="$1"
@@ -57,9 +61,10 @@ while ! x xdotool getdisplaygeometry >/dev/null 2>&1; do
   sleep 0.1
 done
 
+log=game.log
 fail() {
   echo "FAIL: $*"
-  cat "$work/game.log"
+  cat "$work/$log"
   exit 1
 }
 
@@ -83,7 +88,74 @@ green_at() {
   "$probe" "$1" "$(gx "$2")" "$(gy "$3")" | awk 'NR == 3 && $4 > $3 + 40 && $4 > $5 + 40 { ok = 1 } END { exit !ok }'
 }
 
+# A box, a window captioned $1: its id and where it is on the screen.
+box_geometry() {
+  x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ { id = $4 } /Absolute upper-left X:/ { x = $4 }
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (w == "") exit 1; print id, x, y, w, h }'
+}
+# Waits for the box captioned $1 of the game started as $pid; its geometry is
+# then in $box.
+box_wait() {
+  i=0
+  while ! box=$(box_geometry "$1"); do
+    i=$((i + 1))
+    if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no message box captioned $1"; fi
+    sleep 0.1
+  done
+}
+# Waits at most $1 tenths of a second for the game started as $pid to end;
+# its exit status is then in $status.
+end_wait() {
+  i=0
+  while kill -0 $pid 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt "$1" ] && return 1
+    sleep 0.1
+  done
+  wait $pid
+  status=$?
+  pid=""
+  return 0
+}
+
+# Without a window manager the keyboard follows the pointer.
+x xdotool mousemove 400 300
+
+# No data at all: one box, its copy on standard error, a failure.
+log=empty.log
+mkdir -p empty
+(cd empty && DISPLAY="$display" SDL_AUDIODRIVER=dummy exec "$game") >empty.log 2>&1 &
+pid=$!
+box_wait ERROR
+folder=$(cd empty && pwd -P)
+grep -qF "[ERROR] No KORVANTIS data set in $folder:" empty.log || fail "the folder without data is not named"
+grep -qF "korvantis-data FOLDER" empty.log || fail "the box does not say how a data set is made"
+x xdotool search --name '^KORVANTIS$' >/dev/null 2>&1 && fail "a game window opened on a folder without data"
+x xdotool windowfocus "${box%% *}"
+press Return
+end_wait 100 || fail "the game did not end once the box about the missing data was answered"
+[ $status -ne 0 ] || fail "a start without data ended with status 0"
+[ "$(grep -c 'No KORVANTIS data set' empty.log)" -eq 1 ] || fail "the missing data was reported more than once"
+echo "a folder without data: reported, status $status"
+
+# SIGTERM while the sound device's box is open: the game ends at once the
+# ordinary way, and leaves its files as they were.
+log=term.log
+cp data/key.ini key.ini.before
+(cd data && DISPLAY="$display" SDL_AUDIODRIVER=dummy exec "$game") >term.log 2>&1 &
+pid=$!
+box_wait DS
+kill -TERM $pid
+end_wait 50 || fail "the game did not end within 5 s of SIGTERM while its message box was open"
+echo "SIGTERM with the box open: ended after $i tenths of a second, status $status"
+[ $status -eq 0 ] || fail "exit status $status after SIGTERM with the box open"
+box_geometry DS >/dev/null && fail "the message box stayed after the game ended"
+cmp -s key.ini.before data/key.ini || fail "key.ini changed"
+[ -z "$(find data -name '*.tmp-*')" ] || fail "a file was left half-written: $(find data -name '*.tmp-*')"
+
 # The C locale for everything: the game must still give its boxes UTF-8.
+log=game.log
 (cd data && DISPLAY="$display" SDL_AUDIODRIVER=dummy LC_ALL=C exec "$game") >game.log 2>&1 &
 pid=$!
 window=""
@@ -98,18 +170,7 @@ echo "window $window"
 # Without a window manager the keyboard follows the pointer.
 x xdotool mousemove 400 300
 
-# The box, a window captioned "DS": its id and where it is on the screen.
-box_geometry() {
-  x xwininfo -name DS 2>/dev/null | awk '/Window id:/ { id = $4 } /Absolute upper-left X:/ { x = $4 }
-    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { if (w == "") exit 1; print id, x, y, w, h }'
-}
-i=0
-while ! box=$(box_geometry); do
-  i=$((i + 1))
-  if [ $i -gt 600 ] || ! kill -0 $pid 2>/dev/null; then fail "no message box for the sound effect that is not PCM"; fi
-  sleep 0.1
-done
+box_wait DS
 read -r box_id box_x box_y box_w box_h <<EOF
 $box
 EOF
@@ -133,7 +194,7 @@ grep -qxF "[DS] $box_text" game.log || fail "the standard error copy of the box 
 x xdotool windowfocus "$box_id"
 press Return
 i=0
-while box_geometry >/dev/null; do
+while box_geometry DS >/dev/null; do
   i=$((i + 1))
   [ $i -gt 300 ] && fail "the message box did not close on Return"
   sleep 0.1

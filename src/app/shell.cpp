@@ -1,5 +1,9 @@
 #include "app/shell.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "character/character_base.h"
 #include "context/game_context.h"
 #include "platform/config_file.h"
@@ -16,6 +20,20 @@ bool DisplayReady(const Graphics& graphics) {
 
 // The audio device exists (a stream it would not start still loads sounds).
 bool AudioReady(const Sound& sound) { return sound.directSound; }
+
+// Started in a folder without the game's data, the game would only show a
+// black window: it says where it looked and how a data set is made.
+void NoDataSetReport() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::canonical(host::DataRoot(), error);
+  if (error) folder = host::DataRoot();
+  const std::string text = "No KORVANTIS data set in " + folder.string() +
+                           ": none of the files the game starts with is there.\n"
+                           "Make one with  korvantis-data FOLDER  (built as "
+                           "build/release/tools/korvantis_data/korvantis-data) and start the game in FOLDER, "
+                           "or start it with tools/play.sh, which does both.";
+  host::MessageBox(nullptr, text.c_str(), "ERROR");
+}
 }  // namespace
 
 Shell::Shell() : sceneFactory(ScenesCreate) {}
@@ -28,6 +46,10 @@ Shell::~Shell() {
 
 int Shell::Run() {
   if (!host::WindowClassRegister(kWindowName, &Shell::WindowProcEntry)) return 0;
+  if (!GameContext::StartFilesPresent()) {
+    NoDataSetReport();
+    return 0;
+  }
   hwnd = host::WindowCreate(kWindowName, kWindowName);
   if (!hwnd) return 0;
   g_running = this;

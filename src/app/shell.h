@@ -24,7 +24,8 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   // Start-up and the main loop. Returns 1000 after the window was closed,
-  // 0 when the window could not be made.
+  // 0 when the game could not start: the window could not be made, or the
+  // data root holds no data set (which is then reported, once).
   int Run();
 
   // Builds the scene table at start-up; the game's scenes by default.

@@ -9,7 +9,9 @@
 //   (a later class as its preset plus its differences), hands it to the
 //   constructor and switches whole sets with MovementSet for a stance, mode
 //   or form. The switches in the set pick the variants: the dash families
-//   (hover, run with its brake 178, hop), the jump take-off, gravity and
+//   (hover, run with its brake 178, hop: its landing looked for in a window
+//   of frames or from a frame on, its gravity on from a frame and, if the
+//   class says, only below another), the jump take-off, gravity and
 //   landing frames, the run's momentum, the fall's and landing's ends, the
 //   launch and spin frame plans, the get-up hop, the lying wake-up, the air
 //   heat release's plan, the states that spend groundDashes.
@@ -25,6 +27,14 @@
 //   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
 //   the selection order stays the class's own (Grounded, CanStart, MoveTry,
 //   DashSelect, ...). Throws place the opponent with OpponentPlace.
+// - Holds. A class that takes hold of the opponent calls HoldLostCheck
+//   with its holding actions on every tick of ActionBody, so a hold left
+//   early drops the opponent. A sub-object that holds the opponent while
+//   the class is free (a catching shot, a carrier) is marked by overriding
+//   ObjectHolds(index): true while that live sub-object holds it (by its
+//   id and the class's per-object fields). The drop then waits until
+//   neither a holding action nor a live holding sub-object is left, and
+//   the holds table counts the sub-object as the holder.
 // - Sounds and effects shared between classes are named in sound_ids.h.
 // - Computer player: a CpuPlayer pass over the character's fields
 //   (bix::kCpuPlayer in bix_cpu.cpp) installed with CpuInstall; a class
@@ -136,11 +146,15 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
+  // A run that loops whole steps back this many frames from its end
+  // instead of going round from the first (0: it goes round).
+  uint16_t stepBackAtEnd = 0;
 };
 
 // The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
-// down on a frame from `landFrom` up to `landFrame` puts it on `landFrame`
-// (once); frames loopFirst..loopEnd - 1 loop in the air (-1: none).
+// down on a frame from `landFrom` (up to `landFrame`, or on) puts it on
+// `landFrame` (once); frames loopFirst..loopEnd - 1 loop in the air (-1:
+// none).
 struct HopValues {
   uint8_t afterimage = 2;
   bool afterimageEveryTick = true;
@@ -152,8 +166,12 @@ struct HopValues {
   uint8_t voice = kRequestNone;
   uint8_t sound = kRequestNone;
   uint8_t landSound = sfx::kLanding;
+  // Touching down is looked for from `landFrom` on and, unless
+  // `landOpenEnded`, only below `landFrame`: a hop whose frames run out
+  // in the air comes down on whatever frame it has reached.
   uint16_t landFrom = 3;
   uint16_t landFrame = 11;
+  bool landOpenEnded = false;
   // Touching down means sinking below the ground (y + vy > 0) rather than
   // reaching it, and stops every speed (VelocityClear) rather than vx, vy
   // and ax.
@@ -170,6 +188,8 @@ struct HopValues {
   // a tick whatever the field holds.
   int16_t gravityFrom = -1;
   bool constantGravity = false;
+  // Gravity only below this frame (-1: on every frame from gravityFrom on).
+  int16_t gravityBelow = -1;
   // Once down, the hop goes on falling by its gravity every tick while the
   // ground holds it up: a blow that launches it before the hop ends adds
   // that speed to the launch.
@@ -193,6 +213,10 @@ struct SlideValues {
   int16_t loopEnd = 5;
   double loopWhileBelow = -2.2;
   uint16_t holdFrame = 5;
+  // The slide starts from rest, and stands once spent only past its
+  // push-off frame (on that frame it glides on).
+  bool clearsVelocityAtStart = false;
+  bool standsAfterLaunchFrame = false;
 };
 
 // How the air heat release 171 holds the air: bix plays its last two frames
@@ -299,6 +323,9 @@ struct MovementValues {
   double knockdownVyHigh = -0.5;
   double knockdownAy = 0.032;
   double slamAy = 0.072;  // reaction 71
+  // The slides 75..77 hold the body on the ground on every tick (y, vy and
+  // ay 0, ax the slide's drag) rather than only on their first.
+  bool slideHeldEveryTick = false;
   // The launches' frame plan. Bix shows frame 1 rising and frame 2 falling.
   // With launchLoopFirst >= 0 the frames launchLoopFirst..launchLoopEnd - 1
   // loop while the body still rises faster than launchRiseVy, and a body
@@ -322,6 +349,9 @@ struct MovementValues {
   LyingWake lyingWake = LyingWake::AfterCount;
   // The ticks lying on a frame that wake the character early.
   int32_t lyingWakeTicks = 100;
+  // Lying turns to the opponent as its last frame begins rather than as
+  // the sequence ends.
+  bool lyingFacesAtLastFrame = false;
   uint16_t getUpEnd = kActionStand;
   double getUpHopVy = 0;
   double getUpHopAy = 0.04;
@@ -408,6 +438,10 @@ struct MovementValues {
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
+  // The back air dash let go (rather than run out while held) leaves with
+  // a gravity of its own.
+  bool airDashBackReleaseOwnAy = false;
+  double airDashBackReleaseAy = 0.03;
   // Air dash variants: trails or none; the take-off once per dash (a latch)
   // or renewed on every first tick of frame 0; an afterimage and vy = ay = 0
   // at the take-off; a second take-off frame with its own speeds (-1: none)
@@ -425,6 +459,8 @@ struct MovementValues {
   double airDashLateBackVx = -1.8;
   double airDashLateVy = 0;
   int16_t airDashLoopEnd = -1;
+  // The whole sequence goes round instead of its last two frames.
+  bool airDashLoopsWhole = false;
   bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.
@@ -450,6 +486,11 @@ struct MovementValues {
   bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
+  // The air just guard gives its saved speed back as the count times 0.01
+  // (as the air release may), and turns to the opponent as its sequence
+  // ends.
+  bool airJustGuardTimesHundredth = false;
+  bool airJustGuardFacesAtEnd = false;
 
   // The hop back 180: launched at hopBackFrame, landing before
   // hopBackLandFrame puts it there; frames hopBackLoopFirst..hopBackLandFrame
@@ -561,6 +602,10 @@ class CharacterCommon : public CharacterBase {
   // with fields of its own adds them after these.
   void FightStateAdd(FightStateHasher& hasher) const override;
 
+  // Some live sub-object of the character holds the opponent (ObjectHolds):
+  // the hold goes on while the character itself is free.
+  bool OpponentHeldByObject() const;
+
   // The class's identity and what its data must hold.
   const ClassProfile& Profile() const { return profile_; }
   // The value set the shared states run on now.
@@ -621,6 +666,13 @@ class CharacterCommon : public CharacterBase {
   // action (or sub-object), false to leave it to the shared bodies.
   virtual bool ActionBody(Tick& tick);
   virtual bool ObjectBody(int index, Tick& tick);
+  // Whether live sub-object `index` holds the opponent now (a catching
+  // shot, a carrier): a class whose sub-objects take hold answers for them,
+  // by id and by its own per-object fields; by default none does.
+  virtual bool ObjectHolds(int index) const {
+    (void)index;
+    return false;
+  }
 
   // --- Two forms (common_forms.cpp) ---
   // A class whose profile names a second pattern file has two forms. Each
@@ -761,6 +813,8 @@ class CharacterCommon : public CharacterBase {
   // While up is held, from frame 1 on, with the hit result asked for: the
   // jump by the stick, hitResult 0. True when it jumped.
   bool JumpCancel(bool cleanOnly);
+  // The same on a condition of the caller's on the hit result.
+  bool JumpCancelWhen(bool connected);
   // The same in the air with hitResult >= 2 and no air action used yet.
   bool AirJumpCancel();
   // The heat an EX move costs at its first tick: 500, 250 in maxMode.
@@ -787,8 +841,9 @@ class CharacterCommon : public CharacterBase {
   // A hold left before it lets go (the thrower knocked out of it, say)
   // drops the opponent from its held pose: nothing else would ever free it,
   // and a round cannot end while a character is held. `holding` lists the
-  // class's actions that hold the opponent; a class with throws calls this
-  // on every tick its actions run.
+  // class's actions that hold the opponent; a live sub-object that holds it
+  // (ObjectHolds) keeps it too. A class with throws, or with sub-objects
+  // that hold, calls this on every tick its actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
 
   // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---

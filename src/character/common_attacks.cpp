@@ -46,8 +46,11 @@ void CharacterCommon::EndFall() { ActionChange(kActionFall); }
 void CharacterCommon::EndStandUpOrCrouch() { ActionChange(stickY == 1 ? kActionCrouch : kActionStandUp); }
 
 bool CharacterCommon::JumpCancel(bool cleanOnly) {
-  if (stickY != -1 || frame < 1) return false;
-  if (cleanOnly ? hitResult != 3 : hitResult < 2) return false;
+  return JumpCancelWhen(cleanOnly ? hitResult == 3 : hitResult >= 2);
+}
+
+bool CharacterCommon::JumpCancelWhen(bool connected) {
+  if (stickY != -1 || frame < 1 || !connected) return false;
   action = stickX == facing ? kActionJumpForward : stickX == -facing ? kActionJumpBack : kActionJumpUp;
   hitResult = 0;
   SequenceRestart();
@@ -109,6 +112,9 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     case JumpOut::Air:
       if (AirJumpCancel()) return;
       break;
+    case JumpOut::Touched:
+      if (JumpCancelWhen(hitResult >= 1 && hitResult != kHitGuardPoint)) return;
+      break;
   }
   if (row.slideFrame >= 0 && FrameStarts(row.slideFrame)) vx = row.slideVx;
   if (FrameStarts(row.strikeFrame)) {
@@ -166,9 +172,17 @@ void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
   CharacterBase& opponent = Opponent();
   if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
   if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
+  if (OpponentHeldByObject()) return;
   // It falls as from a knock-down, where it hangs, and gets up as usual.
   OpponentDrop(kActionKnockDown);
   opponent.juggleFree = 1;
+}
+
+bool CharacterCommon::OpponentHeldByObject() const {
+  for (int i = 0; i < kSubObjectCount; ++i) {
+    if (objectActive[i] && ObjectHolds(i)) return true;
+  }
+  return false;
 }
 
 void CharacterCommon::OpponentDrop(uint16_t reaction) {

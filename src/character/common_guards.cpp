@@ -239,8 +239,8 @@ void CharacterCommon::AirJustGuard(const Tick& tick) {
   if (freezeOpponent == 0) {
     if (actionVarC == 0) {
       actionVarC = 1;
-      vx = actionVarA / 100.0;
-      vy = actionVarB / 100.0;
+      vx = m.airJustGuardTimesHundredth ? actionVarA * 0.01 : actionVarA / 100.0;
+      vy = m.airJustGuardTimesHundredth ? actionVarB * 0.01 : actionVarB / 100.0;
     }
     vy += ay;
   }
@@ -253,5 +253,7 @@ void CharacterCommon::AirJustGuard(const Tick& tick) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) ActionChange(kActionFall);
+  if (!ended) return;
+  if (m.airJustGuardFacesAtEnd) FacingUpdate();
+  ActionChange(kActionFall);
 }

@@ -162,6 +162,12 @@ void CharacterCommon::Slide(const Tick& tick) {
     y = 0;
     ay = 0;
   }
+  if (m.slideHeldEveryTick) {
+    vy = 0;
+    y = 0;
+    ay = 0;
+    ax = 0.06;
+  }
   vx -= 0.06;
   if (vx < 0) vx = 0;
   WallPush(Opponent().y < 0 ? 0.75 : 1);
@@ -384,8 +390,9 @@ void CharacterCommon::Lying(const Tick& tick) {
   if (frameTimer < tick.duration) return;
   frameTimer = 0;
   ++frame;
+  if (m.lyingFacesAtLastFrame && frame + 1 == tick.frameCount) FacingUpdate();
   if (frame >= tick.frameCount) {
-    FacingUpdate();
+    if (!m.lyingFacesAtLastFrame) FacingUpdate();
     ActionChange(kActionGetUp);
   }
 }

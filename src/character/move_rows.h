@@ -26,6 +26,7 @@ enum class JumpOut : uint8_t {
   Contact,  // guarded or hit
   Clean,    // hit only
   Air,      // an air jump, once per jump, guarded or hit
+  Touched,  // any contact but a guard point
 };
 
 enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };

@@ -9,6 +9,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/jask/jask_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -25,6 +26,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kQuendaProfile,
     &kPlintoProfile,
     &kVutProfile,
+    &kJaskProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -7,6 +7,7 @@
 #include "characters/class_profiles.h"
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
+#include "characters/jask/character_jask.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -33,6 +34,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kQuendaProfile, Make<CharacterQuenda>},
     {&kPlintoProfile, Make<CharacterPlinto>},
     {&kVutProfile, Make<CharacterVut>},
+    {&kJaskProfile, Make<CharacterJask>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

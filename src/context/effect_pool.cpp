@@ -18,7 +18,7 @@ bool SlotInside(int index) { return index >= 0 && index < kEffectSlotCount; }
 }  // namespace
 
 void GameContext::EffectPatternsLoad() {
-  PatternFileLoad("system\\effect\\effect.pat", PatternLayout::SpritesOnly, effectPatterns, nullptr);
+  PatternFileLoad(kEffectPatternFile, PatternLayout::SpritesOnly, effectPatterns, nullptr);
 }
 
 void GameContext::EffectSlotsClear() {

@@ -147,6 +147,15 @@ void GameContext::MenuInputUpdate() {
   }
 }
 
+bool GameContext::StartFilesPresent() {
+  const std::string firstSound = NumberedName("wave\\se\\", 0);
+  for (const char* name : {kEffectPatternFile, kEffectPictureFile, kObjectPictureFile, firstSound.c_str()}) {
+    host::File file;
+    if (file.Open(name, host::kFileRead, host::FileDisposition::OpenExisting)) return true;
+  }
+  return false;
+}
+
 void GameContext::ExtraContentCheck() {
   host::File file;
   extraContent = file.Open(kExtraContentFile, host::kFileRead, host::FileDisposition::OpenExisting) ? 1 : 0;

@@ -22,6 +22,7 @@ enum class ReplayMode : uint8_t { Off = 0, Play = 1, Record = 2 };
 // sound requests.
 constexpr uint8_t NoSound = 255;
 constexpr int kSoundEffectCount = 65;
+constexpr const char* kEffectPatternFile = "system\\effect\\effect.pat";
 constexpr int kEffectPictureCount = 920;
 
 // flashMode values.
@@ -42,6 +43,10 @@ class GameContext {
   void MenuInputUpdate();
   // extraContent = 1 when the data file of character cubrin can be opened.
   void ExtraContentCheck();
+  // Whether the data root holds any of the files the start reads first (the
+  // effect patterns and pictures, the object picture, the first sound
+  // effect). A folder with none of them holds no data set at all.
+  static bool StartFilesPresent();
 
   // --- Audio cues ---
   // The 65 sound effects "wave\se\NN.wav", each at -500.

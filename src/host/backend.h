@@ -66,5 +66,8 @@ Backend* MakeHeadlessBackend();
 void QueuePost(const Message& message);
 // The open window's handle, or null.
 WindowHandle CurrentWindow();
+// A termination signal (SIGTERM, SIGINT) has come: the game is closing. A
+// backend's message box that is open then ends by itself.
+bool Terminating();
 
 }  // namespace host::detail

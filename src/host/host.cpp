@@ -44,8 +44,14 @@ WindowTag g_windowTag;
 std::mutex g_queueMutex;
 std::deque<Message> g_queue;
 std::atomic<bool> g_closeSignalled{false};
+// Set by the first termination signal and kept: the game is on its way out,
+// and a message box shown from then on would only hold it up.
+std::atomic<bool> g_terminating{false};
 
-void OnTerminateSignal(int) { g_closeSignalled.store(true); }
+void OnTerminateSignal(int) {
+  g_terminating.store(true);
+  g_closeSignalled.store(true);
+}
 
 // The last presented frame and the hardware palette, kept so that a palette
 // change shows the same picture again through the new colours.
@@ -65,6 +71,8 @@ Backend& Current() {
   if (!g_backend) g_backend.reset(g_kind == BackendKind::Sdl ? MakeSdlBackend() : MakeHeadlessBackend());
   return *g_backend;
 }
+
+bool Terminating() { return g_terminating.load(); }
 
 void QueuePost(const Message& message) {
   std::lock_guard<std::mutex> lock(g_queueMutex);
@@ -94,6 +102,7 @@ void ResetSharedState() {
   }
   g_window = WindowState{};
   g_closeSignalled.store(false);
+  g_terminating.store(false);
   g_frame.clear();
   g_frameWidth = g_frameHeight = 0;
   g_framePresented = false;
@@ -127,6 +136,11 @@ bool WindowClassRegister(const char* className, WindowProc proc) {
   if (!Current().WindowClassRegister()) return false;
   detail::g_window.classRegistered = true;
   detail::g_window.proc = proc;
+  // Termination requests from the system close the window the ordinary way
+  // once it is open (a request that comes before waits for it), and end any
+  // message box shown meanwhile.
+  std::signal(SIGTERM, detail::OnTerminateSignal);
+  std::signal(SIGINT, detail::OnTerminateSignal);
   return true;
 }
 
@@ -135,9 +149,6 @@ WindowHandle WindowCreate(const char* className, const char* title) {
   if (!detail::g_window.classRegistered || detail::g_window.open) return nullptr;
   if (!Current().WindowOpen(title)) return nullptr;
   detail::g_window.open = true;
-  // Termination requests from the system close the window the ordinary way.
-  std::signal(SIGTERM, detail::OnTerminateSignal);
-  std::signal(SIGINT, detail::OnTerminateSignal);
   return &detail::g_windowTag;
 }
 
@@ -156,7 +167,7 @@ int64_t DefaultWindowProc(WindowHandle window, uint32_t id, uint64_t, int64_t) {
 }
 
 bool MessagePeek() {
-  if (detail::g_closeSignalled.exchange(false) && detail::g_window.open) {
+  if (detail::g_window.open && detail::g_closeSignalled.exchange(false)) {
     detail::QueuePost(Message{&detail::g_windowTag, kMsgClose, 0, 0});
   }
   Current().EventsPump();
@@ -194,6 +205,9 @@ void QuitPost(int code) { detail::QueuePost(Message{nullptr, kMsgQuit, static_ca
 
 void MessageBox(WindowHandle owner, const char* text, const char* caption) {
   std::fprintf(stderr, "[%s] %s\n", caption ? caption : "", text ? text : "");
+  // Asked to close, the game goes without waiting for anyone: the copy on
+  // standard error is what is left of the box.
+  if (detail::Terminating()) return;
   Current().MessageBoxShow(owner != nullptr, text ? text : "", caption);
 }
 

@@ -77,7 +77,10 @@ void MessagePost(WindowHandle window, uint32_t id, uint64_t wParam = 0, int64_t 
 void QuitPost(int code);
 
 // A modal message box; always also written to standard error. Texts are
-// UTF-8. A null caption means the system's default caption.
+// UTF-8. A null caption means the system's default caption. A termination
+// signal (SIGTERM, SIGINT) ends a box that is open, within a moment, as if
+// it had been answered, and no box opens after one: the game closes the
+// ordinary way instead.
 void MessageBox(WindowHandle owner, const char* text, const char* caption);
 
 void CursorShow(bool show);

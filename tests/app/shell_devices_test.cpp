@@ -20,7 +20,10 @@ namespace {
 
 namespace hl = host::headless;
 
-class ShellDevicesTest : public ::testing::Test, public HeadlessTest {};
+class ShellDevicesTest : public ::testing::Test, public HeadlessTest {
+ protected:
+  ShellDevicesTest() { StartUpPatternsWrite(); }
+};
 
 // Runs every frame's body, then closes the window after `frames` frames.
 class FrameScene : public Scene {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,26 @@ TEST_F(ShellTest, WindowFailuresReturnZeroBeforeAnyDevice) {
     EXPECT_FALSE(shell.graphics.Initialised());
     EXPECT_FALSE(shell.input.directInput);
   }
+}
+
+TEST_F(ShellTest, AFolderWithoutAnyOfTheGamesDataIsReportedOnceAndNothingStarts) {
+  TempDir empty;
+  host::DataRootSet(empty.path());
+  testing::internal::CaptureStderr();
+  Shell shell;
+  EXPECT_EQ(shell.Run(), 0);
+  const std::string copy = testing::internal::GetCapturedStderr();
+  const auto& boxes = host::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "ERROR");
+  EXPECT_EQ(copy, "[ERROR] " + boxes[0].text + "\n");
+  const std::string folder = std::filesystem::canonical(empty.path()).string();
+  for (const std::string& part : {folder + ":", std::string("korvantis-data FOLDER"), std::string("tools/play.sh")}) {
+    EXPECT_NE(boxes[0].text.find(part), std::string::npos) << "the box names " << part;
+  }
+  EXPECT_EQ(shell.hwnd, nullptr);
+  EXPECT_FALSE(shell.graphics.Initialised());
+  EXPECT_FALSE(shell.sound.directSound);
 }
 
 TEST_F(ShellTest, InputAndSoundFailuresAreReportedAndTheGameCloses) {

@@ -108,22 +108,57 @@ class KitCharacter : public CharacterCommon {
   const MovementValues* custom_ = nullptr;
 };
 
+// A class whose sub-object kCatch holds the opponent while its objectVarA
+// is set (when the class answers for its sub-objects at all), and none of
+// whose own actions holds it.
+class Catcher : public CharacterCommon {
+ public:
+  static constexpr uint16_t kCatch = 400;
+  Catcher(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
+          int8_t side)
+      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, kValues) {}
+  void CommandRead() override { command = CommandNone; }
+  void ActionSelect() override {}
+  bool answers = true;
+
+ protected:
+  bool ActionBody(Tick&) override {
+    HoldLostCheck({});
+    return false;
+  }
+  // The catch hangs where it was put.
+  bool ObjectBody(int index, Tick&) override { return objects[index].action == kCatch; }
+  bool ObjectHolds(int index) const override {
+    return answers && objects[index].action == kCatch && objectVarA[index] != 0;
+  }
+
+ private:
+  static inline const MovementValues kValues{};
+};
+
 class ClassKitTest : public BixRig {
  protected:
-  KitCharacter& Kit() {
+  // The back step's sequence: `backStepFrames` frames of `backStepLength`
+  // file frames each.
+  KitCharacter& Kit(int backStepFrames = 14, int32_t backStepLength = 4) {
     SequenceDurations s = BixSequences();
     s[kActionForwardDash] = std::vector<int32_t>(4, 7);
     s[kActionRunBrake] = std::vector<int32_t>(4, 10);
-    s[kActionBackStep] = std::vector<int32_t>(14, 4);
+    s[kActionBackStep] = std::vector<int32_t>(static_cast<size_t>(backStepFrames), backStepLength);
     s[200] = std::vector<int32_t>(6, 1);
+    return Own<KitCharacter>(s);
+  }
+  // A loaded character of a test class as player 1, at x 240 facing right.
+  template <class C>
+  C& Own(const SequenceDurations& s) {
     Fighters(s);
     Clear(0);
-    auto* kit = new KitCharacter(&slots[1], context.get(), &graphics, &input, &sound, 0);
-    slots[0] = kit;
-    kit->DataLoad();
-    kit->x = 240;
-    kit->facing = 1;
-    return *kit;
+    auto* c = new C(&slots[1], context.get(), &graphics, &input, &sound, 0);
+    slots[0] = c;
+    c->DataLoad();
+    c->x = 240;
+    c->facing = 1;
+    return *c;
   }
   // Ticks until the kit character leaves `id`; the ticks taken.
   int Until(KitCharacter& k, uint16_t id, int limit = 2000) {
@@ -255,6 +290,110 @@ TEST_F(ClassKitTest, AHopMayTouchDownOnlyBelowTheGroundAndStopEverySpeed) {
     k.ActionRun();
     EXPECT_EQ(k.frame, 11);
     EXPECT_EQ(k.ay, below ? 0 : 0.038);
+  }
+}
+
+TEST_F(ClassKitTest, AHopStillInTheAirAfterItsLandingFramesComesDownAsItsValuesSay) {
+  // Frames of three ticks: the hop outlasts frames 3 to 10. Held to that
+  // window it reaches frame 11 in the air and never lands; open-ended it
+  // lands on whatever frame it has reached and goes on from frame 11. Long
+  // frames with gravity only below frame 5 leave a constant fall after.
+  struct Row {
+    const char* name;
+    int32_t length;  // file frames a frame lasts
+    bool openEnded;
+    int16_t gravityBelow;
+    bool lands;
+  };
+  const Row rows[] = {
+      {"held to frames 3 to 10", 1, false, -1, false},
+      {"from frame 3 on", 1, true, -1, true},
+      {"from frame 3 on, falling only in frames 2 to 4", 3, true, 5, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    KitCharacter& k = Kit(30, row.length);
+    static MovementValues values;
+    values = KitCharacter::Stance(0);
+    values.hop.landOpenEnded = row.openEnded;
+    values.hop.gravityBelow = row.gravityBelow;
+    k.Use(values);
+    Start(k, kActionBackStep);
+    soundEffects.clear();
+    int landedOn = -1;
+    double lastVy = 0;
+    bool inAirAtLandFrame = false;
+    for (int t = 0; t < 400 && k.action == kActionBackStep && landedOn < 0; ++t) {
+      const uint16_t before = k.frame;
+      const bool falling = k.y < 0 && before >= 5;
+      Run(1);
+      if (k.actionVarA != 0) {
+        landedOn = before;
+        break;
+      }
+      if (k.frame >= 11 && k.y < 0) inAirAtLandFrame = true;
+      if (row.gravityBelow >= 0 && falling && k.frame >= 5) {
+        ASSERT_EQ(k.vy, lastVy) << "gravity on frame " << k.frame;
+      }
+      lastVy = k.vy;
+    }
+    if (!row.lands) {
+      EXPECT_TRUE(inAirAtLandFrame);
+      EXPECT_LT(landedOn, 0);
+      EXPECT_TRUE(soundEffects.empty());
+      continue;
+    }
+    ASSERT_GT(landedOn, 10) << "the hop must outlast its landing frames";
+    EXPECT_EQ(k.frame, 11);
+    EXPECT_EQ(k.y, 0);
+    EXPECT_EQ(k.vx, 0);
+    ASSERT_EQ(soundEffects.size(), 1u);
+    EXPECT_EQ(soundEffects[0].id, sfx::kLanding);
+    Until(k, kActionBackStep);
+    EXPECT_EQ(k.action, kActionStand);
+    EXPECT_EQ(k.y, 0);
+  }
+}
+
+TEST_F(ClassKitTest, AHeldOpponentIsLetGoOnlyWhenNoLiveSubObjectHoldsIt) {
+  struct Row {
+    const char* name;
+    bool answers;  // the class answers for its sub-objects
+    bool holding;  // the catch says it holds
+    bool removed;  // the catch is gone, whatever its slot still says
+    bool kept;
+  };
+  const Row rows[] = {
+      {"a live sub-object holding it", true, true, false, true},
+      {"a live sub-object that has let go", true, false, false, false},
+      {"the holding sub-object gone", true, true, true, false},
+      {"a class that answers for none", false, true, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Catcher& c = Own<Catcher>(BixSequences());
+    c.answers = row.answers;
+    const int slot = ObjectPut(Catcher::kCatch, 260, -40);
+    if (row.removed) ObjectsRemove();
+    c.objectVarA[slot] = row.holding ? 1 : 0;
+    CharacterBase& o = *slots[1];
+    Enter(o, 103);
+    // The ticks it stays in its held pose, at most `limit`.
+    auto held = [&](int limit) {
+      int t = 0;
+      while (t < limit && o.action == 103) {
+        Run(1);
+        ++t;
+      }
+      return o.action == 103 ? t : t - 1;
+    };
+    EXPECT_EQ(held(5), row.kept ? 5 : 0);
+    EXPECT_EQ(c.action, kActionStand) << "the class itself is free";
+    EXPECT_EQ(c.OpponentHeldByObject(), row.kept);
+    if (!row.kept) continue;
+    // Let go, it drops on the class's next tick.
+    c.objectVarA[slot] = 0;
+    EXPECT_EQ(held(5), 0);
   }
 }
 

@@ -6,7 +6,8 @@
 // to its own end, with the thrower struck out of its hold part-way, and
 // with the thrower knocked out part-way. Whichever way, the opponent must
 // come out of its held pose, stay on the stage, and be open to a knock-out
-// again afterwards.
+// again afterwards. A sub-object of the thrower's that holds the opponent
+// (a catching shot, a carrier) holds it as the thrower's move would.
 //
 // A class joins by being built: one test case per class throws every built
 // class, its rows read from its profile. Each grab runs to its end on every
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "character/character_common.h"
 #include "characters/class_registry.h"
 #include "support/class_battle.h"
 
@@ -39,6 +41,14 @@ constexpr int kReleaseLimit = 1200;
 constexpr int kLetGoTicks = 2;
 
 bool Held(const CharacterBase& c) { return c.action >= kActionHeldFirst && c.action < kActionGuardFirst; }
+
+// The thrower still has hold of the opponent: in a move, or free while a
+// sub-object of its own (a catching shot, a carrier) holds it.
+bool Holding(const CharacterBase& thrower) {
+  if (thrower.action >= kActionAttackFirst) return true;
+  const auto* common = dynamic_cast<const CharacterCommon*>(&thrower);
+  return common != nullptr && common->OpponentHeldByObject();
+}
 
 // How the hold is left.
 enum class Ending { OwnEnd, Struck, KnockedOut };
@@ -121,8 +131,9 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
   };
 
   // Tick by tick, from the moment the thrower is out of every move (its
-  // hold over, struck or knocked out of it): the opponent let go within a
-  // tick or two, and any guard against a knock-out left on it running out.
+  // hold over, struck or knocked out of it) and no sub-object of its own
+  // holds the opponent: the opponent let go within a tick or two, and any
+  // guard against a knock-out left on it running out.
   // The ticks are those the thrower's step has its turn on: in its
   // hit-stop, or frozen by the opponent, it lets go of nothing yet (the
   // tick its hit-stop runs out on counts, though its step waits for the
@@ -133,7 +144,7 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
       ++tick;
       const int16_t before = guard;
       guard = P(1).noKoTimer;
-      if (P(0).action >= kActionAttackFirst) {
+      if (Holding(P(0))) {
         out = 0;
         return;
       }
@@ -213,14 +224,15 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
       if (ending != Ending::OwnEnd && f == out.caught + strikeAt) Strike(ending == Ending::KnockedOut);
       // The opponent free again for a while and the thrower's move over:
       // the grab is done with.
-      if (f >= out.released + 30 && P(0).action < kActionAttackFirst) break;
+      if (f >= out.released + 30 && !Holding(P(0))) break;
     }
     if (out.caught < 0) {
       ADD_FAILURE() << "the grab never took hold";
       return out;
     }
     EXPECT_FALSE(Held(P(1))) << "the opponent was never let go: in " << P(1).action;
-    EXPECT_LT(P(0).action, kActionAttackFirst) << "the thrower never came out of its move";
+    EXPECT_FALSE(Holding(P(0))) << "the thrower never came out of its move (in " << P(0).action
+                                << "), or a sub-object of its own never let go";
     if (HasFailure()) return out;
 
     // Open to a knock-out: nothing keeps its life from counting for good. A

@@ -22,6 +22,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/jask/jask_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -300,6 +301,36 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Jask against bix: a ground special charged from an empty meter, a B,
+    // a sky piece with its aimed shot, the charge on D cut short, and a
+    // jump in with the air C, while bix walks in with a crouching B.
+    {"jask_charges_and_pieces",
+     &kJaskProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 10},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 90},
+      {{DIK_W}, 2},
+      {{}, 30},
+      {{DIK_G}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{}, 1},
+      {{DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_D}, 2},
+      {{}, 20},
+      {{DIK_D}, 2},
+      {{}, 30},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_E}, 2},
+      {{DIK_LEFT}, 20},
+      {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 80}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

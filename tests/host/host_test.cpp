@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -160,6 +161,35 @@ TEST_F(Messages, CloseDestroysOnceAndQuitCarriesItsCode) {
   EXPECT_EQ(g_destroys, 1);
   EXPECT_FALSE(host::MessageGet(m));
   EXPECT_EQ(m.wParam, 1000u);
+}
+
+// SIGTERM or SIGINT: the window closes the ordinary way, once it is open if
+// the request came before it, and from the request on no box holds the
+// game up, though its text still goes to standard error.
+TEST_F(Messages, ATerminationSignalClosesTheWindowAndOpensNoMoreBoxes) {
+  for (int request : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(request);
+    host::headless::Use();
+    g_destroys = 0;
+    ASSERT_TRUE(host::WindowClassRegister("K", RecordingProc));
+    std::raise(request);
+    EXPECT_FALSE(host::MessagePeek()) << "no window to close yet";
+    testing::internal::CaptureStderr();
+    host::MessageBox(nullptr, "text", "DS");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[DS] text\n");
+    EXPECT_TRUE(host::headless::MessageBoxes().empty());
+    host::WindowHandle w = host::WindowCreate("K", "KORVANTIS");
+    ASSERT_NE(w, nullptr);
+    host::Message m;
+    ASSERT_TRUE(host::MessagePeek());
+    ASSERT_TRUE(host::MessageGet(m));
+    EXPECT_EQ(m.id, host::kMsgClose);
+    host::MessageDispatch(m);
+    EXPECT_EQ(g_destroys, 1);
+    EXPECT_FALSE(host::MessageGet(m));
+    EXPECT_EQ(m.wParam, 1000u);
+  }
+  host::headless::Use();
 }
 
 TEST_F(Messages, BoxesAreRecordedWithTheirCaptions) {

@@ -55,8 +55,10 @@ constexpr MovementValues kBrustelkMovement = [] {
   m.hop.vx = -1.8;
   m.hop.vy = -0.9;
   m.hop.ay = 0.038;
+  // Down on any frame from 3 on, it goes on from frame 11.
   m.hop.landFrom = 3;
   m.hop.landFrame = 11;
+  m.hop.landOpenEnded = true;
   m.hop.landKeepsTimer = true;
   // The hop falls by a constant of its own, leaving ay alone, and goes on
   // falling by it once down.

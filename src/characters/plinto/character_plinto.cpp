@@ -67,6 +67,7 @@ constexpr MovementValues kPlintoMovement = [] {
   m.hop.landSound = sfx::kLanding;
   m.hop.landFrom = 3;
   m.hop.landFrame = 5;
+  m.hop.landOpenEnded = true;
   m.hop.landClearsAll = true;
   m.hop.loopFirst = 3;
   m.hop.loopEnd = 5;

@@ -61,8 +61,12 @@ constexpr MovementValues QuendaMovement() {
   m.hop.vx = -1.6;
   m.hop.vy = -1.0;
   m.hop.ay = 0.04;
+  // It falls only in frames 2 to 4, and comes down on frame 5 whenever it
+  // touches the ground from frame 3 on.
+  m.hop.gravityBelow = 5;
   m.hop.landFrom = 3;
   m.hop.landFrame = 5;
+  m.hop.landOpenEnded = true;
   // The air dashes glide level, without trails.
   m.airDashForwardVx = 1.3;
   m.airDashBackVx = -1.3;

@@ -45,8 +45,10 @@ MovementValues VerdoMovement() {
   m.airJumpVoice = kRequestNone;
   m.airJumpGravityEveryTick = true;
 
-  // Alive, it gets up after 100 ticks in any frame of lying.
+  // Alive, it gets up after 100 ticks in any frame of lying; it turns to
+  // the opponent as the last frame of lying begins.
   m.lyingWake = LyingWake::BeforeCountAnyFrame;
+  m.lyingFacesAtLastFrame = true;
 
   m.powerBurstRiseFrame = 3;
   m.powerBurstFrame = 5;

@@ -1,9 +1,18 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "host/backend.h"
 #include "host/sdl/box_locale.h"
@@ -11,6 +20,22 @@
 
 namespace host::detail {
 namespace {
+
+// SDL shows a message box from a process it forks for the purpose, and waits
+// for it. While a box opens, every process forked reports its id down this
+// pipe (-1: no box is opening), so that the box can be taken down when the
+// game is asked to close.
+std::atomic<int> g_boxChildReport{-1};
+
+void BoxChildReport() {
+  const int fd = g_boxChildReport.load();
+  if (fd < 0) return;
+  const pid_t pid = getpid();
+  (void)!write(fd, &pid, sizeof pid);
+}
+
+// How often a box's wait looks for a termination request.
+constexpr auto kBoxPoll = std::chrono::milliseconds(20);
 
 class SdlBackend final : public Backend {
  public:
@@ -91,11 +116,44 @@ class SdlBackend final : public Backend {
 
   void EventsWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
+  // The box waits on a thread of its own while this one watches for a
+  // termination request, which takes the box's processes down: the box
+  // returns as if answered and the game goes on to close. (A box SDL could
+  // not fork for stays until it is answered.)
   void MessageBoxShow(bool owned, const char* text, const char* caption) override {
+    static const bool reporting = pthread_atfork(nullptr, nullptr, BoxChildReport) == 0;
     SDL_Window* parent = owned ? window_ : nullptr;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption ? caption : "Error", text, parent) != 0) {
+    int report[2] = {-1, -1};
+    if (!reporting || pipe2(report, O_CLOEXEC | O_NONBLOCK) != 0) report[0] = report[1] = -1;
+    g_boxChildReport.store(report[1]);
+    std::atomic<bool> done{false};
+    int result = 0;
+    std::string error;
+    std::thread box([&] {
+      result = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption ? caption : "Error", text, parent);
+      if (result != 0) error = SDL_GetError();
+      done.store(true);
+    });
+    std::vector<pid_t> children;
+    size_t ended = 0;
+    while (!done.load()) {
+      pid_t pid;
+      while (report[0] >= 0 && read(report[0], &pid, sizeof pid) == static_cast<ssize_t>(sizeof pid)) {
+        children.push_back(pid);
+      }
+      if (Terminating()) {
+        for (; ended < children.size(); ++ended) kill(children[ended], SIGKILL);
+      }
+      std::this_thread::sleep_for(kBoxPoll);
+    }
+    box.join();
+    g_boxChildReport.store(-1);
+    for (int fd : report) {
+      if (fd >= 0) close(fd);
+    }
+    if (result != 0 && !Terminating()) {
       // The copy on standard error is then all the player gets; say why.
-      std::fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
+      std::fprintf(stderr, "(the message box could not be shown: %s)\n", error.c_str());
     }
   }
 

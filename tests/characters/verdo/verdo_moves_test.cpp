@@ -249,6 +249,21 @@ TEST_F(VerdoMovesTest, LyingGetsUpAfterAHundredTicksInAnyFrame) {
   EXPECT_EQ(P1().action, kActionLying);
 }
 
+TEST_F(VerdoMovesTest, LyingTurnsToTheOpponentAsItsLastFrameBeginsNotAtItsEnd) {
+  Start(kActionLying);
+  P1().life = 0;
+  Steps(3 + 119);
+  EXPECT_EQ(P1().frame, 1);
+  P2().x = 100;  // behind it now
+  Steps(1);
+  EXPECT_EQ(P1().frame, 2);
+  EXPECT_EQ(P1().facing, -1);
+  P2().x = 620;  // in front again: the end of lying leaves the facing be
+  Steps(3);
+  EXPECT_EQ(P1().action, kActionGetUp);
+  EXPECT_EQ(P1().facing, -1);
+}
+
 TEST_F(VerdoMovesTest, ThePowerBurstRisesOnThreeAndBurstsOnFive) {
   Start(kActionPowerBurst, 240, -50);
   P1().power = 1500;
