@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/jask_preset.h"
+#include "characters/bix/bix_profile.h"
 #include "platform/input.h"
 #include "support/class_rig.h"
 

@@ -678,8 +678,8 @@ void DataSet::Fight(Shell& shell) {
 // second.
 void DataSet::Scenes() {
   Shell shell;
-  const uint64_t frames = 60;
-  hl::FrameWaitHookSet([&shell, frames] {
+  constexpr uint64_t frames = 60;
+  hl::FrameWaitHookSet([&shell] {
     if (hl::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
   });
   TitleScene* title = nullptr;
