@@ -280,10 +280,11 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
     case kActionBackStep:
       if (m.backStep == BackStepFamily::Hop) return Hop(tick, m.hop);
       if (m.backStep == BackStepFamily::Slide) return GroundSlideBack(tick, m.slide);
+      if (m.backStep == BackStepFamily::Skid) return SkidBack(tick, m.skid);
       BackStep(tick);
       return;
-    case kActionAirDashForward: AirDash(tick, true); return;
-    case kActionAirDashBack: AirDash(tick, false); return;
+    case kActionAirDashForward: m.airDashDives ? AirDive(tick, true) : AirDash(tick, true); return;
+    case kActionAirDashBack: m.airDashDives ? AirDive(tick, false) : AirDash(tick, false); return;
     case kActionHeatRelease: HeatRelease(tick); return;
     case kActionHeatReleaseAir: AirHeatRelease(tick); return;
     case kActionJustGuardStand: JustGuard(tick, kActionStand); return;

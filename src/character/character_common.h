@@ -6,7 +6,8 @@
 // Adding a class, with bix as the example (src/characters/bix/):
 // - Values. The shared states run on a MovementValues set whose defaults
 //   are bix's; a class writes its set as bix's plus the keys it changes
-//   (a later class as its preset plus its differences), hands it to the
+//   (a later class as its preset plus its differences: gorwen_frame.h is
+//   the preset of the classes built on gorwen's frame), hands it to the
 //   constructor and switches whole sets with MovementSet for a stance, mode
 //   or form. The switches in the set pick the variants: the dash families
 //   (hover, run with its brake 178, hop: its landing looked for in a window
@@ -119,8 +120,10 @@ struct ActionIdSet {
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own; a slide
-// pushes off backward along the ground and wears its speed off.
-enum class BackStepFamily : uint8_t { Hover, Hop, Slide };
+// pushes off backward along the ground and wears its speed off; a skid
+// pushes off the same way but plays its frames out by count, whatever
+// speed is left.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide, Skid };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -146,6 +149,13 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
+  // With loopLast > 0 the run plays its last loopLast frames again at the
+  // end of its sequence (and that tick ends, whatever brakeTestOnWrap says).
+  int16_t loopLast = 0;
+  // The brake's end, and whether it keeps the momentum (groundDashes)
+  // when its speed is spent: a jump out of it flies farther to the last.
+  uint16_t brakeEnd = kActionStand;
+  bool brakeKeepsMomentum = false;
   // A run that loops whole steps back this many frames from its end
   // instead of going round from the first (0: it goes round).
   uint16_t stepBackAtEnd = 0;
@@ -219,6 +229,40 @@ struct SlideValues {
   bool standsAfterLaunchFrame = false;
 };
 
+// The skid back-step 164: the push-off on the first tick of `launchFrame`,
+// the speed wearing off by `decay` a tick (never past 0); frames
+// loopFirst..loopEnd - 1 play `loopPasses` more times; at its end it turns
+// to the opponent, stands and stops.
+struct SkidValues {
+  uint8_t afterimage = 3;
+  uint16_t launchFrame = 1;
+  double vx = -2.2;
+  double decay = 0.02;
+  uint16_t loopFirst = 2;
+  uint16_t loopEnd = 4;
+  int32_t loopPasses = 2;
+};
+
+// The diving air dashes 165 and 166: they drop at first and curve upward
+// (a negative gravity), the flight braking along the way; the numbers are
+// the forward dash's, the back dash mirrors them in x. The speed never
+// falls below minVx along the dash, nor rises faster than minVy. Released
+// the dash lasts releasedTicks, held heldTicks; it leaves into the fall
+// with the speed it has and exitAy.
+struct DiveValues {
+  double vx = 1.9;
+  double vy = 1.3;
+  double ax = -0.015;
+  double ay = -0.038;
+  double minVx = 0.5;
+  double minVy = -1.5;
+  int32_t releasedTicks = 48;
+  int32_t heldTicks = 120;
+  double exitAy = 0.03;
+  uint8_t afterimage = 3;
+  uint8_t sound = sfx::kWhoosh;
+};
+
 // How the air heat release 171 holds the air: bix plays its last two frames
 // again, some replay the whole sequence, some play it once.
 enum class AirReleasePlan : uint8_t { RepeatLastTwo, Replay, Once };
@@ -288,6 +332,9 @@ struct MovementValues {
   // At the end of its sequence a jump falls on in 9, or (jumpLoopLast > 0)
   // plays its last jumpLoopLast frames again until it lands.
   uint16_t jumpLoopLast = 0;
+  // The neutral jumps (4 and 14) fall on in 9 at their end even where the
+  // others play their last frames again (jumpLoopLast, airJumpLoopLast).
+  bool neutralJumpsFall = false;
 
   // Air jumps 14..16.
   double airJumpVy = -3.2;
@@ -391,6 +438,9 @@ struct MovementValues {
   double airRecoveryVx = 1.0;
   double airRecoveryVy = -2.3;
   double airRecoveryAy = 0.045;
+  // At its end the air recovery falls in 9, or (airRecoveryLoopLast > 0)
+  // plays its last frames again until it lands.
+  uint16_t airRecoveryLoopLast = 0;
 
   // Power burst 162: the rise, the burst and the frame from which the fall
   // takes its gravity; the bursts' effect rises this far above the feet.
@@ -408,6 +458,7 @@ struct MovementValues {
   HopValues hop;
   HopValues forwardHop;  // ForwardDashFamily::Hop
   SlideValues slide;     // BackStepFamily::Slide
+  SkidValues skid;       // BackStepFamily::Skid
 
   // The hovering dashes: forward dash 163 and back step 164 take off when
   // frame 1 starts; both end early after their minimum ticks unless their
@@ -448,6 +499,10 @@ struct MovementValues {
   // for a dash the selection starts there; frames 0..airDashLoopEnd - 1
   // loop (-1: the last two frames loop).
   bool airDashTrails = true;
+  // The air dashes dive (DiveValues) instead of gliding on the values
+  // above.
+  bool airDashDives = false;
+  DiveValues dive;
   bool airDashRenews = false;
   // The take-off only on the dash's very first tick (actionVarA 0), with no
   // latch of its own.
@@ -750,6 +805,8 @@ class CharacterCommon : public CharacterBase {
   bool ButtonGiven(int b) const;
   // Down held now or kept in a buffer: the crouching normals.
   bool DownGiven() const;
+  // A down kept in either buffer, whatever the stick holds now.
+  bool DownBuffered() const;
   // The standing normals may start: the stick is level or a buffer lacks
   // down (a crouch that is only remembered does not keep them out).
   bool StandingAllowed() const;
@@ -972,7 +1029,9 @@ class CharacterCommon : public CharacterBase {
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
   void GroundSlideBack(const Tick& tick, const SlideValues& slide);
+  void SkidBack(const Tick& tick, const SkidValues& skid);
   void AirDash(Tick& tick, bool forward);
+  void AirDive(Tick& tick, bool forward);
   void HopBack(const Tick& tick);
 
  private:
@@ -989,6 +1048,9 @@ class CharacterCommon : public CharacterBase {
   // with the object's hitResult cleared. True when the frame reached the
   // count.
   bool ObjectAdvance(SubObject& object, const Tick& tick);
+  // The same step, for a body that acts on the frame it reaches: true when
+  // the frame changed, `ended` set when it reached the count.
+  bool ObjectAdvance(SubObject& object, const Tick& tick, bool& ended);
 
  private:
   const ClassProfile& profile_;

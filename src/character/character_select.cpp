@@ -21,12 +21,22 @@ void CharacterCommon::MoveStart(uint16_t id) {
   // An air dash that holds its height takes its gravity away and gives one
   // back only at its own end: a move that cuts it short takes that gravity
   // now, or the character would hang in the air for the rest of the round.
-  const bool levelDash = action == kActionAirDashForward || action == kActionAirDashBack;
-  if (levelDash && Airborne() && ay == 0) ay = movement_->airDashExitAy;
+  // A diving dash lifts itself with a negative gravity, which would carry
+  // the character off upward for ever in the same way.
+  const MovementValues& m = *movement_;
+  const bool airDash = action == kActionAirDashForward || action == kActionAirDashBack;
+  if (airDash && Airborne() && m.airDashDives) {
+    ay = m.dive.exitAy;
+  } else if (airDash && Airborne() && ay == 0) {
+    ay = m.airDashExitAy;
+  }
   // The air just guard gives a missing gravity back on its first tick; one
   // answered on that very tick (it may be answered at once) has not run
-  // yet, and out of a level dash the move would hang in the air as well.
-  if (action == kActionJustGuardAir && FirstTick() && Airborne() && ay == 0) ay = movement_->airJustGuardAy;
+  // yet, and out of an air dash the move would hang or rise as well.
+  if (action == kActionJustGuardAir && FirstTick() && Airborne()) {
+    if (ay == 0) ay = m.airJustGuardAy;
+    if (m.airDashDives && ay < 0) ay = m.dive.exitAy;
+  }
   SequenceRestart();
   InputBufferClear();
   action = id;
@@ -78,8 +88,10 @@ bool CharacterCommon::ButtonGiven(int b) const {
   return pressed[b] == 1 || (bufferedAttack & bit) != 0 || (bufferedDash & bit) != 0;
 }
 
-bool CharacterCommon::DownGiven() const {
-  return stickY == 1 || (bufferedAttack & kBufferDown) != 0 || (bufferedDash & kBufferDown) != 0;
+bool CharacterCommon::DownGiven() const { return stickY == 1 || DownBuffered(); }
+
+bool CharacterCommon::DownBuffered() const {
+  return (bufferedAttack & kBufferDown) != 0 || (bufferedDash & kBufferDown) != 0;
 }
 
 bool CharacterCommon::StandingAllowed() const {

@@ -134,6 +134,10 @@ struct ClassProfile {
   std::span<const FrameHold> holds;
   std::span<const FrameQuick> quick;
   std::span<const SequenceOutlast> outlasts;
+  // States of the class's own below 200 that any move may cut short on
+  // every frame, airborne (a flight): their sequences are the class's,
+  // written anew even where a shared state bears the same id.
+  std::span<const uint16_t> freeAirStates;
   // Every move that takes hold of the opponent, each reached from a
   // standing start on both sides.
   std::span<const ScriptedMove> grabs;

@@ -162,6 +162,10 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     frame = static_cast<uint16_t>(run.loopFirst);
     ended = frame >= tick.frameCount;
   }
+  if (ended && run.loopLast > 0) {
+    FrameLoopLast(tick, run.loopLast);
+    return;
+  }
   if (ended) {
     // A run with a loop of its own stands once its sequence is spent; a
     // run that loops whole simply goes round.
@@ -185,7 +189,7 @@ void CharacterCommon::RunBrake(const Tick& tick, const RunValues& run) {
   vx -= run.brakeDecay;
   if (vx < 0) {
     vx = 0;
-    groundDashes = 0;
+    if (!run.brakeKeepsMomentum) groundDashes = 0;
   }
   if (run.brakeStandsAtRest && vx == 0) {
     ActionChange(kActionStand);
@@ -201,7 +205,7 @@ void CharacterCommon::RunBrake(const Tick& tick, const RunValues& run) {
   if (run.brakeStandsAtRest) {
     frame = 0;
   } else {
-    ActionChange(kActionStand);
+    ActionChange(run.brakeEnd);
   }
 }
 
@@ -283,6 +287,61 @@ void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide
   }
   if (ended) {
     frame = static_cast<uint16_t>(std::min<int>(slide.holdFrame, tick.frameCount >= 1 ? tick.frameCount - 1 : 0));
+  }
+}
+
+// The skid back-step: one push-off along the ground, worn off by friction,
+// its frames played out by count; it ends facing the opponent, still.
+void CharacterCommon::SkidBack(const Tick& tick, const SkidValues& skid) {
+  AfterimageStart(skid.afterimage);
+  if (FirstTick()) {
+    vx = 0;
+    vy = 0;
+  }
+  if (FrameStarts(skid.launchFrame)) vx = skid.vx;
+  vx += skid.decay;
+  if (vx > 0) vx = 0;
+  bool ended;
+  const bool changed = Advance(tick, ended);
+  if (changed && frame == skid.loopEnd && actionVarA < skid.loopPasses) {
+    frame = skid.loopFirst;
+    ++actionVarA;
+    ended = false;
+  }
+  if (!ended) return;
+  FacingUpdate();
+  ActionChange(kActionStand);
+  VelocityClear();
+}
+
+// The diving air dash: down at first, then lifted by its negative gravity
+// while the flight brakes, both within their floors; it leaves into the
+// fall with the speed it has, turned round with the facing so that it
+// keeps its direction on the screen.
+void CharacterCommon::AirDive(Tick& tick, bool forward) {
+  const DiveValues& d = movement_->dive;
+  const double along = forward ? 1 : -1;
+  if (FirstTick() && actionVarA == 0) {
+    vx = d.vx * along;
+    vy = d.vy;
+    AfterimageStart(d.afterimage);
+    ax = d.ax * along;
+    ay = d.ay;
+    soundEffectRequest = d.sound;
+  }
+  vy += ay;
+  vx += ax;
+  vx = forward ? std::max(vx, d.minVx) : std::min(vx, -d.minVx);
+  vy = std::max(vy, d.minVy);
+  ++actionVarA;
+  bool ended;
+  Advance(tick, ended);
+  if (ended) FrameLoopLastTwo(tick);
+  const bool held = stickX == (forward ? facing : -facing);
+  if ((held && actionVarA >= d.heldTicks) || (!held && actionVarA >= d.releasedTicks)) {
+    ActionChange(kActionFall);
+    ay = d.exitAy;
+    if (FacingUpdate()) vx = -vx;
   }
 }
 

@@ -80,7 +80,13 @@ void CharacterCommon::AirRecovery(Tick& tick, double speed) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) ActionChange(kActionFall);
+  if (ended) {
+    if (m.airRecoveryLoopLast > 0) {
+      FrameLoopLast(tick, m.airRecoveryLoopLast);
+    } else {
+      ActionChange(kActionFall);
+    }
+  }
   if (y + vy >= 0) JumpLand();
 }
 
@@ -232,6 +238,9 @@ void CharacterCommon::AirJustGuard(const Tick& tick) {
     vx = 0;
     vy = 0;
     if (ay == 0) ay = m.airJustGuardAy;
+    // Out of a diving air dash the lift would carry the guard away for
+    // ever: it takes the gravity the dash leaves with.
+    if (m.airDashDives && ay < 0) ay = m.dive.exitAy;
     backTimer = 0;
     cornerPush = 0;
     freezeOpponent = m.airJustGuardFreeze;

@@ -69,7 +69,7 @@ void CharacterCommon::Jump(Tick& tick, double speed, uint16_t takeoffFrame, doub
   bool ended;
   Advance(tick, ended);
   if (ended) {
-    if (m.jumpLoopLast > 0) {
+    if (m.jumpLoopLast > 0 && !(m.neutralJumpsFall && action == kActionJumpUp)) {
       FrameLoopLast(tick, m.jumpLoopLast);
     } else {
       ActionChange(kActionFall);
@@ -133,7 +133,7 @@ void CharacterCommon::AirJump(Tick& tick, double speed) {
   bool ended;
   Advance(tick, ended);
   if (ended) {
-    if (m.airJumpLoopLast > 0) {
+    if (m.airJumpLoopLast > 0 && !(m.neutralJumpsFall && action == kActionAirJumpUp)) {
       FrameLoopLast(tick, m.airJumpLoopLast);
     } else {
       ActionChange(kActionFall);

@@ -51,12 +51,20 @@ bool CharacterCommon::CommonObjectBody(int index, Tick& tick) {
 }
 
 bool CharacterCommon::ObjectAdvance(SubObject& object, const Tick& tick) {
+  bool ended;
+  ObjectAdvance(object, tick, ended);
+  return ended;
+}
+
+bool CharacterCommon::ObjectAdvance(SubObject& object, const Tick& tick, bool& ended) {
+  ended = false;
   ++object.frameTimer;
   if (object.frameTimer < tick.duration) return false;
   object.frameTimer = 0;
   ++object.frame;
   object.hitResult = 0;
-  return object.frame >= tick.frameCount;
+  ended = object.frame >= tick.frameCount;
+  return true;
 }
 
 void CharacterCommon::MarkerObject(int index, const Tick& tick) {

@@ -120,8 +120,16 @@ bool PlanUpkeep(CharacterBase& c) {
   return false;
 }
 
-JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash) {
+JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash, bool endTestedFirst) {
   if (c.cpuPlan != kPlanJump) return JumpPlanStep::None;
+  auto end = [&] {
+    c.cpuPlan = 0;
+    c.stickX = 0;
+    c.stickY = 0;
+    return JumpPlanStep::Ended;
+  };
+  const bool airDashing = endsInAirDash && c.action == kActionAirDashForward;
+  if (airDashing && endTestedFirst) return end();
   // The stick's draw is made in every tick of the plan; in the jump itself
   // the air dash overwrites what it wrote.
   JumpStick(c);
@@ -131,20 +139,13 @@ JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash) {
     c.stickY = 0;
     return JumpPlanStep::AirDash;
   }
-  if (endsInAirDash && c.action == kActionAirDashForward) {
-    c.cpuPlan = 0;
-    c.stickX = 0;
-    c.stickY = 0;
-    return JumpPlanStep::Ended;
-  }
+  if (airDashing) return end();
   return JumpPlanStep::Stick;
 }
 
-bool DashPlans(CharacterBase& c) {
+bool DashPlans(CharacterBase& c, const DashPlanValues& values) {
   constexpr int32_t kDash = 5;
   constexpr int32_t kFirstStrike = 6;
-  constexpr int32_t kLastStrike = 17;
-  constexpr int32_t kCrouchA = 20;
   constexpr uint16_t kCrouchingA = 204;
   const int32_t plan = c.cpuPlan;
   const bool free = c.action < kActionHitFirst;
@@ -160,7 +161,7 @@ bool DashPlans(CharacterBase& c) {
     }
     return false;
   }
-  if (plan >= kFirstStrike && plan <= kLastStrike) {
+  if (plan >= kFirstStrike && plan <= values.lastStrike) {
     if (plan % 2 == 0) {
       if (free) {
         c.command = ForwardTap(c);
@@ -178,7 +179,7 @@ bool DashPlans(CharacterBase& c) {
     if (strike >= 3) c.stickY = 1;
     return true;
   }
-  if (plan == kCrouchA) {
+  if (values.crouchA >= 0 && plan == values.crouchA) {
     if (free) {
       c.pressed[kA] = 1;
       c.stickY = 1;
@@ -192,13 +193,43 @@ bool DashPlans(CharacterBase& c) {
   return false;
 }
 
-bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions) {
+bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions, uint16_t rareAction, int32_t rareRange) {
   if (!(c.heat > 500 || c.maxMode > 0)) return false;
   if (!Chance(c, 100, Level(c) * 8)) return false;
   if (!Between(c.Opponent().action, 150, 156)) return false;
-  if (std::find(actions.begin(), actions.end(), c.action) == actions.end()) return false;
+  const bool listed = std::find(actions.begin(), actions.end(), c.action) != actions.end();
+  if (!listed && !(rareAction != 0 && c.action == rareAction && c.Random(0, rareRange) == 0)) return false;
   c.command = CommandDownDown + kC;
   return true;
+}
+
+bool ComboGate(CharacterBase& c, const ComboGateValues& values, int32_t& roll) {
+  if (!(c.hitResult > 1 && c.hitStop == 0)) return false;
+  if (!Chance(c, 100, Level(c) * values.scale)) return false;
+  if (values.anyPlan ? c.cpuPlan != 0 : (c.cpuPlan == kPlanFollowUp || c.cpuPlan == kPlanJustGuard)) return false;
+  roll = c.Random(0, 1000);
+  c.cpuRoll = roll;
+  return true;
+}
+
+bool NeutralGate(CharacterBase& c, int32_t scale, int32_t& roll) {
+  if (!Chance(c, 100, Level(c) * scale)) return false;
+  roll = c.Random(0, 1000);
+  c.cpuRoll = roll;
+  return true;
+}
+
+bool RandomPlans(CharacterBase& c, const RandomPlanValues& values, const Distances& d) {
+  if (c.Random(0, 1000) < values.jumpPlanBelow) return Plan(c, kPlanJump);
+  if (!Chance(c, 100, values.replanBelow)) return false;
+  c.cpuPlan = Chance(c, 100, Level(c) * values.cautiousScale) ? kPlanCautious : 0;
+  for (const RandomJump& jump : values.jumps) {
+    if (!(Grounded(c) && d.ahead > jump.aheadAbove && d.ahead < jump.aheadBelow)) continue;
+    if (jump.oppFree && !(c.Opponent().action < kActionHitFirst)) continue;
+    if (jump.chance > 0 && !Chance(c, 100, jump.chance)) continue;
+    return JumpToward(c, jump.forward ? c.facing : int8_t{0});
+  }
+  return false;
 }
 
 void Walk(CharacterBase& c, const WalkValues& v, const Distances& d) {

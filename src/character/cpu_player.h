@@ -29,6 +29,9 @@ struct Distances {
 };
 Distances Measure(const CharacterBase& c);
 
+// A bound that holds every distance: no bound at all.
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 // The level a chance is scaled by.
 inline double Level(const CharacterBase& c) { return static_cast<double>(c.cpuLevel); }
 // One draw of 0 .. range - 1 compared with a threshold that may be a
@@ -113,16 +116,23 @@ bool PlanUpkeep(CharacterBase& c);
 //
 // A class whose plan ends once the air dash is under way says so with
 // `endsInAirDash`: in the forward air dash the plan is dropped and the
-// stick let go (Ended, which ends the pass too).
+// stick let go (Ended, which ends the pass too); with `endTestedFirst` that
+// test comes before the stick's draw, so the air dash draws nothing.
 enum class JumpPlanStep { None, Stick, AirDash, Ended };
-JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash = false);
+JumpPlanStep JumpPlan(CharacterBase& c, bool endsInAirDash = false, bool endTestedFirst = false);
 
 // The dash-in plans: 5 taps forward until the run is under way; 6, 8 .. 16
 // tap forward until then and move on to 7, 9 .. 17, which strike out of
 // the run with A, B, C, then A, B, C with down; 20 presses A with down
 // while free and ends in the crouching A. True: the pass ends (the plan had
-// something to do in the current action).
-bool DashPlans(CharacterBase& c);
+// something to do in the current action). A class with fewer strikes ends
+// them at its own `lastStrike` and may number the crouching A otherwise
+// (-1: none).
+struct DashPlanValues {
+  int32_t lastStrike = 17;
+  int32_t crouchA = 20;
+};
+bool DashPlans(CharacterBase& c, const DashPlanValues& values = {});
 
 // --- Writers a rule ends its pass with (each returns true) ---
 
@@ -149,8 +159,47 @@ inline bool JumpToward(CharacterBase& c, int8_t stickX) {
 bool JumpPlanStart(CharacterBase& c);
 
 // Heat release as a cancel of one of `actions` while the opponent guards:
-// command 52. True: the pass ends.
-bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions);
+// command 52; out of `rareAction` as well, when a further draw of
+// 0 .. rareRange - 1 gives 0. True: the pass ends.
+bool HeatReleaseCancel(CharacterBase& c, std::span<const uint16_t> actions, uint16_t rareAction = 0,
+                       int32_t rareRange = 0);
+
+// The gate of the follow-ups to a connected attack: the own attack has
+// connected and its hit stop is over, then a draw of 100 against scale x
+// level, then no plan that keeps the follow-ups out (the follow-up and
+// just guard plans, or with `anyPlan` every plan). Passed, the roll the
+// rows are read against (0..999) is drawn into cpuRoll and `roll`.
+struct ComboGateValues {
+  int32_t scale = 25;
+  bool anyPlan = false;
+};
+bool ComboGate(CharacterBase& c, const ComboGateValues& values, int32_t& roll);
+
+// The gate of the neutral rules: a draw of 100 against scale x level, then
+// the roll (0..999) into cpuRoll and `roll`.
+bool NeutralGate(CharacterBase& c, int32_t scale, int32_t& roll);
+
+// The random plans, tried after the neutral game: a draw of 1000 below
+// `jumpPlanBelow` sets the jump plan (4) and ends the pass; otherwise a draw
+// of 100 below `replanBelow` picks the cautious plan (3, by a draw of 100
+// against cautiousScale x level) or none, and then the first of `jumps`
+// whose place holds (on the ground, the opponent ahead strictly between
+// the bounds, free when `oppFree`) jumps when its draw of 100 is below
+// `chance` (no draw at 0) and ends the pass. True: the pass ends.
+struct RandomJump {
+  double aheadAbove = -kNoLimit;
+  double aheadBelow = kNoLimit;
+  int32_t chance = 0;
+  bool oppFree = false;  // the opponent's action below 50
+  bool forward = false;  // else straight up
+};
+struct RandomPlanValues {
+  int32_t jumpPlanBelow = 2;
+  int32_t replanBelow = 2;
+  int32_t cautiousScale = 8;
+  std::span<const RandomJump> jumps;
+};
+bool RandomPlans(CharacterBase& c, const RandomPlanValues& values, const Distances& d);
 
 // The walking timers: walk on while one runs (cut short at a wall), or
 // choose new ones.
@@ -187,7 +236,6 @@ enum Need : uint32_t {
 enum class StickX : uint8_t { Keep, Forward, Back, Zero };
 enum class StickY : uint8_t { Keep, Down, Up, Level };
 
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr int16_t kNoPower = std::numeric_limits<int16_t>::min();
 
 struct Row {

@@ -22,6 +22,7 @@
 #include "characters/brustelk/brustelk_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
+#include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
@@ -301,6 +302,31 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Fendro takes off and flies forward, strikes from the flight and lands
+    // on the other side, throws a catching shot and a ground wave, then walks
+    // in and throws.
+    {"fendro_flight_shots_and_throw",
+     &kFendroProfile,
+     &kFendroProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 24},
+      {{DIK_J}, 30},
+      {{DIK_Q}, 2},
+      {{}, 30},
+      {{DIK_D}, 2},
+      {{}, 90},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_J}, 60},
+      {{DIK_J, DIK_E}, 2},
+      {{}, 150}}},
     // Jask against bix: a ground special charged from an empty meter, a B,
     // a sky piece with its aimed shot, the charge on D cut short, and a
     // jump in with the air C, while bix walks in with a crouching B.

@@ -25,6 +25,7 @@
 #include "context/pattern_file.h"
 #include "characters/class_registry.h"
 #include "frontend/character_select_scene.h"
+#include "frontend/roster_table.h"
 #include "frontend/title_scene.h"
 #include "host/dik.h"
 #include "host/headless.h"
@@ -247,10 +248,15 @@ struct RunResult {
   std::vector<hl::MessageBoxRecord> boxes;
 };
 
+// The ladder's last battle: a boss is met there and nowhere on the grid.
+constexpr uint8_t kLadderLastBattle = 8;
+
 // One game from the title into a fight: versus the computer, the class of
 // the select cell for both sides (the computer's in its second colour with
-// the alternate palette), on stage 1, then closed.
-RunResult GameRun(int cell = kBixCell) {
+// the alternate palette), on stage 1, then closed. A class the select grid
+// does not offer (a boss, `boss`) is met as the ladder's last opponent of a
+// bix, the extra content's boss left out.
+RunResult GameRun(int cell = kBixCell, bool boss = false) {
   RunResult result;
   Shell shell;
   bool closed = false;
@@ -272,10 +278,16 @@ RunResult GameRun(int cell = kBixCell) {
     if (result.fightFrames > 0 && id != kSceneBattle) {
       // Left the fight: done.
       close();
+    } else if (id == kSceneLoading && boss) {
+      // Between the select screen and the loading: the ladder jumps to its
+      // last battle.
+      shell.gameContext->ladderNumber = kLadderLastBattle;
+      shell.gameContext->extraContent = 0;
     } else if (id == kSceneTitle && press) {
       auto* title = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]);
-      if (title && title->menuCursor != TitleScene::kItemVersusCpu) {
-        PadsHold(shell.input, {title->menuCursor < TitleScene::kItemVersusCpu ? kDown : kUp});
+      const int item = boss ? TitleScene::kItemLadder : TitleScene::kItemVersusCpu;
+      if (title && title->menuCursor != item) {
+        PadsHold(shell.input, {title->menuCursor < item ? kDown : kUp});
       } else {
         PadsHold(shell.input, {kA});
       }
@@ -288,7 +300,7 @@ RunResult GameRun(int cell = kBixCell) {
         case SelectSideState::Choosing:
           // The cursor is put on the cell: the way there is the select
           // screen's own business.
-          select->cursorCell[side] = static_cast<int8_t>(cell);
+          select->cursorCell[side] = static_cast<int8_t>(boss ? kBixCell : cell);
           PadsHold(shell.input, {kA});
           break;
         case SelectSideState::Colour:
@@ -343,7 +355,7 @@ class CorruptData : public ::testing::Test {
   // Runs the game on root after the damage and checks what holds for every
   // run, damaged or not.
   RunResult Check(const fs::path& root, const std::string& what, int cell = kBixCell,
-                  size_t messageLimit = kMessageLimit) {
+                  size_t messageLimit = kMessageLimit, bool boss = false) {
     SCOPED_TRACE(what);
     hl::Use();
     PatternFileReportsClear();
@@ -353,7 +365,7 @@ class CorruptData : public ::testing::Test {
     const Listing outsideBefore = List(top, root);
     const Listing insideBefore = List(root);
 
-    RunResult run = GameRun(cell);
+    RunResult run = GameRun(cell, boss);
 
     EXPECT_EQ(run.exitCode, 1000) << "the game did not close the ordinary way";
     EXPECT_LT(run.frames, kFrameLimit) << "the game never finished its run";
@@ -421,8 +433,9 @@ TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
   const std::string n = profile.dataName;
   if (FileNamed((n + "/" + n + ".pat").c_str()) != nullptr) GTEST_SKIP() << n << "'s files are damaged above";
   const int cell = profile.rosterIndices[0];
+  const bool boss = (RosterTable[cell].occurs & kRosterGrid) == 0;
   {
-    const RunResult run = Check(RootMake(), n + ": the undamaged set", cell);
+    const RunResult run = Check(RootMake(), n + ": the undamaged set", cell, kMessageLimit, boss);
     EXPECT_GE(run.fightFrames, kFightFrames);
     for (const auto& box : run.boxes) ADD_FAILURE() << "message box: " << box.caption << " " << box.text;
   }
@@ -454,7 +467,7 @@ TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
     }
   }
   // A message or two for each file damaged.
-  const RunResult run = Check(root, what, cell, std::max(kMessageLimit, 2 * damaged));
+  const RunResult run = Check(root, what, cell, std::max(kMessageLimit, 2 * damaged), boss);
   if (mustReport) {
     EXPECT_FALSE(run.boxes.empty()) << what << " not reported";
   }

@@ -141,6 +141,17 @@ void ClassRigBase::Fighters(const SequenceDurations& sequences, const SequenceDu
   for (int side = 0; side < 2; ++side) slots[side]->DataLoad();
 }
 
+SequenceDurations ClassRigBase::ProfileSequences() const {
+  SequenceDurations s = SharedSequences();
+  for (const SequenceNeed& need : profile.sequences) {
+    std::vector<int32_t>& frames = s[need.id];
+    if (frames.size() < need.frames) frames.resize(need.frames, 1);
+    for (int32_t& f : frames) f = 1;
+  }
+  for (const FrameHold& hold : profile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
+  return s;
+}
+
 void ClassRigBase::PlaceholderFighters() {
   if (!placeholder_) PlaceholderWrite(profile, dir.path());
   placeholder_ = true;

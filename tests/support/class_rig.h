@@ -4,7 +4,8 @@
 // keep asking for:
 //
 // - the data: SharedSequences (every sequence the shared states use, with
-//   frame counts a test can count on), Fighters(table of the class's own),
+//   frame counts a test can count on), ProfileSequences() (those and the
+//   class's own as its profile asks), Fighters(table of the class's own),
 //   PlaceholderFighters() (the class's files as korvantis-data writes them
 //   from its profile), FightersUnloaded() (made as the roster makes them,
 //   for the computer player and other readers of fields only);
@@ -198,6 +199,10 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // second pattern file too, of `second` (the first form's sequences when
   // empty).
   void Fighters(const SequenceDurations& sequences = SharedSequences(), const SequenceDurations& second = {});
+  // The shared states and every sequence of the class's own as long as its
+  // profile asks, three ticks a frame; the frames its code waits in last as
+  // long as the profile says.
+  SequenceDurations ProfileSequences() const;
   // The class's placeholder files (written once), then a new loaded
   // character on both sides.
   void PlaceholderFighters();

@@ -4,6 +4,7 @@
 // right kind on every frame the profile says strikes.
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,8 @@ int CancelLevelOf(int id) {
 // The state a frame shows: attacks stand, crouch (low strikes) or fly (air
 // strikes), and may be cancelled from their first strike on, supers
 // excepted; the class's own states below 200 are free.
-int FlagsOf(const Plan& plan, int id, int frame) {
+int FlagsOf(const Plan& plan, int id, int frame, bool freeAir) {
+  if (freeAir) return ff::kCancel | ff::kGuard;
   if (!IsAttack(id)) {
     // A class's own forward dash stays as open as the shared one (a hop may
     // be cut short by an air jump); its own back step and air dashes, which
@@ -134,13 +136,13 @@ int FlagsOf(const Plan& plan, int id, int frame) {
   return flags;
 }
 
-void CharacterSequenceWrite(CharacterBuilder& b, int id, const Plan& plan, bool byFamily) {
+void CharacterSequenceWrite(CharacterBuilder& b, int id, const Plan& plan, bool byFamily, bool freeAir) {
   std::vector<FrameDef> frames;
   for (int i = 0; i < plan.frames; ++i) {
     FrameDef f;
     f.duration = plan.durations[static_cast<size_t>(i)];
     f.pose = PoseOf(plan, id, i);
-    f.flags = FlagsOf(plan, id, i);
+    f.flags = FlagsOf(plan, id, i, freeAir);
     const SequenceNeed* strike = plan.StrikeAt(i);
     f.attacking = strike != nullptr;
     if (f.attacking) f.attack = AttackOf(strike->strike, id);
@@ -169,7 +171,8 @@ void ObjectSequenceWrite(CharacterBuilder& b, int id, const Plan& plan) {
 }
 
 // One form's sequences from what its code needs.
-void FormMovesWrite(CharacterBuilder& b, const FormNeeds& needs) {
+void FormMovesWrite(CharacterBuilder& b, const FormNeeds& needs, std::span<const uint16_t> freeAir) {
+  auto isFreeAir = [freeAir](int id) { return std::find(freeAir.begin(), freeAir.end(), id) != freeAir.end(); };
   std::map<int, Plan> plans;
   for (const SequenceNeed& need : needs.sequences) {
     Plan& plan = plans[need.id];
@@ -199,7 +202,7 @@ void FormMovesWrite(CharacterBuilder& b, const FormNeeds& needs) {
   // (more frames, frames it waits in longer: a power burst, a hop back)
   // keeps its poses, flags and attacks, lengthened. The dashes a class
   // names are its own and written anew with the flags above.
-  auto shared = [&b](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166); };
+  auto shared = [&b, &isFreeAir](int id) { return id < 200 && b.Has(id) && !(id >= 163 && id <= 166) && !isFreeAir(id); };
   for (const auto& [id, plan] : plans) {
     if (!shared(id)) continue;
     std::vector<int> atLeast(static_cast<size_t>(plan.frames), 0);
@@ -239,15 +242,15 @@ void FormMovesWrite(CharacterBuilder& b, const FormNeeds& needs) {
     if (IsObject(id)) {
       ObjectSequenceWrite(b, id, plan);
     } else {
-      CharacterSequenceWrite(b, id, plan, byFamily);
+      CharacterSequenceWrite(b, id, plan, byFamily, isFreeAir(id));
     }
   }
 }
 
 }  // namespace
 
-void ProfileMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->FirstForm()); }
+void ProfileMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->FirstForm(), b.info().profile->freeAirStates); }
 
-void SecondFormMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->secondForm); }
+void SecondFormMoves(CharacterBuilder& b) { FormMovesWrite(b, b.info().profile->secondForm, {}); }
 
 }  // namespace datagen

@@ -74,7 +74,9 @@ std::vector<ClassInfo> MakeClasses() {
                           {170, 40, 1.0, 1.05, true}));
   classes.push_back(entry("cubrin", 867, 5, {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
                           {200, 100, 0.85, 1.3, false}));
-  classes.push_back(entry("fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {260, 10, 1.15, 1.1, true}));
+  // Fendro's build leaves room for every class's close throw (polv's
+  // reaches within 30).
+  classes.push_back(entry("fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {260, 10, 1.15, 1.0, true}));
   for (ClassInfo& c : classes) {
     // The two-form classes read a second pattern file on every load.
     if (c.dataName == "tilbor") c.extraPatternFiles = {"tilbor2.pat"};

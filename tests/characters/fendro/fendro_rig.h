@@ -1,0 +1,35 @@
+// The class rig (class_rig.h) for fendro: two fendro characters on the
+// tick driver, over small data with three ticks a frame, or over fendro's
+// placeholder data.
+#pragma once
+
+#include <cstdint>
+
+#include "characters/fendro/character_fendro.h"
+#include "support/class_rig.h"
+
+class FendroRig : public ClassRig<CharacterFendro, kFendroProfile> {
+ protected:
+  // Player 1 put into `id` at (x, y) facing `facing` with that velocity,
+  // the opponent far off on the side it faces; gauges, fendro's own fields
+  // and the requests at rest, ticks counted from here.
+  void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
+             double ay = 0) {
+    CharacterFendro& c = P1();
+    ClassRigBase::Start(id, x, y, facing);
+    FieldsClear(c.cutSceneStage, c.cutSceneCue, c.objectLink, c.volleyHit, c.flightTime);
+    c.vx = vx;
+    c.vy = vy;
+    c.ay = ay;
+    c.stickX = c.stickY = 0;
+    c.voiceRequest = c.soundEffectRequest = kRequestNone;
+    P2().x = facing == 1 ? 620 : 20;
+  }
+  // Player 1's body and the framework's step of it, n times.
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      P1().ActionRun();
+      P1().Move();
+    }
+  }
+};
