@@ -110,6 +110,10 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
+  constexpr ActionIdSet& Remove(int id) {
+    if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+    return *this;
+  }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 
@@ -159,6 +163,9 @@ struct RunValues {
   // A run that loops whole steps back this many frames from its end
   // instead of going round from the first (0: it goes round).
   uint16_t stepBackAtEnd = 0;
+  // The brake leaves an afterimage of this length, renewed every tick (0:
+  // none of its own).
+  uint8_t brakeAfterimage = 0;
 };
 
 // The hop back-step 164: vx, vy and gravity from `launchFrame`; touching
@@ -493,6 +500,9 @@ struct MovementValues {
   // a gravity of its own.
   bool airDashBackReleaseOwnAy = false;
   double airDashBackReleaseAy = 0.03;
+  // The forward air dash let go leaves slower than one held to its end.
+  bool airDashForwardReleaseOwnVx = false;
+  double airDashForwardReleaseVx = 1.3;
   // Air dash variants: trails or none; the take-off once per dash (a latch)
   // or renewed on every first tick of frame 0; an afterimage and vy = ay = 0
   // at the take-off; a second take-off frame with its own speeds (-1: none)

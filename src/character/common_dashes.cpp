@@ -129,7 +129,11 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
   const int32_t minimum = forward ? m.airDashForwardMinTicks : m.airDashBackMinTicks;
   if ((held && actionVarB >= m.airDashMaxTicks) || (!held && actionVarA >= minimum)) {
     ActionChange(kActionFall);
-    vx = forward ? m.airDashForwardExitVx : m.airDashBackExitVx;
+    if (forward) {
+      vx = !held && m.airDashForwardReleaseOwnVx ? m.airDashForwardReleaseVx : m.airDashForwardExitVx;
+    } else {
+      vx = m.airDashBackExitVx;
+    }
     ay = !forward && !held && m.airDashBackReleaseOwnAy ? m.airDashBackReleaseAy : m.airDashExitAy;
     // Turned round by the exit, the drift keeps its direction on screen.
     if (FacingUpdate()) vx = -vx;
@@ -186,6 +190,7 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
 // The brake (or slide) after a run: the speed wears off, and with it the
 // momentum; up still jumps out with whatever momentum is left.
 void CharacterCommon::RunBrake(const Tick& tick, const RunValues& run) {
+  if (run.brakeAfterimage > 0) AfterimageStart(run.brakeAfterimage);
   vx -= run.brakeDecay;
   if (vx < 0) {
     vx = 0;

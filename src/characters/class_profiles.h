@@ -11,6 +11,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -29,6 +30,7 @@ inline constexpr const ClassProfile* kClassProfiles[] = {
     &kVutProfile,
     &kFendroProfile,
     &kJaskProfile,
+    &kNuspaProfile,
 };
 
 // The profile of the built class with this data name; null for a class

@@ -9,6 +9,7 @@
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
 #include "characters/jask/character_jask.h"
+#include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
 #include "characters/polv/character_polv.h"
 #include "characters/quenda/character_quenda.h"
@@ -37,6 +38,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {&kVutProfile, Make<CharacterVut>},
     {&kFendroProfile, Make<CharacterFendro>},
     {&kJaskProfile, Make<CharacterJask>},
+    {&kNuspaProfile, Make<CharacterNuspa>},
 };
 
 static_assert(std::size(kBuiltClasses) == std::size(kClassProfiles), "every listed profile has its class");

@@ -24,6 +24,7 @@
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
@@ -356,6 +357,33 @@ const Fixture kFixtures[] = {
       {{DIK_E}, 2},
       {{DIK_LEFT}, 20},
       {{DIK_DOWN, DIK_AT}, 2},
+      {{}, 80}}},
+    // Nuspa against bix: walks in with a B whose spark throws drops (drawn
+    // from the stream) and catches what falls on it, a dash strike, a
+    // ground burst, a jumping B and the run into its A.
+    {"nuspa_drops_and_specials",
+     &kNuspaProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 50},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 70},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 10},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{}, 2},
+      {{DIK_J}, 20},
+      {{DIK_Q}, 2},
       {{}, 80}}},
 };
 
