@@ -20,6 +20,11 @@ ensure_packages $BUILD_PACKAGES $RUN_PACKAGES $FUZZ_PACKAGES lld libgtest-dev li
   xvfb xdotool x11-apps x11-utils
 
 build="$root/build/test"
+# A folder configured before with another compiler is configured anew: cmake
+# would drop its cache itself, and with it the options below.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DKORVANTIS_GAME_OPTIMIZE=-O1 >/dev/null
