@@ -153,9 +153,6 @@ struct RunValues {
   // Up held on any frame but the first turns the run or the brake into a
   // jump by the stick.
   bool jumpsOut = true;
-  // With loopLast > 0 the run plays its last loopLast frames again at the
-  // end of its sequence (and that tick ends, whatever brakeTestOnWrap says).
-  int16_t loopLast = 0;
   // The brake's end, and whether it keeps the momentum (groundDashes)
   // when its speed is spent: a jump out of it flies farther to the last.
   uint16_t brakeEnd = kActionStand;

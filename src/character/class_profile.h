@@ -144,6 +144,11 @@ struct ClassProfile {
   // Every move whose outcome draws random numbers (where its shards fall,
   // which objects rain), each reached from a standing start.
   std::span<const ScriptedMove> drawing;
+  // The moves that carry the held opponent close beside the character,
+  // where the code puts it: their frames' push boxes are only as wide as
+  // the body's axis, so the two bodies do not push each other apart while
+  // one carries the other.
+  std::span<const uint16_t> carries;
   // The pattern file of a second form ("tilbor2.pat", in the class's
   // folder), read on every load; null for a class with one form. It holds
   // the same sequence ids.

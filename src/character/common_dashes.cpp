@@ -166,10 +166,6 @@ void CharacterCommon::Run(Tick& tick, const RunValues& run) {
     frame = static_cast<uint16_t>(run.loopFirst);
     ended = frame >= tick.frameCount;
   }
-  if (ended && run.loopLast > 0) {
-    FrameLoopLast(tick, run.loopLast);
-    return;
-  }
   if (ended) {
     // A run with a loop of its own stands once its sequence is spent; a
     // run that loops whole simply goes round.

@@ -10,6 +10,7 @@
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -21,6 +22,7 @@
 inline constexpr const ClassProfile* kClassProfiles[] = {
     &kBixProfile,
     &kDovProfile,
+    &kGorwenProfile,
     &kVerdoProfile,
     &kPolvProfile,
     &kBrustelkProfile,

@@ -8,6 +8,7 @@
 #include "characters/dolvek/character_dolvek.h"
 #include "characters/dov/character_dov.h"
 #include "characters/fendro/character_fendro.h"
+#include "characters/gorwen/character_gorwen.h"
 #include "characters/jask/character_jask.h"
 #include "characters/nuspa/character_nuspa.h"
 #include "characters/plinto/character_plinto.h"
@@ -29,6 +30,7 @@ CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Grap
 constexpr BuiltClass kBuiltClasses[] = {
     {&kBixProfile, Make<CharacterBix>},
     {&kDovProfile, Make<CharacterDov>},
+    {&kGorwenProfile, Make<CharacterGorwen>},
     {&kVerdoProfile, Make<CharacterVerdo>},
     {&kPolvProfile, Make<CharacterPolv>},
     {&kBrustelkProfile, Make<CharacterBrustelk>},

@@ -23,6 +23,7 @@
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
+#include "characters/gorwen/gorwen_profile.h"
 #include "characters/jask/jask_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
@@ -303,6 +304,37 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Gorwen against bix: a trap thrown, the bouncing projectile, a
+    // crawler, the run into its A, a jump-in air C and the leap.
+    {"gorwen_traps_projectile_leap",
+     &kGorwenProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 50},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 14},
+      {{DIK_Q}, 2},
+      {{}, 40},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 14},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 80}}},
     // Fendro takes off and flies forward, strikes from the flight and lands
     // on the other side, throws a catching shot and a ground wave, then walks
     // in and throws.

@@ -542,6 +542,10 @@ void CharacterBuilder::Sequence(int id, int rank, int cancelLevel, const std::ve
     frame.anchorY = static_cast<int32_t>(std::lround(f.ay));
     frame.flags = def.flags;
     BoxesSet(frame, b, def.attacking);
+    if (def.narrowPush) {
+      frame.pushBox.x1 = frame.anchorX - 1;
+      frame.pushBox.x2 = frame.anchorX + 1;
+    }
     if (def.attacking) AttackSet(frame, def.attack);
     pattern.frames.push_back(frame);
   }

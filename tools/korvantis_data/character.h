@@ -118,6 +118,9 @@ struct FrameDef {
   int flags = 0;
   bool attacking = false;  // the attack box is live in this frame
   Attack attack;
+  // The push box only as wide as the body's axis: a frame that carries
+  // the opponent close beside the body does not push it away.
+  bool narrowPush = false;
 };
 
 // A frame that only shows a pose.

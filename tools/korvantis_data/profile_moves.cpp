@@ -137,12 +137,15 @@ int FlagsOf(const Plan& plan, int id, int frame, bool freeAir) {
 }
 
 void CharacterSequenceWrite(CharacterBuilder& b, int id, const Plan& plan, bool byFamily, bool freeAir) {
+  const std::span<const uint16_t> carries = b.info().profile->carries;
+  const bool carrying = std::find(carries.begin(), carries.end(), id) != carries.end();
   std::vector<FrameDef> frames;
   for (int i = 0; i < plan.frames; ++i) {
     FrameDef f;
     f.duration = plan.durations[static_cast<size_t>(i)];
     f.pose = PoseOf(plan, id, i);
     f.flags = FlagsOf(plan, id, i, freeAir);
+    f.narrowPush = carrying;
     const SequenceNeed* strike = plan.StrikeAt(i);
     f.attacking = strike != nullptr;
     if (f.attacking) f.attack = AttackOf(strike->strike, id);

@@ -52,7 +52,8 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("tilbor", 660, 5, {{0, 6}, {1, 2}, {2, 5}, {3, 12}, {10, 0}}, {20, 200, 1.05, 1.1, true}));
   classes.push_back(entry("bix", 701, 4, {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 10}}, {210, 30, 1.0, 1.0, false}));
   classes.push_back(entry("dov", 791, 3, {{0, 0}, {1, 1}, {2, 9}, {3, 2}}, {120, 280, 0.95, 0.9, false}));
-  classes.push_back(entry("gorwen", 447, 5, {{0, 1}, {1, 5}, {10, 3}}, {40, 160, 1.0, 1.2, true}));
+  // Gorwen's build, like polv's, leaves room for its close throw.
+  classes.push_back(entry("gorwen", 447, 5, {{0, 1}, {1, 5}, {10, 3}}, {40, 160, 1.0, 1.0, true}));
   classes.push_back(entry("verdo", 614, 4, {{0, 2}, {1, 11}, {2, 1}, {3, 18}, {4, 4}}, {270, 60, 1.0, 0.9, false}));
   // Polv's build leaves room for its close throw, which reaches within 30.
   classes.push_back(entry("polv", 381, 5, {{0, 0}, {1, 6}, {2, 3}, {3, 4}, {10, 5}}, {0, 45, 1.1, 1.0, true}));
