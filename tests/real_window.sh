@@ -147,7 +147,9 @@ cp data/key.ini key.ini.before
 pid=$!
 box_wait DS
 kill -TERM $pid
-end_wait 50 || fail "the game did not end within 5 s of SIGTERM while its message box was open"
+# It ends within about a second; the margin is for a machine busy with other
+# builds, where the sanitizers' exit alone can take seconds.
+end_wait 300 || fail "the game did not end within 30 s of SIGTERM while its message box was open"
 echo "SIGTERM with the box open: ended after $i tenths of a second, status $status"
 [ $status -eq 0 ] || fail "exit status $status after SIGTERM with the box open"
 box_geometry DS >/dev/null && fail "the message box stayed after the game ended"

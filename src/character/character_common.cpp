@@ -280,6 +280,7 @@ void CharacterCommon::CommonDispatch(Tick& tick) {
     case kActionBackStep:
       if (m.backStep == BackStepFamily::Hop) return Hop(tick, m.hop);
       if (m.backStep == BackStepFamily::Slide) return GroundSlideBack(tick, m.slide);
+      if (m.backStep == BackStepFamily::SlideHop) return GroundSlideHop(tick, m.slide);
       if (m.backStep == BackStepFamily::Skid) return SkidBack(tick, m.skid);
       BackStep(tick);
       return;

@@ -27,7 +27,9 @@
 //   NormalRun (bix_normals.cpp); commands are CommandRow lines tried by
 //   CommandRowsTry (bix_select.cpp), with start-frame and stance columns;
 //   the selection order stays the class's own (Grounded, CanStart, MoveTry,
-//   DashSelect, ...). Throws place the opponent with OpponentPlace.
+//   DashSelect, ...); a class whose A, B and C go the usual way names its
+//   ButtonRows and hands them to ButtonsSelect (quenda_select.cpp).
+//   Throws place the opponent with OpponentPlace.
 // - Holds. A class that takes hold of the opponent calls HoldLostCheck
 //   with its holding actions on every tick of ActionBody, so a hold left
 //   early drops the opponent. A sub-object that holds the opponent while
@@ -110,10 +112,14 @@ struct ActionIdSet {
     return *this;
   }
   constexpr ActionIdSet& Add(int id) { return Add(id, id); }
-  constexpr ActionIdSet& Remove(int id) {
-    if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+  // A preset's set less the ids a class plays otherwise.
+  constexpr ActionIdSet& Remove(int first, int last) {
+    for (int id = first; id <= last; ++id) {
+      if (id >= 0 && id < 256) bits[id / 64] &= ~(uint64_t{1} << (id % 64));
+    }
     return *this;
   }
+  constexpr ActionIdSet& Remove(int id) { return Remove(id, id); }
   constexpr bool Has(int id) const { return id >= 0 && id < 256 && (bits[id / 64] >> (id % 64) & 1) != 0; }
 };
 
@@ -124,10 +130,12 @@ struct ActionIdSet {
 // (`forwardHop`), which the air jump may extend.
 enum class ForwardDashFamily : uint8_t { Hover, Run, Hop };
 // A hop is a short backward jump that lands on a frame of its own; a slide
-// pushes off backward along the ground and wears its speed off; a skid
-// pushes off the same way but plays its frames out by count, whatever
-// speed is left.
-enum class BackStepFamily : uint8_t { Hover, Hop, Slide, Skid };
+// pushes off backward along the ground and wears its speed off; a sliding
+// hop pushes off up and back, wears its speed off in the air and on the
+// ground, and ends through a landing once spent on the ground; a skid
+// pushes off the same way as a slide but plays its frames out by count,
+// whatever speed is left.
+enum class BackStepFamily : uint8_t { Hover, Hop, Slide, SlideHop, Skid };
 
 // The run 163 and its brake (or slide) 178.
 struct RunValues {
@@ -210,6 +218,10 @@ struct HopValues {
   bool fallsOnceDown = false;
   // Where the hop ends (a low hop may end crouching).
   uint16_t endAction = kActionStand;
+  // The hop falls by its gravity only while it is in the air (y below 0),
+  // whatever its frame; touching down ends the tick on the landing frame.
+  bool gravityWhileAirborne = false;
+  bool landEndsTick = false;
 };
 
 // The ground slide back-step 164: the push-off at `launchFrame` (once),
@@ -231,6 +243,13 @@ struct SlideValues {
   // push-off frame (on that frame it glides on).
   bool clearsVelocityAtStart = false;
   bool standsAfterLaunchFrame = false;
+  // BackStepFamily::SlideHop: the push-off also gives vy hopVy; past the
+  // launch frame the body falls by hopAy a tick while up; spent and on the
+  // ground past the launch frame, it goes to hopEndAction. Its sequence
+  // holds its last frame.
+  double hopVy = 0;
+  double hopAy = 0;
+  uint16_t hopEndAction = kActionLanding;
 };
 
 // The skid back-step 164: the push-off on the first tick of `launchFrame`,
@@ -490,6 +509,8 @@ struct MovementValues {
   int32_t airDashForwardMinTicks = 48;
   int32_t airDashBackMinTicks = 42;
   int32_t airDashMaxTicks = 120;
+  // Held back, the back dash's own maximum (-1: airDashMaxTicks).
+  int32_t airDashBackMaxTicks = -1;
   double airDashForwardExitVx = 1.3;
   double airDashBackExitVx = -0.9;
   double airDashExitAy = 0.03;
@@ -523,6 +544,8 @@ struct MovementValues {
   int16_t airDashLoopEnd = -1;
   // The whole sequence goes round instead of its last two frames.
   bool airDashLoopsWhole = false;
+  // With airDashRenews, the sound on every take-off; with a take-off on the
+  // first tick only, on every first tick of frame 0 all the same.
   bool airDashSoundEveryPass = false;
   // The trails of the forward moving dashes (163, 165) and the backward
   // ones (164, 166), in draw order.
@@ -553,6 +576,10 @@ struct MovementValues {
   // ends.
   bool airJustGuardTimesHundredth = false;
   bool airJustGuardFacesAtEnd = false;
+  // Down on the ground, the air just guard turns into the crouching one and
+  // its frame still steps on that tick, falling on in 9 should its
+  // sequence end there (else the tick ends with the change).
+  bool airJustGuardLandingSteps = false;
 
   // The hop back 180: launched at hopBackFrame, landing before
   // hopBackLandFrame puts it there; frames hopBackLoopFirst..hopBackLandFrame
@@ -616,6 +643,7 @@ struct CpuPlayer {
   Pass pass = nullptr;
   const int32_t* flying = nullptr;  // a class's own flying flag, for players that read one
   const int32_t* stance = nullptr;  // a class's stance, mode or form
+  const int32_t* level = nullptr;   // a class's level that gates its rules
 };
 
 // The ObjectRemove a class shares with others: the entry of the slot in each
@@ -820,6 +848,11 @@ class CharacterCommon : public CharacterBase {
   // The heat release may be called: a connected hit with heat for it, or
   // any connection in max mode. Cancelable frame and rank are the caller's.
   bool HeatReleaseReady() const;
+  // The heat release of the classes that take it after any connection but
+  // a clash, with heat for it or in max mode (command 52), on the rank of
+  // the ground release: 167 on the ground, 171 in the air. True when it
+  // started.
+  bool ConnectedHeatReleaseTry();
   // The air jump of command 6: airborne with no air action used yet, by the
   // usual condition of 14; the stick picks up, forward or back.
   bool AirJumpSelect();
@@ -828,6 +861,10 @@ class CharacterCommon : public CharacterBase {
   // toward or 164 away. A dash keeps the frame of the same dash, keeps the
   // input buffers (only the attack one is dropped) and faces the opponent.
   bool DashSelect(int16_t code, const DashRules& rules);
+  // A, B and C in turn by the class's button rows (move_rows.h); true when
+  // the selection ends there: a move started, or an air button whose normal
+  // could not start keeps the later buttons out of this tick.
+  bool ButtonsSelect(const ButtonRows& rows);
 
   // --- Pieces every body is made of ---
   bool FirstTick() const { return frame == 0 && frameTimer == 0; }
@@ -922,6 +959,9 @@ class CharacterCommon : public CharacterBase {
   // The same with another frame of the sequence (an indicator that
   // animates).
   void SideFrameDraw(uint16_t sequence, int frame, int32_t width, int32_t left, int32_t right, int32_t top);
+  // Frame 0 of `sequence` whole with its top-left at (x, y), for an overlay
+  // that places its pictures itself. Nothing for a frame without a picture.
+  void PictureDraw(uint16_t sequence, int32_t x, int32_t y);
   // width * value / full, truncated, in arithmetic wide enough for any
   // value, and kept within 0..width (a value may run below 0 or past full).
   static int32_t WidthCut(int32_t width, int64_t value, int64_t full);
@@ -1036,6 +1076,7 @@ class CharacterCommon : public CharacterBase {
   void RunBrake(const Tick& tick, const RunValues& run);
   void Hop(const Tick& tick, const HopValues& hop);
   void GroundSlideBack(const Tick& tick, const SlideValues& slide);
+  void GroundSlideHop(const Tick& tick, const SlideValues& slide);
   void SkidBack(const Tick& tick, const SkidValues& skid);
   void AirDash(Tick& tick, bool forward);
   void AirDive(Tick& tick, bool forward);

@@ -102,6 +102,14 @@ bool CharacterCommon::HeatReleaseReady() const {
   return (heat >= 500 && hitResult > 1 && hitResult != kHitGuardPoint) || (maxMode > 0 && hitResult > 1);
 }
 
+bool CharacterCommon::ConnectedHeatReleaseTry() {
+  if (command != CommandDownDown + 2 || !HeatReady()) return false;
+  if (hitResult < kHitContact || hitResult == kHitGuardPoint) return false;
+  if (!Cancelable() || !RankAllows(kActionHeatRelease)) return false;
+  MoveStart(Airborne() ? kActionHeatReleaseAir : kActionHeatRelease);
+  return true;
+}
+
 bool CharacterCommon::AirJumpSelect() {
   if (!Airborne() || airActions != 0 || !CanStart(kActionAirJumpUp)) return false;
   ++airActions;
@@ -147,4 +155,36 @@ bool CharacterCommon::DashSelect(int16_t code, const DashRules& rules) {
   }
   bufferedAttack = 0;
   return true;
+}
+
+bool CharacterCommon::ButtonsSelect(const ButtonRows& rows) {
+  const CharacterBase& opponent = Opponent();
+  const double dx = x - opponent.x;
+  // Only a stick held back keeps the run attacks out during the run.
+  const bool running = rows.run != 0 && action == rows.run && stickX != -facing;
+  // Hit, held or guarding: no throw takes such an opponent.
+  const bool opponentFree = opponent.action < 50 || opponent.action > 156;
+  for (int b = 0; b < 3; ++b) {
+    if (!ButtonGiven(b)) continue;
+    if (running) {
+      MoveStart(stickY == 1 ? rows.runLow[b] : rows.runAttack[b]);
+      return true;
+    }
+    if (Airborne()) {
+      // The air throw takes only a free opponent in the air, held toward.
+      if (b == 2 && stickX == facing && stickY == 0 && dx > -100 && dx < 100 && opponent.y < 0 && opponentFree &&
+          MoveTry(rows.airThrow))
+        return true;
+      MoveTry(rows.air[b]);
+      return true;
+    }
+    if (DownGiven() && MoveTry(rows.crouch[b])) return true;
+    if (!StandingAllowed()) continue;
+    if (b == 1 && dx > -rows.closeRange && dx < rows.closeRange && MoveTry(rows.closeB)) return true;
+    if (b == 2 && stickX != 0 && (opponent.y == 0 || !rows.throwNeedsFooting) && dx > -30 && dx < 30 && opponentFree &&
+        MoveTry(rows.groundThrow))
+      return true;
+    if (MoveTry(rows.stand[b])) return true;
+  }
+  return false;
 }

@@ -146,6 +146,10 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
     case NormalEnd::Stand: EndStand(); break;
     case NormalEnd::StandOrCrouch: EndStandOrCrouch(); break;
     case NormalEnd::Fall: EndFall(); break;
+    case NormalEnd::StandUpOrCrouch:
+      FacingUpdate();
+      EndStandUpOrCrouch();
+      break;
   }
 }
 

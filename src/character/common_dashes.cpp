@@ -99,6 +99,9 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
     }
     if (!m.airDashRenews || m.airDashSoundEveryPass || actionVarA == 0) soundEffectRequest = m.airDashSound;
     if (!m.airDashRenews && !m.airDashTakeoffFirstTickOnly) ++actionVarC;
+  } else if (m.airDashTakeoffFirstTickOnly && m.airDashSoundEveryPass && FrameStarts(0)) {
+    // Back in frame 0 the dash sounds again, without a new take-off.
+    soundEffectRequest = m.airDashSound;
   }
   // A dash started later in its sequence takes off there at its own speed.
   if (m.airDashLateFrame >= 0 && FrameStarts(m.airDashLateFrame)) {
@@ -127,7 +130,8 @@ void CharacterCommon::AirDash(Tick& tick, bool forward) {
   }
   const bool held = stickX == (forward ? facing : -facing);
   const int32_t minimum = forward ? m.airDashForwardMinTicks : m.airDashBackMinTicks;
-  if ((held && actionVarB >= m.airDashMaxTicks) || (!held && actionVarA >= minimum)) {
+  const int32_t maximum = forward || m.airDashBackMaxTicks < 0 ? m.airDashMaxTicks : m.airDashBackMaxTicks;
+  if ((held && actionVarB >= maximum) || (!held && actionVarA >= minimum)) {
     ActionChange(kActionFall);
     if (forward) {
       vx = !held && m.airDashForwardReleaseOwnVx ? m.airDashForwardReleaseVx : m.airDashForwardExitVx;
@@ -228,7 +232,9 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
   if (!hop.launchAfterAdvance && FrameStarts(hop.launchFrame)) launch();
   const bool flying = actionVarA == 0;
   const int gravityFrom = hop.gravityFrom >= 0 ? hop.gravityFrom : hop.launchFrame;
-  const bool falls = frame >= gravityFrom && (hop.gravityBelow < 0 || frame < hop.gravityBelow);
+  const bool falls = hop.gravityWhileAirborne
+                         ? y < 0
+                         : frame >= gravityFrom && (hop.gravityBelow < 0 || frame < hop.gravityBelow);
   if ((flying || hop.fallsOnceDown) && falls) vy += hop.constantGravity ? hop.ay : ay;
   const bool touches = hop.landsBelowGround ? y + vy > 0 : y + vy >= 0;
   const bool mayLand = frame >= hop.landFrom && (hop.landOpenEnded || frame < hop.landFrame);
@@ -245,6 +251,7 @@ void CharacterCommon::Hop(const Tick& tick, const HopValues& hop) {
     if (hop.landSound != kRequestNone) soundEffectRequest = hop.landSound;
     frame = hop.landFrame;
     if (!hop.landKeepsTimer) frameTimer = 0;
+    if (hop.landEndsTick) return;
   }
   bool ended;
   const bool changed = Advance(tick, ended);
@@ -289,6 +296,36 @@ void CharacterCommon::GroundSlideBack(const Tick& tick, const SlideValues& slide
   if (ended) {
     frame = static_cast<uint16_t>(std::min<int>(slide.holdFrame, tick.frameCount >= 1 ? tick.frameCount - 1 : 0));
   }
+}
+
+// The sliding hop back-step: pushed off up and back at once, it wears its
+// speed off whether up or down, and once spent on the ground it lands.
+void CharacterCommon::GroundSlideHop(const Tick& tick, const SlideValues& slide) {
+  AfterimageStart(slide.afterimage);
+  if (FirstTick()) VelocityClear();
+  if (FrameStarts(slide.launchFrame) && actionVarA == 0) {
+    actionVarA = 1;
+    vx = slide.vx;
+    vy = slide.hopVy;
+    ay = 0;
+    if (slide.sound != kRequestNone) soundEffectRequest = slide.sound;
+  }
+  vx += slide.decay;
+  if (vx > 0) vx = 0;
+  if (y < 0 && frame > slide.launchFrame) vy += slide.hopAy;
+  if (y + vy > 0) {
+    y = 0;
+    vy = 0;
+  }
+  if (vx >= 0 && y == 0 && frame > slide.launchFrame) {
+    vx = 0;
+    vy = 0;
+    ActionChange(slide.hopEndAction);
+    return;
+  }
+  bool ended;
+  Advance(tick, ended);
+  if (ended) FrameHold(tick);
 }
 
 // The skid back-step: one push-off along the ground, worn off by friction,

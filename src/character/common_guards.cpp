@@ -258,7 +258,7 @@ void CharacterCommon::AirJustGuard(const Tick& tick) {
     VelocityClear();
     y = 0;
     action = kActionJustGuardCrouch;
-    return;
+    if (!m.airJustGuardLandingSteps) return;
   }
   bool ended;
   Advance(tick, ended);

@@ -26,6 +26,19 @@ void CharacterCommon::SideFrameDraw(uint16_t sequence, int frame, int32_t width,
   graphics->BltMasked(dst, picture, src, colourKey, 0);
 }
 
+void CharacterCommon::PictureDraw(uint16_t sequence, int32_t x, int32_t y) {
+  if (graphics == nullptr) return;
+  const SpriteFrame& sprite = FrameGet(sequence, 0).sprite;
+  if (sprite.picture > pictureMax || sprite.picture >= pictures.size()) return;
+  const Surface* picture = pictures[sprite.picture].get();
+  if (picture == nullptr) return;
+  Rect src;
+  Rect dst;
+  RectMake(src, 0, 0, sprite.width, sprite.height);
+  RectMake(dst, x, y, sprite.width, sprite.height);
+  graphics->BltMasked(dst, picture, src, colourKey, 0);
+}
+
 int32_t CharacterCommon::WidthCut(int32_t width, int64_t value, int64_t full) {
   if (full <= 0 || width <= 0) return 0;
   const int64_t cut = static_cast<int64_t>(width) * std::clamp<int64_t>(value, -full, full) / full;

@@ -201,10 +201,15 @@ inline constexpr DashRules kDashRules{.airDashLimit = 1,
                                       .airDashTowardExcept = -1,
                                       .airJustGuardBlocks = true};
 
+// The family's heat release cancels only an attack that connected: with
+// heat even one that ran into a guard point, in max mode alone not.
+inline bool ReleaseReady(const CharacterBase& c) {
+  return (c.heat >= 500 && c.hitResult > 1) || (c.maxMode > 0 && c.hitResult > 1 && c.hitResult != kHitGuardPoint);
+}
+
 // The family's reset once per fight: the class's own fields, named by the
 // caller (jask names the nine after the scratch and the burst flag, lunket
-// its eleven),
-// then the shared scratch, the burst flag, the per-object arrays and the
+// its own nine), then the shared scratch, the burst flag, the per-object arrays and the
 // grab points of the class's profile, then the base. The removal of a
 // sub-object is the kit's own (CharacterCommon::ObjectRemove clears the
 // slot's entry in the three per-object arrays): the family installs it

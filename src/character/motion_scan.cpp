@@ -102,7 +102,9 @@ int16_t CommandFind(std::span<const uint8_t> history, int pos, int8_t facing, st
   for (const CommandScan& scan : scans) {
     if (!scan.open) continue;
     const MotionMatch match = MotionScan(history, pos, scan.window, facing, scan.steps);
-    if (match) return static_cast<int16_t>(scan.code + (scan.addButton ? match.Button() : 0));
+    if (!match) continue;
+    const int16_t code = scan.atOnce != CommandNone && match.onSameEntry ? scan.atOnce : scan.code;
+    return static_cast<int16_t>(code + (scan.addButton ? match.Button() : 0));
   }
   return CommandNone;
 }

@@ -188,6 +188,9 @@ struct CommandScan {
   std::span<const MotionStep> steps;
   bool addButton = false;
   bool open = true;
+  // A motion whose completing button may come on the entry of its last
+  // direction gives this code instead when it does (CommandNone: its own).
+  int16_t atOnce = CommandNone;
 };
 
 // The code of the first open scan that completes, in the given order;
@@ -237,6 +240,12 @@ inline constexpr MotionStep kForwardBackDownForward[] = {StepDir(MotionDir::Forw
 inline constexpr MotionStep kDownBackForward[] = {StepDir(MotionDir::Down),    StepDir(MotionDir::DownBack),
                                                   StepDir(MotionDir::Back),    StepDir(MotionDir::DownForward),
                                                   StepDir(MotionDir::Forward), StepFinish()};
+// forward, down-forward, down-back, twice, button
+inline constexpr MotionStep kDoubleForwardDownBack[] = {
+    StepDir(MotionDir::Forward), StepDir(MotionDir::DownForward), StepDir(MotionDir::DownBack),
+    StepDir(MotionDir::Forward), StepDir(MotionDir::DownForward), StepDir(MotionDir::DownBack),
+    StepFinish(),
+};
 // an entry without up, then an entry with up
 inline constexpr MotionStep kUpTap[] = {StepWithoutUp(), StepWithUp()};
 // neutral, right, neutral, right (screen directions)

@@ -29,7 +29,9 @@ enum class JumpOut : uint8_t {
   Touched,  // any contact but a guard point
 };
 
-enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall };
+// Stand (turned to the opponent); stand or crouch by the stick (turned);
+// the fall; stand up (7) or crouch by the stick, turned to the opponent.
+enum class NormalEnd : uint8_t { Stand, StandOrCrouch, Fall, StandUpOrCrouch };
 
 struct NormalRow {
   uint16_t id = 0;
@@ -98,4 +100,27 @@ struct CommandRow {
   uint16_t startFrame = 0;
   uint32_t stances = ~uint32_t{0};
   bool airOnly = false;
+};
+
+// The moves of the A, B and C buttons (index 0 to 2) of a class whose
+// buttons all go the same way: during the run each starts its run attack,
+// with down its low one; in the air its air normal (C first tries the air
+// throw); on the ground down starts the crouching normal, else the standing
+// one, B its close version within `closeRange` and C the throw when a
+// direction is held close to a free opponent. The defaults are the usual
+// ids; a class names only where its own differ.
+struct ButtonRows {
+  // The action whose buttons start the run attacks (0: none).
+  uint16_t run = kActionForwardDash;
+  uint16_t runAttack[3] = {230, 231, 232};
+  uint16_t runLow[3] = {233, 234, 235};
+  uint16_t air[3] = {207, 208, 209};
+  uint16_t crouch[3] = {204, 205, 206};
+  uint16_t stand[3] = {200, 202, 203};
+  uint16_t closeB = 201;
+  double closeRange = 70;
+  uint16_t groundThrow = 220;
+  uint16_t airThrow = 248;
+  // The ground throw takes an opponent only on its feet.
+  bool throwNeedsFooting = false;
 };

@@ -32,9 +32,18 @@ struct Identity {
   // the first fight's reset (kAsProfile: where the profile has it).
   int16_t firstGrabXAtBirth = kAsProfile;
   static constexpr int16_t kAsProfile = INT16_MIN;
+  // A class whose constructor holds all its grab points elsewhere until the
+  // first fight's reset: those points (none: as the profile has them).
+  std::vector<std::pair<int, int>> grabAtBirth = {};
 };
 
 const Identity kIdentities[] = {
+    {"tilbor",
+     660,
+     5,
+     {{0, 6}, {1, 2}, {2, 5}, {3, 12}, {10, 0}},
+     {{-12, -58}, {18, 0}, {16, -9}, {21, -14}, {33, -26}},
+     {0}},
     {"bix",
      701,
      4,
@@ -79,12 +88,19 @@ const Identity kIdentities[] = {
      {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
      {8}},
     {"plinto", 571, 5, {{0, 1}, {1, 2}, {10, 9}}, {{0, -64}, {19, 0}, {-24, -13}, {12, -16}, {21, -47}}, {9}},
+    {"hoskel", 503, 7, {{0, 1}, {1, 6}, {10, 10}}, {{-5, -58}, {18, 0}, {14, -17}, {20, -25}, {36, -44}}, {10, 22}},
     {"vut",
      832,
      5,
      {{0, 4}, {1, 7}, {2, 1}, {10, 11}},
      {{-22, -56}, {17, 0}, {15, -23}, {22, -26}, {33, -52}},
      {11}},
+    {"lunket",
+     1298,
+     7,
+     {{0, 3}, {10, 15}},
+     {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
+     {15}},
     {"fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {{-13, -60}, {14, 0}, {0, 0}, {0, 0}, {0, 0}}, {24}},
     {"jask",
      1071,
@@ -98,6 +114,28 @@ const Identity kIdentities[] = {
      {{0, 8}, {1, 13}, {10, 14}},
      {{-4, -57}, {18, 0}, {21, -12}, {18, -15}, {38, -39}},
      {14}},
+    {"trovel",
+     624,
+     8,
+     {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {21},
+     Identity::kAsProfile,
+     {{-8, -66}, {-19, 0}, {3, -7}, {9, -2}, {35, -37}}},
+    {"cubrin",
+     867,
+     5,
+     {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {23},
+     -2,
+     {{-2, -62}, {1, -10}, {24, -18}, {-11, -23}, {21, -22}}},
+    {"welta",
+     1238,
+     4,
+     {{0, 1}, {1, 6}, {2, 23}},
+     {{-13, -60}, {14, 0}, {17, -6}, {7, -25}, {27, -25}},
+     {19}},
 };
 
 const Identity* IdentityOf(const ClassProfile& profile) {
@@ -203,8 +241,14 @@ TEST_F(ClassProfiles, TheRegistryMakesEachClassWithItsIdentity) {
       ASSERT_NE(identity, nullptr);
       for (int p = 0; p < kGrabPointCount; ++p) {
         const bool born = p == 0 && identity->firstGrabXAtBirth != Identity::kAsProfile;
-        EXPECT_EQ(character->grabPointX[p], born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x) << p;
-        EXPECT_EQ(character->grabPointY[p], profile.grabPoints[p].y) << p;
+        int16_t x = born ? identity->firstGrabXAtBirth : profile.grabPoints[p].x;
+        int16_t y = profile.grabPoints[p].y;
+        if (!identity->grabAtBirth.empty()) {
+          x = static_cast<int16_t>(identity->grabAtBirth[static_cast<size_t>(p)].first);
+          y = static_cast<int16_t>(identity->grabAtBirth[static_cast<size_t>(p)].second);
+        }
+        EXPECT_EQ(character->grabPointX[p], x) << p;
+        EXPECT_EQ(character->grabPointY[p], y) << p;
       }
       // The front end's fields are the caller's.
       EXPECT_EQ(character->rosterIndex, 0);

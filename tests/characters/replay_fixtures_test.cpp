@@ -20,17 +20,23 @@
 #include "battle/replay_header.h"
 #include "characters/bix/bix_profile.h"
 #include "characters/brustelk/brustelk_profile.h"
+#include "characters/cubrin/cubrin_profile.h"
 #include "characters/dolvek/dolvek_profile.h"
 #include "characters/dov/dov_profile.h"
 #include "characters/fendro/fendro_profile.h"
 #include "characters/gorwen/gorwen_profile.h"
+#include "characters/hoskel/hoskel_profile.h"
 #include "characters/jask/jask_profile.h"
+#include "characters/lunket/lunket_profile.h"
 #include "characters/nuspa/nuspa_profile.h"
 #include "characters/plinto/plinto_profile.h"
 #include "characters/polv/polv_profile.h"
 #include "characters/quenda/quenda_profile.h"
+#include "characters/tilbor/tilbor_profile.h"
+#include "characters/trovel/trovel_profile.h"
 #include "characters/verdo/verdo_profile.h"
 #include "characters/vut/vut_profile.h"
+#include "characters/welta/welta_profile.h"
 #include "host/dik.h"
 #include "support/class_battle.h"
 #include "support/fight_rig.h"
@@ -304,6 +310,30 @@ const Fixture kFixtures[] = {
       {{}, 10},
       {{DIK_E}, 2},
       {{}, 60}}},
+    // Tilbor against bix: a scatter, the light leap into the second form,
+    // a jump and an air B, a crouching C and a standing A in that form.
+    {"tilbor_scatter_and_leap",
+     &kTilborProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_Q}, 2},
+      {{}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 150},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 12},
+      {{DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N, DIK_E}, 2},
+      {{}, 40},
+      {{DIK_Q}, 2},
+      {{}, 80}}},
     // Gorwen against bix: a trap thrown, the bouncing projectile, a
     // crawler, the run into its A, a jump-in air C and the leap.
     {"gorwen_traps_projectile_leap",
@@ -390,6 +420,35 @@ const Fixture kFixtures[] = {
       {{DIK_LEFT}, 20},
       {{DIK_DOWN, DIK_AT}, 2},
       {{}, 80}}},
+    // Hoskel against bix: a charge that raises the level, a ball set down
+    // and kicked, the stance into its lunges, the low hop, and a jump into
+    // an air dash its launcher releases.
+    {"hoskel_charge_ball_stance",
+     &kHoskelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_D}, 2},
+      {{}, 110},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 64},
+      {{DIK_E}, 2},
+      {{}, 120},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 2},
+      {{}, 60},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 1},
+      {{}, 100}}},
     // Nuspa against bix: walks in with a B whose spark throws drops (drawn
     // from the stream) and catches what falls on it, a dash strike, a
     // ground burst, a jumping B and the run into its A.
@@ -417,6 +476,118 @@ const Fixture kFixtures[] = {
       {{DIK_J}, 20},
       {{DIK_Q}, 2},
       {{}, 80}}},
+    // Lunket against bix: a walk in and the aura special that raises the
+    // aura by a recorded draw, then the rush of level 1 and the shot of
+    // level 2 (whichever the level allows; the other's button its normal)
+    // with the aura's effects rising all the while, and a C.
+    {"lunket_aura_rises",
+     &kLunketProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 100},
+      {{}, 5},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_J, DIK_W}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_Q}, 2},
+      {{}, 120},
+      {{DIK_E}, 2},
+      {{}, 60}}},
+    // Trovel against bix: its companion hops at bix, takes the charged
+    // stance and spins from it, then trovel throws a projectile, jumps in
+    // with an air C and sends the companion off to the right.
+    {"trovel_companion_stance_and_shot",
+     &kTrovelProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_J}, 20},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_D}, 2},
+      {{}, 40},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 80},
+      {{DIK_J}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_N, DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 2},
+      {{}, 10},
+      {{DIK_E}, 2},
+      {{}, 60},
+      {{DIK_J, DIK_D}, 2},
+      {{}, 120}}},
+    // Cubrin against bix: an anti-air trap, the companion's dive called
+    // once it has settled, a wisp, the rising special, a walk in and a
+    // jump-in air C.
+    {"cubrin_companion_wisp_and_trap",
+     &kCubrinProfile,
+     &kBixProfile,
+     {{{}, 300},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_G}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_G}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G, DIK_W}, 2},
+      {{}, 90},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 80},
+      {{DIK_J}, 40},
+      {{DIK_Y, DIK_J}, 3},
+      {{}, 14},
+      {{DIK_E}, 2},
+      {{}, 80}}},
+    // Welta against bix: a palm strike, a ground wave, a slowing shot, a
+    // jump with an air move started by the stick alone, the hop forward
+    // and the rising hit.
+    {"welta_waves_air_moves_and_hops",
+     &kWeltaProfile,
+     &kBixProfile,
+     {{{}, 170},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J}, 2},
+      {{DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_G}, 2},
+      {{DIK_G, DIK_W}, 2},
+      {{}, 70},
+      {{DIK_G}, 2},
+      {{DIK_G, DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 60},
+      {{DIK_Y}, 3},
+      {{}, 22},
+      {{DIK_J}, 4},
+      {{}, 60},
+      {{DIK_J}, 1},
+      {{}, 1},
+      {{DIK_J}, 2},
+      {{}, 40},
+      {{DIK_J}, 2},
+      {{DIK_N}, 2},
+      {{DIK_N, DIK_J, DIK_Q}, 2},
+      {{}, 90}}},
 };
 
 class ReplayFixtures : public ClassBattleTest {

@@ -450,7 +450,12 @@ TEST_P(CorruptClassData, TheGameReportsTheClassesDamagedFilesAndGoesOn) {
   bool mustReport = false;
   for (size_t i = 0; i < names.size(); ++i) {
     const DataFile file{kinds[i], names[i].c_str()};
-    const Corruption c{&file, kDamages[(i + GetParam()) % std::size(kDamages)], static_cast<uint32_t>(draw())};
+    Damage damage = kDamages[(i + GetParam()) % std::size(kDamages)];
+    // Without cubrin's data file the extra content is locked, and with it
+    // cubrin's own cell: the fight could not be chosen at all. That file
+    // is damaged in its place instead, which the loading still reports.
+    if (damage == Damage::Missing && names[i] == "cubrin/cubrin.dat") damage = Damage::Truncated;
+    const Corruption c{&file, damage, static_cast<uint32_t>(draw())};
     what += " " + names[i] + " " + DamageName(c.damage) + ";";
     mustReport = mustReport || c.MustReport();
     std::mt19937 random(c.seed);

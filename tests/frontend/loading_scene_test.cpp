@@ -682,12 +682,8 @@ TEST_F(LoadingFlow, AnIdleTitleWithoutAnyClassToShowReturnsToTheTitle) {
 
 TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   // The demo draws its two fighters from the classes built so far, and the
-  // last ladder battle, whose bosses are not there yet, draws its opponent
-  // from them too, on that opponent's stage (bix's 7, dov's 0, verdo's 10,
-  // polv's 11, brustelk's 3, dolvek's 5, quenda's 22, plinto's 2, vut's 9).
-  const std::map<std::string, int> stageOf = {{"bix", 7},      {"dov", 0},     {"verdo", 10}, {"polv", 11},
-                                              {"brustelk", 3}, {"dolvek", 5},  {"quenda", 22}, {"plinto", 2},
-                                              {"vut", 9}};
+  // last ladder battle with the extra content and no continue meets its
+  // boss welta, on welta's stage 16.
   std::set<std::string> built;
   for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
   scene->creator = RosterCharacterCreate;
@@ -708,11 +704,10 @@ TEST_F(Loading, WithTheGamesOwnClassesTheDemoAndTheLadderMeetBuiltClasses) {
   ctx->extraContent = 1;
   ASSERT_TRUE(CharacterCreate(*ctx, 1, &slots[0], 0));
   ASSERT_TRUE(scene->FightersSetup());
-  const std::string opponent = slots[1]->DataName();
-  ASSERT_TRUE(built.count(opponent)) << opponent;
-  EXPECT_EQ(slots[1]->colour, opponent == "bix" ? 1 : 0);
-  ASSERT_TRUE(stageOf.count(opponent)) << "a stage for " << opponent << " in this table";
-  EXPECT_EQ(ctx->stageNumber, stageOf.at(opponent));
+  EXPECT_EQ(std::string(slots[1]->DataName()), "welta");
+  EXPECT_EQ(slots[1]->rosterIndex, 19);
+  EXPECT_EQ(slots[1]->cpuControlled, 1);
+  EXPECT_EQ(ctx->stageNumber, 16);
 }
 
 TEST(LoadingFactory, TheSceneUsesTheRosterFactory) {

@@ -51,6 +51,12 @@ void ClassBattleTest::ClassFighters(const ClassProfile& first, const ClassProfil
   for (CharacterBase* c : slots) c->DataLoad();
 }
 
+void ClassBattleTest::MirrorScene(const ClassProfile& profile, int level) {
+  for (int side = 0; side < 2; ++side) ctx->cpuControlled[side] = level != 0 ? 1 : 0;
+  ClassFighters(profile, profile, level);
+  SceneMake();
+}
+
 SceneId ClassBattleTest::FrameHeld(const Hold& player1, const Hold& player2, bool draw) {
   host::headless::KeysClear();
   InputKeysSet(input, 0, HoldInputByte(player1, slots[0]->facing));
@@ -82,6 +88,60 @@ void ClassBattleTest::ExpectInside(int frame, double rightmost) {
     ASSERT_GE(c->x, 0) << "action " << c->action;
     ASSERT_LE(c->x, rightmost) << "action " << c->action;
   }
+}
+
+std::set<int> ClassBattleTest::CodesGiven(int frames) {
+  std::set<int> given;
+  for (int f = 0; f < frames; ++f) {
+    if (FrameHeld() != kSceneBattle) break;
+    ExpectInside(f);
+    if (HasFatalFailure()) break;
+    for (CharacterBase* c : slots) given.insert(c->command);
+  }
+  return given;
+}
+
+std::vector<MoveCase> CommonMoveCases(const char* forwardAirDash) {
+  // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
+  // takes a few frames to leave the ground, so air moves wait after the 8.
+  return {
+      // The run and its stop; the hop back; the air jump and the air dashes,
+      // toward the opponent well off the ground.
+      {"5 6 5 6", {163, 178}},
+      {"5 4 5 4", {164}},
+      {"8 5*8 5 8", {14}},
+      {"8 5*8 5 9", {15}},
+      {"8 5*8 5 7", {16}},
+      {forwardAirDash, {165}},
+      {"8 5*8 4 5 4", {166}},
+      // The heat release once a hit has connected, on the ground and in the
+      // air.
+      {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+      {"8 5*5 a 2 5 2 c", {207, 171}, 40, 0, 1000, 9999, "8"},
+      // The normals; B picks 201 close by and 202 further off.
+      {"a", {200}},
+      {"b", {201}, 50},
+      {"b", {202}},
+      {"c", {203}},
+      {"2a", {204}},
+      {"2b", {205}},
+      {"2c", {206}},
+      {"8 5*6 a", {207}},
+      {"8 5*6 b", {208}},
+      {"8 5*6 c", {209}},
+      // The run attacks, once the double tap has left the reader's window:
+      // while the tap is still read the dash row, tried first, keeps the run.
+      {"5 6 5 6 6*17 a", {163, 230}},
+      {"5 6 5 6 6*17 b", {163, 231}},
+      {"5 6 5 6 6*17 c", {163, 232}},
+      {"5 6 5 6 6*17 2a", {163, 233}},
+      {"5 6 5 6 6*17 2b", {163, 234}},
+      {"5 6 5 6 6*17 2c", {163, 235}},
+      // The throws: close to a standing opponent, and in the air beside an
+      // opponent that jumped first; each holds and throws.
+      {"6c", {220, 221}, 20},
+      {"5*3 8 5*5 6c", {248, 249}, 30, 0, 0, 9999, "8"},
+  };
 }
 
 void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t index) {

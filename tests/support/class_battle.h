@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,11 +35,31 @@ struct MoveCase {
   const char* p2 = "";
   double x = 200;  // player 1's place
 };
+// The key scripts of the moves a class of quenda's kind or of jask's family
+// reaches under the usual ids: the run and its stop, the hop back, the air
+// jumps and air dashes, the heat release, the six normals, the run attacks
+// and the two throws. A class whose forward air dash needs more height
+// gives its own script for it.
+inline constexpr const char* kForwardAirDashKeys = "8 5*8 6 5 6";
+std::vector<MoveCase> CommonMoveCases(const char* forwardAirDash = kForwardAirDashKeys);
+// Those cases first, then the class's own, as one table of its own cases.
+template <class Case>
+std::vector<Case> WithCommonMoveCases(std::initializer_list<Case> own,
+                                      const char* forwardAirDash = kForwardAirDashKeys) {
+  std::vector<Case> cases;
+  for (const MoveCase& c : CommonMoveCases(forwardAirDash))
+    cases.push_back({c.p1, c.moves, c.gap, c.power, c.heat, c.life, c.p2});
+  cases.insert(cases.end(), own);
+  return cases;
+}
+// The moves most classes follow: the air jumps and everything from the run
+// on.
+inline bool AirJumpOrFromRun(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 // How a class's cases run.
 struct MoveRun {
   // The actions that count as moves (the free states, reactions and
   // guards do not).
-  bool (*isMove)(uint16_t action) = nullptr;
+  bool (*isMove)(uint16_t action) = AirJumpOrFromRun;
   // Before a case both wait, keys off, to stand settled (Settled, or the
   // class's own `settled`), at most settleFrames; or, with putBack, they are
   // put back on their feet at once, still and free, their rings emptied.
@@ -73,6 +95,9 @@ class ClassBattleTest : public BattleTest {
   // Fighters of these classes made as the roster makes them and loaded,
   // computer-held at `level` when it is not 0.
   void ClassFighters(const ClassProfile& first, const ClassProfile& second, int level = 0);
+  // A class against itself on the battle scene: both computer-held at
+  // `level`, or both players' at 0.
+  void MirrorScene(const ClassProfile& profile, int level = 0);
 
   // One main-loop pass with the scripted players' holds, each along its
   // character's facing; drawn when asked (the drawing is the slow part
@@ -86,6 +111,9 @@ class ClassBattleTest : public BattleTest {
   // The frames of both characters inside their sequences, both on the
   // stage (from 0 to `rightmost`).
   void ExpectInside(int frame, double rightmost = 639);
+  // The command codes both characters give in the fight's first `frames`
+  // frames (fewer when the battle scene ends), each frame with both inside.
+  std::set<int> CodesGiven(int frames);
 
   // --- Every move reached by its keys (MoveCase, MoveRun) ---
   // Both settled (or put back), then the case's situation, then a frame of
@@ -96,11 +124,11 @@ class ClassBattleTest : public BattleTest {
   std::vector<uint16_t> MovesPlayed(const MoveCase& c, const MoveRun& run, size_t index = 0);
   // Every case in turn: its moves begin with the case's; the moves all of
   // them reached.
-  template <class Case, size_t N>
-  std::set<uint16_t> MovesReached(const Case (&cases)[N], const MoveRun& run) {
+  template <class Cases>
+  std::set<uint16_t> MovesReached(const Cases& cases, const MoveRun& run) {
     std::set<uint16_t> reached;
-    for (size_t i = 0; i < N; ++i) {
-      const Case& k = cases[i];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const auto& k = cases[i];
       MoveCase c{k.p1, k.moves, k.gap, k.power, k.heat, k.life, k.p2};
       if constexpr (requires { k.x; }) c.x = k.x;
       SCOPED_TRACE(Ids(c.moves) + "by \"" + c.p1 + "\"");

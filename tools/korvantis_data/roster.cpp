@@ -61,7 +61,9 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("dolvek", 469, 5, {{0, 1}, {1, 11}, {2, 18}, {3, 7}}, {90, 240, 0.95, 1.0, true}));
   classes.push_back(entry("quenda", 777, 5, {{0, 1}, {1, 11}, {2, 0}, {3, 13}, {10, 8}}, {300, 180, 0.9, 0.85, false}));
   classes.push_back(entry("plinto", 571, 5, {{0, 1}, {1, 2}, {10, 9}}, {60, 300, 0.9, 0.9, true}));
-  classes.push_back(entry("hoskel", 503, 7, {{0, 1}, {1, 6}, {10, 10}}, {150, 20, 1.1, 1.2, false}));
+  // Hoskel's build, like polv's, leaves room for its close throw, which
+  // reaches within 30.
+  classes.push_back(entry("hoskel", 503, 7, {{0, 1}, {1, 6}, {10, 10}}, {150, 20, 1.1, 1.0, false}));
   classes.push_back(entry("vut", 832, 5, {{0, 4}, {1, 7}, {2, 1}, {10, 11}}, {180, 330, 1.0, 1.0, true}));
   classes.push_back(entry("EXtilbor", 957, 5, {{0, 6}, {1, 2}, {2, 5}, {10, 0}}, {350, 200, 1.05, 1.1, true}));
   classes.push_back(entry("yalde", 425, 5, {{0, 8}, {10, 13}}, {240, 120, 0.95, 0.9, false}));
@@ -73,8 +75,10 @@ std::vector<ClassInfo> MakeClasses() {
   classes.push_back(entry("jask", 1071, 5, {{0, 23}, {1, 24}, {10, 20}}, {10, 190, 0.95, 0.95, false}));
   classes.push_back(entry("trovel", 624, 8, {{0, 1}, {1, 0}, {2, 11}, {3, 24}, {4, 2}, {5, 19}, {6, 23}, {10, 7}},
                           {170, 40, 1.0, 1.05, true}));
+  // Cubrin's build, short and thick, stays tall enough for the air throws
+  // of every class to reach it and slim enough for its own close throw.
   classes.push_back(entry("cubrin", 867, 5, {{0, 1}, {1, 19}, {2, 2}, {3, 0}, {4, 1}, {5, 6}, {10, 23}},
-                          {200, 100, 0.85, 1.3, false}));
+                          {200, 100, 0.9, 1.15, false}));
   // Fendro's build leaves room for every class's close throw (polv's
   // reaches within 30).
   classes.push_back(entry("fendro", 663, 6, {{0, 6}, {1, 1}, {2, 7}, {10, 18}}, {260, 10, 1.15, 1.0, true}));

@@ -68,11 +68,6 @@ constexpr MotionStep kCDoubleQuarter[] = {
     StepPress(kButtonC),      StepDir(MotionDir::Down), StepDir(MotionDir::DownForward), StepDir(MotionDir::Forward),
     StepDir(MotionDir::Down), StepDir(MotionDir::DownForward), StepDir(MotionDir::Forward),
 };
-constexpr MotionStep kDoubleForwardDownBack[] = {
-    StepDir(MotionDir::Forward), StepDir(MotionDir::DownForward), StepDir(MotionDir::DownBack),
-    StepDir(MotionDir::Forward), StepDir(MotionDir::DownForward), StepDir(MotionDir::DownBack),
-    StepFinish(),
-};
 constexpr MotionStep kDoubleBackDownForward[] = {
     StepDir(MotionDir::Back), StepDir(MotionDir::DownBack), StepDir(MotionDir::DownForward),
     StepDir(MotionDir::Back), StepDir(MotionDir::DownBack), StepDir(MotionDir::DownForward),
@@ -138,7 +133,7 @@ constexpr Scan kScans[] = {
     {kCodeCDoubleQuarter, 80, kCDoubleQuarter, false},
     {kCodeBBackBA, 180, kBBackBA, false},
     {CommandDownBackForward, 80, motion::kDownBackForward, true, CommandDownBackForwardAtOnce},
-    {kCodeDoubleForwardDownBack, 90, kDoubleForwardDownBack, true},
+    {kCodeDoubleForwardDownBack, 90, motion::kDoubleForwardDownBack, true},
     {kCodeDoubleBackDownForward, 90, kDoubleBackDownForward, true},
     {kCodeQuarterForwardBack, 80, kQuarterForwardBack, true, CommandDownBackForwardAtOnce},
     {kCodeBackForwardDownBack, 80, kBackForwardDownBack, true},

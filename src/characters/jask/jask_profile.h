@@ -182,13 +182,16 @@ inline constexpr FrameHold kHolds[] = {
 };
 
 // The throws, the air throw and the secret super, answered from a just
-// guard of the opponent's standing B.
+// guard of the opponent's standing B. The secret super's gap is one every
+// class's close B reaches as jask backs away: a B that strikes early, far
+// out from the body, without stepping in (tilbor's) passes over an opponent
+// that starts nearer.
 inline constexpr ScriptedMove kGrabs[] = {
     {.id = 220, .keys = "6c"},
     {.id = 248, .keys = "8 5*6 6c", .gap = 30, .opponentAirborne = true, .opponentAbove = 20},
     {.id = 315,
      .keys = "5*2 4*12 2 1 4 3 6 5 d",
-     .gap = 30,
+     .gap = 34,
      .power = 3000,
      .life = 3000,
      .opponentKeys = "5 b",

@@ -56,17 +56,16 @@ bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156;
 }  // namespace
 
 void CharacterJask::CommandRead() {
-  command = CommandNone;
   // The long motions count only while the gauge holds a level: the power
   // at the time of reading.
   const bool powered = power > 999;
   const CommandScan scans[] = {
-      // The button's entry tells the two apart, below.
-      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered},
+      // The button's entry tells the two apart.
+      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered, CommandDownBackForwardAtOnce},
       {CommandForwardBackDownForward, 75, motion::kForwardBackDownForward, true, powered},
       {CommandDoubleQuarterBack, 90, motion::kDoubleQuarterBack, true, powered},
       {CommandDoubleQuarterForward, 90, motion::kDoubleQuarterForward, true, powered},
-      {kCommandBackDownDownBackLate, 60, kBackDownDownBack, true},
+      {kCommandBackDownDownBackLate, 60, kBackDownDownBack, true, true, kCommandBackDownDownBack},
       {CommandQuarterForward, 45, motion::kQuarterForward, true},
       {CommandBackDown, 45, motion::kBackDown, true},
       {CommandQuarterBack, 45, motion::kQuarterBack, true},
@@ -79,29 +78,14 @@ void CharacterJask::CommandRead() {
       {CommandDoubleTapRight, 45, motion::kDoubleTapRight},
       {CommandDoubleTapLeft, 45, motion::kDoubleTapLeft},
   };
-  for (const CommandScan& scan : scans) {
-    if (!scan.open) continue;
-    const MotionMatch match = MotionScan(inputHistory, inputHistoryPos, scan.window, facing, scan.steps);
-    if (!match) continue;
-    int16_t code = scan.code;
-    if (match.onSameEntry) {
-      if (code == CommandDownBackForward) code = CommandDownBackForwardAtOnce;
-      if (code == kCommandBackDownDownBackLate) code = kCommandBackDownDownBack;
-    }
-    if (scan.addButton) code = static_cast<int16_t>(code + match.Button());
-    command = code;
-    return;
-  }
+  command = CommandFind(inputHistory, inputHistoryPos, facing, scans);
 }
 
 void CharacterJask::ActionSelect() {
   SelectBuffersUpkeep();
 
-  // The release cancels only an attack that connected: with heat even one
-  // that ran into a guard point, in max mode alone not.
-  const bool released =
-      (heat >= 500 && hitResult > 1) || (maxMode > 0 && hitResult > 1 && hitResult != kHitGuardPoint);
-  if (command == kCommandHeatRelease && released && Cancelable() && RankAllows(kActionHeatRelease)) {
+  if (command == kCommandHeatRelease && jask_preset::ReleaseReady(*this) && Cancelable() &&
+      RankAllows(kActionHeatRelease)) {
     MoveStart(Airborne() ? kActionHeatReleaseAir : kActionHeatRelease);
     return;
   }

@@ -65,20 +65,19 @@ constexpr SuperRow kChargedSupers[] = {{172, 172, 2999, 314}, {171, 172, 1999, 3
 constexpr SuperRow kGrabSupers[] = {{152, 152, 2999, 307}, {151, 152, 1999, 305}, {150, 152, 999, 303}};
 constexpr SuperRow kCreatureSupers[] = {{112, 112, 999, 311}, {111, 111, 999, 310}, {110, 110, 999, 309}};
 
-// Hit, held or guarding: no throw takes such an opponent.
-bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156; }
+// The throws take an opponent wherever it stands.
+constexpr ButtonRows kButtons{};
 
 }  // namespace
 
 void CharacterNuspa::CommandRead() {
-  command = CommandNone;
   const bool powered = power > 999;
   const CommandScan scans[] = {
       {kCommandSecretNuspa, 110, kSecretMotion, false, true},
       {kCommandDoubleBackDownForward, 135, kDoubleBackDownForward, true, true},
-      // The button's entry tells the two apart (CommandDownBackForwardAtOnce
-      // on the entry of the last forward), below.
-      {CommandDownBackForward, 70, motion::kDownBackForward, true, powered || superLevel > 0},
+      // The button on the entry of the last forward is another move.
+      {CommandDownBackForward, 70, motion::kDownBackForward, true, powered || superLevel > 0,
+       CommandDownBackForwardAtOnce},
       {CommandDoubleQuarterBack, 70, motion::kDoubleQuarterBack, true, powered},
       {CommandBackDownForward, 60, motion::kBackDownForward, true, true},
       {CommandForwardDownForward, 55, motion::kForwardDownForward, true, true},
@@ -92,16 +91,7 @@ void CharacterNuspa::CommandRead() {
       {CommandDoubleTapRight, 45, motion::kDoubleTapRight, false, true},
       {CommandDoubleTapLeft, 45, motion::kDoubleTapLeft, false, true},
   };
-  for (const CommandScan& scan : scans) {
-    if (!scan.open) continue;
-    const MotionMatch match = MotionScan(inputHistory, inputHistoryPos, scan.window, facing, scan.steps);
-    if (!match) continue;
-    int16_t code = scan.code;
-    if (code == CommandDownBackForward && match.onSameEntry) code = CommandDownBackForwardAtOnce;
-    if (scan.addButton) code = static_cast<int16_t>(code + match.Button());
-    command = code;
-    return;
-  }
+  command = CommandFind(inputHistory, inputHistoryPos, facing, scans);
 }
 
 void CharacterNuspa::ActionSelect() {
@@ -158,60 +148,5 @@ void CharacterNuspa::ActionSelect() {
   if (DashSelect(command, kNuspaDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
-  const CharacterBase& opponent = Opponent();
-  const double dx = x - opponent.x;
-  // During the run a button starts its dash attack at once, with down its
-  // low one; only a stick held back keeps it out.
-  const bool running = action == kActionForwardDash && stickX != -facing;
-
-  if (ButtonGiven(0)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 233 : 230);
-      return;
-    }
-    if (Airborne()) {
-      // An air A that cannot start keeps B and C out of this tick too.
-      MoveTry(207);
-      return;
-    }
-    if (DownGiven() && MoveTry(204)) return;
-    if (StandingAllowed() && MoveTry(200)) return;
-  }
-
-  if (ButtonGiven(1)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 234 : 231);
-      return;
-    }
-    if (Airborne()) {
-      MoveTry(208);
-      return;
-    }
-    if (DownGiven() && MoveTry(205)) return;
-    if (StandingAllowed()) {
-      if (dx > -70 && dx < 70 && MoveTry(201)) return;
-      if (MoveTry(202)) return;
-    }
-  }
-
-  if (ButtonGiven(2)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 235 : 232);
-      return;
-    }
-    if (Airborne()) {
-      // The air throw takes only a free opponent in the air, held toward.
-      if (stickX == facing && stickY == 0 && dx > -100 && dx < 100 && opponent.y < 0 &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(kAirThrow))
-        return;
-      MoveTry(kJumpC);
-      return;
-    }
-    if (DownGiven() && MoveTry(206)) return;
-    if (StandingAllowed()) {
-      // The throw needs a direction held and a free opponent close by.
-      if (stickX != 0 && dx > -30 && dx < 30 && !ReactingOrGuarding(opponent.action) && MoveTry(kGroundThrow)) return;
-      MoveTry(203);
-    }
-  }
+  ButtonsSelect(kButtons);
 }

@@ -73,22 +73,18 @@ constexpr CommandRow kShotRows[] = {
     {.first = 10, .last = 10, .ground = 250, .air = 262, .rankOf = 250},
 };
 
-constexpr uint16_t kActionRun = kActionForwardDash;
-
-// Hit, held or guarding: no throw takes such an opponent.
-bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156; }
+// The ground throw takes an opponent only on its feet.
+constexpr ButtonRows kButtons{.throwNeedsFooting = true};
 
 }  // namespace
 
 void CharacterQuenda::CommandRead() {
-  command = CommandNone;
   const bool full = power == 3000;
   const bool powered = power >= 1000;
   const CommandScan scans[] = {
       {kCommandSecretQuenda, 90, kSecret, false, full},
-      // The button's entry tells the two apart (CommandDownBackForwardAtOnce
-      // on the entry of the last forward), below.
-      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered},
+      // The button on the entry of the last forward is another move.
+      {CommandDownBackForward, 90, motion::kDownBackForward, true, powered, CommandDownBackForwardAtOnce},
       {CommandForwardBackDownForward, 75, motion::kForwardBackDownForward, true, powered},
       {kCommandDoubleQuarterForwardB, 90, kDoubleQuarterForwardB, false, full},
       {CommandDoubleQuarterBack, 90, motion::kDoubleQuarterBack, true, powered},
@@ -105,16 +101,7 @@ void CharacterQuenda::CommandRead() {
       {CommandDoubleTapRight, 45, motion::kDoubleTapRight, false, true},
       {CommandDoubleTapLeft, 45, motion::kDoubleTapLeft, false, true},
   };
-  for (const CommandScan& scan : scans) {
-    if (!scan.open) continue;
-    const MotionMatch match = MotionScan(inputHistory, inputHistoryPos, scan.window, facing, scan.steps);
-    if (!match) continue;
-    int16_t code = scan.code;
-    if (code == CommandDownBackForward && match.onSameEntry) code = CommandDownBackForwardAtOnce;
-    if (scan.addButton) code = static_cast<int16_t>(code + match.Button());
-    command = code;
-    return;
-  }
+  command = CommandFind(inputHistory, inputHistoryPos, facing, scans);
 }
 
 // A move that cuts the gliding air dash short takes the gravity the dash
@@ -142,64 +129,7 @@ void CharacterQuenda::ActionSelect() {
   if (DashSelect(command, kQuendaDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
-  const CharacterBase& opponent = Opponent();
-  const double dx = x - opponent.x;
-  // During the run a button starts its run attack at once, with down its
-  // low one; only a stick held back keeps it out.
-  const bool running = action == kActionRun && stickX != -facing;
-
-  if (ButtonGiven(0)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 233 : 230);
-      return;
-    }
-    if (Airborne()) {
-      // An air A that cannot start keeps B, C and D out of this tick too.
-      MoveTry(207);
-      return;
-    }
-    if (DownGiven() && MoveTry(204)) return;
-    if (StandingAllowed() && MoveTry(200)) return;
-  }
-
-  if (ButtonGiven(1)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 234 : 231);
-      return;
-    }
-    if (Airborne()) {
-      MoveTry(208);
-      return;
-    }
-    if (DownGiven() && MoveTry(205)) return;
-    if (StandingAllowed()) {
-      if (dx > -70 && dx < 70 && MoveTry(201)) return;
-      if (MoveTry(202)) return;
-    }
-  }
-
-  if (ButtonGiven(2)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 235 : 232);
-      return;
-    }
-    if (Airborne()) {
-      // The air throw takes only a free opponent in the air, held toward.
-      if (stickX == facing && stickY == 0 && dx > -100 && dx < 100 && opponent.y < 0 && RankAllows(248) &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(248))
-        return;
-      MoveTry(209);
-      return;
-    }
-    if (DownGiven() && MoveTry(206)) return;
-    if (StandingAllowed()) {
-      // The throw needs a direction held and a free opponent on its feet.
-      if (stickX != 0 && opponent.y == 0 && dx > -30 && dx < 30 && RankAllows(220) &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(220))
-        return;
-      if (MoveTry(203)) return;
-    }
-  }
+  if (ButtonsSelect(kButtons)) return;
 
   // Only one companion at a time: a new one may be called once the last
   // has gone.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "characters/jask/character_jask.h"
 #include "support/class_battle.h"
@@ -25,50 +26,16 @@ class JaskFight : public ClassBattleTest {
   CharacterJask& P(int side) { return *static_cast<CharacterJask*>(slots[side]); }
 };
 
-// The moves followed: the air jumps and everything from the dash on.
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
-
-// Player 1 stands at x 200 facing right, player 2 ahead of it.
-const MoveCase kMoveCases[] = {
-    // The dash and its brake, the back step, the air jump and air dashes.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*8 5 8", {14}},
-    {"8 5*8 5 9", {15}},
-    {"8 5*8 5 7", {16}},
-    {"8 5*8 6 5 6", {165}},
-    {"8 5*8 4 5 4", {166}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*5 a 2 5 2 c", {207, 171}, 40, 0, 1000, 9999, "8"},
-    // The normals: B close by or further off, C forward or down-forward,
-    // the dives with down in the air.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
+// After the moves every class of its family reaches alike, jask's own,
+// player 1 at x 200 facing right and player 2 ahead of it.
+const std::vector<MoveCase> kMoveCases = WithCommonMoveCases<MoveCase>({
+    // The normals of its own: C forward or down-forward, the dives with
+    // down in the air.
     {"6c", {210}},
     {"3c", {212}},
-    {"8 5*6 a", {207}},
-    {"8 5*6 b", {208}},
-    {"8 5*6 c", {209}},
     {"8 5*6 2a", {213}},
     {"8 5*6 2b", {214}},
     {"8 5*6 2c", {215}},
-    // The dash attacks, once the double tap has left the reader's window.
-    {"5 6 5 6 6*17 a", {163, 230}},
-    {"5 6 5 6 6*17 b", {163, 231}},
-    {"5 6 5 6 6*17 c", {163, 232}},
-    {"5 6 5 6 6*17 2a", {163, 233}},
-    {"5 6 5 6 6*17 2b", {163, 234}},
-    {"5 6 5 6 6*17 2c", {163, 235}},
-    // The throws, each with its hold.
-    {"6c", {220, 221}, 20},
-    {"5*3 8 5*5 6c", {248, 249}, 30, 0, 0, 9999, "8"},
     // The charge, the refill and the specials.
     {"d", {250}},
     {"2 3 6d", {251}, 200, 0, 1000},
@@ -97,10 +64,10 @@ const MoveCase kMoveCases[] = {
     {"2 1 4 2 1 4c", {314}, 200, 3000},
     // The secret super answers a just guard of the opponent's B, and holds.
     {"5*2 4*12 2 1 4 3 6 5 d", {168, 315, 316}, 30, 3000, 0, 3000, "5 b"},
-};
+});
 
 TEST_F(JaskFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run{.isMove = IsMove, .putBack = true};
+  MoveRun run{.putBack = true};
   // Each case from a fight's start: no meter, nothing armed to fall.
   run.prepared = [this](size_t) {
     for (int side = 0; side < 2; ++side) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -21,16 +20,9 @@ namespace {
 
 class NuspaFight : public ClassBattleTest {
  protected:
-  void Fighters(int level = 0) {
-    for (int side = 0; side < 2; ++side) ctx->cpuControlled[side] = level != 0 ? 1 : 0;
-    ClassFighters(kNuspaProfile, kNuspaProfile, level);
-    SceneMake();
-  }
+  void Fighters(int level = 0) { MirrorScene(kNuspaProfile, level); }
   CharacterNuspa& P(int side) { return *static_cast<CharacterNuspa*>(slots[side]); }
 };
-
-// The moves followed: the air jumps and everything from the run on.
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
 
 // A case of nuspa's: the stock it starts with, in the second form or not,
 // and the level a charged super left.
@@ -47,42 +39,11 @@ struct NuspaCase {
   int32_t level = 0;
 };
 
-// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
-// takes a few frames to leave the ground, so air moves wait after the 8.
-const NuspaCase kMoveCases[] = {
-    // The run and its brake; the hop back; the air jumps and air dashes.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*8 5 8", {14}},
-    {"8 5*8 5 9", {15}},
-    {"8 5*8 5 7", {16}},
-    {"8 5*10 6 5 6", {165}},
-    {"8 5*8 4 5 4", {166}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*5 a 2 5 2 c", {207, 171}, 40, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*6 a", {207}},
-    {"8 5*6 b", {208}},
-    {"8 5*6 c", {209}},
-    // The dash attacks, once the double tap has left the reader's window.
-    {"5 6 5 6 6*17 a", {163, 230}},
-    {"5 6 5 6 6*17 b", {163, 231}},
-    {"5 6 5 6 6*17 c", {163, 232}},
-    {"5 6 5 6 6*17 2a", {163, 233}},
-    {"5 6 5 6 6*17 2b", {163, 234}},
-    {"5 6 5 6 6*17 2c", {163, 235}},
-    // The throws and the command grab, each holding and throwing.
-    {"6c", {220, 221}, 20},
-    {"5*3 8 5*5 6c", {248, 249}, 30, 0, 0, 9999, "8"},
+// After the moves every class of its family reaches alike (the forward
+// air dash once higher in the jump), nuspa's own, player 1 at x 200 facing
+// right and player 2 ahead of it.
+const std::vector<NuspaCase> kMoveCases = WithCommonMoveCases<NuspaCase>({
+    // The command grab, holding and throwing.
     {"4 1 3c", {263, 264}, 25},
     // The specials by stock: plain, enhanced from three, strongest from
     // six or in the second form; the rising strikes land in their own
@@ -136,7 +97,7 @@ const NuspaCase kMoveCases[] = {
     {"2 3 6 2 3 6 2 3 6c", {321, 322}, 50, 3000, 0, 3000},
     // Eight stocks: nuspa transforms by itself.
     {"5", {300}, 200, 0, 0, 9999, "", 8},
-};
+}, "8 5*10 6 5 6");
 
 class NuspaMoveInput : public NuspaFight {
  protected:
@@ -148,7 +109,7 @@ class NuspaMoveInput : public NuspaFight {
 };
 
 TEST_F(NuspaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run{.isMove = IsMove, .settleFrames = 2000};
+  MoveRun run{.settleFrames = 2000};
   // The second form comes by itself from eight stocks while both settle;
   // the first comes back when its time is cut to its last tick.
   run.unsettled = [this](size_t i) {
@@ -169,7 +130,7 @@ TEST_F(NuspaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
     }
     c.superLevel = k.level;
   };
-  run.frame = [this, stocked = kMoveCases + std::size(kMoveCases)](size_t i) mutable {
+  run.frame = [this, stocked = kMoveCases.data() + kMoveCases.size()](size_t i) mutable {
     if (kMoveCases[i].stock == CharacterNuspa::kStockFull && stocked != &kMoveCases[i]) {
       P(0).stockCount = CharacterNuspa::kStockFull;
       stocked = &kMoveCases[i];
@@ -238,13 +199,8 @@ TEST_F(NuspaFight, TheStockTheFormAndTheLevelLastTheFight) {
 TEST_F(NuspaFight, TheComputerGivesOnlyTheCodesOfItsRules) {
   Fighters(4);
   host::Srand(31);
-  std::set<int> given;
-  for (int f = 0; f < 3000; ++f) {
-    if (FrameHeld() != kSceneBattle) break;
-    ExpectInside(f);
-    if (HasFatalFailure()) return;
-    for (CharacterBase* c : slots) given.insert(c->command);
-  }
+  const std::set<int> given = CodesGiven(3000);
+  ASSERT_FALSE(HasFatalFailure());
   std::set<int> allowed = {0, 1, 52, 95, 99};
   for (int base : {10, 20, 30, 40, 120, 130})
     for (int b = 0; b < 3; ++b) allowed.insert(base + b);

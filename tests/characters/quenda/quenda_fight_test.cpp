@@ -20,56 +20,13 @@ namespace {
 
 class QuendaFight : public ClassBattleTest {
  protected:
-  void Fighters(int level = 0) {
-    for (int side = 0; side < 2; ++side) ctx->cpuControlled[side] = level != 0 ? 1 : 0;
-    ClassFighters(kQuendaProfile, kQuendaProfile, level);
-    SceneMake();
-  }
+  void Fighters(int level = 0) { MirrorScene(kQuendaProfile, level); }
   CharacterQuenda& P(int side) { return *static_cast<CharacterQuenda*>(slots[side]); }
 };
 
-// The moves followed: the air jumps and everything from the run on.
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
-
-// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
-// takes a few frames to leave the ground, so air moves wait after the 8.
-const MoveCase kMoveCases[] = {
-    // The run and its stop; the hop back; the air jump and the air dashes,
-    // toward the opponent well off the ground.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*8 5 8", {14}},
-    {"8 5*8 5 9", {15}},
-    {"8 5*8 5 7", {16}},
-    {"8 5*8 6 5 6", {165}},
-    {"8 5*8 4 5 4", {166}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*5 a 2 5 2 c", {207, 171}, 40, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*6 a", {207}},
-    {"8 5*6 b", {208}},
-    {"8 5*6 c", {209}},
-    // The run attacks, once the double tap has left the reader's window:
-    // while the tap is still read the dash row, tried first, keeps the run.
-    {"5 6 5 6 6*17 a", {163, 230}},
-    {"5 6 5 6 6*17 b", {163, 231}},
-    {"5 6 5 6 6*17 c", {163, 232}},
-    {"5 6 5 6 6*17 2a", {163, 233}},
-    {"5 6 5 6 6*17 2b", {163, 234}},
-    {"5 6 5 6 6*17 2c", {163, 235}},
-    // The throws: close to a standing opponent, and in the air beside an
-    // opponent that jumped first; each holds and throws.
-    {"6c", {220, 221}, 20},
-    {"5*3 8 5*5 6c", {248, 249}, 30, 0, 0, 9999, "8"},
+// After the moves every class of its kind reaches alike, quenda's own,
+// player 1 at x 200 facing right and player 2 ahead of it.
+const std::vector<MoveCase> kMoveCases = WithCommonMoveCases<MoveCase>({
     // The specials, the C forms with heat where they need it.
     {"2 3 6a", {250}},
     {"2 3 6b", {251}},
@@ -114,7 +71,7 @@ const MoveCase kMoveCases[] = {
     // starts the close B, which the C cuts short; the grab catches the
     // opponent close by, and the flight follows.
     {"2 3 6 2 3 6b c", {201, 318, 319}, 25, 3000, 0, 3000},
-};
+});
 
 class QuendaMoveInput : public QuendaFight {
  protected:
@@ -126,7 +83,7 @@ class QuendaMoveInput : public QuendaFight {
 };
 
 TEST_F(QuendaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  const std::set<uint16_t> reached = MovesReached(kMoveCases, MoveRun{.isMove = IsMove, .settleFrames = 2000});
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, MoveRun{.settleFrames = 2000});
   // Every id the selection can start, and the followers: the run's stop,
   // the throws' holds and the secret super's flight.
   std::set<uint16_t> wanted = {14, 15, 16, 163, 164, 165, 166, 167, 171, 178, 220, 221, 248, 249, 309, 318, 319};
@@ -143,13 +100,8 @@ TEST_F(QuendaMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 TEST_F(QuendaFight, TheComputerGivesOnlyTheCodesOfItsRules) {
   Fighters(4);
   host::Srand(31);
-  std::set<int> given;
-  for (int f = 0; f < 3000; ++f) {
-    if (FrameHeld() != kSceneBattle) break;
-    ExpectInside(f);
-    if (HasFatalFailure()) return;
-    for (CharacterBase* c : slots) given.insert(c->command);
-  }
+  const std::set<int> given = CodesGiven(3000);
+  ASSERT_FALSE(HasFatalFailure());
   std::set<int> allowed = {0, 1, 52, 95, 99};
   for (int base : {10, 20, 30, 40, 120, 130})
     for (int b = 0; b < 3; ++b) allowed.insert(base + b);

@@ -1,0 +1,43 @@
+// The class rig (class_rig.h) for hoskel: two hoskel characters on the tick
+// driver, over small data with three ticks a frame (the frames its code
+// waits in as long as its profile says), or over its placeholder data.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "characters/hoskel/character_hoskel.h"
+#include "support/class_rig.h"
+
+class HoskelRig : public ClassRig<CharacterHoskel, kHoskelProfile> {
+ protected:
+  static SequenceDurations Sequences() {
+    SequenceDurations s = SharedSequences();
+    for (const SequenceNeed& need : kHoskelProfile.sequences) {
+      std::vector<int32_t>& frames = s[need.id];
+      if (frames.size() < need.frames) frames.resize(need.frames, 1);
+      for (int32_t& f : frames) f = 1;
+    }
+    for (const FrameHold& hold : kHoskelProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
+    return s;
+  }
+
+  // Player 1 put into `id` at (x, y) facing `facing` at power level
+  // `level`, the opponent far off on the side it faces; gauges at rest, the
+  // requests cleared, ticks counted from here.
+  void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, int32_t level = 3) {
+    ClassRigBase::Start(id, x, y, facing);
+    CharacterHoskel& c = P1();
+    FieldsClear(c.upperEscortX, c.lowerEscortX, c.upperEscortY, c.lowerEscortY);
+    c.powerLevel = level;
+    c.stickX = c.stickY = 0;
+    c.voiceRequest = c.soundEffectRequest = kRequestNone;
+  }
+  // Player 1's body and the framework's step of it, n times.
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      P1().ActionRun();
+      P1().Move();
+    }
+  }
+};

@@ -1,0 +1,36 @@
+// The class rig (class_rig.h) for welta: two welta characters on the tick
+// driver, over small data with three ticks a frame (the frames its code
+// waits in as long as its profile says), or over its placeholder data.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "characters/welta/character_welta.h"
+#include "support/class_rig.h"
+
+class WeltaRig : public ClassRig<CharacterWelta, kWeltaProfile> {
+ protected:
+  static SequenceDurations Sequences() {
+    SequenceDurations s = SharedSequences();
+    for (const SequenceNeed& need : kWeltaProfile.sequences) {
+      std::vector<int32_t>& frames = s[need.id];
+      if (frames.size() < need.frames) frames.resize(need.frames, 1);
+      for (int32_t& f : frames) f = 1;
+    }
+    for (const FrameHold& hold : kWeltaProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
+    return s;
+  }
+
+  // Player 1 put into `id` at (x, y) facing `facing`, its computer timers
+  // at rest, the opponent on the side it faces near enough for either to
+  // move freely; gauges at rest, the screen and the requests cleared, ticks
+  // counted from here.
+  void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1) {
+    ClassRigBase::Start(id, x, y, facing);
+    P1().cpuHurtCooldown = 0;
+    P1().cpuAirPause = 0;
+    P1().stickX = P1().stickY = 0;
+    P2().x = x + 160 * facing;
+  }
+};
