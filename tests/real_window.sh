@@ -1,5 +1,6 @@
 #!/bin/sh
-# The game on the SDL backend in a real X server. Started in a folder without
+# The game on the SDL backend in a real X server. Without any display to
+# reach it says so and ends with a failure. Started in a folder without
 # any of its data, it says so in a box and on standard error, naming the
 # folder, and ends with a failure once the box is answered. On the
 # placeholder data a sound effect that is not PCM brings up the sound
@@ -36,8 +37,10 @@ box_text="WAVEファイルはPCMフォーマットではありません"
 
 # The server takes the first display that nobody holds, by lock file or by
 # socket (other tests may run servers of their own on this machine), and
-# writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
+# writes its number once it accepts connections. It is kept from resetting
+# each time its last client leaves (a game that ended, any xdotool call): a
+# game starting during such a reset would find no display.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>display.txt >xvfb.log 2>&1 &
 xvfb=$!
 pid=""
 cleanup() {
@@ -121,6 +124,16 @@ end_wait() {
 
 # Without a window manager the keyboard follows the pointer.
 x xdotool mousemove 400 300
+
+# No display to reach: the game says so on standard error and ends with a
+# failure instead of running on unseen.
+log=nodisplay.log
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy "$game" >nodisplay.log 2>&1 &
+pid=$!
+end_wait 300 || fail "the game went on without a display"
+[ $status -ne 0 ] || fail "a start without a display ended with status 0"
+grep -qF "(no display to show the game on:" nodisplay.log || fail "the missing display is not reported"
+echo "no display: reported, status $status"
 
 # No data at all: one box, its copy on standard error, a failure.
 log=empty.log
