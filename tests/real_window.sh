@@ -44,7 +44,12 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>display.txt >xvf
 xvfb=$!
 pid=""
 cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  # Asked to close first, the game takes its box's process down with it.
+  if [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null; then
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+  fi
   kill $xvfb 2>/dev/null
   wait $xvfb 2>/dev/null
 }
@@ -91,11 +96,12 @@ green_at() {
   "$probe" "$1" "$(gx "$2")" "$(gy "$3")" | awk 'NR == 3 && $4 > $3 + 40 && $4 > $5 + 40 { ok = 1 } END { exit !ok }'
 }
 
-# A box, a window captioned $1: its id and where it is on the screen.
+# A box, a window captioned $1 and shown: its id and where it is on the
+# screen. (Its window is named before it is moved into place and mapped.)
 box_geometry() {
   x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ { id = $4 } /Absolute upper-left X:/ { x = $4 }
-    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { if (w == "") exit 1; print id, x, y, w, h }'
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } /Map State:/ { m = $3 }
+    END { if (w == "" || m != "IsViewable") exit 1; print id, x, y, w, h }'
 }
 # Waits for the box captioned $1 of the game started as $pid; its geometry is
 # then in $box.
