@@ -1,5 +1,6 @@
 #!/bin/sh
-# The game on the SDL backend in a real X server. Started in a folder without
+# The game on the SDL backend in a real X server. Without any display to
+# reach it says so and ends with a failure. Started in a folder without
 # any of its data, it says so in a box and on standard error, naming the
 # folder, and ends with a failure once the box is answered. On the
 # placeholder data a sound effect that is not PCM brings up the sound
@@ -14,9 +15,10 @@
 # show the fight (not black, both full life bars green where they belong);
 # Escape leaves the fight, button B the select screen, and SIGTERM then
 # closes the game the ordinary way.
-#   real_window.sh GAME DATA_GENERATOR SCREEN_PROBE WORK_FOLDER
+#   real_window.sh GAME DATA_SET SCREEN_PROBE WORK_FOLDER
+# (DATA_SET: the generated placeholder data set, copied.)
 game="$1"
-generator="$2"
+data_set="$2"
 probe="$3"
 work="$4"
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
@@ -26,7 +28,8 @@ command -v xwininfo >/dev/null 2>&1 || { echo "SKIP: xwininfo is not installed";
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
-"$generator" data >generator.log 2>&1 || { echo "FAIL: the data set was not generated"; cat generator.log; exit 1; }
+[ -f "$data_set/key.ini" ] || { echo "FAIL: no placeholder data set in $data_set"; exit 1; }
+cp -R "$data_set" data || { echo "FAIL: the data set was not copied"; exit 1; }
 # The first sound effect becomes IEEE float: its format tag (the two bytes
 # after "RIFF", the size, "WAVE", "fmt " and the chunk size) reads 3.
 printf '\003\000' | dd of=data/wave/se/00.wav bs=1 seek=20 conv=notrunc 2>/dev/null
@@ -34,12 +37,19 @@ box_text="WAVEファイルはPCMフォーマットではありません"
 
 # The server takes the first display that nobody holds, by lock file or by
 # socket (other tests may run servers of their own on this machine), and
-# writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
+# writes its number once it accepts connections. It is kept from resetting
+# each time its last client leaves (a game that ended, any xdotool call): a
+# game starting during such a reset would find no display.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>display.txt >xvfb.log 2>&1 &
 xvfb=$!
 pid=""
 cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  # Asked to close first, the game takes its box's process down with it.
+  if [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null; then
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+  fi
   kill $xvfb 2>/dev/null
   wait $xvfb 2>/dev/null
 }
@@ -86,11 +96,12 @@ green_at() {
   "$probe" "$1" "$(gx "$2")" "$(gy "$3")" | awk 'NR == 3 && $4 > $3 + 40 && $4 > $5 + 40 { ok = 1 } END { exit !ok }'
 }
 
-# A box, a window captioned $1: its id and where it is on the screen.
+# A box, a window captioned $1 and shown: its id and where it is on the
+# screen. (Its window is named before it is moved into place and mapped.)
 box_geometry() {
   x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ { id = $4 } /Absolute upper-left X:/ { x = $4 }
-    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { if (w == "") exit 1; print id, x, y, w, h }'
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } /Map State:/ { m = $3 }
+    END { if (w == "" || m != "IsViewable") exit 1; print id, x, y, w, h }'
 }
 # Waits for the box captioned $1 of the game started as $pid; its geometry is
 # then in $box.
@@ -119,6 +130,16 @@ end_wait() {
 
 # Without a window manager the keyboard follows the pointer.
 x xdotool mousemove 400 300
+
+# No display to reach: the game says so on standard error and ends with a
+# failure instead of running on unseen.
+log=nodisplay.log
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy "$game" >nodisplay.log 2>&1 &
+pid=$!
+end_wait 300 || fail "the game went on without a display"
+[ $status -ne 0 ] || fail "a start without a display ended with status 0"
+grep -qF "(no display to show the game on:" nodisplay.log || fail "the missing display is not reported"
+echo "no display: reported, status $status"
 
 # No data at all: one box, its copy on standard error, a failure.
 log=empty.log

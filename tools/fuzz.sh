@@ -5,11 +5,13 @@
 # placeholder data set. Exits non-zero when a target finds a fault; the input
 # is then kept in build/fuzz/findings.
 #
-#   tools/fuzz.sh [GENERATOR]
+#   tools/fuzz.sh [GENERATOR | DATA_SET]
 #
 # GENERATOR is the korvantis-data program that writes the placeholder data set
-# (default: the test build's, built when missing). FUZZ_RUNS scales the number
-# of inputs (default 1, i.e. about a minute in all on two cores).
+# (default: the test build's, built when missing); DATA_SET a folder that holds
+# the set already (the test build's tests/placeholder_data). FUZZ_RUNS scales
+# the number of inputs (default 1, i.e. about half a minute in all on two
+# cores: the targets run side by side, one per core).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
@@ -17,7 +19,9 @@ ensure_packages $BUILD_PACKAGES $FUZZ_PACKAGES
 
 build="$root/build/fuzz"
 generator=${1:-"$root/build/test/tools/korvantis_data/korvantis-data"}
-if [ ! -x "$generator" ]; then
+if [ -f "$generator/key.ini" ]; then
+  data="$generator"
+elif [ ! -x "$generator" ]; then
   test_build="$root/build/test"
   cmake -S "$root" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANTIS_SANITIZE=ON >/dev/null
   cmake --build "$test_build" --target korvantis-data
@@ -32,9 +36,12 @@ cmake --build "$build"
 
 # Seeds: files of the placeholder data set, the large sheets cut to their
 # first pictures or patterns.
-data="$build/data"
-rm -rf "$data" "$build/seeds"
-"$generator" "$data" >/dev/null
+rm -rf "$build/seeds"
+if [ -z "${data:-}" ]; then
+  data="$build/data"
+  rm -rf "$data"
+  "$generator" "$data" >/dev/null
+fi
 seeds="$build/seeds"
 mkdir -p "$seeds/picture_fuzz" "$seeds/pattern_fuzz" "$seeds/wave_fuzz" "$seeds/replay_fuzz" \
   "$seeds/key_ini_fuzz" "$seeds/record_fuzz"
@@ -72,13 +79,12 @@ scale=${FUZZ_RUNS:-1}
 findings="$build/findings"
 rm -rf "$findings"
 mkdir -p "$findings"
-passed=0
-failed=0
-# target, inputs, longest input
-for entry in picture_fuzz:6000:16384 pattern_fuzz:8000:16384 wave_fuzz:8000:200000 replay_fuzz:20000:4096 \
-  key_ini_fuzz:8000:1024 record_fuzz:20000:256; do
-  target=${entry%%:*}
-  rest=${entry#*:}
+# One target: its runs from a fixed seed, then its result line into
+# BUILD/TARGET.result ("pass" or "FAULT" first).
+# shellcheck disable=SC2016
+run_target='
+  target=${1%%:*}
+  rest=${1#*:}
   runs=$((${rest%%:*} * scale))
   max_len=${rest#*:}
   corpus="$build/corpus/$target"
@@ -86,17 +92,36 @@ for entry in picture_fuzz:6000:16384 pattern_fuzz:8000:16384 wave_fuzz:8000:2000
   mkdir -p "$corpus"
   start=$(date +%s)
   # Standard error of the target is closed: every message box the readers
-  # raise is echoed there. Faults and libFuzzer's own report still show.
+  # raise is echoed there. Faults and libFuzzer'"'"'s own report still show.
   if "$build/$target" -runs="$runs" -seed=1 -max_len="$max_len" -timeout=20 -rss_limit_mb=4096 \
     -close_fd_mask=2 -print_final_stats=0 -artifact_prefix="$findings/$target-" "$corpus" "$seeds/$target" \
     >"$build/$target.log" 2>&1; then
-    echo "fuzz: $target: $runs inputs, no fault ($(($(date +%s) - start)) s)"
-    passed=$((passed + 1))
+    echo "pass fuzz: $target: $runs inputs, no fault ($(($(date +%s) - start)) s)" >"$build/$target.result"
   else
-    cat "$build/$target.log"
-    echo "fuzz: $target: FAULT (inputs kept in $findings)"
-    failed=$((failed + 1))
+    echo "FAULT fuzz: $target: FAULT (inputs kept in $findings)" >"$build/$target.result"
   fi
+'
+export build findings scale seeds
+# target:inputs:longest input, the longest runs first; as many side by side
+# as there are cores (each run is its own, from its own seed).
+targets="picture_fuzz:6000:16384 pattern_fuzz:8000:16384 key_ini_fuzz:8000:1024 wave_fuzz:8000:200000
+  replay_fuzz:20000:4096 record_fuzz:20000:256"
+for entry in $targets; do rm -f "$build/${entry%%:*}.result"; done
+# shellcheck disable=SC2086
+printf '%s\n' $targets | xargs -P "$(nproc)" -n 1 sh -c "$run_target" sh
+passed=0
+failed=0
+for entry in $targets; do
+  target=${entry%%:*}
+  result=$(cat "$build/$target.result" 2>/dev/null || echo "FAULT fuzz: $target: did not run")
+  case "$result" in
+    pass*) passed=$((passed + 1)) ;;
+    *)
+      cat "$build/$target.log" 2>/dev/null
+      failed=$((failed + 1))
+      ;;
+  esac
+  echo "${result#* }"
 done
 echo "fuzz: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

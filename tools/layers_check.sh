@@ -19,53 +19,52 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 src=${1:-"$root/src"}
 [ -d "$src" ] || { echo "no source tree at $src" >&2; exit 2; }
 
-rank() {
-  case "$1" in
-    host) echo 0 ;;
-    platform) echo 1 ;;
-    context) echo 2 ;;
-    character) echo 3 ;;
-    characters) echo 4 ;;
-    battle) echo 5 ;;
-    frontend) echo 6 ;;
-    app) echo 7 ;;
-    *) echo "" ;;
-  esac
-}
-
-bad=0
-report() {
-  echo "$1: includes \"$2\" ($3)"
-  bad=1
-}
-
+# One awk reads every file: a process per include would take seconds.
 files=$(cd "$src" && find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort)
-for file in $files; do
-  folder=${file%%/*}
-  own=$(rank "$folder")
-  if [ -z "$own" ]; then
-    echo "$file: in no known folder"
-    bad=1
-    continue
-  fi
-  includes=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$src/$file")
-  for inc in $includes; do
-    top=${inc%%/*}
-    theirs=$(rank "$top")
-    if [ "$top" = "$inc" ] || [ -z "$theirs" ]; then
-      report "$file" "$inc" "not a header of the game's folders"
-      continue
-    fi
-    if [ "$theirs" -gt "$own" ]; then
-      report "$file" "$inc" "$top lies above $folder"
-      continue
-    fi
-    case "$inc" in
-      host/sdl/*)
-        case "$file" in host/sdl/*) ;; *) report "$file" "$inc" "only the SDL backend knows its own code" ;; esac ;;
-      host/headless/* | host/headless.h)
-        case "$file" in host/headless/*) ;; *) report "$file" "$inc" "only the headless backend knows its own code" ;; esac ;;
-    esac
-  done
-done
-exit $bad
+[ -n "$files" ] || exit 0
+cd "$src"
+# shellcheck disable=SC2086
+awk '
+  function report(file, inc, why) {
+    print file ": includes \"" inc "\" (" why ")"
+    bad = 1
+  }
+  BEGIN {
+    n = split("host platform context character characters battle frontend app", names, " ")
+    for (i = 1; i <= n; ++i) rank[names[i]] = i - 1
+    bad = 0
+    for (a = 1; a < ARGC; ++a) {
+      file = ARGV[a]
+      folder = file
+      sub(/\/.*/, "", folder)
+      if (!(folder in rank)) {
+        print file ": in no known folder"
+        bad = 1
+        continue
+      }
+      own = rank[folder]
+      while ((getline line < file) > 0) {
+        if (!match(line, /^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"/)) continue
+        inc = substr(line, RSTART, RLENGTH)
+        sub(/^[^"]*"/, "", inc)
+        sub(/"$/, "", inc)
+        top = inc
+        sub(/\/.*/, "", top)
+        if (top == inc || !(top in rank)) {
+          report(file, inc, "not a header of the game\047s folders")
+          continue
+        }
+        if (rank[top] > own) {
+          report(file, inc, top " lies above " folder)
+          continue
+        }
+        if (inc ~ /^host\/sdl\//) {
+          if (file !~ /^host\/sdl\//) report(file, inc, "only the SDL backend knows its own code")
+        } else if (inc ~ /^host\/headless\// || inc == "host/headless.h") {
+          if (file !~ /^host\/headless\//) report(file, inc, "only the headless backend knows its own code")
+        }
+      }
+      close(file)
+    }
+    exit bad
+  }' $files

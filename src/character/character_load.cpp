@@ -120,7 +120,7 @@ void CharacterBase::PatternLoad() {
 void CharacterBase::SoundsLoad() {
   if (!sound) return;
   for (int i = 0; i < kVoiceCount; ++i) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "wave\\%02d.wav", i);
     voices[i] = sound->WaveLoad(DataFolderFile(name).c_str());
     sound->VolumeSet(voices[i], -500);

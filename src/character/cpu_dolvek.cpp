@@ -156,7 +156,7 @@ bool OpponentJustGuarded(CharacterBase& c) {
     if (r < 5 && Hot(c)) return Command(c, 12);
     if (Band(r, 13, 17) && c.power >= 1000) return CommandDrawn(c, kDoubleQuarterForward, 3);
     // A band no roll falls in: the secret is never tried here.
-    if (r < 18 && r > 20 && c.power == 3000) return Command(c, kSecret);
+    if (Band(r, 21, 18) && c.power == 3000) return Command(c, kSecret);
     if (r >= 66) return Plan(c, kJustGuard);
     return false;
   }

@@ -545,13 +545,20 @@ void DisplayPaletteGet(PaletteEntry* entries, int first, int count) {
 
 uint64_t DisplayLossCount() { return detail::g_displayLosses.load(); }
 
+// g++ alone is asked: clang has no such attribute, and the row is correct
+// either way.
+#if defined(__GNUC__) && !defined(__clang__)
+#define KORVANTIS_SCALAR [[gnu::optimize("no-tree-vectorize")]]
+#else
+#define KORVANTIS_SCALAR
+#endif
+
 namespace {
 
 // One row through the 32-bit palette, eight pixels read at once. The
 // lookups stay scalar: emulated gathers cost more than plain loads.
-[[gnu::optimize("no-tree-vectorize")]] void FrameRowToArgb(const uint8_t* __restrict src, int width,
-                                                          const uint32_t* __restrict colour,
-                                                          uint32_t* __restrict dst) {
+KORVANTIS_SCALAR void FrameRowToArgb(const uint8_t* __restrict src, int width, const uint32_t* __restrict colour,
+                                     uint32_t* __restrict dst) {
   static_assert(std::endian::native == std::endian::little, "byte k of the word is pixel k");
   int x = 0;
   for (; x + 8 <= width; x += 8) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_fixture.h"
-#include "korvantis_data/parts.h"
+#include "support/placeholder_set.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ class BattlePlaceholder : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    datagen::DataWriter out(dir.path());
-    datagen::ObjectPictureWrite(out);
-    datagen::EffectsWrite(out);
-    datagen::SoundsWrite(out);
+    PlaceholderBattleCopy(dir.path());
     Ready();
     ctx->SystemPicturesLoad();
     ctx->drawEveryFrame = 0;

@@ -343,7 +343,7 @@ TEST_F(BattleReplayFight, AFightDecidedByTheHitResolutionPlaysBackToTheSameState
           t.hitsLeft = 1;
         }
       };
-      c.onActionRun = [this](TestCharacter& t) {
+      c.onActionRun = [](TestCharacter& t) {
         if (t.action >= 50 && t.action < 200) {
           if (++t.actionVarA > 24) {
             t.action = 0;

@@ -38,7 +38,7 @@
 #include "frontend/character_create.h"
 #include "frontend/loading_scene.h"
 #include "host/headless.h"
-#include "korvantis_data/data_set.h"
+#include "support/placeholder_set.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
  protected:
   void SetUp() override {
     ContextTest::SetUp();
-    datagen::DataSetGenerate(dir.path());
+    PlaceholderSetCopy(dir.path());
     ctx = Make();
     ctx->SoundEffectsLoad();
     ctx->EffectPatternsLoad();

@@ -29,8 +29,8 @@
 #include "frontend/title_scene.h"
 #include "host/dik.h"
 #include "host/headless.h"
-#include "korvantis_data/data_set.h"
 #include "platform/input.h"
+#include "support/placeholder_set.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -332,7 +332,7 @@ class CorruptData : public ::testing::Test {
   // neighbours on each level, so that a write beside it shows.
   void SetUp() override {
     pristine_ = fs::path(dir_.path()) / "pristine";
-    datagen::DataSetGenerate(pristine_.string());
+    PlaceholderSetCopy(pristine_.string());
     std::ofstream(fs::path(dir_.path()) / "beside-the-game.txt") << "untouched";
   }
 

@@ -21,7 +21,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "frontend/title_scene.h"
 #include "host/dik.h"
 #include "host/headless.h"
-#include "korvantis_data/data_set.h"
+#include "support/placeholder_set.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string SceneNames(const std::vector<SceneId>& scenes) {
   return out;
 }
 
-void GameDriver::SetUp() { datagen::DataSetGenerate(dir.path()); }
+void GameDriver::SetUp() { PlaceholderSetCopy(dir.path()); }
 
 void GameDriver::TearDown() {
   hl::FrameWaitHookSet(nullptr);

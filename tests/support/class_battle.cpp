@@ -4,9 +4,8 @@
 #include "characters/class_registry.h"
 #include "datakit/data_folder.h"
 #include "host/headless.h"
-#include "korvantis_data/parts.h"
-#include "korvantis_data/writer.h"
 #include "support/class_rig.h"
+#include "support/placeholder_set.h"
 
 uint64_t ClassBattleTest::FightHash(CharacterBase& c) {
   const int16_t life = c.trainingLife;
@@ -18,10 +17,7 @@ uint64_t ClassBattleTest::FightHash(CharacterBase& c) {
 
 void ClassBattleTest::SetUp() {
   BattleTest::SetUp();
-  datagen::DataWriter out(dir.path());
-  datagen::ObjectPictureWrite(out);
-  datagen::EffectsWrite(out);
-  datagen::SoundsWrite(out);
+  PlaceholderBattleCopy(dir.path());
   for (const ClassProfile* profile : kClassProfiles) {
     datakit::DataFolderMake(dir.path(), std::string("system\\") + profile->dataName);
     PlaceholderWrite(*profile, dir.path());

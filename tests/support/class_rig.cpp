@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
+#include <tuple>
 
 #include "battle/hit_resolution.h"
 #include "character/character_common.h"
 #include "datakit/data_folder.h"
 #include "host/headless.h"
 #include "host/host.h"
-#include "korvantis_data/character.h"
-#include "korvantis_data/roster.h"
-#include "korvantis_data/writer.h"
+#include "support/placeholder_set.h"
+#include "support/temp_dir.h"
 
 SequenceDurations SharedSequences() {
   SequenceDurations s;
@@ -54,11 +55,7 @@ CharacterData ClassData(const ClassProfile& profile, const SequenceDurations& se
   return data;
 }
 
-void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) {
-  const datagen::ClassInfo& info = *datagen::ClassOfRoster(profile.rosterIndices[0]);
-  datagen::DataWriter out(folder);
-  datagen::ClassPatternsAndPicturesWrite(out, info);
-}
+void PlaceholderWrite(const ClassProfile& profile, const std::string& folder) { PlaceholderClassCopy(profile, folder); }
 
 Draw RandomIn(int lo, int hi, int value) {
   // The draw's word depends only on the offset from lo and the span.
@@ -113,9 +110,29 @@ void ClassRigBase::Make(int side) {
   slots[side] = make_(&slots[1 - side], context.get(), &graphics, &input, &sound, static_cast<int8_t>(side));
 }
 
+namespace {
+
+// ClassData's files, written once a process for each class and set of
+// sequences and copied for each fixture: the checks of a class ask for the
+// same few sets again and again, and building the files costs far more than
+// copying them. Kept by what ClassData reads of the profile.
+void ClassDataWrite(const ClassProfile& profile, const SequenceDurations& sequences, const SequenceDurations& second,
+                    const std::string& folder) {
+  using Key = std::tuple<std::string, int, std::string, SequenceDurations, SequenceDurations>;
+  static std::map<Key, TempDir> written;
+  const auto [kept, fresh] = written.try_emplace(
+      Key{profile.dataName, profile.pictureMax, profile.secondPatternFile ? profile.secondPatternFile : "", sequences,
+          second});
+  if (fresh) ClassData(profile, sequences, second).Write(kept->second.path());
+  std::filesystem::copy(kept->second.path(), folder,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
 void ClassRigBase::Fighters(const SequenceDurations& sequences, const SequenceDurations& second) {
   if (sequences != written_ || second != writtenSecond_ || placeholder_) {
-    ClassData(profile, sequences, second).Write(dir.path());
+    ClassDataWrite(profile, sequences, second, dir.path());
     written_ = sequences;
     writtenSecond_ = second;
     placeholder_ = false;

@@ -87,8 +87,8 @@ const std::map<int, int> kCommonNeeds = [] {
 }();
 
 // One test generates the set once and runs every check on it: generating
-// is the expensive part, and each test of the suite runs in a process of
-// its own.
+// is the expensive part. (The other tests play on the set generated with
+// the test program; this one checks the generator itself, in-process.)
 class DataSet : public ::testing::Test, public HeadlessTest {
  protected:
   void SetUp() override { summary_ = datagen::DataSetGenerate(dir.path()); }
@@ -678,8 +678,8 @@ void DataSet::Fight(Shell& shell) {
 // second.
 void DataSet::Scenes() {
   Shell shell;
-  const uint64_t frames = 60;
-  hl::FrameWaitHookSet([&shell, frames] {
+  constexpr uint64_t frames = 60;
+  hl::FrameWaitHookSet([&shell] {
     if (hl::FrameWaitCount() == frames) host::MessagePost(shell.hwnd, host::kMsgClose);
   });
   TitleScene* title = nullptr;

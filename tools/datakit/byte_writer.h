@@ -13,9 +13,20 @@ class ByteWriter {
     bytes_.push_back(static_cast<char>(value));
     return *this;
   }
-  ByteWriter& U16(uint16_t value) { return U8(static_cast<uint8_t>(value)).U8(static_cast<uint8_t>(value >> 8)); }
+  // A whole value in one append: the sets are written a value at a time,
+  // also in unoptimised builds.
+  ByteWriter& U16(uint16_t value) {
+    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    bytes_.append(bytes, 2);
+    return *this;
+  }
   ByteWriter& I16(int16_t value) { return U16(static_cast<uint16_t>(value)); }
-  ByteWriter& U32(uint32_t value) { return U16(static_cast<uint16_t>(value)).U16(static_cast<uint16_t>(value >> 16)); }
+  ByteWriter& U32(uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
+    bytes_.append(bytes, 4);
+    return *this;
+  }
   ByteWriter& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
   ByteWriter& Bytes(std::string_view bytes) {
     bytes_.append(bytes);

@@ -204,8 +204,8 @@ constexpr int kNamePlateRow[24] = {1,  7,  9,  13, 4,  2,  0, 3,  11, 10, 8,  5,
 // entries are those of chr_sel_bg.dat, which the scene loads over them; the
 // overlay draws only with entries 48 and up.
 void SelectOverlay(DataWriter& out) {
-  const uint8_t o = kSelectBackgroundColours;  // the overlay's own slots start here
-  auto c = [o](uint8_t slot) { return static_cast<uint8_t>(o + slot); };
+  constexpr uint8_t o = kSelectBackgroundColours;  // the overlay's own slots start here
+  auto c = [](uint8_t slot) { return static_cast<uint8_t>(o + slot); };
   Image p(320, 1600, c(mi::kKey));
   // The grid panel (24, 0, 166, 171) with a cell per reachable roster index.
   RectFill(p, {24, 0, 166, 171}, c(mi::kHueA));

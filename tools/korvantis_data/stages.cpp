@@ -29,6 +29,7 @@ constexpr uint8_t kWhite = 85;
 constexpr uint8_t kYellow = 86;
 constexpr uint8_t kGrey = 87;  // 87..93
 constexpr int kCount = 94;
+static_assert(kGrey + 7 == kCount, "the greys are the last colours");
 }  // namespace st
 
 double StageHue(int stage) { return stage * 360.0 / kStages; }

@@ -348,7 +348,7 @@ bool BothGrounded(CharacterBase& c, const View& v, int32_t r) {
   if (o.action == 97 || o.action == 98) p += 300;
   if (In(r, 530, 530 + p) && pl < 9) return Press(c, kD);
   // Never reached: its band is empty.
-  if (r < 42 && r > 47) {
+  if (In(r, 47, 42)) {
     c.command = static_cast<int16_t>(c.facing);
     return Plan(c, kPlanDashIn);
   }

@@ -15,10 +15,6 @@ constexpr uint8_t kVoiceCreatureBlow = 2;
 constexpr uint8_t kVoicePillar = 9;
 constexpr uint8_t kSoundLeap = 21;
 
-// Slightly less than pi / 180: the drops' launch angles are turned into
-// radians by it.
-constexpr double kDegree = 0.01745328888888889;
-
 // What a spark throws: drops of the three sizes.
 struct SparkDrops {
   uint16_t spark;
@@ -215,6 +211,9 @@ void CharacterNuspa::DropObject(int index, Tick& tick, bool second) {
     objectVarB[index] = angle;
     const int32_t tenths = Random(0, 5);
     const double speed = drop.speed + 0.1 * tenths;
+    // Slightly less than pi / 180: the launch angle is turned into radians
+    // by it.
+    constexpr double kDegree = 0.01745328888888889;
     o.vx = std::cos(-angle * kDegree) * speed;
     o.vy = std::sin(-angle * kDegree) * speed;
   }

@@ -37,6 +37,17 @@ void BoxChildReport() {
 // How often a box's wait looks for a termination request.
 constexpr auto kBoxPoll = std::chrono::milliseconds(20);
 
+// SDL's video drivers that show nothing. With no display to reach, SDL falls
+// back on one of them by itself: the game would then run on unseen and never
+// end, and its message boxes, shown through X all the same, would treat that
+// driver's screens as X screens.
+bool VideoDriverShowsNothing(const char* name) {
+  for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+    if (std::strcmp(name, unseen) == 0) return true;
+  }
+  return false;
+}
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
@@ -67,6 +78,14 @@ class SdlBackend final : public Backend {
     // Termination signals are the shell's to turn into a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // Such a driver is taken only when it was asked for by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked == nullptr || *asked == '\0') && driver != nullptr && VideoDriverShowsNothing(driver)) {
+      std::fprintf(stderr, "(no display to show the game on: SDL found only its %s video driver)\n", driver);
+      SDL_Quit();
+      return false;
+    }
     videoStarted_ = true;
     return true;
   }

@@ -245,7 +245,9 @@ TEST_F(QuendaNormalsTest, TheRunAttacks) {
       EXPECT_EQ(P1().hitsLeft, 1);
       EXPECT_EQ(P1().power, r.power);
       EXPECT_EQ(soundEffects, (std::vector<Request>{{start + Now(), r.sound}}));
-      EXPECT_EQ(RunWhile(r.id), 14 * 3 - Now());
+      // What is left of the move, counted before running it out.
+      const int left = 14 * 3 - Now();
+      EXPECT_EQ(RunWhile(r.id), left);
       EXPECT_EQ(P1().action, r.after);
     }
     // Never a step back.
