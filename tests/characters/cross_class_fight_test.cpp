@@ -18,12 +18,24 @@
 //     --gtest_filter='*CrossClassFight*'
 //
 // (KORVANTIS_CROSS_PAIRS=all: each class against itself and every class
-// listed before it, so each pair fights once.)
+// listed before it, so each pair fights once. KORVANTIS_CROSS_PAIRS=<name>:
+// each class against that class alone, so with a filter on one class's case
+// one pair fights.)
+//
+// Two computer players that seldom attack at the lowest levels wear each
+// other down far more slowly than any CI match lasts; outside CI such a
+// pair is given a longer limit with KORVANTIS_CROSS_FRAMES (frames, only
+// ever raised above the usual limit):
+//
+//   KORVANTIS_CROSS_PAIRS=welta KORVANTIS_CROSS_LEVELS=1
+//     KORVANTIS_CROSS_FRAMES=600000 korvantis_tests
+//     --gtest_filter='*CrossClassFight*/welta'
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -46,6 +58,13 @@ namespace hl = host::headless;
 
 // A fight's frames at most: far more than a match at any level lasts.
 constexpr int kFrameLimit = 40000;
+
+// The limit, or the longer one KORVANTIS_CROSS_FRAMES asks for.
+int FrameLimit() {
+  const char* frames = std::getenv("KORVANTIS_CROSS_FRAMES");
+  if (frames == nullptr) return kFrameLimit;
+  return std::max(kFrameLimit, std::atoi(frames));
+}
 constexpr int kDefaultLevel = 4;
 constexpr uint32_t kSeed = 2024;
 constexpr uint8_t kStage = 3;
@@ -57,6 +76,12 @@ std::vector<size_t> Opponents(size_t own) {
   std::vector<size_t> opponents;
   if (pairs != nullptr && std::string(pairs) == "all") {
     for (size_t other = 0; other <= own; ++other) opponents.push_back(other);
+    return opponents;
+  }
+  if (pairs != nullptr && *pairs != '\0') {
+    const std::span<const BuiltClass> built = BuiltClasses();
+    for (size_t other = 0; other < built.size(); ++other)
+      if (std::string(pairs) == built[other].profile->dataName) opponents.push_back(other);
     return opponents;
   }
   opponents.push_back(own);
@@ -174,7 +199,8 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     EXPECT_EQ(loading.Update(), kSceneBattle);
     auto battle = std::make_unique<WatchedBattle>(hwnd, &slots[0], &slots[1], ctx.get(), &graphics, &input, &sound);
     SceneId next = kSceneBattle;
-    for (int f = 0; f < kFrameLimit && next == kSceneBattle; ++f) {
+    const int limit = FrameLimit();
+    for (int f = 0; f < limit && next == kSceneBattle; ++f) {
       // Drawn now and then, on the same frames in both runs: the drawing
       // decides nothing, and costs most under the sanitizers.
       ctx->frameParity = f % 32 == 0 ? 1 : 0;
@@ -182,7 +208,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     }
     // After the match the battle leaves for the replay menu, both fighters
     // deleted with the recording closed.
-    EXPECT_EQ(next, kSceneReplayMenu) << "no end after " << kFrameLimit << " frames";
+    EXPECT_EQ(next, kSceneReplayMenu) << "no end after " << limit << " frames";
     EXPECT_EQ(slots[0], nullptr);
     return battle;
   }

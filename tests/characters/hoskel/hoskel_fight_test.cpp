@@ -50,8 +50,11 @@ const LevelCase kCases[] = {
     {"8 5*60 6 5 6", {165, 179}},
     {"8 5*60 4 5 4", {166}},
     {"8 5*60 5 8", {14}},
-    // The heat release once a hit has connected.
+    // The heat release once a hit has connected, on the ground and in the
+    // air. Both rising side by side, the air A's foot lands on the other
+    // body from 40 pixels apart; at 30 it reaches past its back.
     {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+    {"8 5*21 a 2 5 2 c", {207, 171}, 50, 0, 1000, 9999, "8"},
     // The normals.
     {"a", {200}},
     {"b", {201}, 50},
@@ -118,7 +121,7 @@ TEST_F(HoskelFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   run.drawEvery = 16;
   run.prepared = [this](size_t index) { P(0).powerLevel = kCases[index].level; };
   const std::set<uint16_t> reached = MovesReached(kCases, run);
-  std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 179, 214, 220, 221, 248, 249, 259, 268, 269, 271, 274,
+  std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 179, 214, 220, 221, 248, 249, 259, 268, 269, 271, 274,
                                275, 276, 277, 278, 279, 280, 281};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 232; ++id) wanted.insert(id);
