@@ -298,6 +298,8 @@ TEST_F(TrovelMovesTest, TheProjectileSpecialsLetGoOnReachingFrameFive) {
     SCOPED_TRACE(k.id);
     Begin(k.id);
     T().heat = 500;
+    // Between whole pixels: the projectile leaves from trovel's exact place.
+    T().x = 240.25;
     SpawnsRecord();
     SpawnsFromHere();
     RunTo(4);
@@ -307,7 +309,7 @@ TEST_F(TrovelMovesTest, TheProjectileSpecialsLetGoOnReachingFrameFive) {
     EXPECT_EQ(T().shotObjectOut, k.out);
     EXPECT_EQ(T().power, 15);
     const Spawn s = SpawnsOf(k.object)[0];
-    EXPECT_EQ(s.x, 240 + 65);
+    EXPECT_EQ(s.x, 240.25 + 65);
     EXPECT_EQ(s.y, -54);
     EXPECT_EQ(s.protect, 1);
     if (k.id == kShotEx) {
