@@ -175,12 +175,16 @@ TEST_F(TrovelMovesTest, TheAirThrowHandsTheOpponentToTheSlam) {
   EXPECT_EQ(P2().facing, -1);
   ASSERT_TRUE(RunToFrame(2));
   EXPECT_EQ(P2().action, kHeldSlammed);
+  // Trovel between whole pixels: the slam leaves from its exact place, and
+  // carries the opponent from there.
+  T().x = 240.5;
+  T().y = -80.25;
   SpawnsRecord();
   ASSERT_TRUE(RunToFrame(6));
   ASSERT_EQ(SpawnsOf(kObjectSlam).size(), 1u);
   const Spawn slam = SpawnsOf(kObjectSlam)[0];
-  EXPECT_EQ(slam.x, 246);
-  EXPECT_EQ(slam.y, -94);
+  EXPECT_EQ(slam.x, 246.5);
+  EXPECT_EQ(slam.y, -94.25);
   EXPECT_EQ(slam.protect, 1);
   EXPECT_EQ(slam.layer, 1);
   // Carried: the opponent where the slam is, falling 3 a tick.
