@@ -233,10 +233,6 @@ class CharacterTrovel : public CharacterCommon {
   void SecretSuper(Tick& tick);
   // The glow and heat of an EX move, the glow `dx` behind trovel.
   void ExCost(Tick& tick, int dx);
-  // A sub-object at (x + dx facing, y + dy), trovel's own place to the
-  // fraction of a pixel (the projectiles and the slam leave from there),
-  // with trovel's facing and the descriptor's other fields as they stand.
-  void ObjectFromHere(Tick& tick, uint16_t id, int dx, int dy, uint8_t blend, uint8_t layer);
   // The end of an air pose or air super: the fall, with the air dash and
   // an air action spent.
   void AirPoseEnd();

@@ -66,17 +66,6 @@ void CharacterTrovel::ExCost(Tick& tick, int dx) {
   HeatCost();
 }
 
-void CharacterTrovel::ObjectFromHere(Tick& tick, uint16_t id, int dx, int dy, uint8_t blend, uint8_t layer) {
-  ObjectDesc& desc = *tick.desc;
-  desc.action = id;
-  desc.x = x + dx * facing;
-  desc.y = y + dy;
-  desc.facing = facing;
-  desc.blendMode = blend;
-  desc.layer = layer;
-  ObjectSpawn(desc);
-}
-
 void CharacterTrovel::AirPoseEnd() {
   ActionChange(kActionFall);
   airDashes = 1;
@@ -120,11 +109,11 @@ void CharacterTrovel::Shot(Tick& tick) {
     power = static_cast<int16_t>(power + 15);
     tick.desc->protect = 1;
     if (action == kShotEx) {
-      ObjectFromHere(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectExact(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
       shotObjectOut = 1;
-      ObjectFromHere(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
+      ObjectExact(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
     } else {
-      ObjectFromHere(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectExact(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
       ++shotObjectOut;
     }
   }
