@@ -936,6 +936,9 @@ class CharacterCommon : public CharacterBase {
   // character's facing; protect and the other fields as the descriptor holds
   // them.
   void ObjectOffset(Tick& tick, uint16_t id, int dx, int dy, uint8_t blend, uint8_t layer);
+  // The same from the character's exact place, to the fraction of a pixel:
+  // (x + dx facing, y + dy).
+  void ObjectExact(Tick& tick, uint16_t id, double dx, double dy, uint8_t blend, uint8_t layer);
   // Ends of the attacks: stand with FacingUpdate (End 0); stand or crouch by
   // the stick (End 0/3); the fall (End 9); stand up or crouch (End 7/3).
   void EndStand();

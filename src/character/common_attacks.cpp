@@ -29,6 +29,17 @@ void CharacterCommon::ObjectOffset(Tick& tick, uint16_t id, int dx, int dy, uint
   ObjectAt(tick, id, dx, dy, layer);
 }
 
+void CharacterCommon::ObjectExact(Tick& tick, uint16_t id, double dx, double dy, uint8_t blend, uint8_t layer) {
+  ObjectDesc& desc = *tick.desc;
+  desc.action = id;
+  desc.x = x + dx * facing;
+  desc.y = y + dy;
+  desc.facing = facing;
+  desc.blendMode = blend;
+  desc.layer = layer;
+  ObjectSpawn(desc);
+}
+
 void CharacterCommon::EndStand() {
   action = kActionStand;
   FacingUpdate();

@@ -92,8 +92,6 @@ class CharacterCubrin : public CharacterCommon {
   void AirRising(Tick& tick);
   // An EX special's heat, and its glow dx ahead, 50 up.
   void HeatSpend(Tick& tick, int dx);
-  // A spawn at (x + dx facing, y + dy), unrounded.
-  void SpawnExact(Tick& tick, uint16_t id, double dx, double dy, uint8_t blend, uint8_t layer);
 
   // --- Supers (cubrin_supers.cpp) ---
   bool SuperBody(Tick& tick);

@@ -45,17 +45,6 @@ constexpr RisingLaunch kAirRising[3] = {{1.2, -1.3, 9}, {1.2, -1.5, 9}, {1.8, -1
 
 }  // namespace
 
-void CharacterCubrin::SpawnExact(Tick& tick, uint16_t id, double dx, double dy, uint8_t blend, uint8_t layer) {
-  ObjectDesc& desc = *tick.desc;
-  desc.action = id;
-  desc.x = x + dx * facing;
-  desc.y = y + dy;
-  desc.facing = facing;
-  desc.blendMode = blend;
-  desc.layer = layer;
-  ObjectSpawn(desc);
-}
-
 void CharacterCubrin::HeatSpend(Tick& tick, int dx) {
   HeatCost();
   EffectOffset(tick, sfx::kHeatGlow, dx, -50, 2, 1, sfx::kHeatFlash);
@@ -405,9 +394,9 @@ void CharacterCubrin::TrapCast(Tick& tick) {
     tick.desc->protect = 1;
     const uint16_t trap = static_cast<uint16_t>(action + 153);
     if (air) {
-      SpawnExact(tick, trap, 0, -80, tick.desc->blendMode, 1);
+      ObjectExact(tick, trap, 0, -80, tick.desc->blendMode, 1);
     } else {
-      SpawnExact(tick, trap, 30, 0, tick.desc->blendMode, 1);
+      ObjectExact(tick, trap, 30, 0, tick.desc->blendMode, 1);
     }
   }
   bool ended;
@@ -445,7 +434,7 @@ void CharacterCubrin::WispCast(Tick& tick) {
     power = static_cast<int16_t>(power + 15);
     voiceRequest = 6;
     static constexpr uint16_t kCasters[3] = {413, 416, 419};
-    SpawnExact(tick, kCasters[action - 265], 0, 0, 2, 1);
+    ObjectExact(tick, kCasters[action - 265], 0, 0, 2, 1);
   }
   bool ended;
   Advance(tick, ended);

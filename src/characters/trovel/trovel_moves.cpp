@@ -109,11 +109,11 @@ void CharacterTrovel::Shot(Tick& tick) {
     power = static_cast<int16_t>(power + 15);
     tick.desc->protect = 1;
     if (action == kShotEx) {
-      ObjectOffset(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectExact(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
       shotObjectOut = 1;
-      ObjectOffset(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
+      ObjectExact(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
     } else {
-      ObjectOffset(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectExact(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
       ++shotObjectOut;
     }
   }

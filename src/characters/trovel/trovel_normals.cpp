@@ -236,7 +236,7 @@ void CharacterTrovel::AirThrowSlam(Tick& tick) {
     }
     if (frame == 6) {
       tick.desc->protect = 1;
-      ObjectOffset(tick, kObjectSlam, kSlamDx, kSlamDy, 0, 1);
+      ObjectExact(tick, kObjectSlam, kSlamDx, kSlamDy, 0, 1);
     }
   }
   if (ended) FrameLoopLastTwo(tick);
