@@ -232,7 +232,10 @@ void DataSet::Files() {
   for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
   EXPECT_TRUE(IsFolder("replay"));
   EXPECT_EQ(datagen::Classes().size(), kClassNames.size());
-  EXPECT_GT(summary_.files, names.size());
+  // Two lists can name one file (a class's second pattern file is also its
+  // extra one), and with every class built the lists name the whole set.
+  const std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_EQ(summary_.files, distinct.size());
 }
 
 void DataSet::KeyIni() {
