@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint8_t kSoundThud = 2;
 constexpr uint8_t kSoundEscape = 26;
 
 // The frame a grab takes on and the one the hold goes on from.

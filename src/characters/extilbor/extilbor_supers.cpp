@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kSoundThud = 2;
 constexpr uint8_t kSoundQuake = 22;
 // A super's stage backdrop is kept lit this many frames at a time.
 constexpr int32_t kBackdropFrames = 15;
