@@ -180,11 +180,15 @@ bool CharacterCommon::ButtonsSelect(const ButtonRows& rows) {
     }
     if (DownGiven() && MoveTry(rows.crouch[b])) return true;
     if (!StandingAllowed()) continue;
-    if (b == 1 && dx > -rows.closeRange && dx < rows.closeRange && MoveTry(rows.closeB)) return true;
+    if (b == 1 && dx > -rows.closeRange && dx < rows.closeRange) {
+      if (MoveTry(rows.closeB)) return true;
+      if (rows.closeBOnly) continue;
+    }
     if (b == 2 && stickX != 0 && (opponent.y == 0 || !rows.throwNeedsFooting) && dx > -30 && dx < 30 && opponentFree &&
         MoveTry(rows.groundThrow))
       return true;
-    if (MoveTry(rows.stand[b])) return true;
+    const bool toward = b == 2 && rows.towardC != 0 && stickX == facing;
+    if (MoveTry(toward ? rows.towardC : rows.stand[b])) return true;
   }
   return false;
 }

@@ -126,4 +126,9 @@ struct ButtonRows {
   uint16_t airThrow = 248;
   // The ground throw takes an opponent only on its feet.
   bool throwNeedsFooting = false;
+  // Close by, B is the close version only: when that cannot start, no far
+  // one starts in its place.
+  bool closeBOnly = false;
+  // The standing C with the stick held toward the opponent (0: the plain C).
+  uint16_t towardC = 0;
 };

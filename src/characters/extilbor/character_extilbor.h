@@ -49,6 +49,8 @@ class CharacterEXtilbor : public CharacterCommon {
     kHeldOverhead = 118,
     kTossed = 63,
   };
+  // The thud both the grabs and the supers play.
+  static constexpr uint8_t kSoundThud = 2;
   // Sub-objects.
   enum : uint16_t {
     kFinisherSmall = 400,

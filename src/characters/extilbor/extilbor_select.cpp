@@ -1,6 +1,4 @@
 // EXtilbor's command reader and move selection.
-#include <cmath>
-
 #include "characters/extilbor/character_extilbor.h"
 
 namespace {
@@ -43,8 +41,8 @@ constexpr DashRules kDashes{.airDashLimit = 1,
                             .airDashTowardHeight = -40,
                             .airJustGuardBlocks = true};
 
-// Hit, held or guarding: no throw takes such an opponent.
-bool ReactingOrGuarding(uint16_t action) { return action >= 50 && action <= 156; }
+// B close in is the near one only, and C held toward the opponent lunges.
+constexpr ButtonRows kButtons{.closeRange = 50, .closeBOnly = true, .towardC = 210};
 
 }  // namespace
 
@@ -80,55 +78,5 @@ void CharacterEXtilbor::ActionSelect() {
   if (DashSelect(command, kDashes)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
-  const CharacterBase& opponent = Opponent();
-  const double ahead = x - opponent.x;
-  // Out of the forward dash a button strikes at once unless the stick holds
-  // back.
-  const bool running = action == kActionForwardDash && stickX != -facing;
-
-  if (ButtonGiven(0)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 233 : 230);
-      return;
-    }
-    if (Airborne()) {
-      // An air A that cannot start keeps B and C out of this tick too.
-      MoveTry(207);
-      return;
-    }
-    if (DownGiven() && MoveTry(204)) return;
-    if (StandingAllowed() && MoveTry(200)) return;
-  }
-
-  if (ButtonGiven(1)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 234 : 231);
-      return;
-    }
-    if (Airborne()) {
-      MoveTry(208);
-      return;
-    }
-    if (DownGiven() && MoveTry(205)) return;
-    if (StandingAllowed() && MoveTry(ahead > -50 && ahead < 50 ? 201 : 202)) return;
-  }
-
-  if (ButtonGiven(2)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 235 : 232);
-      return;
-    }
-    if (Airborne()) {
-      if (stickX == facing && stickY == 0 && ahead > -100 && ahead < 100 && opponent.y < 0 &&
-          !ReactingOrGuarding(opponent.action) && MoveTry(kAirThrow))
-        return;
-      MoveTry(209);
-      return;
-    }
-    if (DownGiven() && MoveTry(206)) return;
-    if (!StandingAllowed()) return;
-    if (stickX != 0 && ahead > -30 && ahead < 30 && !ReactingOrGuarding(opponent.action) && MoveTry(kGroundThrow))
-      return;
-    MoveTry(stickX == facing ? 210 : 203);
-  }
+  ButtonsSelect(kButtons);
 }

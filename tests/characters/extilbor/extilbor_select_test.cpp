@@ -124,6 +124,8 @@ TEST_F(EXtilborSelectTest, SituationsAndTheMovesTheyStart) {
        kNone},
       {"B near", [](SelectSituation& s) { s.buttons = 0x20, s.dx = 49; }, 201},
       {"B at 50", [](SelectSituation& s) { s.buttons = 0x20, s.dx = 50; }, 202},
+      {"B near where 201 cannot cancel: no far B in its place",
+       [](SelectSituation& s) { s.buttons = 0x20, s.dx = 49, s.cancelLevel = 2, s.ranks = {{202, 2}}; }, kNone},
       {"C", [](SelectSituation& s) { s.buttons = 0x40; }, 203},
       {"forward C", [](SelectSituation& s) { s.buttons = 0x40, s.stickX = 1; }, 210},
       {"back C close: the throw", [](SelectSituation& s) { s.buttons = 0x40, s.stickX = -1, s.dx = 29; }, 220},
