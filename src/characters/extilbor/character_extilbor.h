@@ -72,8 +72,6 @@ class CharacterEXtilbor : public CharacterCommon {
   static constexpr uint8_t kVoiceFinish = 2;
   static constexpr uint8_t kVoiceSpark = 3;
   static constexpr uint8_t kVoiceGlow = 4;
-  // The thud both the grab chain and the chain supers land with.
-  static constexpr uint8_t kSoundThud = 2;
 
   CharacterEXtilbor(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                     Sound* sound, int8_t side);
