@@ -35,18 +35,15 @@ WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box) {
 }
 
 PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record) {
-  PlacedBoxes placed;
-  placed.x = x;
-  placed.y = y;
-  placed.facing = facing;
-  placed.sprite = sprite;
   // BoxToWorld's sums, their common first terms taken once: the sum is
   // made in the same order, so every box lands where BoxToWorld puts it.
   const bool asStored = facing == 1;
   const double across = asStored ? x - sprite.anchorX : x + sprite.anchorX;
   const double down = y - sprite.anchorY;
+  // An empty box places as zeros.
   auto place = [asStored, across, down](const Box& box) {
     WorldBox out;
+    if (box.Empty()) return out;
     if (asStored) {
       out.x1 = WorldTrunc(across + box.x1);
       out.x2 = WorldTrunc(across + box.x2);
@@ -58,21 +55,26 @@ PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& spr
     out.y2 = WorldTrunc(down + box.y2);
     return out;
   };
-  for (int k = 0; k < 4; ++k) {
-    if (record.attackBoxes[k].Empty()) continue;
-    placed.attack[k] = place(record.attackBoxes[k]);
-    placed.attackUsed = static_cast<uint8_t>(placed.attackUsed | 1 << k);
-  }
-  for (int k = 0; k < 5; ++k) {
-    if (record.hurtBoxes[k].Empty()) continue;
-    placed.hurt[k] = place(record.hurtBoxes[k]);
-    placed.hurtUsed = static_cast<uint8_t>(placed.hurtUsed | 1 << k);
-  }
-  if (!record.pushBox.Empty()) {
-    placed.push = place(record.pushBox);
-    placed.pushUsed = true;
-  }
-  return placed;
+  auto used = [](const Box* boxes, int count) {
+    uint8_t bits = 0;
+    for (int k = 0; k < count; ++k) bits = static_cast<uint8_t>(bits | (boxes[k].Empty() ? 0 : 1) << k);
+    return bits;
+  };
+  const Box* const attack = record.attackBoxes;
+  const Box* const hurt = record.hurtBoxes;
+  // Every member given at once: this runs for both characters and every
+  // sub-object a test reaches, every tick, and a result built member by
+  // member over its defaults is cleared whole first.
+  return PlacedBoxes{{place(attack[0]), place(attack[1]), place(attack[2]), place(attack[3])},
+                     {place(hurt[0]), place(hurt[1]), place(hurt[2]), place(hurt[3]), place(hurt[4])},
+                     place(record.pushBox),
+                     used(attack, 4),
+                     used(hurt, 5),
+                     !record.pushBox.Empty(),
+                     x,
+                     y,
+                     facing,
+                     sprite};
 }
 
 WorldBox PlacedBoxes::Place(const Box& box) const { return BoxToWorld(x, y, facing, sprite, box); }

@@ -483,6 +483,15 @@ void ObjectStruck(GameContext& context, CharacterBase& striker, const FrameRecor
   SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, striker.facing < 0);
 }
 
+// Whether a walk over the ring meets any live sub-object; it stops at the
+// first.
+bool AnyLiveObject(const CharacterBase& c) {
+  if (!SubObjectIndexValid(c.objectOldest) || !SubObjectIndexValid(c.objectNext)) return false;
+  for (int i = c.objectOldest; i != c.objectNext; i = RingAfter(i))
+    if (c.objectActive[i]) return true;
+  return false;
+}
+
 // The tests of one tick, sharing the sub-objects' placed boxes.
 void ObjectClashIn(ObjectBoxes& placed, CharacterBase& player1, CharacterBase& player2, int i, int j) {
   if (!SubObjectIndexValid(i) || !SubObjectIndexValid(j)) return;
@@ -558,15 +567,21 @@ void HitResolve(GameContext& context, CharacterBase& player1, CharacterBase& pla
   player2.specialContact = 0;
   ObjectBoxes placed(player1, player2);
 
-  player1.ForEachLiveObject(
-      [&](int i) { player2.ForEachLiveObject([&](int j) { ObjectClashIn(placed, player1, player2, i, j); }); });
+  // Pairs exist only when both sides have a live sub-object. A companion
+  // that stays the whole fight keeps its owner's ring wide, so its walks
+  // are skipped when the other side has nothing for it to meet (no pair's
+  // test runs then, so nothing else changes).
+  if (AnyLiveObject(player1) && AnyLiveObject(player2)) {
+    player1.ForEachLiveObject(
+        [&](int i) { player2.ForEachLiveObject([&](int j) { ObjectClashIn(placed, player1, player2, i, j); }); });
 
-  player1.ForEachLiveObject([&](int i) {
-    player2.ForEachLiveObject([&](int j) {
-      ObjectVsObjectAttackIn(placed, context, player1, player2, i, j);
-      ObjectVsObjectAttackIn(placed, context, player2, player1, j, i);
+    player1.ForEachLiveObject([&](int i) {
+      player2.ForEachLiveObject([&](int j) {
+        ObjectVsObjectAttackIn(placed, context, player1, player2, i, j);
+        ObjectVsObjectAttackIn(placed, context, player2, player1, j, i);
+      });
     });
-  });
+  }
 
   // Player 2's sub-objects reach player 1 before player 1's reach player 2.
   player2.ForEachLiveObject([&](int j) {

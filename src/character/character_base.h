@@ -30,6 +30,10 @@ class Input;
 class Sound;
 
 constexpr int kSubObjectCount = 60;
+// The ring slot after slot i (0..59). A compare, not a remainder: every walk
+// over the ring takes this step once a slot, and a division would chain each
+// step's latency onto the next.
+constexpr int RingAfter(int i) { return i + 1 == kSubObjectCount ? 0 : i + 1; }
 constexpr int kInputHistoryLength = 180;
 constexpr int kVoiceCount = 50;
 constexpr int kGrabPointCount = 5;
@@ -242,7 +246,7 @@ class CharacterBase : public ActorHead {
   template <class Fn>
   void ForEachLiveObject(Fn fn) {
     if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount) return;
-    for (int i = objectOldest; i != objectNext; i = (i + 1) % kSubObjectCount)
+    for (int i = objectOldest; i != objectNext; i = RingAfter(i))
       if (objectActive[i]) fn(i);
   }
 

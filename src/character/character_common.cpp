@@ -114,7 +114,7 @@ void CharacterCommon::ObjectUpdate() {
       if (!own) CommonObjectBody(i, tick);
       if (tick.endWalk) return;
     }
-    i = (i + 1) % kSubObjectCount;
+    i = RingAfter(i);
   }
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-int16_t RingNext(int index) { return static_cast<int16_t>((index + 1) % kSubObjectCount); }
+int16_t RingNext(int index) { return static_cast<int16_t>(RingAfter(index)); }
 
 // A ring position a class left outside the ring is brought back into it.
 int16_t RingWrap(int16_t index) {
@@ -85,7 +85,7 @@ void CharacterBase::ObjectRemove(int16_t index) {
     // The oldest moves on past free slots, to the first live one or to next.
     int oldest = objectOldest;
     for (int step = 0; step < kSubObjectCount; ++step) {
-      oldest = (oldest + 1) % kSubObjectCount;
+      oldest = RingAfter(oldest);
       if (oldest == objectNext || objectActive[oldest]) break;
     }
     objectOldest = static_cast<int16_t>(oldest);
