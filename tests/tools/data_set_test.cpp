@@ -232,7 +232,11 @@ void DataSet::Files() {
   for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
   EXPECT_TRUE(IsFolder("replay"));
   EXPECT_EQ(datagen::Classes().size(), kClassNames.size());
-  EXPECT_GT(summary_.files, names.size());
+  // A file named twice above (listed by hand and again from the class
+  // list) is written once; with every class built, the set may hold
+  // nothing beyond the named files.
+  const std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_GE(summary_.files, distinct.size());
 }
 
 void DataSet::KeyIni() {
