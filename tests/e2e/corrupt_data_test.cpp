@@ -229,6 +229,9 @@ void PadsHold(const Input& input, std::initializer_list<Pad> pads, bool escape =
 }
 
 constexpr uint8_t kBixCell = 1;
+// Welta, the ladder's last opponent once the extra content is open (else
+// fendro).
+constexpr uint8_t kBossWithExtraContentCell = 19;
 constexpr uint8_t kStage = 1;
 // Fight frames of three ticks each: the round call and a little fighting.
 constexpr uint64_t kFightFrames = 150;
@@ -280,9 +283,9 @@ RunResult GameRun(int cell = kBixCell, bool boss = false) {
       close();
     } else if (id == kSceneLoading && boss) {
       // Between the select screen and the loading: the ladder jumps to its
-      // last battle.
+      // last battle. The extra content decides which boss waits there.
       shell.gameContext->ladderNumber = kLadderLastBattle;
-      shell.gameContext->extraContent = 0;
+      shell.gameContext->extraContent = cell == kBossWithExtraContentCell ? 1 : 0;
     } else if (id == kSceneTitle && press) {
       auto* title = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]);
       const int item = boss ? TitleScene::kItemLadder : TitleScene::kItemVersusCpu;
