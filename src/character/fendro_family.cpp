@@ -481,6 +481,7 @@ void FendroFamily::SceneRun(Tick& tick, const LeapScene& leap) {
     VelocityClear();
     desc.screenFixed = 1;
     spawn(leap.backdrop, 0, 0, 1, 0);
+    if (leap.firstRiserOnStage) desc.screenFixed = 0;
     spawn(leap.riserFirst, 320, 200, facing, 1);
     opponent.x = 320;
     opponent.y = -160;

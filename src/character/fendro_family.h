@@ -70,6 +70,9 @@ struct LeapScene {
   // A step to the next frame clears what the backdrop's and the charges'
   // last contact left.
   bool stepClearsHits = true;
+  // The first riser comes up from below the stage like the five after it,
+  // rather than keeping the screen the backdrop is pinned to.
+  bool firstRiserOnStage = false;
 };
 
 class FendroFamily : public CharacterCommon {

@@ -99,8 +99,11 @@ enum : uint16_t {
 };
 
 // The leap and the long super it opens, played as the family plays them.
-inline constexpr LeapScene kLeapScene{
-    .scene = kLong, .backdrop = kLongBackdrop, .riserFirst = kRiserFirst, .held = kHeldCaught};
+inline constexpr LeapScene kLeapScene{.scene = kLong,
+                                      .backdrop = kLongBackdrop,
+                                      .riserFirst = kRiserFirst,
+                                      .held = kHeldCaught,
+                                      .firstRiserOnStage = true};
 // The scenes' dropped object and companion: in the first scene any escape
 // lets the opponent drop.
 inline constexpr CatcherFinish kFinish{.first = kSceneFirst, .last = kSceneLast, .slammed = kSlammed};

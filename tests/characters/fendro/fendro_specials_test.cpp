@@ -332,7 +332,10 @@ TEST_F(FendroSpecialsTest, TheLongSuperCountsItsPiecesAndHopsBackFromTheSeizer) 
   EXPECT_EQ(P2().action, kActionKnockDown);
   ASSERT_EQ(Objects(434).size(), 1u);
   ASSERT_EQ(Objects(421).size(), 1u);
-  EXPECT_EQ(Obj(Objects(421)[0]).screenFixed, 1) << "the tick's descriptor, as the backdrop left it";
+  // The backdrop is pinned to the screen; the first riser, like the later
+  // ones, rises from below the stage.
+  EXPECT_EQ(Obj(Objects(434)[0]).screenFixed, 1);
+  EXPECT_EQ(Obj(Objects(421)[0]).screenFixed, 0);
   // Risers at the counts of 80, 160, 240, 320 and 400; the black flash 30
   // ticks before the end of frame 0 holds the opponent.
   Record();
