@@ -9,7 +9,8 @@
 // 4, against itself and against the class listed after it (the last against
 // the first), so each class meets two others. A class whose computer player
 // another class installs fights that class at every level too: one player
-// then plays moves it was not written for. A pair costs about six seconds
+// then plays moves it was not written for. Each boss fights bix on its own
+// stage, as the ladder's last battle. A pair costs about six seconds
 // under the sanitizers, so every pair of 22 classes (253) would not fit the
 // CI's time; before a release, or after a change of the shared layer, run
 // every pair and every level outside CI:
@@ -26,6 +27,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,14 @@ std::vector<int> Levels() {
     if (level >= 1 && level <= 4) levels.push_back(level);
   }
   return levels;
+}
+
+// A built class by its data name; null when there is none.
+const BuiltClass* BuiltNamed(std::string_view dataName) {
+  for (const BuiltClass& c : BuiltClasses()) {
+    if (c.profile->dataName == dataName) return &c;
+  }
+  return nullptr;
 }
 
 // What a character tells only its own class: the computer player it plays
@@ -148,7 +158,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
   // One run of the fight through the loading scene and the battle, as the
   // replay menu starts it: recording with both fighters chosen, or playing
   // the recording back. The battle's watch of it.
-  std::unique_ptr<WatchedBattle> Run(ReplayMode mode, uint8_t first, uint8_t second, int level) {
+  std::unique_ptr<WatchedBattle> Run(ReplayMode mode, uint8_t first, uint8_t second, int level, uint8_t stage) {
     ctx->gameMode = GameMode::Replay;
     ctx->replayMode = mode;
     ctx->replaySlotPage = 0;
@@ -165,7 +175,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
       EXPECT_TRUE(CharacterCreate(*ctx, second, &slots[1], 1));
       if (slots[0] == nullptr || slots[1] == nullptr) return nullptr;
       slots[1]->colour = first == second ? 1 : 0;
-      ctx->stageNumber = kStage;
+      ctx->stageNumber = stage;
     }
     // The computer's guard draws from the C library outside the recording:
     // the same generator state meets the same guards.
@@ -187,10 +197,10 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     return battle;
   }
 
-  void Fight(const BuiltClass& a, const BuiltClass& b, int level) {
+  void Fight(const BuiltClass& a, const BuiltClass& b, int level, uint8_t stage = kStage) {
     const uint8_t first = a.profile->rosterIndices[0];
     const uint8_t second = b.profile->rosterIndices[0];
-    const std::unique_ptr<WatchedBattle> recorded = Run(ReplayMode::Record, first, second, level);
+    const std::unique_ptr<WatchedBattle> recorded = Run(ReplayMode::Record, first, second, level, stage);
     ASSERT_NE(recorded, nullptr);
     EXPECT_TRUE(recorded->outside.empty()) << recorded->outside;
     EXPECT_GE(recorded->knockOuts, ctx->roundsToWin) << "the match ends by knock-outs";
@@ -199,7 +209,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
                        "_ticks",
                    static_cast<int>(recorded->digests.size()));
 
-    const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level);
+    const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level, stage);
     ASSERT_NE(played, nullptr);
     ASSERT_EQ(played->digests.size(), recorded->digests.size()) << "the playback lasts as long as the fight";
     for (size_t t = 0; t < recorded->digests.size(); ++t) {
@@ -249,6 +259,26 @@ TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
       fight(other, level);
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+// The ladder's last battle: the player's bix against each boss on the
+// boss's own stage, whose animation runs through the recording too.
+using BossFight = CrossClassFight;
+
+TEST_F(BossFight, EachBossFightPlaysBack) {
+  struct Boss {
+    const char* name;
+    uint8_t stage;
+  };
+  const BuiltClass* bix = BuiltNamed("bix");
+  ASSERT_NE(bix, nullptr);
+  for (const Boss& boss : {Boss{"welta", 16}, Boss{"fendro", 12}}) {
+    SCOPED_TRACE(boss.name);
+    const BuiltClass* made = BuiltNamed(boss.name);
+    ASSERT_NE(made, nullptr);
+    Fight(*bix, *made, kDefaultLevel, boss.stage);
+    if (HasFatalFailure()) return;
   }
 }
 
