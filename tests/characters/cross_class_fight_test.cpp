@@ -9,8 +9,9 @@
 // 4, against itself and against the class listed after it (the last against
 // the first), so each class meets two others. A class whose computer player
 // another class installs fights that class at every level too: one player
-// then plays moves it was not written for. Each boss fights bix on its own
-// stage, as the ladder's last battle. A pair costs about six seconds
+// then plays moves it was not written for. So does a class whose sub-object
+// removal or fight reset another class takes (kSharedBodies). Each boss
+// fights bix on its own stage, as the ladder's last battle. A pair costs about six seconds
 // under the sanitizers, so every pair of 22 classes (253) would not fit the
 // CI's time; before a release, or after a change of the shared layer, run
 // every pair and every level outside CI:
@@ -82,6 +83,21 @@ std::vector<int> Levels() {
   }
   return levels;
 }
+
+// The bodies a class takes unchanged from another besides its computer
+// player (those are found by comparing the players installed): the class
+// whose body it is fights the class that takes it.
+struct SharedBody {
+  const char* owner;
+  const char* taker;
+};
+constexpr SharedBody kSharedBodies[] = {
+    {"polv", "fendroB"},     // the removal of a sub-object
+    {"plinto", "trovel"},    // the removal of a sub-object
+    {"plinto", "EXtilbor"},  // the removal of a sub-object
+    {"jask", "lunket"},      // the fight's reset and the removal
+    {"verdo", "yalde"},      // the fight's reset and the removal
+};
 
 // A built class by its data name; null when there is none.
 const BuiltClass* BuiltNamed(std::string_view dataName) {
@@ -246,12 +262,18 @@ TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
       if (HasFatalFailure()) return;
     }
   }
-  // Each class that plays with this class's computer player, at every level
-  // not fought above.
+  // Each class that plays with this class's computer player, and each that
+  // takes another body of this class, at every level not fought above.
   const CpuPlayer::Pass player = PlayerOf(own);
   const std::vector<int> levels = Levels();
   for (size_t other = 0; other < built.size(); ++other) {
-    if (other == GetParam() || player == nullptr || PlayerOf(built[other]) != player) continue;
+    if (other == GetParam()) continue;
+    bool shares = player != nullptr && PlayerOf(built[other]) == player;
+    for (const SharedBody& body : kSharedBodies) {
+      shares |= own.profile->dataName == std::string_view(body.owner) &&
+                built[other].profile->dataName == std::string_view(body.taker);
+    }
+    if (!shares) continue;
     for (const int level : kEveryLevel) {
       const bool fought = std::find(opponents.begin(), opponents.end(), other) != opponents.end() &&
                           std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -259,6 +281,13 @@ TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
       fight(other, level);
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+TEST(CrossClassPairs, EverySharedBodyNamesTwoBuiltClasses) {
+  for (const SharedBody& body : kSharedBodies) {
+    EXPECT_NE(BuiltNamed(body.owner), nullptr) << body.owner;
+    EXPECT_NE(BuiltNamed(body.taker), nullptr) << body.taker;
   }
 }
 
