@@ -722,6 +722,20 @@ TEST_F(DataSet, GeneratedSetLoadsInTheGame) {
   }
 }
 
+// Two classes can meet in any colours, and a mirror match shifts one side's
+// hues, so colour alone does not tell them apart: the letter each figure and
+// portrait wears must be its class's own.
+TEST(DataSetArt, EveryClassWearsALetterNoOtherClassWears) {
+  const std::vector<datagen::ClassInfo>& classes = datagen::Classes();
+  for (size_t i = 0; i < classes.size(); ++i) {
+    const char mark = classes[i].look.mark;
+    EXPECT_TRUE(mark >= 'A' && mark <= 'Z') << classes[i].dataName << " wears no letter";
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_NE(classes[j].look.mark, mark) << classes[j].dataName << " and " << classes[i].dataName;
+    }
+  }
+}
+
 // The check of a built class's needs on data that falls short of them, one
 // shortfall at a time: a sequence a frame short, a strike without its box or
 // with the wrong flags, a held frame too short, a follower that ends first.
