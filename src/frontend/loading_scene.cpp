@@ -240,7 +240,7 @@ bool LoadingScene::LadderSetup() {
   if (!RosterDraw(kRosterLadder, ctx.defeatedMask, opponent)) return false;
   if (ctx.ladderNumber == kLadderLastBattle) {
     // welta waits only for a player who reached the last battle without a
-    // continue, or whose one continue was spent on it.
+    // continue, or whose last continue was taken at it.
     const bool firstBoss =
         ctx.extraContent != 0 && (ctx.continueLadderNumber == 0 || ctx.continueLadderNumber == kLadderLastBattle);
     opponent = firstBoss ? kBossWithExtraContent : kBoss;
