@@ -232,7 +232,9 @@ void DataSet::Files() {
   for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
   EXPECT_TRUE(IsFolder("replay"));
   EXPECT_EQ(datagen::Classes().size(), kClassNames.size());
-  EXPECT_GT(summary_.files, names.size());
+  // Some files are named twice above (a second form's pattern file, bix's
+  // quotes); with every class built the names above cover the whole set.
+  EXPECT_GE(summary_.files, std::set<std::string>(names.begin(), names.end()).size());
 }
 
 void DataSet::KeyIni() {
