@@ -236,21 +236,16 @@ bool LoadingScene::LadderSetup() {
   if (*humanSlot == nullptr) return false;
 
   uint8_t opponent = 0;
-  // Once every class the game has is beaten (a roster still being built),
-  // the beaten ones come again rather than nobody.
-  bool drawn = RosterDraw(kRosterLadder, ctx.defeatedMask, opponent) || RosterDraw(kRosterLadder, 0, opponent);
+  // The last battle draws like the others before its boss takes the place.
+  if (!RosterDraw(kRosterLadder, ctx.defeatedMask, opponent)) return false;
   if (ctx.ladderNumber == kLadderLastBattle) {
+    // welta waits only for a player who reached the last battle without a
+    // continue, or whose last continue was taken at it.
     const bool firstBoss =
         ctx.extraContent != 0 && (ctx.continueLadderNumber == 0 || ctx.continueLadderNumber == kLadderLastBattle);
-    const uint8_t boss = firstBoss ? kBossWithExtraContent : kBoss;
-    // A boss the game does not have yet: the last battle is drawn like the
-    // others.
-    if (classBuilt && classBuilt(boss)) {
-      opponent = boss;
-      drawn = true;
-    }
+    opponent = firstBoss ? kBossWithExtraContent : kBoss;
   }
-  if (!drawn || kStageByOpponent[opponent] == kNoStage) return false;
+  if (kStageByOpponent[opponent] == kNoStage) return false;
   if (!CharacterCreate(slot, humanSlot, cpuSide, opponent)) return false;
 
   CharacterBase& cpu = **slot;

@@ -9,7 +9,9 @@
 // 4, against itself and against the class listed after it (the last against
 // the first), so each class meets two others. A class whose computer player
 // another class installs fights that class at every level too: one player
-// then plays moves it was not written for. A pair costs about six seconds
+// then plays moves it was not written for. So does a class whose sub-object
+// removal or fight reset another class takes (kSharedBodies). Each boss
+// fights bix on its own stage, as the ladder's last battle. A pair costs about six seconds
 // under the sanitizers, so every pair of 22 classes (253) would not fit the
 // CI's time; before a release, or after a change of the shared layer, run
 // every pair and every level outside CI:
@@ -38,6 +40,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -104,6 +107,29 @@ std::vector<int> Levels() {
     if (level >= 1 && level <= 4) levels.push_back(level);
   }
   return levels;
+}
+
+// The bodies a class takes unchanged from another besides its computer
+// player (those are found by comparing the players installed): the class
+// whose body it is fights the class that takes it.
+struct SharedBody {
+  const char* owner;
+  const char* taker;
+};
+constexpr SharedBody kSharedBodies[] = {
+    {"polv", "fendroB"},     // the removal of a sub-object
+    {"plinto", "trovel"},    // the removal of a sub-object
+    {"plinto", "EXtilbor"},  // the removal of a sub-object
+    {"jask", "lunket"},      // the fight's reset and the removal
+    {"verdo", "yalde"},      // the fight's reset and the removal
+};
+
+// A built class by its data name; null when there is none.
+const BuiltClass* BuiltNamed(std::string_view dataName) {
+  for (const BuiltClass& c : BuiltClasses()) {
+    if (c.profile->dataName == dataName) return &c;
+  }
+  return nullptr;
 }
 
 // What a character tells only its own class: the computer player it plays
@@ -173,7 +199,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
   // One run of the fight through the loading scene and the battle, as the
   // replay menu starts it: recording with both fighters chosen, or playing
   // the recording back. The battle's watch of it.
-  std::unique_ptr<WatchedBattle> Run(ReplayMode mode, uint8_t first, uint8_t second, int level) {
+  std::unique_ptr<WatchedBattle> Run(ReplayMode mode, uint8_t first, uint8_t second, int level, uint8_t stage) {
     ctx->gameMode = GameMode::Replay;
     ctx->replayMode = mode;
     ctx->replaySlotPage = 0;
@@ -190,7 +216,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
       EXPECT_TRUE(CharacterCreate(*ctx, second, &slots[1], 1));
       if (slots[0] == nullptr || slots[1] == nullptr) return nullptr;
       slots[1]->colour = first == second ? 1 : 0;
-      ctx->stageNumber = kStage;
+      ctx->stageNumber = stage;
     }
     // The computer's guard draws from the C library outside the recording:
     // the same generator state meets the same guards.
@@ -213,10 +239,10 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     return battle;
   }
 
-  void Fight(const BuiltClass& a, const BuiltClass& b, int level) {
+  void Fight(const BuiltClass& a, const BuiltClass& b, int level, uint8_t stage = kStage) {
     const uint8_t first = a.profile->rosterIndices[0];
     const uint8_t second = b.profile->rosterIndices[0];
-    const std::unique_ptr<WatchedBattle> recorded = Run(ReplayMode::Record, first, second, level);
+    const std::unique_ptr<WatchedBattle> recorded = Run(ReplayMode::Record, first, second, level, stage);
     ASSERT_NE(recorded, nullptr);
     EXPECT_TRUE(recorded->outside.empty()) << recorded->outside;
     EXPECT_GE(recorded->knockOuts, ctx->roundsToWin) << "the match ends by knock-outs";
@@ -225,7 +251,7 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
                        "_ticks",
                    static_cast<int>(recorded->digests.size()));
 
-    const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level);
+    const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level, stage);
     ASSERT_NE(played, nullptr);
     ASSERT_EQ(played->digests.size(), recorded->digests.size()) << "the playback lasts as long as the fight";
     for (size_t t = 0; t < recorded->digests.size(); ++t) {
@@ -262,12 +288,18 @@ TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
       if (HasFatalFailure()) return;
     }
   }
-  // Each class that plays with this class's computer player, at every level
-  // not fought above.
+  // Each class that plays with this class's computer player, and each that
+  // takes another body of this class, at every level not fought above.
   const CpuPlayer::Pass player = PlayerOf(own);
   const std::vector<int> levels = Levels();
   for (size_t other = 0; other < built.size(); ++other) {
-    if (other == GetParam() || player == nullptr || PlayerOf(built[other]) != player) continue;
+    if (other == GetParam()) continue;
+    bool shares = player != nullptr && PlayerOf(built[other]) == player;
+    for (const SharedBody& body : kSharedBodies) {
+      shares |= own.profile->dataName == std::string_view(body.owner) &&
+                built[other].profile->dataName == std::string_view(body.taker);
+    }
+    if (!shares) continue;
     for (const int level : kEveryLevel) {
       const bool fought = std::find(opponents.begin(), opponents.end(), other) != opponents.end() &&
                           std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -275,6 +307,33 @@ TEST_P(CrossClassFight, AgainstItselfAndTheNext) {
       fight(other, level);
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+TEST(CrossClassPairs, EverySharedBodyNamesTwoBuiltClasses) {
+  for (const SharedBody& body : kSharedBodies) {
+    EXPECT_NE(BuiltNamed(body.owner), nullptr) << body.owner;
+    EXPECT_NE(BuiltNamed(body.taker), nullptr) << body.taker;
+  }
+}
+
+// The ladder's last battle: the player's bix against each boss on the
+// boss's own stage, whose animation runs through the recording too.
+using BossFight = CrossClassFight;
+
+TEST_F(BossFight, EachBossFightPlaysBack) {
+  struct Boss {
+    const char* name;
+    uint8_t stage;
+  };
+  const BuiltClass* bix = BuiltNamed("bix");
+  ASSERT_NE(bix, nullptr);
+  for (const Boss& boss : {Boss{"welta", 16}, Boss{"fendro", 12}}) {
+    SCOPED_TRACE(boss.name);
+    const BuiltClass* made = BuiltNamed(boss.name);
+    ASSERT_NE(made, nullptr);
+    Fight(*bix, *made, kDefaultLevel, boss.stage);
+    if (HasFatalFailure()) return;
   }
 }
 

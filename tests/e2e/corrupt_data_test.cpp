@@ -29,8 +29,8 @@
 #include "frontend/title_scene.h"
 #include "host/dik.h"
 #include "host/headless.h"
+#include "korvantis_data/data_set.h"
 #include "platform/input.h"
-#include "support/placeholder_set.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -250,15 +250,13 @@ struct RunResult {
 
 // The ladder's last battle: a boss is met there and nowhere on the grid.
 constexpr uint8_t kLadderLastBattle = 8;
-// The boss met there once the extra content is unlocked.
-constexpr int kExtraContentBoss = 19;
+constexpr int kWeltaRoster = 19;
 
 // One game from the title into a fight: versus the computer, the class of
 // the select cell for both sides (the computer's in its second colour with
 // the alternate palette), on stage 1, then closed. A class the select grid
 // does not offer (a boss, `boss`) is met as the ladder's last opponent of a
-// bix: the extra content's boss (welta) with the extra content unlocked, the
-// other (fendro) without it.
+// bix: welta with the extra content and no continue, fendro without it.
 RunResult GameRun(int cell = kBixCell, bool boss = false) {
   RunResult result;
   Shell shell;
@@ -285,7 +283,8 @@ RunResult GameRun(int cell = kBixCell, bool boss = false) {
       // Between the select screen and the loading: the ladder jumps to its
       // last battle.
       shell.gameContext->ladderNumber = kLadderLastBattle;
-      shell.gameContext->extraContent = cell == kExtraContentBoss ? 1 : 0;
+      shell.gameContext->extraContent = cell == kWeltaRoster ? 1 : 0;
+      shell.gameContext->continueLadderNumber = 0;
     } else if (id == kSceneTitle && press) {
       auto* title = dynamic_cast<TitleScene*>(shell.sceneTable[kSceneTitle]);
       const int item = boss ? TitleScene::kItemLadder : TitleScene::kItemVersusCpu;
@@ -335,7 +334,7 @@ class CorruptData : public ::testing::Test {
   // neighbours on each level, so that a write beside it shows.
   void SetUp() override {
     pristine_ = fs::path(dir_.path()) / "pristine";
-    PlaceholderSetCopy(pristine_.string());
+    datagen::DataSetGenerate(pristine_.string());
     std::ofstream(fs::path(dir_.path()) / "beside-the-game.txt") << "untouched";
   }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "character/character_base.h"
 #include "e2e/game_driver.h"
 #include "frontend/character_select_scene.h"
+#include "frontend/roster_table.h"
 #include "frontend/title_scene.h"
 #include "host/dik.h"
 #include "host/headless.h"
@@ -108,6 +110,26 @@ TEST_F(FirstFight, TheReadmesKeysLeadToBixAgainstTheComputer) {
   EXPECT_EQ(fighters[0], "bix");
   EXPECT_EQ(fighters[1], "bix");
   EXPECT_EQ(computerSide, 1);
+}
+
+// The same first fight with each class of the grid in turn, on both sides:
+// the cursors walk from cell to cell with the directions, and each fight
+// starts with the class chosen and is fought to its knock-out.
+TEST_F(FirstFight, EveryClassOnTheGridCanBeChosenForBothSides) {
+  Plan plan;
+  plan.titleItem = 1;
+  plan.cells.assign(std::begin(CharacterSelectScene::kReachableCells), std::end(CharacterSelectScene::kReachableCells));
+  plan.matches = static_cast<int>(plan.cells.size());
+  EXPECT_EQ(Play(plan, 100000), 1000);
+  ASSERT_EQ(fights.size(), plan.cells.size());
+  for (size_t k = 0; k < plan.cells.size(); ++k) {
+    const std::string name = RosterEntryFind(plan.cells[k])->dataName;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fights[k].mode, GameMode::VersusCpu);
+    EXPECT_EQ(fights[k].fighters[0], name);
+    EXPECT_EQ(fights[k].fighters[1], name);
+    EXPECT_FALSE(fights[k].state.empty()) << "the fight was not fought";
+  }
 }
 
 }  // namespace

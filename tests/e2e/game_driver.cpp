@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define KORVANTIS_ASAN 1
@@ -34,7 +38,6 @@ constexpr uint8_t kDriverKeys[2][8] = {
 };
 enum DriverButton { kPadRight = 0, kPadLeft = 1, kPadDown = 2, kPadUp = 3, kPadA = 4, kPadB = 5, kPadC = 6 };
 
-constexpr int kDriverBixCell = 1;
 // Frames of a fight before its loser is knocked out (or it is left).
 constexpr int kDriverFightFrames = 40;
 
@@ -146,8 +149,9 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
         // A person chooses for their own side, and for the computer's side
         // after their own.
         const int player = ctx.cpuControlled[0] || ctx.cpuControlled[1] ? first : side;
-        if (s == SelectSideState::Choosing && select.cursorCell[side] != kDriverBixCell) {
-          Tap(player, kPadRight);
+        const int cell = plan.cells[static_cast<size_t>(matches_) % plan.cells.size()];
+        if (s == SelectSideState::Choosing && select.cursorCell[side] != cell) {
+          Tap(player, GridStep(select, select.cursorCell[side], cell));
         } else {
           Tap(player, kPadA);
         }
@@ -162,6 +166,7 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       if (!p1 || !p2) return;
       if (!fightNoted_) {
         fights.push_back({{p1->dataName, p2->dataName}, ctx.gameMode, ctx.ladderNumber, ctx.replayMode, {}});
+        fights.back().stageNumber = ctx.stageNumber;
         fightNoted_ = true;
       }
       if (ctx.roundPhase != 0 || ctx.roundOver != 0) return;
@@ -199,6 +204,32 @@ void GameDriver::Frame(Shell& shell, const Plan& plan) {
       return;
     default: return;
   }
+}
+
+int GameDriver::GridStep(const CharacterSelectScene& select, int from, int to) {
+  // Breadth first from the target, so each cell knows its distance to it.
+  constexpr int kCells = CharacterSelectScene::kGridSize;
+  int distance[kCells];
+  std::fill(std::begin(distance), std::end(distance), kCells);
+  std::vector<int> queue = {to};
+  distance[to] = 0;
+  for (size_t i = 0; i < queue.size(); ++i) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      const SelectCell& c = select.selectGrid[cell];
+      const bool leadsThere = c.up == queue[i] || c.down == queue[i] || c.left == queue[i] || c.right == queue[i];
+      if (leadsThere && distance[cell] == kCells) {
+        distance[cell] = distance[queue[i]] + 1;
+        queue.push_back(cell);
+      }
+    }
+  }
+  const SelectCell& here = select.selectGrid[from];
+  const std::pair<int, int> ways[] = {
+      {here.right, kPadRight}, {here.left, kPadLeft}, {here.down, kPadDown}, {here.up, kPadUp}};
+  for (const auto& [cell, pad] : ways) {
+    if (cell < kCells && distance[cell] < distance[from]) return pad;
+  }
+  return kPadRight;
 }
 
 // Recorded fights get some play from both sides, so that a replay has

@@ -15,6 +15,7 @@
 
 #include "app/shell.h"
 #include "context/game_context.h"
+#include "frontend/character_select_scene.h"
 #include "support/temp_dir.h"
 
 class GameDriver : public ::testing::Test, public HeadlessTest {
@@ -35,6 +36,10 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
     // When non-zero: the demo runs over and over, fought out by the
     // computer on both sides, for this many frames of game time.
     uint64_t soakFrames = 0;
+    // The select grid's cells chosen on every side, one for each match in
+    // turn (bix's by default), reached with the directions from cell to
+    // neighbouring cell.
+    std::vector<int> cells = {1};
   };
 
   // One fight as the battle scene began it.
@@ -46,6 +51,7 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
     // Both characters' positions, actions and gauges at the moment the
     // loser was knocked out (or the fight left).
     std::string state;
+    int stageNumber = 0;
   };
 
   void SetUp() override;
@@ -65,6 +71,8 @@ class GameDriver : public ::testing::Test, public HeadlessTest {
 
  private:
   void Frame(Shell& shell, const Plan& plan);
+  // The direction that takes a cursor on `from` one cell nearer to `to`.
+  static int GridStep(const CharacterSelectScene& select, int from, int to);
   void Tap(int player, int button);
   void ReplayMenuFrame(Shell& shell, bool press);
   void FightInput(const GameContext& ctx);

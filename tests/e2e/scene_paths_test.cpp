@@ -2,11 +2,12 @@
 // on the placeholder data, with the fighters each mode creates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
-#include "characters/class_registry.h"
 #include "e2e/game_driver.h"
+#include "frontend/roster_table.h"
 
 namespace {
 
@@ -57,7 +58,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScenePaths, ::testing::ValuesIn(kPaths),
 
 using GamePaths = GameDriver;
 
-TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
+// The ladder with and without the extra content: seven drawn opponents, then
+// the boss on its own stage, then the staff roll.
+struct LadderCase {
+  const char* name;
+  bool extraContent;
+  const char* boss;
+  int bossStage;
+};
+void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
+
+class LadderPaths : public GameDriver, public ::testing::WithParamInterface<LadderCase> {};
+
+TEST_P(LadderPaths, TheLadderOfEightBattlesEndsWithItsBossInTheStaffRollAndTheTitle) {
+  const LadderCase& c = GetParam();
+  if (!c.extraContent) {
+    // The extra content is there when cubrin's data file is.
+    ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(dir.path()) / "cubrin" / "cubrin.dat"));
+  }
   Plan plan;
   plan.titleItem = 0;
   plan.matches = 8;
@@ -69,16 +87,35 @@ TEST_F(GamePaths, TheLadderOfEightBattlesEndsInTheStaffRollAndTheTitle) {
   path.insert(path.end(), {kSceneStaffRoll, kSceneTitle});
   EXPECT_EQ(SceneNames(scenes), SceneNames(path));
   ASSERT_EQ(fights.size(), 8u);
-  // The player's bix meets the classes built so far, each drawn again once
-  // all are beaten.
-  std::set<std::string> built;
-  for (const BuiltClass& b : BuiltClasses()) built.insert(b.profile->dataName);
+  // The player's bix meets seven different classes of the ladder, none of
+  // them a boss and none locked away with the extra content.
+  std::set<std::string> ladder;
+  for (int i = 0; i < kRosterCount; ++i) {
+    const RosterEntry& entry = RosterTable[i];
+    if ((entry.occurs & kRosterLadder) == 0) continue;
+    if ((entry.occurs & kRosterExtraContent) != 0 && !c.extraContent) continue;
+    ladder.insert(entry.dataName);
+  }
+  std::set<std::string> met;
   for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE("battle " + std::to_string(i + 1));
     EXPECT_EQ(fights[i].ladderNumber, i + 1);
     EXPECT_EQ(fights[i].fighters[0], "bix");
-    EXPECT_TRUE(built.count(fights[i].fighters[1])) << fights[i].fighters[1];
+    if (i < 7) {
+      EXPECT_TRUE(ladder.count(fights[i].fighters[1])) << fights[i].fighters[1];
+      EXPECT_TRUE(met.insert(fights[i].fighters[1]).second) << fights[i].fighters[1] << " met again";
+    }
   }
+  EXPECT_EQ(fights[7].fighters[1], c.boss);
+  EXPECT_EQ(fights[7].stageNumber, c.bossStage);
 }
+
+const LadderCase kLadders[] = {
+    {"WithTheExtraContent", true, "welta", 16},
+    {"WithoutTheExtraContent", false, "fendro", 12},
+};
+INSTANTIATE_TEST_SUITE_P(Ladders, LadderPaths, ::testing::ValuesIn(kLadders),
+                         [](const ::testing::TestParamInfo<LadderCase>& info) { return info.param.name; });
 
 TEST_F(GamePaths, TheIdleTitleStartsTheDemoAndTheDemoReturnsToTheTitle) {
   Plan plan;

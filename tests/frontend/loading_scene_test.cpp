@@ -309,19 +309,20 @@ TEST_F(Loading, LadderDrawsNeverShowLockedOrBeatenCharacters) {
       ctx->ladderNumber = static_cast<uint8_t>(1 + seed % 7);
       ctx->defeatedMask = (seed * 2654435761u) & 0x00FFFFFFu;
       const uint32_t defeated = ctx->defeatedMask;
-      host::Srand(seed);
-      ASSERT_TRUE(scene->FightersSetup());
-      const int r = slots[1]->rosterIndex;
-      EXPECT_TRUE(r <= 15 || r == 20 || r == 21 || r == 23) << r;
-      if (!extra) {
-        EXPECT_TRUE(r != 20 && r != 21 && r != 23) << r;
-      }
-      // Unless everything is beaten, a beaten character is not met again.
       bool freshLeft = false;
       for (int i : built)
         freshLeft |= (RosterTable[i].occurs & kRosterLadder) && !((defeated >> i) & 1u) &&
                      (extra || !(RosterTable[i].occurs & kRosterExtraContent));
+      host::Srand(seed);
+      // With everyone beaten there is nobody left to meet.
+      ASSERT_EQ(scene->FightersSetup(), freshLeft);
       if (freshLeft) {
+        const int r = slots[1]->rosterIndex;
+        EXPECT_TRUE(r <= 15 || r == 20 || r == 21 || r == 23) << r;
+        if (!extra) {
+          EXPECT_TRUE(r != 20 && r != 21 && r != 23) << r;
+        }
+        // A beaten character is not met again.
         EXPECT_FALSE((defeated >> r) & 1u) << r;
       }
       TearDown();
@@ -354,33 +355,52 @@ TEST_F(Loading, TheLadderOpponentsColourAndSide) {
   }
 }
 
-TEST_F(Loading, AMissingBossLetsTheLastBattleDrawLikeTheOthers) {
-  built = {3, 11, 19};
-  for (uint8_t continueAt : {uint8_t{0}, uint8_t{4}}) {
+TEST_F(Loading, TheLastBattleMeetsItsBossOrDoesNotStart) {
+  struct Case {
+    const char* name;
+    std::set<int> built;
+    uint8_t continueAt;
+    int boss;  // -1: no fight
+  };
+  // The boss is put in whatever the draw gave; one that cannot be made
+  // leaves the player at select rather than facing someone else.
+  const Case cases[] = {
+      {"welta", {3, 11, 19, 24}, 0, 19},
+      {"fendro after an early continue", {3, 11, 19, 24}, 4, 24},
+      {"welta cannot be made", {3, 11, 24}, 0, -1},
+      {"fendro cannot be made", {3, 11, 19}, 4, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    built = c.built;
     LadderStart(1, 3, 0);
     ctx->extraContent = 1;
     ctx->ladderNumber = 8;
-    ctx->continueLadderNumber = continueAt;
-    ASSERT_TRUE(scene->FightersSetup());
-    // 19 is there for a run without a continue; 24 is not, so a continue
-    // taken early meets a drawn opponent.
-    if (continueAt == 0) {
-      EXPECT_EQ(slots[0]->rosterIndex, 19);
+    ctx->continueLadderNumber = c.continueAt;
+    ASSERT_EQ(scene->FightersSetup(), c.boss >= 0);
+    if (c.boss >= 0) {
+      EXPECT_EQ(slots[0]->rosterIndex, c.boss);
+      EXPECT_EQ(ctx->stageNumber, kStageOf[c.boss]);
     } else {
-      EXPECT_TRUE(slots[0]->rosterIndex == 3 || slots[0]->rosterIndex == 11) << int{slots[0]->rosterIndex};
+      EXPECT_EQ(slots[0], nullptr);
     }
     TearDown();
   }
 }
 
-TEST_F(Loading, ARosterWithoutUnbeatenClassesMeetsTheBeatenAgain) {
+TEST_F(Loading, ALadderWithEveryOpponentBeatenDoesNotStart) {
   built = {1};
   LadderStart(1, 1, 0);
   ctx->ladderNumber = 2;
   ctx->defeatedMask = 1u << 1;
-  ASSERT_TRUE(scene->FightersSetup());
-  EXPECT_EQ(slots[0]->rosterIndex, 1);
-  EXPECT_EQ(slots[0]->colour, 1);
+  host::Srand(31);
+  const int next = host::Rand();
+  host::Srand(31);
+  EXPECT_EQ(scene->BattleSetup(), kSceneCharacterSelect);
+  // No endless drawing, and nobody left in the slots.
+  EXPECT_EQ(host::Rand(), next);
+  EXPECT_EQ(slots[0], nullptr);
+  EXPECT_EQ(slots[1], nullptr);
 }
 
 TEST_F(Loading, WithNothingToDrawTheFightDoesNotStart) {

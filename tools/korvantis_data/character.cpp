@@ -1,7 +1,6 @@
 #include "korvantis_data/character.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -525,7 +524,7 @@ void CharacterBuilder::Sequence(int id, int rank, int cancelLevel, const std::ve
       picture = found->second;
     } else {
       Image image(width, height, ink::kKey);
-      FigureDraw(image, info_.look, def.pose, f.ax, f.ay, 1.0, static_cast<char>(std::toupper(info_.dataName[0])));
+      FigureDraw(image, info_.look, def.pose, f.ax, f.ay, 1.0, info_.look.mark);
       if (def.attacking && !b.attack.Empty()) {
         RectFrame(image, {b.attack.x1, b.attack.y1, b.attack.x2 - b.attack.x1, b.attack.y2 - b.attack.y1},
                   ink::kStrike);

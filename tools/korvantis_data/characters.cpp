@@ -1,7 +1,6 @@
 // Every class of the roster: its data folder (pictures, colours, patterns,
 // voices) and its system folder (portrait, win-quote pictures, and the room
 // for its statistics record, which the game writes but never creates).
-#include <cctype>
 #include <string>
 
 #include "datakit/wav_writer.h"
@@ -19,8 +18,7 @@ using namespace datakit;
 void PortraitWrite(DataWriter& out, const ClassInfo& info) {
   Image p(320, 240, ink::kKey);
   Pose pose = poses::Stand();
-  FigureDraw(p, info.look, pose, 170, 300, 2.4,
-             static_cast<char>(std::toupper(static_cast<unsigned char>(info.dataName[0]))));
+  FigureDraw(p, info.look, pose, 170, 300, 2.4, info.look.mark);
   Label(p, {6, 200, 308, 34}, Upper(info.dataName), ink::kWhite, -1, 0);
   RectFrame(p, {4, 198, 312, 38}, static_cast<uint8_t>(ink::kAccent + 4));
   p.Set(0, 0, ink::kKey);

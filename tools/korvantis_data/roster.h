@@ -24,6 +24,10 @@ struct ClassLook {
   double height = 1;  // body height factor
   double build = 1;   // limb and torso thickness factor
   bool squareHead = false;
+  // The letter on the figure's chest and on its portrait. Classes that
+  // share an initial (fendro and fendroB, bix and brustelk ...) would
+  // otherwise wear the same one, so each class has its own.
+  char mark = 0;
 };
 
 struct ClassInfo {
