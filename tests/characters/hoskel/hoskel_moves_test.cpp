@@ -221,6 +221,32 @@ TEST_F(HoskelMovesTest, ThePunchesComeThreeTimesAndRecoverFasterWithTheLevel) {
   }
 }
 
+// Hoskel's ground jumps rise through frame 4 before they may land; its air
+// jumps may come down from frame 4 on, as everyone's do.
+TEST_F(HoskelMovesTest, OnlyTheGroundJumpsWaitForFrame5ToLand) {
+  CharacterHoskel& c = P1();
+  struct Case {
+    const char* name;
+    uint16_t id;
+    uint16_t after;  // the action once down on the ground in frame 4
+  } cases[] = {
+      {"jump up", kActionJumpUp, kActionJumpUp},
+      {"jump forward", kActionJumpForward, kActionJumpForward},
+      {"air jump up", kActionAirJumpUp, kActionLanding},
+      {"air jump forward", kActionAirJumpForward, kActionLanding},
+      {"air jump back", kActionAirJumpBack, kActionLanding},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(k.id, 240, k.id >= kActionAirJumpUp ? -40 : 0, 1, 3);
+    ASSERT_TRUE(RunToFrame(4));
+    c.y = -0.5;
+    c.vy = 1.0;
+    Body();
+    EXPECT_EQ(c.action, k.after);
+  }
+}
+
 // From level 4 the punches' recovery frame 11 ends after 24 ticks at most,
 // and that cut also forgets the punch's contact, so nothing cancels out of
 // the recovery; it does so even when the level's own shortening would end
