@@ -33,6 +33,9 @@ constexpr MovementValues kMovement = [] {
   m.jumpTakeoffFrame = 3;
   m.jumpGravityFrame = 4;
   m.jumpLandingFrame = 5;
+  // Only the ground jumps rise longer before they may land.
+  m.airJumpLandingFrame = 4;
+  m.airJumpBackLandingFrame = 4;
   m.jumpVy = -2.0;
   m.jumpAy = 0.024;
   m.jumpForwardVx = 0.5;

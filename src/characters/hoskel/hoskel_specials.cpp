@@ -245,8 +245,10 @@ void CharacterHoskel::Punches(Tick& tick) {
   if (frame == 1 && pl >= 3) cut = tick.duration - 3;
   if (frame == 2 && pl >= 5) cut = tick.duration - 3;
   if (frame == 11) {
+    // The cap comes first: where the level's cut would end the frame on
+    // the same tick, the cap ends it and the contact is still forgotten.
     cut = tick.duration - 3 * pl;
-    if (pl >= 4 && cut > 24) {
+    if (pl >= 4 && cut >= 24) {
       cut = 24;
       capped = true;
     }

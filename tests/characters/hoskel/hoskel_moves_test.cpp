@@ -221,6 +221,63 @@ TEST_F(HoskelMovesTest, ThePunchesComeThreeTimesAndRecoverFasterWithTheLevel) {
   }
 }
 
+// Hoskel's ground jumps rise through frame 4 before they may land; its air
+// jumps may come down from frame 4 on, as everyone's do.
+TEST_F(HoskelMovesTest, OnlyTheGroundJumpsWaitForFrame5ToLand) {
+  CharacterHoskel& c = P1();
+  struct Case {
+    const char* name;
+    uint16_t id;
+    uint16_t after;  // the action once down on the ground in frame 4
+  } cases[] = {
+      {"jump up", kActionJumpUp, kActionJumpUp},
+      {"jump forward", kActionJumpForward, kActionJumpForward},
+      {"air jump up", kActionAirJumpUp, kActionLanding},
+      {"air jump forward", kActionAirJumpForward, kActionLanding},
+      {"air jump back", kActionAirJumpBack, kActionLanding},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(k.id, 240, k.id >= kActionAirJumpUp ? -40 : 0, 1, 3);
+    ASSERT_TRUE(RunToFrame(4));
+    c.y = -0.5;
+    c.vy = 1.0;
+    Body();
+    EXPECT_EQ(c.action, k.after);
+  }
+}
+
+// From level 4 the punches' recovery frame 11 ends after 24 ticks at most,
+// and that cut also forgets the punch's contact, so nothing cancels out of
+// the recovery; it does so even when the level's own shortening would end
+// the frame on that very tick. The shortening alone keeps the contact.
+TEST_F(HoskelMovesTest, ThePunchesCapOfTwentyFourTicksForgetsTheContact) {
+  struct Case {
+    const char* name;
+    int32_t duration;  // ticks of frame 11, three a data frame
+    int32_t level;
+    int ticks;  // spent in frame 11
+    int16_t hitResult;  // on reaching frame 12
+  } cases[] = {
+      {"capped at level 5", 42, 5, 24, kHitNone},
+      {"cap and shortening on the same tick", 36, 4, 24, kHitNone},
+      {"shortened below the cap at level 7", 42, 7, 21, kHitHit},
+      {"no cap below level 4", 36, 3, 27, kHitHit},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SequenceDurations s = Sequences();
+    s[264][11] = k.duration / 3;
+    Fighters(s);
+    CharacterHoskel& c = P1();
+    Start(264, 240, 0, 1, k.level);
+    ASSERT_TRUE(RunToFrame(11));
+    c.hitResult = kHitHit;
+    EXPECT_EQ(RunTo(12), k.ticks);
+    EXPECT_EQ(c.hitResult, k.hitResult);
+  }
+}
+
 TEST_F(HoskelMovesTest, TheStancesFollowUpsInOrderAtItsFrame7) {
   CharacterHoskel& c = P1();
   struct Case {
