@@ -223,9 +223,11 @@ class Pass {
     int32_t& plan = c_.cpuPlan;
     switch (plan) {
       case kPlanDashIn:
+        // Until the hop is under way the plan holds the pass: the move that
+        // set it plays out untouched.
         if (a == kActionForwardDash) return Plan(0);
-        if (a < 50) return Dash();
-        return false;
+        if (a < 50) Dash();
+        return true;
       case kPlanJumpUpDrop: return JumpThen(0, kActionJumpUp, kPlanDrop);
       case kPlanJumpForwardDrop: return JumpThen(1, kActionJumpForward, kPlanDrop);
       case kPlanDrop:

@@ -43,8 +43,9 @@ constexpr CommandRow kCommandRows[] = {
     {.first = 10, .last = 10, .ground = 250, .air = 253, .rankOf = 250},
 };
 
-// No air dash by command: the stick's air actions take their place.
-constexpr DashRules kWeltaDashes{.airDashLimit = 0, .airDashUsesAirAction = false};
+// No air dash by command: the stick's air actions take their place. Both
+// hops count as a ground dash.
+constexpr DashRules kWeltaDashes{.airDashLimit = 0, .airDashUsesAirAction = false, .backStepCountsGround = true};
 
 constexpr uint16_t kActionCloseB = 201;
 constexpr double kCloseBReach = 110;

@@ -56,6 +56,12 @@ TEST_F(WeltaCpuTest, PassesOfEachLevelByTheirDraws) {
       {"close rules on", 4, [](W&, W& o) { o.x = 240 + 50, o.action = 150; }, {{200, 256}, {10, 1000}}, "A", 0, 1, 99,
        0},
       {"dash in on a guard", 4, [](W&, W& o) { o.action = 150; }, {{200, 256}, {999, 1000}, {0, 5000}}, "", 0, 0, 1, 0},
+      // The dash-in plan holds the pass while its wave plays out, and hops
+      // in once welta is free.
+      {"dash-in plan in the wave", 4, [](W& c, W&) { c.action = 263, c.cpuPlan = 5; }, {}, "", 0, 0, 99, 5},
+      {"dash-in plan when free", 4, [](W& c, W&) { c.cpuPlan = 5; }, {}, "", 0, 0, 1, 5},
+      {"dash-in plan done in the hop", 4, [](W& c, W&) { c.action = kActionForwardDash, c.cpuPlan = 5; }, {}, "", 0,
+       0, 99, 0},
       // The standing just guard far off: A's byte of 2 is no press.
       {"just guard row g", 1, [](W& c, W& o) { c.action = 169, o.x = 240 + 110; }, {{7999, 8000}, {99, 100}, {0, 100}},
        "A(2)", 0, 0, 99, 0},

@@ -128,6 +128,32 @@ TEST_F(WeltaActionSelectTest, TheSpecialsAndTheHops) {
   });
 }
 
+// A hop either way counts a ground dash, also when a tap again during the
+// hop runs it on from the frame it is in.
+TEST_F(WeltaActionSelectTest, EitherHopCountsAGroundDash) {
+  struct Row {
+    const char* name;
+    int16_t command;
+    uint16_t hop;
+  };
+  for (const Row& row : {Row{"toward", 1, kActionForwardDash}, Row{"away", 0, kActionBackStep}}) {
+    SCOPED_TRACE(row.name);
+    SelectSituation s;
+    s.command = row.command;
+    SituationPut(s);
+    P1().ActionSelect();
+    ASSERT_EQ(P1().action, row.hop);
+    EXPECT_EQ(P1().groundDashes, 1);
+    s.action = row.hop;
+    s.frame = 2;
+    SituationPut(s);
+    P1().ActionSelect();
+    EXPECT_EQ(P1().action, row.hop);
+    EXPECT_EQ(P1().frame, 2);
+    EXPECT_EQ(P1().groundDashes, 1);
+  }
+}
+
 TEST_F(WeltaActionSelectTest, TheButtonsByTheSituation) {
   RunCases({
       {"air A", [](SelectSituation& s) { s.buttons = kButtonA, s.y = kAir; }, 207},
