@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <span>
@@ -149,8 +150,16 @@ class WatchedBattle : public BattleScene {
   Digests digests;
   int knockOuts = 0;
   int roundsWon[2] = {0, 0};
+  // What each side did, for the line a run outside CI prints: ticks in a
+  // move of its own, and how often it was struck or taken hold of.
+  int moveTicks[2] = {0, 0};
+  int struck[2] = {0, 0};
+  int held[2] = {0, 0};
   // The first tick on which a frame lay outside its sequence, as text.
   std::string outside;
+
+ private:
+  int lastGroup[2] = {0, 0};
 
  protected:
   void TickRun() override {
@@ -161,6 +170,21 @@ class WatchedBattle : public BattleScene {
     for (int side = 0; side < 2; ++side) {
       CharacterBase& c = side == 0 ? *player1 : *player2;
       roundsWon[side] = c.roundsWon;
+      // 1 struck, 2 held, 3 in a move of its own, 0 anything else.
+      int group = 0;
+      if (c.action >= kActionAttackFirst) {
+        group = 3;
+      } else if (c.action >= kActionHeldFirst && c.action < kActionGuardFirst) {
+        group = 2;
+      } else if (c.action >= kActionHitFirst && c.action < kActionHeldFirst) {
+        group = 1;
+      }
+      if (group == 3) ++moveTicks[side];
+      if (group != lastGroup[side]) {
+        if (group == 1) ++struck[side];
+        if (group == 2) ++held[side];
+      }
+      lastGroup[side] = group;
       if (!outside.empty()) continue;
       if (c.frame >= c.FrameCount(c.action)) {
         outside = c.DataName() + " action " + std::to_string(c.action) + " frame " + std::to_string(c.frame);
@@ -250,6 +274,19 @@ class CrossClassFight : public ContextTest, public ::testing::WithParamInterface
     RecordProperty(std::string(a.profile->dataName) + "_" + b.profile->dataName + "_level" + std::to_string(level) +
                        "_ticks",
                    static_cast<int>(recorded->digests.size()));
+    // Run by hand over many pairs, the figures of each match are wanted
+    // (the longest, and what made it long) without the XML report.
+    if (std::getenv("KORVANTIS_CROSS_PAIRS") != nullptr) {
+      const WatchedBattle& w = *recorded;
+      const double ticks = std::max<double>(1.0, static_cast<double>(w.digests.size()));
+      std::printf(
+          "match %s %s level %d: %zu ticks, %d knock-outs, rounds %d-%d, in a move %.0f%%/%.0f%%, "
+          "struck %d/%d, held %d/%d\n",
+          a.profile->dataName, b.profile->dataName, level, w.digests.size(), w.knockOuts, w.roundsWon[0],
+          w.roundsWon[1], 100.0 * w.moveTicks[0] / ticks, 100.0 * w.moveTicks[1] / ticks, w.struck[0], w.struck[1],
+          w.held[0], w.held[1]);
+      std::fflush(stdout);
+    }
 
     const std::unique_ptr<WatchedBattle> played = Run(ReplayMode::Play, first, second, level, stage);
     ASSERT_NE(played, nullptr);
