@@ -22,7 +22,10 @@
 // (KORVANTIS_CROSS_PAIRS=all: each class against itself and every class
 // listed before it, so each pair fights once. KORVANTIS_CROSS_PAIRS=<name>:
 // each class against that class alone, so with a filter on one class's case
-// one pair fights.)
+// one pair fights.) With KORVANTIS_CROSS_PAIRS set, each match prints a
+// line of its figures: its ticks, knock-outs and rounds, and for each side
+// its share of ticks in a move of its own and how often it was struck or
+// held.
 //
 // Two computer players that seldom attack at the lowest levels wear each
 // other down far more slowly than any CI match lasts; outside CI such a
