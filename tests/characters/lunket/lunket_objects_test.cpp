@@ -100,6 +100,27 @@ TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
   EXPECT_EQ(c.shotObjectOut, 0);
 }
 
+TEST_F(LunketObjectsTest, AShotThatLetGoAtItsFadeLeavesANewerShotsFlagAsItEnds) {
+  CharacterLunket& c = P1();
+  for (uint16_t id : {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti}) {
+    SCOPED_TRACE(id);
+    Start(kActionStand);
+    c.shotObjectOut = 1;
+    const int slot = ObjectPut(id, 100, -40, 1, 1);
+    ObjectStep();
+    Obj(slot).hitResult = 3;
+    Obj(slot).hitsLeft = 0;
+    ObjectStep();
+    ASSERT_GE(Obj(slot).frame, 49);
+    EXPECT_EQ(c.shotObjectOut, 0);
+    // The next shot is out while this one fades.
+    c.shotObjectOut = 1;
+    FramesUntilGone(slot, 200);
+    EXPECT_FALSE(Live(slot));
+    EXPECT_EQ(c.shotObjectOut, 1);
+  }
+}
+
 TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
   CharacterLunket& c = P1();
   struct Case {
@@ -243,6 +264,51 @@ TEST_F(LunketObjectsTest, TheOrbRidesTheChargeAndTheAirShotsBurstOnTheGround) {
     EXPECT_GE(Count(frames, 19), 1);
     EXPECT_EQ(Count(frames, 35), k.rounds == 0 ? 0 : k.rounds + 1) << "the first pass and its rounds";
   }
+}
+
+// Data whose shots end before their fading frames (49 on).
+class LunketShortShotsTest : public LunketObjectsTest {
+ protected:
+  void SetUp() override {
+    sequences[CharacterLunket::kShotSlow] = Frames(30);
+    sequences[CharacterLunket::kShotMulti] = Frames(40);
+    LunketObjectsTest::SetUp();
+  }
+};
+
+TEST_F(LunketShortShotsTest, AShotEndingBeforeItsFadeLetsTheSpecialsGo) {
+  CharacterLunket& c = P1();
+  for (uint16_t id : {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti}) {
+    SCOPED_TRACE(id);
+    Start(kActionStand);
+    c.shotObjectOut = 1;
+    const int slot = ObjectPut(id, 100, -40, 1, 1);
+    const std::vector<int> frames = FramesUntilGone(slot, 500);
+    EXPECT_FALSE(Live(slot));
+    EXPECT_EQ(Count(frames, 29), 1) << "no rounds without the fade";
+    EXPECT_EQ(c.shotObjectOut, 0);
+  }
+  // Through the special: the shot spawned, gone, and the shot specials open
+  // again.
+  Start(268, 240, 0, 1, 2);
+  RunWhile(268);
+  ASSERT_EQ(Objects(CharacterLunket::kShotSlow).size(), 1u);
+  EXPECT_EQ(c.shotObjectOut, 1);
+  Run(120);
+  EXPECT_TRUE(Objects(CharacterLunket::kShotSlow).empty());
+  EXPECT_EQ(c.shotObjectOut, 0);
+
+  // A 401 spent by its hits jumps past its last frame and ends at once,
+  // letting go as it jumps.
+  Start(kActionStand);
+  c.shotObjectOut = 1;
+  const int slot = ObjectPut(CharacterLunket::kShotMulti, 100, -40, 1, 1);
+  ObjectStep();
+  Obj(slot).hitResult = 3;
+  Obj(slot).hitsLeft = 0;
+  ObjectStep();
+  EXPECT_FALSE(Live(slot));
+  EXPECT_EQ(c.shotObjectOut, 0);
 }
 
 }  // namespace
