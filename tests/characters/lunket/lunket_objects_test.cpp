@@ -26,6 +26,13 @@ class LunketObjectsTest : public LunketRig {
   static int Count(const std::vector<int>& frames, int frame) {
     return static_cast<int>(std::count(frames.begin(), frames.end(), frame));
   }
+  // A shot of the shot specials out, holding them back; its slot.
+  int ShotOut(uint16_t id) {
+    Start(kActionStand);
+    P1().shotObjectOut = 1;
+    return ObjectPut(id, 100, -40, 1, 1);
+  }
+  static constexpr uint16_t kFadingShots[] = {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti};
 };
 
 TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
@@ -102,11 +109,9 @@ TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
 
 TEST_F(LunketObjectsTest, AShotThatLetGoAtItsFadeLeavesANewerShotsFlagAsItEnds) {
   CharacterLunket& c = P1();
-  for (uint16_t id : {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti}) {
+  for (uint16_t id : kFadingShots) {
     SCOPED_TRACE(id);
-    Start(kActionStand);
-    c.shotObjectOut = 1;
-    const int slot = ObjectPut(id, 100, -40, 1, 1);
+    const int slot = ShotOut(id);
     ObjectStep();
     Obj(slot).hitResult = 3;
     Obj(slot).hitsLeft = 0;
@@ -278,11 +283,9 @@ class LunketShortShotsTest : public LunketObjectsTest {
 
 TEST_F(LunketShortShotsTest, AShotEndingBeforeItsFadeLetsTheSpecialsGo) {
   CharacterLunket& c = P1();
-  for (uint16_t id : {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti}) {
+  for (uint16_t id : kFadingShots) {
     SCOPED_TRACE(id);
-    Start(kActionStand);
-    c.shotObjectOut = 1;
-    const int slot = ObjectPut(id, 100, -40, 1, 1);
+    const int slot = ShotOut(id);
     const std::vector<int> frames = FramesUntilGone(slot, 500);
     EXPECT_FALSE(Live(slot));
     EXPECT_EQ(Count(frames, 29), 1) << "no rounds without the fade";
@@ -300,9 +303,7 @@ TEST_F(LunketShortShotsTest, AShotEndingBeforeItsFadeLetsTheSpecialsGo) {
 
   // A 401 spent by its hits jumps past its last frame and ends at once,
   // letting go as it jumps.
-  Start(kActionStand);
-  c.shotObjectOut = 1;
-  const int slot = ObjectPut(CharacterLunket::kShotMulti, 100, -40, 1, 1);
+  const int slot = ShotOut(CharacterLunket::kShotMulti);
   ObjectStep();
   Obj(slot).hitResult = 3;
   Obj(slot).hitsLeft = 0;
