@@ -244,9 +244,9 @@ void CharacterLunket::FlightAura(int index, Tick& tick) {
   if (row == nullptr) return;
   const bool rides = (row->ownerFirst != 0 && action >= row->ownerFirst && action <= row->ownerLast) ||
                      (action == row->branch && frame >= kBranchRideFrom);
+  // The fade takes over the ticks the frame has run.
   if (!rides && o.frame < kAuraFade) {
     o.frame = kAuraFade;
-    o.frameTimer = 0;
     return;
   }
   if (rides && o.frame < kAuraFade) {
@@ -301,7 +301,6 @@ void CharacterLunket::Orb(int index, const Tick& tick) {
   SubObject& o = objects[index];
   if (!ChargeSuperRuns(action) && o.frame < kAuraFade) {
     o.frame = kAuraFade;
-    o.frameTimer = 0;
     o.hitsLeft = 0;
     return;
   }

@@ -143,6 +143,7 @@ TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
     c.frame = k.ownerFrame;
     RandomScript({{0, 50}, {0, 50}});
     const int slot = ObjectPut(k.aura, 100, -10, 1, 1);
+    Obj(slot).frameTimer = 1;
     c.ObjectUpdate();
     if (k.rides) {
       EXPECT_EQ(Obj(slot).x, 200.5);
@@ -150,6 +151,7 @@ TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
       EXPECT_LT(Obj(slot).frame, 26);
     } else {
       EXPECT_EQ(Obj(slot).frame, 26);
+      EXPECT_EQ(Obj(slot).frameTimer, 1) << "the fade goes on with the frame's ticks";
       EXPECT_EQ(Obj(slot).x, 100);
     }
     const bool sparks = k.rides && k.aura >= 412;
@@ -222,8 +224,10 @@ TEST_F(LunketObjectsTest, TheOrbRidesTheChargeAndTheAirShotsBurstOnTheGround) {
   // owner and is thrown forward with the shots.
   Start(kActionStand);
   int slot = ObjectPut(CharacterLunket::kOrb, 0, 0, 1, 1);
+  Obj(slot).frameTimer = 1;
   c.ObjectUpdate();
   EXPECT_EQ(Obj(slot).frame, 26);
+  EXPECT_EQ(Obj(slot).frameTimer, 1);
   EXPECT_EQ(Obj(slot).hitsLeft, 0);
   Start(313, 200.5, 0);
   slot = ObjectPut(CharacterLunket::kOrb, 0, 0, 1, 1);
