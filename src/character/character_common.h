@@ -980,9 +980,11 @@ class CharacterCommon : public CharacterBase {
   // 6 begins. The air throw 248 reaches on `reachFrame` for an opponent in
   // the air and free and carries it down in 249, slamming it for `damage`
   // as frame 3 begins; missed, it goes on as the air C from `missFrame`.
+  // Its reach is armed as `reachFrame` comes and disarmed as every other
+  // frame comes, or with `keepsArmed` left as the reach frame left it.
   void LeapThrow(Tick& tick, bool wholeFrame);
   void LeapThrowHold(const Tick& tick);
-  void CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame);
+  void CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame, bool keepsArmed = false);
   void CarryAirThrowHold(const Tick& tick, int32_t damage);
   // A grab's hold that lifts the opponent round the character's back on
   // frames 1 to 5 and tosses it there with (tossX, tossY), standing at its
@@ -1077,8 +1079,10 @@ class CharacterCommon : public CharacterBase {
   void JumpByStick();
   // A ground move started out of a run slides on with the run's momentum:
   // standing still without it, braking by `braking` a tick while it lasts,
-  // and the momentum gone once the speed is spent.
-  void MomentumSlide(double braking);
+  // and the momentum gone once the speed is spent. With `keepsSpent` the
+  // speed the last braking left (a little below 0, say) stays for the tick
+  // the momentum goes; otherwise it is cut to 0 with it.
+  void MomentumSlide(double braking, bool keepsSpent = false);
 
   // Hit reactions (common_reactions.cpp).
   void GroundReaction(const Tick& tick, int strength, bool crouching);

@@ -187,8 +187,11 @@ bool CharacterCommon::ButtonsSelect(const ButtonRows& rows) {
     if (b == 2 && stickX != 0 && (opponent.y == 0 || !rows.throwNeedsFooting) && dx > -30 && dx < 30 && opponentFree &&
         MoveTry(rows.groundThrow))
       return true;
+    // Held toward the opponent, C lunges; where the lunge may not cut the
+    // current action short, the plain C may.
     const bool toward = b == 2 && rows.towardC != 0 && stickX == facing;
-    if (MoveTry(toward ? rows.towardC : rows.stand[b])) return true;
+    if (toward && MoveTry(rows.towardC)) return true;
+    if (MoveTry(rows.stand[b])) return true;
   }
   return false;
 }

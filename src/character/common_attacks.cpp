@@ -167,7 +167,7 @@ void CharacterCommon::NormalRun(Tick& tick, const NormalRow& row) {
   }
 }
 
-void CharacterCommon::MomentumSlide(double braking) {
+void CharacterCommon::MomentumSlide(double braking, bool keepsSpent) {
   if (groundDashes == 0) {
     vx = 0;
     vy = 0;
@@ -175,7 +175,7 @@ void CharacterCommon::MomentumSlide(double braking) {
   if (vx > 0 && groundDashes == 1) {
     vx -= braking;
   } else {
-    vx = 0;
+    if (!keepsSpent) vx = 0;
     groundDashes = 0;
   }
 }

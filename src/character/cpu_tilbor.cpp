@@ -9,8 +9,9 @@
 //
 // EXtilbor plays the same player as a class of one form, with answers of
 // its own out of a just guard, its own plans of dashing in and grabbing,
-// and its own follow-ups to the standing C, the crouching C and the dash B;
-// where the two differ, the pass says so by the class it runs for.
+// its own follow-ups to the standing C, the crouching C and the dash B, and
+// the low C alone after a guarded crouching A; where the two differ, the
+// pass says so by the class it runs for.
 //
 // Every draw is a word of the replay stream: the rules draw in a fixed
 // order, a condition written before a draw is tested before it, and a rule
@@ -360,7 +361,12 @@ bool Pass::ComboRows(int32_t roll) {
       if (dx < 40 && roll < 400) return Press(kA, 1);
       if (dx < 50 && roll < 400) {
         Press(kA, 0);
-        if (c.hitResult == kHitContact && Draw(100, 20)) Press(kC, 1);
+        if (c.hitResult == kHitContact && Draw(100, 20)) {
+          // Against a guard, tilbor adds the low C to the A; EXtilbor
+          // answers with the low C alone.
+          if (ex) c.pressed[kA] = 0;
+          Press(kC, 1);
+        }
         return true;
       }
       if (dx < 135 && roll < 600) return Press(kB, 0);

@@ -92,7 +92,7 @@ void CharacterCommon::LeapThrowHold(const Tick& tick) {
   if (ended) EndStand();
 }
 
-void CharacterCommon::CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame) {
+void CharacterCommon::CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame, bool keepsArmed) {
   CharacterBase& opponent = Opponent();
   vy += ay;
   if (frame == reachFrame && hitResult == kHitHit) {
@@ -108,7 +108,7 @@ void CharacterCommon::CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t mi
     return;
   }
   bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
+  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && (frame == reachFrame || !keepsArmed)) {
     const bool free = opponent.action < 50 || opponent.action > 149;
     hitsLeft = frame == reachFrame && opponent.y < 0 && free ? 1 : 0;
   }

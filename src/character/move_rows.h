@@ -129,6 +129,7 @@ struct ButtonRows {
   // Close by, B is the close version only: when that cannot start, no far
   // one starts in its place.
   bool closeBOnly = false;
-  // The standing C with the stick held toward the opponent (0: the plain C).
+  // The standing C with the stick held toward the opponent (0: the plain C);
+  // where it may not start, the plain C is tried.
   uint16_t towardC = 0;
 };

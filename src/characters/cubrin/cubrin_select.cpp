@@ -62,10 +62,11 @@ constexpr CommandRow kWispRows[] = {
 };
 
 // One air dash a jump, not out of the air just guard or a ground trap's
-// cast; toward the opponent it needs 30 pixels of height.
+// cast; toward the opponent it needs 30 pixels of height. The back hop
+// counts as a ground dash just as the forward one does.
 constexpr DashRules kCubrinDashes{.airDashLimit = 1,
                                   .airDashUsesAirAction = true,
-                                  .backStepCountsGround = false,
+                                  .backStepCountsGround = true,
                                   .airDashTowardHeight = -30,
                                   .airDashTowardExcept = 253,
                                   .airJustGuardBlocks = true};

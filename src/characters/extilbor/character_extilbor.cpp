@@ -121,14 +121,17 @@ constexpr int16_t kPowerFull = 3000;
 
 // Ids with a body of their own (or a shared body) that keep their frame
 // lengths in the power mode; every other id is quickened: the stand and
-// every id that plays as the stand, the walks, the crouch, the jumps, the
+// every id that plays as the stand (the held poses and the gaps between
+// the hit reactions among them), the walks, the crouch, the jumps, the
 // dashes, the normals, the dash attacks and the projectile and advancing
 // specials.
 constexpr ActionIdSet kFullLength = ActionIdSet{}
                                         .Add(kActionStandUp, kActionFall)
                                         .Add(kActionLanding)
                                         .Add(kActionResultPose)
-                                        .Add(kActionHitFirst, kActionHeldFirst - 1)
+                                        .Add(kActionHitFirst, 77)
+                                        .Add(81, 87)
+                                        .Add(kActionGetUp, kActionLying)
                                         .Add(kActionGuardFirst, kActionAirRecoverAway)
                                         .Add(kActionHeatRelease, kActionHeatReleaseAir)
                                         .Add(kActionRunBrake)

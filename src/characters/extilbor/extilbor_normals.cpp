@@ -90,7 +90,8 @@ bool CharacterEXtilbor::NormalBody(Tick& tick) {
     // The throw may take on any tick of its frame 1.
     case kGroundThrow: LeapThrow(tick, true); return true;
     case kGroundThrowHold: LeapThrowHold(tick); return true;
-    case kAirThrow: CarryAirThrow(tick, 1, 2); return true;
+    // The air throw's reach, armed on frame 1, is not taken back after it.
+    case kAirThrow: CarryAirThrow(tick, 1, 2, true); return true;
     case kAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }
@@ -100,8 +101,9 @@ void CharacterEXtilbor::GroundNormal(const Tick& tick) {
   const GroundRow& row = *RowOf(kGroundRows, action);
   if (row.id == kStandingC) {
     // The standing C slides out of the dash only on its first two frames,
-    // lunges on 2 and slows after it.
-    if (frame <= 1) MomentumSlide(0.06);
+    // keeping what the braking left of the dash's speed, lunges on 2 and
+    // slows after it.
+    if (frame <= 1) MomentumSlide(0.06, true);
     if (FrameStarts(2)) vx = 2.0;
     if (frame > 2 && vx > 0) vx = std::max(0.0, vx - 0.08);
   } else if (row.id == kForwardC) {

@@ -282,7 +282,13 @@ void CharacterEXtilbor::Advancing(Tick& tick) {
       HeatCost();
     }
   }
-  if (strong ? frame >= 8 : frame >= 4) vx = std::max(0.0, vx - kAdvanceSlow[level]);
+  // The advancing ones slow to a stop; the strong one, which stays in
+  // place, drifts back from its frame 8 on.
+  if (strong) {
+    if (frame >= 8) vx -= kAdvanceSlow[level];
+  } else if (frame >= 4) {
+    vx = std::max(0.0, vx - kAdvanceSlow[level]);
+  }
   if (!strong && frame > 3 && hitResult > 0) {
     if (actionVarB == 0) {
       actionVarC = kRehitTicks;

@@ -150,7 +150,9 @@ class CharacterFendroB : public FendroFamily {
   };
 
   // The secret's leap and scene, the family's: the scene's charges start
-  // behind fendroB's whole x and keep their hits from frame to frame.
+  // behind fendroB's whole x and keep their hits from frame to frame; the
+  // first shape rises from the stage where it strikes, as the five after it
+  // do, not pinned to the screen with the backdrop.
   static constexpr LeapScene kSecretLeap{
       .scene = kSecretScene,
       .backdrop = kBackdrop,
@@ -158,6 +160,7 @@ class CharacterFendroB : public FendroFamily {
       .held = kHeldGhost,
       .chargesFromWholeX = true,
       .stepClearsHits = false,
+      .firstRiserOnStage = true,
   };
 
   // Voices.

@@ -91,9 +91,11 @@ void CharacterFendroB::ChainLink(int index, Tick& tick) {
 }
 
 // The spirit: it stops and turns dangerous on frame 3; the follow-up of its
-// move launches it (it becomes 420); it fades when spent, when fendroB is
-// hit or held, or when a new spirit move starts. It may strike again every
-// sixth frame; a spirit of the air versions flies its frames 4 to 36 twice.
+// move launches it (it becomes 420, and its launch tick already counts as
+// one of its flight's, on the step read for this tick); it fades when spent,
+// when fendroB is hit or held, or when a new spirit move starts. It may
+// strike again every sixth frame; a spirit of the air versions flies its
+// frames 4 to 36 twice.
 void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
   SubObject& o = objects[index];
   const bool near = o.action == kSpiritNear;
@@ -111,7 +113,6 @@ void CharacterFendroB::SpiritObject(int index, const Tick& tick) {
     o.frame = 0;
     o.frameTimer = 0;
     o.action = kSpiritFlying;
-    return;
   }
   const bool ownerHeld = action >= kActionHitFirst && action < kActionGuardFirst;
   const bool newMove = frame == 0 && (action == kSpiritA || action == kSpiritB || action == kAirSpiritA ||

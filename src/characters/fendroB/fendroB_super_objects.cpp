@@ -184,11 +184,13 @@ void CharacterFendroB::CompanionBurst(int index, Tick& tick) {
     o.hitResult = 0;
     voiceRequest = kVoiceCompanion;
   }
+  // The reach is judged from where the column stands; the next one stands
+  // 120 on from its whole x.
   if (o.action == kColumn && Begins(o, 15)) {
     const double next = o.x + 120 * o.facing;
     if (next > -80 && next < 720) {
       tick.desc->protect = 1;
-      Spawn(tick, kColumn, next, 0, o.facing, 2, 1);
+      Spawn(tick, kColumn, std::trunc(o.x) + 120 * o.facing, 0, o.facing, 2, 1);
     }
   }
   bool ended;

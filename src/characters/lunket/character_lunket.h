@@ -153,6 +153,7 @@ class CharacterLunket : public CharacterCommon {
   void ShotSlow(int index, const Tick& tick);
   void ShotMulti(int index, const Tick& tick);
   void ShotHeavy(int index, const Tick& tick);
+  void ShotEnd(int index);
   void FlightAura(int index, Tick& tick);
   void Trap(int index, Tick& tick);
   void Orb(int index, const Tick& tick);

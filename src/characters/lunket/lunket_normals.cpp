@@ -229,10 +229,9 @@ void CharacterLunket::AirThrowHold(Tick& tick) {
   }
   if (frame == 2 || frame == 3) {
     vy += 0.05;
-    if (opponent.action != kHeldAirFalling) {
-      opponent.action = kHeldAirFalling;
-      opponent.SequenceRestart();
-    }
+    // The held poses are put on the opponent as they are, not begun again:
+    // only the landing and the blow restart it.
+    opponent.action = kHeldAirFalling;
     OpponentPlace(17, 11);
     if (y + vy > 0) {
       VelocityClear();
@@ -264,7 +263,6 @@ void CharacterLunket::AirThrowHold(Tick& tick) {
     hitResult = kHitNone;
     if (frame == 1) {
       opponent.action = kHeldAirRising;
-      opponent.SequenceRestart();
       OpponentPlace(39, -22);
     }
     if (frame == 4) frame = 2;

@@ -12,6 +12,9 @@ namespace {
 // Off the stage for the shots.
 bool Outside(double x) { return x > 700 || x < -60; }
 
+// The shots of the level-2 specials fade from this frame on.
+constexpr uint16_t kShotFade = 49;
+
 // The riding auras fade from this frame on.
 constexpr uint16_t kAuraFade = 26;
 
@@ -135,19 +138,19 @@ void CharacterLunket::ShotSlow(int index, const Tick& tick) {
     o.vx = 2.5;
     objectVarA[index] = 1;
   }
-  if (o.hitResult > 0 && o.frame < 49) {
-    o.frame = 49;
+  if (o.hitResult > 0 && o.frame < kShotFade) {
+    o.frame = kShotFade;
     o.frameTimer = 0;
     shotObjectOut = 0;
     return;
   }
-  if (o.frame > 49) o.vx = std::max(0.3, o.vx - 0.06);
+  if (o.frame > kShotFade) o.vx = std::max(0.3, o.vx - 0.06);
   if (Outside(o.x)) {
     Remove(index);
     shotObjectOut = 0;
     return;
   }
-  if (Clock(o, tick, true) && o.frame == 49) {
+  if (Clock(o, tick, true) && o.frame == kShotFade) {
     if (objectVarA[index] < 5) {
       o.frame = 29;
       ++objectVarA[index];
@@ -155,7 +158,7 @@ void CharacterLunket::ShotSlow(int index, const Tick& tick) {
       shotObjectOut = 0;
     }
   }
-  if (o.frame >= tick.frameCount) Remove(index);
+  if (o.frame >= tick.frameCount) ShotEnd(index);
 }
 
 // Three hits, a new one after each 30 ticks of contact; seven rounds of
@@ -167,11 +170,11 @@ void CharacterLunket::ShotMulti(int index, const Tick& tick) {
     o.vx = 1.2;
     objectVarA[index] = 1;
   }
-  if (o.frame > 49) o.vx = std::max(0.3, o.vx - 0.02);
-  if (o.frame < 49 && o.hitResult > 0) {
+  if (o.frame > kShotFade) o.vx = std::max(0.3, o.vx - 0.02);
+  if (o.frame < kShotFade && o.hitResult > 0) {
     ++objectVarB[index];
     if (o.hitsLeft == 0) {
-      o.frame = 49;
+      o.frame = kShotFade;
       shotObjectOut = 0;
     }
   }
@@ -185,7 +188,7 @@ void CharacterLunket::ShotMulti(int index, const Tick& tick) {
       o.hitResult = kHitNone;
       objectVarB[index] = 0;
     }
-    if (o.frame == 49) {
+    if (o.frame == kShotFade) {
       if (objectVarA[index] < 7) {
         o.frame = 29;
         ++objectVarA[index];
@@ -194,7 +197,16 @@ void CharacterLunket::ShotMulti(int index, const Tick& tick) {
       }
     }
   }
-  if (o.frame >= tick.frameCount) Remove(index);
+  if (o.frame >= tick.frameCount) ShotEnd(index);
+}
+
+// A shot whose sequence ends before its fading frames has never let the
+// specials go: it does so as it goes, or they would stay shut for the rest
+// of the fight. One that reached them let go there already (another shot
+// may be out by now).
+void CharacterLunket::ShotEnd(int index) {
+  if (objects[index].frame < kShotFade) shotObjectOut = 0;
+  Remove(index);
 }
 
 // Slow to start and ever faster, it strikes again after each 15 ticks of
@@ -232,9 +244,9 @@ void CharacterLunket::FlightAura(int index, Tick& tick) {
   if (row == nullptr) return;
   const bool rides = (row->ownerFirst != 0 && action >= row->ownerFirst && action <= row->ownerLast) ||
                      (action == row->branch && frame >= kBranchRideFrom);
+  // The fade takes over the ticks the frame has run.
   if (!rides && o.frame < kAuraFade) {
     o.frame = kAuraFade;
-    o.frameTimer = 0;
     return;
   }
   if (rides && o.frame < kAuraFade) {
@@ -289,7 +301,6 @@ void CharacterLunket::Orb(int index, const Tick& tick) {
   SubObject& o = objects[index];
   if (!ChargeSuperRuns(action) && o.frame < kAuraFade) {
     o.frame = kAuraFade;
-    o.frameTimer = 0;
     o.hitsLeft = 0;
     return;
   }

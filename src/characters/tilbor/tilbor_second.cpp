@@ -98,15 +98,7 @@ void CharacterTilbor::SecondGroundNormal(const Tick& tick, const tilbor::SecondN
 // The standing C lunges from its frame 2 and slows down after it.
 void CharacterTilbor::SecondLunge(const Tick& tick) {
   if (frame < 2) {
-    if (groundDashes == 0) {
-      vx = 0;
-      vy = 0;
-    }
-    if (vx > 0 && groundDashes == 1) {
-      vx -= 0.06;
-    } else {
-      groundDashes = 0;
-    }
+    MomentumSlide(0.06, true);
   } else {
     groundDashes = 0;
   }

@@ -30,12 +30,10 @@ bool FirstSuperAction(uint16_t id) { return id >= 300 && id <= 305; }
 bool CharacterYalde::OwnObjectBody(int index, Tick& tick) {
   SubObject& o = objects[index];
   const int16_t slot = static_cast<int16_t>(index);
-  // Jumps to the closing frames land past the end of a short sequence: the
-  // piece is then done.
-  auto close = [&] {
-    o.frame = kClosing;
-    o.frameTimer = 0;
-  };
+  // The jump to the closing frames keeps the ticks the piece has spent on
+  // its frame, so the closing may begin at once. It lands past the end of a
+  // short sequence: the piece is then done.
+  auto close = [&] { o.frame = kClosing; };
   bool ended = false;
   switch (o.action) {
     case kRider:

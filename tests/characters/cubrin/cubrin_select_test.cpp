@@ -164,6 +164,37 @@ TEST_F(CubrinActionSelectTest, TheCompanionTheTrapsAndTheSpecials) {
   });
 }
 
+// Each dash counts what it uses up: both ground dashes, the back hop too,
+// count a ground dash; an air dash uses the jump's air dash and air action.
+TEST_F(CubrinActionSelectTest, EachDashCountsWhatItUses) {
+  struct Row {
+    const char* name;
+    int16_t command;
+    double y;
+    uint16_t started;
+    int groundDashes;
+    int airDashes;
+    int airActions;
+  } rows[] = {
+      {"dash toward", CommandDoubleTapRight, 0, kActionForwardDash, 1, 0, 0},
+      {"back hop", CommandDoubleTapLeft, 0, kActionBackStep, 1, 0, 0},
+      {"air dash toward", CommandDoubleTapRight, kAir, kActionAirDashForward, 0, 1, 1},
+      {"air dash away", CommandDoubleTapLeft, kAir, kActionAirDashBack, 0, 1, 1},
+  };
+  for (const Row& r : rows) {
+    Situation s;
+    s.command = r.command;
+    s.y = r.y;
+    SituationPut(s);
+    CharacterCubrin& c = P1();
+    c.ActionSelect();
+    EXPECT_EQ(c.action, r.started) << r.name;
+    EXPECT_EQ(c.groundDashes, r.groundDashes) << r.name;
+    EXPECT_EQ(c.airDashes, r.airDashes) << r.name;
+    EXPECT_EQ(c.airActions, r.airActions) << r.name;
+  }
+}
+
 TEST_F(CubrinActionSelectTest, TheButtonsByTheSituation) {
   RunCases({
       {"air A", [](Situation& s) { s.buttons = kButtonA, s.y = kAir; }, 207},

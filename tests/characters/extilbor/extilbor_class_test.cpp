@@ -161,7 +161,7 @@ TEST_F(EXtilborClassTest, TheModeQuickensTheListedStatesByTwoTicksAFrame) {
       {kActionWalkForward, 2, 4}, {kActionWalkBack, 1, 1}, {kActionStand, 1, 1},  {kActionCrouch, 1, 1},
       {200, 1, 1},                {271, 2, 4},               {kActionBurst, 1, 1},  {120, 1, 1},
       {kActionStandUp, 1, 3},     {kActionFall, 1, 3},       {kActionLanding, 1, 3}, {220, 1, 3},
-      {252, 2, 6},                {kActionHitFirst, 1, 3},
+      {252, 2, 6},                {kActionHitFirst, 1, 3},   {80, 1, 1},
   };
   SequenceDurations s = ProfileSequences();
   for (const Case& k : cases) s[k.id] = Frames(12, k.fileFrames);

@@ -96,6 +96,14 @@ TEST_F(EXtilborCpuTest, PassesOfEachLevelByTheirDraws) {
       {"the grab after a standing C", 1, 200,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 203, c.hitResult = 3; }, {{0, 100}, {100, 1000}}, "",
        0, 0, 70, 0},
+      // Close to a guarded crouching A: the low C on a fifth of the passes,
+      // in place of the standing A, else the standing A.
+      {"the low C alone after a guarded crouching A", 1, 45,
+       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 204, c.hitResult = 2; },
+       {{0, 100}, {100, 1000}, {19, 100}}, "C", 0, 1, 99, 0},
+      {"else the standing A", 1, 45,
+       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 204, c.hitResult = 2; },
+       {{0, 100}, {100, 1000}, {20, 100}}, "A", 0, 0, 99, 0},
       // A rising opponent a little way off is let come.
       {"a rising opponent let come", 4, 150,
        [](CharacterEXtilbor&, CharacterEXtilbor& o) { o.y = -50, o.vy = -1; }, {{0, 100}, {20, 1000}}, "", 0, 0, 99,

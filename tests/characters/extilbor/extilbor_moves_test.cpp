@@ -33,6 +33,90 @@ class EXtilborMovesTest : public EXtilborRig {
   }
 };
 
+// Out of the dash the standing C slides on its first two frames, braking by
+// 0.06 a tick; what the braking leaves (below 0 at the last) stays for the
+// tick the momentum goes, and only then is it stopped.
+TEST_F(EXtilborMovesTest, TheStandingCSlidesOutOfTheDashAndKeepsWhatTheBrakingLeft) {
+  struct Case {
+    const char* name;
+    double vx;
+    uint8_t groundDashes;
+    double after[3];  // vx after each of the first three ticks
+  } cases[] = {
+      {"from standing", 0.5, 0, {0, 0, 0}},
+      {"out of the dash", 0.5, 1, {0.44, 0.38, 0.32}},
+      {"the dash's speed spent", 0.05, 1, {-0.01, -0.01, 0}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(203);
+    P1().vx = k.vx;
+    P1().groundDashes = k.groundDashes;
+    for (double expected : k.after) {
+      Body();
+      EXPECT_NEAR(P1().vx, expected, 1e-9);
+    }
+    EXPECT_EQ(P1().groundDashes, k.vx - 3 * 0.06 > 0 ? k.groundDashes : 0);
+    BodyTo(2);
+    Body();
+    EXPECT_DOUBLE_EQ(P1().vx, 2.0) << "the lunge";
+  }
+}
+
+// The air throw reaches on frame 1 for an opponent in the air and free;
+// missed, it stays armed as the air C it turns into.
+TEST_F(EXtilborMovesTest, TheAirThrowReachesOnFrame1AndIsNotDisarmedAfterIt) {
+  struct Case {
+    const char* name;
+    double opponentY;
+    uint16_t opponentAction;
+    int16_t armed;
+  } cases[] = {
+      {"in the air, free", -50, kActionFall, 1},
+      {"on the ground", 0, kActionStand, 0},
+      {"in the air, hit", -50, 60, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(X::kAirThrow, 240, -60);
+    P2().x = 270;
+    P2().y = k.opponentY;
+    P2().action = k.opponentAction;
+    BodyTo(1);
+    EXPECT_EQ(P1().hitsLeft, k.armed);
+    BodyTo(2);
+    EXPECT_EQ(P1().hitsLeft, k.armed) << "frame 2";
+    BodyWhile(X::kAirThrow, 20);
+    EXPECT_EQ(P1().action, 209);
+    EXPECT_EQ(P1().frame, 2);
+    EXPECT_EQ(P1().hitsLeft, k.armed) << "the air C";
+  }
+}
+
+// The strong advancing special stays in place through its loop and drifts
+// back from its frame 8 on; the others slow to a stop.
+TEST_F(EXtilborMovesTest, TheStrongAdvancingSpecialDriftsBackAfterItsLoop) {
+  Start(276);
+  P1().heat = 500;
+  BodyTo(4);
+  EXPECT_EQ(P1().invulnTimer, 60);
+  EXPECT_EQ(P1().hitsLeft, 15);
+  BodyTo(8);
+  EXPECT_EQ(P1().vx, 0) << "in place through the loop";
+  for (int t = 1; t <= 5; ++t) {
+    Body();
+    EXPECT_NEAR(P1().vx, -0.025 * t, 1e-9);
+  }
+  ASSERT_EQ(P1().action, 276);
+
+  Start(274);
+  BodyTo(8);
+  for (int t = 0; t < 40 && P1().action == 274; ++t) {
+    Body();
+    EXPECT_GE(P1().vx, 0);
+  }
+}
+
 TEST_F(EXtilborMovesTest, TheHoldGoesOnByTheMotionUnlessTheOpponentGuessedItsButton) {
   struct Case {
     const char* name;

@@ -128,6 +128,8 @@ TEST_F(EXtilborSelectTest, SituationsAndTheMovesTheyStart) {
        [](SelectSituation& s) { s.buttons = 0x20, s.dx = 49, s.cancelLevel = 2, s.ranks = {{202, 2}}; }, kNone},
       {"C", [](SelectSituation& s) { s.buttons = 0x40; }, 203},
       {"forward C", [](SelectSituation& s) { s.buttons = 0x40, s.stickX = 1; }, 210},
+      {"forward C where 210 cannot cancel: the plain C",
+       [](SelectSituation& s) { s.buttons = 0x40, s.stickX = 1, s.cancelLevel = 2, s.ranks = {{203, 2}}; }, 203},
       {"back C close: the throw", [](SelectSituation& s) { s.buttons = 0x40, s.stickX = -1, s.dx = 29; }, 220},
       {"forward C at 30", [](SelectSituation& s) { s.buttons = 0x40, s.stickX = 1, s.dx = 30; }, 210},
       {"no throw of a guarding opponent",

@@ -75,6 +75,20 @@ TEST_F(LunketMovesTest, TheHopKickAndTheThrows) {
   ASSERT_TRUE(RunToFrame(5));
   EXPECT_EQ(c.facing, -1);
 
+  // The air throw's hold puts the opponent in its rising and falling poses
+  // as they are, without beginning them again.
+  Start(CharacterLunket::kAirThrowHold, 240, -80);
+  Enter(P2(), 103);
+  P2().frame = 2;
+  P2().frameTimer = 1;
+  for (int t = 0; t < 30 && c.frame < 1; ++t) Body();
+  EXPECT_EQ(P2().action, 117);
+  for (int t = 0; t < 30 && c.frame < 2; ++t) Body();
+  Body();
+  EXPECT_EQ(P2().action, 118);
+  EXPECT_EQ(P2().frame, 2);
+  EXPECT_EQ(P2().frameTimer, 1);
+
   // The air throw that catches nothing goes on as the air C at frame 2.
   Start(CharacterLunket::kAirThrow, 240, -80);
   hitOutcome = 0;

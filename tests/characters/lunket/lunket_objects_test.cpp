@@ -26,6 +26,13 @@ class LunketObjectsTest : public LunketRig {
   static int Count(const std::vector<int>& frames, int frame) {
     return static_cast<int>(std::count(frames.begin(), frames.end(), frame));
   }
+  // A shot of the shot specials out, holding them back; its slot.
+  int ShotOut(uint16_t id) {
+    Start(kActionStand);
+    P1().shotObjectOut = 1;
+    return ObjectPut(id, 100, -40, 1, 1);
+  }
+  static constexpr uint16_t kFadingShots[] = {CharacterLunket::kShotSlow, CharacterLunket::kShotMulti};
 };
 
 TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
@@ -100,6 +107,25 @@ TEST_F(LunketObjectsTest, TheShotsLivesAndTheFlagTheyFree) {
   EXPECT_EQ(c.shotObjectOut, 0);
 }
 
+TEST_F(LunketObjectsTest, AShotThatLetGoAtItsFadeLeavesANewerShotsFlagAsItEnds) {
+  CharacterLunket& c = P1();
+  for (uint16_t id : kFadingShots) {
+    SCOPED_TRACE(id);
+    const int slot = ShotOut(id);
+    ObjectStep();
+    Obj(slot).hitResult = 3;
+    Obj(slot).hitsLeft = 0;
+    ObjectStep();
+    ASSERT_GE(Obj(slot).frame, 49);
+    EXPECT_EQ(c.shotObjectOut, 0);
+    // The next shot is out while this one fades.
+    c.shotObjectOut = 1;
+    FramesUntilGone(slot, 200);
+    EXPECT_FALSE(Live(slot));
+    EXPECT_EQ(c.shotObjectOut, 1);
+  }
+}
+
 TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
   CharacterLunket& c = P1();
   struct Case {
@@ -117,6 +143,7 @@ TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
     c.frame = k.ownerFrame;
     RandomScript({{0, 50}, {0, 50}});
     const int slot = ObjectPut(k.aura, 100, -10, 1, 1);
+    Obj(slot).frameTimer = 1;
     c.ObjectUpdate();
     if (k.rides) {
       EXPECT_EQ(Obj(slot).x, 200.5);
@@ -124,6 +151,7 @@ TEST_F(LunketObjectsTest, AFlightAuraRidesItsOwnersMovesAndFadesOnceOutOfThem) {
       EXPECT_LT(Obj(slot).frame, 26);
     } else {
       EXPECT_EQ(Obj(slot).frame, 26);
+      EXPECT_EQ(Obj(slot).frameTimer, 1) << "the fade goes on with the frame's ticks";
       EXPECT_EQ(Obj(slot).x, 100);
     }
     const bool sparks = k.rides && k.aura >= 412;
@@ -196,8 +224,10 @@ TEST_F(LunketObjectsTest, TheOrbRidesTheChargeAndTheAirShotsBurstOnTheGround) {
   // owner and is thrown forward with the shots.
   Start(kActionStand);
   int slot = ObjectPut(CharacterLunket::kOrb, 0, 0, 1, 1);
+  Obj(slot).frameTimer = 1;
   c.ObjectUpdate();
   EXPECT_EQ(Obj(slot).frame, 26);
+  EXPECT_EQ(Obj(slot).frameTimer, 1);
   EXPECT_EQ(Obj(slot).hitsLeft, 0);
   Start(313, 200.5, 0);
   slot = ObjectPut(CharacterLunket::kOrb, 0, 0, 1, 1);
@@ -243,6 +273,47 @@ TEST_F(LunketObjectsTest, TheOrbRidesTheChargeAndTheAirShotsBurstOnTheGround) {
     EXPECT_GE(Count(frames, 19), 1);
     EXPECT_EQ(Count(frames, 35), k.rounds == 0 ? 0 : k.rounds + 1) << "the first pass and its rounds";
   }
+}
+
+// Data whose shots end before their fading frames (49 on).
+class LunketShortShotsTest : public LunketObjectsTest {
+ protected:
+  void SetUp() override {
+    sequences[CharacterLunket::kShotSlow] = Frames(30);
+    sequences[CharacterLunket::kShotMulti] = Frames(40);
+    LunketObjectsTest::SetUp();
+  }
+};
+
+TEST_F(LunketShortShotsTest, AShotEndingBeforeItsFadeLetsTheSpecialsGo) {
+  CharacterLunket& c = P1();
+  for (uint16_t id : kFadingShots) {
+    SCOPED_TRACE(id);
+    const int slot = ShotOut(id);
+    const std::vector<int> frames = FramesUntilGone(slot, 500);
+    EXPECT_FALSE(Live(slot));
+    EXPECT_EQ(Count(frames, 29), 1) << "no rounds without the fade";
+    EXPECT_EQ(c.shotObjectOut, 0);
+  }
+  // Through the special: the shot spawned, gone, and the shot specials open
+  // again.
+  Start(268, 240, 0, 1, 2);
+  RunWhile(268);
+  ASSERT_EQ(Objects(CharacterLunket::kShotSlow).size(), 1u);
+  EXPECT_EQ(c.shotObjectOut, 1);
+  Run(120);
+  EXPECT_TRUE(Objects(CharacterLunket::kShotSlow).empty());
+  EXPECT_EQ(c.shotObjectOut, 0);
+
+  // A 401 spent by its hits jumps past its last frame and ends at once,
+  // letting go as it jumps.
+  const int slot = ShotOut(CharacterLunket::kShotMulti);
+  ObjectStep();
+  Obj(slot).hitResult = 3;
+  Obj(slot).hitsLeft = 0;
+  ObjectStep();
+  EXPECT_FALSE(Live(slot));
+  EXPECT_EQ(c.shotObjectOut, 0);
 }
 
 }  // namespace

@@ -52,6 +52,36 @@ TEST_F(YaldeObjectsTest, EachPieceLivesAsLongAsItsMoveSays) {
   }
 }
 
+// Sent to their closing frames, the stances' pieces keep the ticks already
+// spent on the frame they leave (three ticks a frame on the rig): late in a
+// frame the closing steps on at once.
+TEST_F(YaldeObjectsTest, AClosedStancePieceKeepsItsFrameTimer) {
+  struct Case {
+    const char* name;
+    uint16_t id;
+    uint16_t ownerAction;
+    uint16_t timer;  // the piece's frameTimer before the step
+    uint16_t frameAfter;
+    uint16_t timerAfter;
+  } cases[] = {
+      {"400 early in its frame", CharacterYalde::kRider, 0, 0, 62, 1},
+      {"400 late in its frame", CharacterYalde::kRider, 0, 2, 63, 0},
+      {"410 early in its frame", CharacterYalde::kField, 203, 1, 62, 2},
+      {"410 late in its frame", CharacterYalde::kField, 203, 2, 63, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(k.ownerAction);
+    const int slot = ObjectPut(k.id, 100, 0);
+    Obj(slot).frame = 5;
+    Obj(slot).frameTimer = k.timer;
+    ObjectStep();
+    ASSERT_TRUE(Live(slot));
+    EXPECT_EQ(Obj(slot).frame, k.frameAfter);
+    EXPECT_EQ(Obj(slot).frameTimer, k.timerAfter);
+  }
+}
+
 TEST_F(YaldeObjectsTest, TheBurstersBurstIntoThreeShardsAtTheFollowUpsFrame22) {
   struct Case {
     uint16_t id;
