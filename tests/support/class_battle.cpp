@@ -70,6 +70,16 @@ void ClassBattleTest::UntilFightStarts() {
   ASSERT_TRUE(Fighting());
 }
 
+void ClassBattleTest::NextRoundAfterKnockOut() {
+  slots[1]->life = 0;
+  const int won = slots[0]->roundsWon;
+  int frames = 0;
+  for (; frames < 1500 && slots[0]->roundsWon == won; ++frames) FrameHeld();
+  ASSERT_EQ(slots[0]->roundsWon, won + 1);
+  for (; frames < 3000 && !(Fighting() && slots[1]->life == 9999); ++frames) FrameHeld();
+  ASSERT_TRUE(Fighting());
+}
+
 bool ClassBattleTest::Settled() {
   for (CharacterBase* c : slots) {
     if (c->action != kActionStand || c->y != 0 || c->hitStop != 0 || c->freezeOpponent != 0) return false;

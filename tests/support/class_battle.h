@@ -106,6 +106,9 @@ class ClassBattleTest : public BattleTest {
   // Frames without keys until the round is being fought.
   void UntilFightStarts();
   bool Fighting() const { return ctx->roundPhase == 0 && ctx->roundOver == 0; }
+  // Player 2 knocked out, then frames until player 1 has won the round and
+  // the next one is being fought, player 2 back at full life.
+  void NextRoundAfterKnockOut();
   // Both standing on the ground with nothing of theirs on the screen.
   bool Settled();
   // The frames of both characters inside their sequences, both on the
@@ -145,4 +148,18 @@ class ClassBattleTest : public BattleTest {
   // Each of `wanted` among the moves reached.
   static void ExpectReached(const std::set<uint16_t>& reached, const std::set<uint16_t>& wanted);
   static std::string Ids(const std::vector<uint16_t>& ids);
+};
+
+// A class against itself on the battle scene, both players' and the round
+// being fought; P(side) is the class's character on that side.
+template <class C, const ClassProfile& kProfile>
+class MirrorFightTest : public ClassBattleTest {
+ protected:
+  void SetUp() override {
+    ClassBattleTest::SetUp();
+    ClassFighters(kProfile, kProfile);
+    SceneMake();
+    UntilFightStarts();
+  }
+  C& P(int side) { return *static_cast<C*>(slots[side]); }
 };

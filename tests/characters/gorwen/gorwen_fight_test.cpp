@@ -16,18 +16,7 @@
 
 namespace {
 
-class GorwenFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kGorwenProfile, kGorwenProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterGorwen& P(int side) { return *static_cast<CharacterGorwen*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using GorwenFight = MirrorFightTest<CharacterGorwen, kGorwenProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
 // its take-off frames (21 ticks, 7 frames of the game) to leave the ground,
@@ -97,11 +86,7 @@ const MoveCase kMoveCases[] = {
 };
 
 TEST_F(GorwenFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run;
-  run.isMove = IsMove;
-  run.settleFrames = 1200;
-  run.framesAfter = 80;
-  run.drawEvery = 16;
+  MoveRun run{.settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   const std::set<uint16_t> reached = MovesReached(kMoveCases, run);
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 220, 221, 248, 249};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
@@ -133,13 +118,7 @@ TEST_F(GorwenFight, TheProjectileFlagLastsThroughARoundButNotIntoTheNextFight) {
   P(0).projectileOut = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).projectileOut, 1);
   EXPECT_EQ(P(0).debrisActive, 1);
   EXPECT_EQ(P(0).objectVarA[5], 7);

@@ -17,18 +17,7 @@
 
 namespace {
 
-class VerdoFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kVerdoProfile, kVerdoProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterVerdo& P(int side) { return *static_cast<CharacterVerdo*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using VerdoFight = MirrorFightTest<CharacterVerdo, kVerdoProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
 // its three take-off frames (18 frames of the game) to leave the ground, so
@@ -114,12 +103,7 @@ class VerdoMoveInput : public VerdoFight {
  protected:
   // Keys off until both stand settled, then the situation of the case.
   static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 1200;
-    run.framesAfter = 80;
-    run.drawEvery = 16;
-    return run;
+    return MoveRun{.settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   }
 };
 
@@ -139,14 +123,7 @@ TEST_F(VerdoFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).projectileOut = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).projectileOut, 1);
   EXPECT_EQ(P(0).debrisActive, 1);
   EXPECT_EQ(P(0).objectVarA[5], 7);
