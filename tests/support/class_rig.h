@@ -491,6 +491,9 @@ class ClassRigBase : public ::testing::Test, public FightRig {
 
 template <class C, const ClassProfile& kProfile>
 class ClassRig : public ClassRigBase {
+ public:
+  using Character = C;
+
  protected:
   ClassRig() : ClassRigBase(kProfile, &Make) {}
 
