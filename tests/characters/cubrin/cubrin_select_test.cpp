@@ -15,7 +15,7 @@ class CubrinSelectTest : public CubrinRig {
  protected:
   void SetUp() override {
     CubrinRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };

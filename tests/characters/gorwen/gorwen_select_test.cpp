@@ -15,7 +15,7 @@ class GorwenSelectTest : public GorwenRig {
  protected:
   void SetUp() override {
     GorwenRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };

@@ -16,7 +16,7 @@ class HoskelSelectTest : public HoskelRig {
  protected:
   void SetUp() override {
     HoskelRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };

@@ -18,7 +18,7 @@ class VerdoSelectTest : public VerdoRig {
  protected:
   void SetUp() override {
     VerdoRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };

@@ -78,7 +78,7 @@ TEST_F(WeltaCpuTest, TheTimersCountDownFromTheLastTickHit) {
 TEST_F(WeltaCpuTest, TheBossDoesNotFreezeInTheQuietStand) {
   for (bool lacking : {false, true}) {
     SCOPED_TRACE(lacking ? "without the sequence" : "with the sequence");
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
     if (lacking) SpriteFramesSet(P1(), 304, {});
     Start(169);

@@ -15,7 +15,7 @@ class WeltaSelectTest : public WeltaRig {
  protected:
   void SetUp() override {
     WeltaRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
   }
 };
