@@ -507,3 +507,16 @@ class ClassRig : public ClassRigBase {
     return new C(opponentSlot, gameContext, graphics, input, sound, side);
   }
 };
+
+// A class's rig with loaded fighters on the profile's sequences and the
+// move selection open: anything may start anything unless a case says
+// otherwise.
+template <class Rig>
+class OpenSelectionTest : public Rig {
+ protected:
+  void SetUp() override {
+    Rig::SetUp();
+    this->Fighters(this->ProfileSequences());
+    this->SelectionTablesOpen();
+  }
+};
