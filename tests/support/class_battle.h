@@ -52,6 +52,15 @@ std::vector<Case> WithCommonMoveCases(std::initializer_list<Case> own,
   cases.insert(cases.end(), own);
   return cases;
 }
+// The key scripts of the moves the classes on gorwen's frame reach under
+// the usual ids, player 1 at x 200 and a jump off the ground after its 8
+// and 22 frames: the run and its brake, the back step, the air dashes and
+// the air jump, the heat release, the normals and then the class's
+// `normals`, the throws (in the air the pair `airThrow`, whose miss goes on
+// as `airMiss`) and the run's strikes; then the class's `own`.
+std::vector<MoveCase> GorwenFrameMoveCases(const std::vector<uint16_t>& airThrow, uint16_t airMiss,
+                                           std::initializer_list<MoveCase> normals,
+                                           std::initializer_list<MoveCase> own);
 // The moves most classes follow: the air jumps and everything from the run
 // on.
 inline bool AirJumpOrFromRun(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
