@@ -492,7 +492,7 @@ class ClassRigBase : public ::testing::Test, public FightRig {
 template <class C, const ClassProfile& kProfile>
 class ClassRig : public ClassRigBase {
  public:
-  using Character = C;
+  using ClassCharacter = C;
 
  protected:
   ClassRig() : ClassRigBase(kProfile, &Make) {}

@@ -29,7 +29,7 @@ struct CpuPassCase {
 template <class Rig>
 class CpuPassTest : public Rig {
  protected:
-  using C = typename Rig::Character;
+  using C = typename Rig::ClassCharacter;
   using CpuCase = CpuPassCase<C>;
 
   // Two computer-held characters made as the roster makes them (the player
