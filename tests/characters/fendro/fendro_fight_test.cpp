@@ -10,22 +10,11 @@
 #include <set>
 
 #include "characters/fendro/character_fendro.h"
-#include "support/class_battle.h"
+#include "support/fendro_family_fight.h"
 
 namespace {
 
-class FendroFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kFendroProfile, kFendroProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterFendro& P(int side) { return *static_cast<CharacterFendro*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using FendroFight = MirrorFightTest<CharacterFendro, kFendroProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
 // leaves the ground on its third frame, so air moves wait after the 8; the
@@ -92,21 +81,8 @@ const MoveCase kMoveCases[] = {
     {"4 6 3 1c", {316}, 200, 3000},
 };
 
-class FendroMoveInput : public FendroFight {
- protected:
-  // Keys off until both stand settled, then the situation of the case.
-  static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 3000;
-    run.framesAfter = 120;
-    run.drawEvery = 16;
-    return run;
-  }
-};
-
-TEST_F(FendroMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
+TEST_F(FendroFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, FendroFamilyMoveRun());
   // Every id the selection can start, and the followers.
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 179, 180, 181, 220, 221, 259, 261, 314, 315, 316};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
@@ -125,14 +101,7 @@ TEST_F(FendroFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).cutSceneCue = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).objectLink, -1);
   EXPECT_EQ(P(0).volleyHit, 1);
   EXPECT_EQ(P(0).cutSceneCue, 1);

@@ -10,22 +10,11 @@
 #include <set>
 
 #include "characters/fendroB/character_fendroB.h"
-#include "support/class_battle.h"
+#include "support/fendro_family_fight.h"
 
 namespace {
 
-class FendroBFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kFendroBProfile, kFendroBProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterFendroB& P(int side) { return *static_cast<CharacterFendroB*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using FendroBFight = MirrorFightTest<CharacterFendroB, kFendroBProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
 // leaves the ground on its third frame, so the air moves wait after the 8.
@@ -108,21 +97,8 @@ const MoveCase kMoveCases[] = {
     {"c 5 b 6 a 5 a", {203, 314, 315}, 100, 3000, 0, 3000},
 };
 
-class FendroBMoveInput : public FendroBFight {
- protected:
-  // Keys off until both stand settled, then the situation of the case.
-  static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 3000;
-    run.framesAfter = 120;
-    run.drawEvery = 16;
-    return run;
-  }
-};
-
-TEST_F(FendroBMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
+TEST_F(FendroBFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, FendroFamilyMoveRun());
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 179, 180, 181, 220, 221, 248, 249, 314, 315};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
@@ -144,14 +120,7 @@ TEST_F(FendroBFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).levitateTick = -5;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).catchState, 3);
   EXPECT_EQ(P(0).strikeSignal, 1);
   EXPECT_EQ(P(0).grabFacing, -1);
