@@ -231,6 +231,13 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // effects, the shake and the noted requests cleared; ticks counted from
   // here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1);
+  // Start, then player 1 moving at (vx, vy) under `ay`, its stick and its
+  // requests at rest, the opponent at the stage's far edge (620 or 20).
+  void StartMoving(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
+                   double ay = 0);
+  // Player 1's body and the framework's step of it, n times: no tick, so
+  // neither the opponent nor the sub-objects move.
+  void Steps(int n);
   // Ticks until player 1 leaves `id` (at most `limit`); the ticks taken.
   int RunWhile(uint16_t id, int limit = 2000, uint8_t player1 = 0);
   // Ticks until player 1 is at the first tick of `frame` of its action (at

@@ -22,11 +22,4 @@ class HoskelRig : public ClassRig<CharacterHoskel, kHoskelProfile> {
     c.stickX = c.stickY = 0;
     c.voiceRequest = c.soundEffectRequest = kRequestNone;
   }
-  // Player 1's body and the framework's step of it, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
-  }
 };

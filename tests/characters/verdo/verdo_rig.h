@@ -15,20 +15,6 @@ class VerdoRig : public ClassRig<CharacterVerdo, kVerdoProfile> {
   // and the requests cleared, ticks counted from here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
              double ay = 0) {
-    CharacterVerdo& c = P1();
-    ClassRigBase::Start(id, x, y, facing);
-    c.vx = vx;
-    c.vy = vy;
-    c.ay = ay;
-    c.stickX = c.stickY = 0;
-    c.voiceRequest = c.soundEffectRequest = kRequestNone;
-    P2().x = facing == 1 ? 620 : 20;
-  }
-  // Player 1's body and the framework's step of both, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
+    StartMoving(id, x, y, facing, vx, vy, ay);
   }
 };
