@@ -42,15 +42,19 @@ struct MoveCase {
 // gives its own script for it.
 inline constexpr const char* kForwardAirDashKeys = "8 5*8 6 5 6";
 std::vector<MoveCase> CommonMoveCases(const char* forwardAirDash = kForwardAirDashKeys);
-// Those cases first, then the class's own, as one table of its own cases.
+// Shared cases first, then the class's own, as one table of its own cases.
+template <class Case>
+std::vector<Case> MoveCasesJoined(const std::vector<MoveCase>& shared, std::initializer_list<Case> own) {
+  std::vector<Case> cases;
+  for (const MoveCase& c : shared) cases.push_back({c.p1, c.moves, c.gap, c.power, c.heat, c.life, c.p2});
+  cases.insert(cases.end(), own);
+  return cases;
+}
+// The common cases first, then the class's own.
 template <class Case>
 std::vector<Case> WithCommonMoveCases(std::initializer_list<Case> own,
                                       const char* forwardAirDash = kForwardAirDashKeys) {
-  std::vector<Case> cases;
-  for (const MoveCase& c : CommonMoveCases(forwardAirDash))
-    cases.push_back({c.p1, c.moves, c.gap, c.power, c.heat, c.life, c.p2});
-  cases.insert(cases.end(), own);
-  return cases;
+  return MoveCasesJoined(CommonMoveCases(forwardAirDash), own);
 }
 // The key scripts of the moves the classes on gorwen's frame reach under
 // the usual ids, player 1 at x 200 and a jump off the ground after its 8
