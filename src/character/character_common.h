@@ -602,6 +602,13 @@ struct MovementValues {
   bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
+  // A move that pulls itself down by hand, adding its own gravity to vy
+  // each tick with ay left at 0 (0: none). Cut short in the air by another
+  // move, the character takes that gravity as its ay: the move it goes into
+  // (an air normal keeps the ay it finds) would otherwise carry it upward
+  // for the rest of the round.
+  uint16_t handFallMove = 0;
+  double handFallAy = 0;
   // The air just guard gives its saved speed back as the count times 0.01
   // (as the air release may), and turns to the opponent as its sequence
   // ends.

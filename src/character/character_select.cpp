@@ -37,6 +37,7 @@ void CharacterCommon::MoveStart(uint16_t id) {
     if (ay == 0) ay = m.airJustGuardAy;
     if (m.airDashDives && ay < 0) ay = m.dive.exitAy;
   }
+  if (m.handFallMove != 0 && action == m.handFallMove && id != action && Airborne() && ay == 0) ay = m.handFallAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
