@@ -90,7 +90,7 @@ bool CharacterEXtilbor::NormalBody(Tick& tick) {
     // The throw may take on any tick of its frame 1.
     case kGroundThrow: LeapThrow(tick, true); return true;
     case kGroundThrowHold: LeapThrowHold(tick); return true;
-    case kAirThrow: CarryAirThrow(tick, 1, 2); return true;
+    case kAirThrow: CarryAirThrow(tick, {.reachFrame = 1, .missFrame = 2}); return true;
     case kAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }
