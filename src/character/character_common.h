@@ -357,6 +357,11 @@ struct AirThrowValues {
   // The catch tick ends there; else it goes on stepping the hold by the
   // throw's frame, and the hold's later ticks take over.
   bool catchEndsTick = true;
+  // The catch tick goes on with the hold's own first step, by the hold's
+  // frame count and first duration.
+  bool catchStepsHold = false;
+  // hitsLeft is set only as reachFrame begins; other new frames leave it.
+  bool hitsLeftOnlyAtReach = false;
   // A miss restarts into missAction before it takes missFrame.
   bool missRestarts = false;
 };

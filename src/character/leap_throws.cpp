@@ -125,10 +125,19 @@ void CharacterCommon::CarryAirThrow(Tick& tick, const AirThrowValues& values) {
       CameraBiasX(50, 3);
       CameraBiasY(50, 3);
     }
+    if (values.catchStepsHold) {
+      Tick held = tick;
+      held.frameCount = FrameCount(values.hold);
+      held.duration = SpriteFrameGet(spriteTable, values.hold, 0).duration;
+      bool heldEnded;
+      AdvanceClearingHits(held, kClearEveryFrame, heldEnded);
+      if (heldEnded) FrameLoopLastTwo(held);
+      return;
+    }
     if (values.catchEndsTick) return;
   }
   bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
+  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && (!values.hitsLeftOnlyAtReach || frame == values.reachFrame)) {
     const bool free = opponent.action < 50 || opponent.action > 149;
     hitsLeft = frame == values.reachFrame && opponent.y < 0 && free ? 1 : 0;
   }
