@@ -137,7 +137,8 @@ void CharacterCommon::CarryAirThrow(Tick& tick, const AirThrowValues& values) {
     if (values.catchEndsTick) return;
   }
   bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && (!values.hitsLeftOnlyAtReach || frame == values.reachFrame)) {
+  const bool changed = AdvanceClearingHits(tick, kClearEveryFrame, ended);
+  if (changed && (!values.hitsLeftOnlyAtReach || frame == values.reachFrame)) {
     const bool free = opponent.action < 50 || opponent.action > 149;
     hitsLeft = frame == values.reachFrame && opponent.y < 0 && free ? 1 : 0;
   }
