@@ -1,5 +1,6 @@
 #include "battle/hit_resolution.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -80,10 +81,12 @@ bool SubObjectIndexValid(int index) { return index >= 0 && index < kSubObjectCou
 // touching pair joins the contact area. Empty boxes touch nothing.
 bool BoxesContact(const PlacedBoxes& attacker, const PlacedBoxes& struck, ContactArea& contact) {
   bool touch = false;
-  for (int a = 0; a < 4; ++a) {
-    if (!(attacker.attackUsed & (1 << a))) continue;
-    for (int h = 0; h < 5; ++h) {
-      if (!(struck.hurtUsed & (1 << h)) || !RectsOverlap(attacker.attack[a], struck.hurt[h])) continue;
+  // Only the boxes that hold something, in the order of their numbers.
+  for (unsigned attacks = attacker.attackUsed & 0xFu; attacks != 0; attacks &= attacks - 1) {
+    const int a = std::countr_zero(attacks);
+    for (unsigned hurts = struck.hurtUsed & 0x1Fu; hurts != 0; hurts &= hurts - 1) {
+      const int h = std::countr_zero(hurts);
+      if (!RectsOverlap(attacker.attack[a], struck.hurt[h])) continue;
       touch = true;
       contact.Add(attacker.attack[a]);
       contact.Add(struck.hurt[h]);
