@@ -301,10 +301,13 @@ class CharacterBase : public ActorHead {
     return objectOldest >= 0 && objectOldest < kSubObjectCount && objectNext >= 0 && objectNext < kSubObjectCount;
   }
   // The first slot from `from` on, in ring order, that is live or is
-  // objectNext: where a walk stepping from `from` next stops. The ring's own
-  // steps keep objectNext inside it.
+  // objectNext: where a walk stepping from `from` next stops. A walk whose
+  // objectNext was put outside the ring under it ends once no live slot is
+  // left, rather than never.
   int LiveOrNextFrom(int from) const {
-    const uint64_t stops = objectActive.Bits() | uint64_t{1} << (static_cast<unsigned>(objectNext) % 64u);
+    const bool nextInRing = objectNext >= 0 && objectNext < kSubObjectCount;
+    const uint64_t stops = objectActive.Bits() | (nextInRing ? uint64_t{1} << objectNext : 0);
+    if (stops == 0) return objectNext;
     const uint64_t ahead = stops >> from;
     return ahead != 0 ? from + std::countr_zero(ahead) : std::countr_zero(stops);
   }
