@@ -34,47 +34,85 @@ WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box) {
   return BoxToWorld(snapshot.x, snapshot.y, snapshot.facing, snapshot.sprite, box);
 }
 
-PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record) {
-  // BoxToWorld's sums, their common first terms taken once: the sum is
-  // made in the same order, so every box lands where BoxToWorld puts it.
-  const bool asStored = facing == 1;
-  const double across = asStored ? x - sprite.anchorX : x + sprite.anchorX;
-  const double down = y - sprite.anchorY;
-  // An empty box places as zeros.
-  auto place = [asStored, across, down](const Box& box) {
+namespace {
+
+// BoxToWorld's sums, their common first terms taken once: the sum is made
+// in the same order, so every box lands where BoxToWorld puts it. An empty
+// box places as zeros.
+class BoxPlacer {
+ public:
+  BoxPlacer(double x, double y, int8_t facing, const SpriteFrame& sprite)
+      : asStored_(facing == 1),
+        across_(asStored_ ? x - sprite.anchorX : x + sprite.anchorX),
+        down_(y - sprite.anchorY) {}
+
+  WorldBox operator()(const Box& box) const {
     WorldBox out;
     if (box.Empty()) return out;
-    if (asStored) {
-      out.x1 = WorldTrunc(across + box.x1);
-      out.x2 = WorldTrunc(across + box.x2);
+    if (asStored_) {
+      out.x1 = WorldTrunc(across_ + box.x1);
+      out.x2 = WorldTrunc(across_ + box.x2);
     } else {
-      out.x1 = WorldTrunc(across - box.x2);
-      out.x2 = WorldTrunc(across - box.x1);
+      out.x1 = WorldTrunc(across_ - box.x2);
+      out.x2 = WorldTrunc(across_ - box.x1);
     }
-    out.y1 = WorldTrunc(down + box.y1);
-    out.y2 = WorldTrunc(down + box.y2);
+    out.y1 = WorldTrunc(down_ + box.y1);
+    out.y2 = WorldTrunc(down_ + box.y2);
     return out;
-  };
-  auto used = [](const Box* boxes, int count) {
-    uint8_t bits = 0;
-    for (int k = 0; k < count; ++k) bits = static_cast<uint8_t>(bits | (boxes[k].Empty() ? 0 : 1) << k);
-    return bits;
-  };
+  }
+
+ private:
+  bool asStored_;
+  double across_;
+  double down_;
+};
+
+uint8_t UsedBits(const Box* boxes, int count) {
+  uint8_t bits = 0;
+  for (int k = 0; k < count; ++k) bits = static_cast<uint8_t>(bits | (boxes[k].Empty() ? 0 : 1) << k);
+  return bits;
+}
+
+}  // namespace
+
+PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record) {
+  const BoxPlacer place(x, y, facing, sprite);
   const Box* const attack = record.attackBoxes;
   const Box* const hurt = record.hurtBoxes;
-  // Every member given at once: this runs for both characters and every
-  // sub-object a test reaches, every tick, and a result built member by
-  // member over its defaults is cleared whole first.
+  // Every member given at once: this runs for both characters every tick,
+  // and a result built member by member over its defaults is cleared whole
+  // first.
   return PlacedBoxes{{place(attack[0]), place(attack[1]), place(attack[2]), place(attack[3])},
                      {place(hurt[0]), place(hurt[1]), place(hurt[2]), place(hurt[3]), place(hurt[4])},
                      place(record.pushBox),
-                     used(attack, 4),
-                     used(hurt, 5),
+                     UsedBits(attack, 4),
+                     UsedBits(hurt, 5),
                      !record.pushBox.Empty(),
                      x,
                      y,
                      facing,
                      sprite};
+}
+
+void BoxesPlaceParts(PlacedBoxes& boxes, double x, double y, int8_t facing, const SpriteFrame& sprite,
+                     const FrameRecord& record, uint8_t parts) {
+  const BoxPlacer place(x, y, facing, sprite);
+  if (parts & kAttackBoxes) {
+    for (int k = 0; k < 4; ++k) boxes.attack[k] = place(record.attackBoxes[k]);
+    boxes.attackUsed = UsedBits(record.attackBoxes, 4);
+  }
+  if (parts & kHurtBoxes) {
+    for (int k = 0; k < 5; ++k) boxes.hurt[k] = place(record.hurtBoxes[k]);
+    boxes.hurtUsed = UsedBits(record.hurtBoxes, 5);
+  }
+  if (parts & kPushBox) {
+    boxes.push = place(record.pushBox);
+    boxes.pushUsed = !record.pushBox.Empty();
+  }
+  boxes.x = x;
+  boxes.y = y;
+  boxes.facing = facing;
+  boxes.sprite = sprite;
 }
 
 WorldBox PlacedBoxes::Place(const Box& box) const { return BoxToWorld(x, y, facing, sprite, box); }

@@ -77,6 +77,13 @@ WorldBox SnapshotBoxToWorld(const FrameSnapshot& snapshot, const Box& box);
 // The boxes of a frame record that hold something, shown as BoxToWorld
 // shows one.
 PlacedBoxes BoxesPlace(double x, double y, int8_t facing, const SpriteFrame& sprite, const FrameRecord& record);
+// The parts of a frame's boxes, for a test that reads only some of them.
+enum BoxParts : uint8_t { kAttackBoxes = 1, kHurtBoxes = 2, kPushBox = 4 };
+// Places the given parts of the record's boxes (with their marks) into
+// boxes, as BoxesPlace places them, and where the frame is shown; the other
+// parts are left as they are.
+void BoxesPlaceParts(PlacedBoxes& boxes, double x, double y, int8_t facing, const SpriteFrame& sprite,
+                     const FrameRecord& record, uint8_t parts);
 // A character's or a sub-object's current frame's boxes (record is the
 // owner's frame at the head's action and frame).
 PlacedBoxes ActorBoxesPlace(const ActorHead& head, const FrameRecord& record);

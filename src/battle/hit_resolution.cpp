@@ -1,5 +1,6 @@
 #include "battle/hit_resolution.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -80,10 +81,12 @@ bool SubObjectIndexValid(int index) { return index >= 0 && index < kSubObjectCou
 // touching pair joins the contact area. Empty boxes touch nothing.
 bool BoxesContact(const PlacedBoxes& attacker, const PlacedBoxes& struck, ContactArea& contact) {
   bool touch = false;
-  for (int a = 0; a < 4; ++a) {
-    if (!(attacker.attackUsed & (1 << a))) continue;
-    for (int h = 0; h < 5; ++h) {
-      if (!(struck.hurtUsed & (1 << h)) || !RectsOverlap(attacker.attack[a], struck.hurt[h])) continue;
+  // Only the boxes that hold something, in the order of their numbers.
+  for (unsigned attacks = attacker.attackUsed & 0xFu; attacks != 0; attacks &= attacks - 1) {
+    const int a = std::countr_zero(attacks);
+    for (unsigned hurts = struck.hurtUsed & 0x1Fu; hurts != 0; hurts &= hurts - 1) {
+      const int h = std::countr_zero(hurts);
+      if (!RectsOverlap(attacker.attack[a], struck.hurt[h])) continue;
       touch = true;
       contact.Add(attacker.attack[a]);
       contact.Add(struck.hurt[h]);
@@ -96,21 +99,28 @@ const FrameRecord& ObjectFrame(const CharacterBase& owner, const SubObject& obje
   return owner.FrameGet(object.action, object.frame).record;
 }
 
-// The sub-objects' boxes, each placed when a test first needs them. Nothing
-// moves a sub-object or changes its frame while the tests run until a
-// contact lets class code run (a restarted sequence may move anything), so
-// a contact forgets them all.
+// The sub-objects' boxes, each part placed when a test first needs it: an
+// object striking the other character needs its attack boxes only, one
+// struck its hurt boxes, a clash its push box. Nothing moves a sub-object
+// or changes its frame while the tests run until a contact lets class code
+// run (a restarted sequence may move anything), so a contact forgets them
+// all.
 class ObjectBoxes {
  public:
   ObjectBoxes(const CharacterBase& player1, const CharacterBase& player2) : owners_{&player1, &player2} {}
 
-  const PlacedBoxes& Of(const CharacterBase& owner, int index) {
+  // Its boxes with at least `parts` placed; only those may be read.
+  const PlacedBoxes& Of(const CharacterBase& owner, int index, uint8_t parts) {
     const int side = &owner == owners_[0] ? 0 : 1;
     Slot& slot = slots_[side][index];
-    if (!placed_[side][index]) {
+    uint8_t& have = placed_[side][index];
+    if ((have & parts) != parts) {
+      if (have == 0) std::construct_at(&slot.boxes);
       const SubObject& object = owner.objects[index];
-      std::construct_at(&slot.boxes, ActorBoxesPlace(object, ObjectFrame(owner, object)));
-      placed_[side][index] = true;
+      const SpriteFrame& sprite = SpriteFrameGet(object.spriteTable, object.action, object.frame);
+      BoxesPlaceParts(slot.boxes, object.x, object.y, object.facing, sprite, ObjectFrame(owner, object),
+                      static_cast<uint8_t>(parts & ~have));
+      have = static_cast<uint8_t>(have | parts);
     }
     return slot.boxes;
   }
@@ -123,7 +133,7 @@ class ObjectBoxes {
     PlacedBoxes boxes;
   };
   const CharacterBase* owners_[2];
-  bool placed_[2][kSubObjectCount] = {};
+  uint8_t placed_[2][kSubObjectCount] = {};
   Slot slots_[2][kSubObjectCount];
 };
 
@@ -153,7 +163,8 @@ struct Strike {
   ObjectBoxes* objectBoxes = nullptr;
   int objectIndex = 0;
 
-  const PlacedBoxes& Boxes() const { return placed ? *placed : objectBoxes->Of(owner, objectIndex); }
+  // Only the attack boxes of a sub-object's are placed.
+  const PlacedBoxes& Boxes() const { return placed ? *placed : objectBoxes->Of(owner, objectIndex, kAttackBoxes); }
 
   void Result(int32_t value) const {
     if (hitResult) *hitResult = value;
@@ -483,13 +494,9 @@ void ObjectStruck(GameContext& context, CharacterBase& striker, const FrameRecor
   SparkSpawn(context, SparkType(attack.sparkType), attack.hitSound, contact, striker.facing < 0);
 }
 
-// Whether a walk over the ring meets any live sub-object; it stops at the
-// first.
+// Whether a walk over the ring would meet any live sub-object.
 bool AnyLiveObject(const CharacterBase& c) {
-  if (!SubObjectIndexValid(c.objectOldest) || !SubObjectIndexValid(c.objectNext)) return false;
-  for (int i = c.objectOldest; i != c.objectNext; i = RingAfter(i))
-    if (c.objectActive[i]) return true;
-  return false;
+  return c.objectActive.Bits() != 0 && c.RingPositionsValid() && c.LiveOrNextFrom(c.objectOldest) != c.objectNext;
 }
 
 // The tests of one tick, sharing the sub-objects' placed boxes.
@@ -497,13 +504,13 @@ void ObjectClashIn(ObjectBoxes& placed, CharacterBase& player1, CharacterBase& p
   if (!SubObjectIndexValid(i) || !SubObjectIndexValid(j)) return;
   SubObject& a = player1.objects[i];
   SubObject& b = player2.objects[j];
-  const int16_t rankA = player1.Rank(a.action);
-  const int16_t rankB = player2.Rank(b.action);
   if (a.hitResult != 0 || b.hitResult != 0) return;
   if (a.hitsLeft <= 0 || b.hitsLeft <= 0) return;
+  const int16_t rankA = player1.Rank(a.action);
+  const int16_t rankB = player2.Rank(b.action);
   if (rankA <= 0 || rankB <= 0) return;
-  const PlacedBoxes& boxesA = placed.Of(player1, i);
-  const PlacedBoxes& boxesB = placed.Of(player2, j);
+  const PlacedBoxes& boxesA = placed.Of(player1, i, kPushBox);
+  const PlacedBoxes& boxesB = placed.Of(player2, j, kPushBox);
   if (!boxesA.pushUsed || !boxesB.pushUsed || !RectsOverlap(boxesA.push, boxesB.push)) return;
 
   // A clash changes only the two marks: no class code runs, nothing moves.
@@ -518,6 +525,9 @@ void ObjectAttackResolveIn(ObjectBoxes& placed, GameContext& context, CharacterB
                            int s, const FrameSnapshot& defenderSnapshot) {
   if (!SubObjectIndexValid(s)) return;
   SubObject& object = owner.objects[s];
+  // An object whose attack is spent or used up strikes nothing: the chain's
+  // first tests, made before its frame is looked up.
+  if (object.hitResult != 0 || object.hitsLeft <= 0) return;
   const FrameRecord& attack = ObjectFrame(owner, object);
   Strike strike{StrikeKind::Object, owner,  attack, &object.hitResult, &object.hitsLeft, object.hitStop, object.facing,
                 nullptr,            &placed, s};
@@ -529,11 +539,12 @@ void ObjectVsObjectAttackIn(ObjectBoxes& placed, GameContext& context, Character
   if (!SubObjectIndexValid(a) || !SubObjectIndexValid(b)) return;
   SubObject& striker = ownerA.objects[a];
   SubObject& struck = ownerB.objects[b];
+  if (striker.hitResult != 0 || striker.hitsLeft <= 0) return;
   const FrameRecord& attack = ObjectFrame(ownerA, striker);
-  if (striker.hitResult != 0 || striker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
+  if (attack.attackFlags & kAttackThrow) return;
 
   ContactArea contact;
-  if (!BoxesContact(placed.Of(ownerA, a), placed.Of(ownerB, b), contact)) return;
+  if (!BoxesContact(placed.Of(ownerA, a, kAttackBoxes), placed.Of(ownerB, b, kHurtBoxes), contact)) return;
   placed.Forget();
 
   // The owner is hurt as its frame stands now, after what this tick's
@@ -548,10 +559,13 @@ void BodyVsObjectAttackIn(ObjectBoxes& placed, GameContext& context, CharacterBa
   if (!SubObjectIndexValid(b)) return;
   const FrameRecord& attack = attackerSnapshot.record;
   if (attacker.hitResult != 0 || attacker.hitsLeft <= 0 || (attack.attackFlags & kAttackThrow)) return;
+  // No attack box in the frame touches nothing: the object's boxes are not
+  // placed for it.
+  if (attackerSnapshot.boxes.attackUsed == 0) return;
 
   SubObject& struck = ownerB.objects[b];
   ContactArea contact;
-  if (!BoxesContact(attackerSnapshot.boxes, placed.Of(ownerB, b), contact)) return;
+  if (!BoxesContact(attackerSnapshot.boxes, placed.Of(ownerB, b, kHurtBoxes), contact)) return;
   placed.Forget();
 
   ObjectStruck(context, attacker, attack, attacker.hitResult, attacker.hitsLeft, ownerB, struck,

@@ -12,6 +12,7 @@
 // character slot, so it always sees the object that is in that slot now.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,51 @@ constexpr int kSubObjectCount = 60;
 // over the ring takes this step once a slot, and a division would chain each
 // step's latency onto the next.
 constexpr int RingAfter(int i) { return i + 1 == kSubObjectCount ? 0 : i + 1; }
+// The slots from `from` to `to` in ring order: how many steps a walk takes
+// from one to the other.
+constexpr int RingDistance(int from, int to) { return to >= from ? to - from : to + kSubObjectCount - from; }
+
+// The live flag of each ring slot, read as before as one int32 a slot, with
+// a bit a slot kept beside it: a companion that lives the whole fight keeps
+// the walked span wide, and the bits let a walk jump over the free slots in
+// it instead of stepping through each. Every write goes through Set, so the
+// bits never disagree with the flags.
+class SlotLiveFlags {
+ public:
+  // One slot's flag, written through its owner.
+  class Slot {
+   public:
+    operator int32_t() const { return owner_.flags_[index_]; }
+    Slot& operator=(int32_t value) {
+      owner_.Set(index_, value);
+      return *this;
+    }
+    Slot& operator=(const Slot& other) { return *this = static_cast<int32_t>(other); }
+
+   private:
+    friend class SlotLiveFlags;
+    Slot(SlotLiveFlags& owner, int index) : owner_(owner), index_(index) {}
+    SlotLiveFlags& owner_;
+    int index_;
+  };
+
+  int32_t operator[](int i) const { return flags_[i]; }
+  Slot operator[](int i) { return Slot(*this, i); }
+  void Set(int i, int32_t value) {
+    flags_[i] = value;
+    bits_ = value != 0 ? bits_ | Bit(i) : bits_ & ~Bit(i);
+  }
+  // The flags as stored, one int32 a slot.
+  const int32_t (&Values() const)[kSubObjectCount] { return flags_; }
+  // Bit i set while slot i is live.
+  uint64_t Bits() const { return bits_; }
+
+ private:
+  static constexpr uint64_t Bit(int i) { return uint64_t{1} << i; }
+  int32_t flags_[kSubObjectCount] = {};
+  uint64_t bits_ = 0;
+};
+
 constexpr int kInputHistoryLength = 180;
 constexpr int kVoiceCount = 50;
 constexpr int kGrabPointCount = 5;
@@ -243,11 +289,27 @@ class CharacterBase : public ActorHead {
   // Marks every slot free (the ring positions are reset by FightReset).
   void ObjectRingClear();
   // Calls fn(index) for every live slot from objectOldest up to objectNext.
+  // What fn does to the ring is seen by the rest of the walk, as if it
+  // stepped slot by slot.
   template <class Fn>
   void ForEachLiveObject(Fn fn) {
-    if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount) return;
-    for (int i = objectOldest; i != objectNext; i = RingAfter(i))
-      if (objectActive[i]) fn(i);
+    // Most ticks most characters have none: the walk costs one test then.
+    if (objectActive.Bits() == 0 || !RingPositionsValid()) return;
+    for (int i = LiveOrNextFrom(objectOldest); i != objectNext; i = LiveOrNextFrom(RingAfter(i))) fn(i);
+  }
+  bool RingPositionsValid() const {
+    return objectOldest >= 0 && objectOldest < kSubObjectCount && objectNext >= 0 && objectNext < kSubObjectCount;
+  }
+  // The first slot from `from` on, in ring order, that is live or is
+  // objectNext: where a walk stepping from `from` next stops. A walk whose
+  // objectNext was put outside the ring under it ends once no live slot is
+  // left, rather than never.
+  int LiveOrNextFrom(int from) const {
+    const bool nextInRing = objectNext >= 0 && objectNext < kSubObjectCount;
+    const uint64_t stops = objectActive.Bits() | (nextInRing ? uint64_t{1} << objectNext : 0);
+    if (stops == 0) return objectNext;
+    const uint64_t ahead = stops >> from;
+    return ahead != 0 ? from + std::countr_zero(ahead) : std::countr_zero(stops);
   }
 
   // --- Frames ---
@@ -360,7 +422,7 @@ class CharacterBase : public ActorHead {
   // --- Sub-objects ---
   int16_t objectNext = 0;
   int16_t objectOldest = 0;
-  int32_t objectActive[kSubObjectCount] = {};
+  SlotLiveFlags objectActive;
   int32_t objectProtect[kSubObjectCount] = {};
   SubObject objects[kSubObjectCount] = {};
 

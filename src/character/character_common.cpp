@@ -93,7 +93,7 @@ void CharacterCommon::ActionRun() {
 
 void CharacterCommon::ObjectUpdate() {
   if (Opponent().freezeOpponent > 0) return;
-  if (objectOldest < 0 || objectOldest >= kSubObjectCount || objectNext < 0 || objectNext >= kSubObjectCount) return;
+  if (objectActive.Bits() == 0 || !RingPositionsValid()) return;
   // One descriptor for the whole walk: each object's turn resets the
   // defaults, the rest carries over.
   ObjectDesc desc;
@@ -101,9 +101,15 @@ void CharacterCommon::ObjectUpdate() {
   // one of them switches the form.
   const bool second = SecondForm();
   int i = objectOldest;
-  for (int steps = 0; i != objectNext && steps < kObjectWalkLimit; ++steps) {
+  int steps = 0;
+  for (;;) {
+    // Free slots count toward the limit as the steps they are.
+    const int stop = LiveOrNextFrom(i);
+    steps += RingDistance(i, stop);
+    i = stop;
+    if (i == objectNext || steps >= kObjectWalkLimit) return;
     SubObject& object = objects[i];
-    const bool runs = objectActive[i] != 0 && object.hitStop == 0 && !(freezeOpponent > 0 && object.movesInFreeze == 0);
+    const bool runs = object.hitStop == 0 && !(freezeOpponent > 0 && object.movesInFreeze == 0);
     if (runs) {
       Tick tick;
       tick.frameCount = object.spriteTable ? object.spriteTable->FrameCount(object.action) : 0;
@@ -115,6 +121,7 @@ void CharacterCommon::ObjectUpdate() {
       if (tick.endWalk) return;
     }
     i = RingAfter(i);
+    ++steps;
   }
 }
 

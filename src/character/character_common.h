@@ -325,6 +325,47 @@ struct DashRules {
   uint16_t groundForwardDash = kActionForwardDash;
 };
 
+// How an air throw (CharacterCommon::CarryAirThrow) reaches, catches and
+// misses. The defaults are the carried catch of tilbor's forms.
+struct AirThrowValues {
+  // It reaches on the tick reachFrame begins, for an opponent in the air
+  // that is neither reeling nor held; missed, it goes on as missAction from
+  // missFrame as that action stands, without a restart.
+  uint16_t reachFrame = 1;
+  uint16_t missFrame = 2;
+  uint16_t missAction = 209;
+  uint16_t hold = 249;
+  // The grabbed catch restarts the thrower into the hold and puts the
+  // opponent in heldPose as it is; the carried one (false) only rewinds the
+  // frame, leaves the opponent free to juggle and restarts it into the pose.
+  bool grabbed = false;
+  uint16_t heldPose = 101;
+  // The spark where the hands close, and the opponent from the exact body
+  // (x + heldDx facing, y + heldDy).
+  int effectDx = 37;
+  int effectDy = -42;
+  double heldDx = 25;
+  double heldDy = -80;
+  // The grabbed opponent goes from the whole-pixel body instead.
+  bool heldFromWholePixel = false;
+  // The gravity the grabbed catch leaves the thrower with.
+  double catchGravity = 0;
+  // The spark keeps the sound the descriptor holds, instead of none.
+  bool effectKeepsSound = false;
+  // The camera leans in as the hands close.
+  bool catchBiasesCamera = false;
+  // The catch tick ends there; else it goes on stepping the hold by the
+  // throw's frame, and the hold's later ticks take over.
+  bool catchEndsTick = true;
+  // The catch tick goes on with the hold's own first step, by the hold's
+  // frame count and first duration.
+  bool catchStepsHold = false;
+  // hitsLeft is set only as reachFrame begins; other new frames leave it.
+  bool hitsLeftOnlyAtReach = false;
+  // A miss restarts into missAction before it takes missFrame.
+  bool missRestarts = false;
+};
+
 // A class's numbers for the shared states. Speeds are along the facing in
 // pixels per tick, vy is positive downward, gravities are added to vy every
 // tick by the states that use them.
@@ -602,6 +643,13 @@ struct MovementValues {
   bool airReleaseTimesHundredth = false;
   int16_t airJustGuardFreeze = 60;
   double airJustGuardAy = 0.035;
+  // A move that pulls itself down by hand, adding its own gravity to vy
+  // each tick with ay left at 0 (0: none). Cut short in the air by another
+  // move, the character takes that gravity as its ay: the move it goes into
+  // (an air normal keeps the ay it finds) would otherwise carry it upward
+  // for the rest of the round.
+  uint16_t handFallMove = 0;
+  double handFallAy = 0;
   // The air just guard gives its saved speed back as the count times 0.01
   // (as the air release may), and turns to the opponent as its sequence
   // ends.
@@ -977,14 +1025,14 @@ class CharacterCommon : public CharacterBase {
   // throw 220 reaches on frame 1 for an opponent standing on the ground (on
   // that frame's first tick alone, or with `wholeFrame` on all of it) and
   // holds it in 221, which hops with it overhead and slams it down as frame
-  // 6 begins. The air throw 248 reaches on `reachFrame` for an opponent in
-  // the air and free and carries it down in 249, slamming it for `damage`
-  // as frame 3 begins; missed, it goes on as the air C from `missFrame`.
-  // Its reach is armed as `reachFrame` comes and disarmed as every other
-  // frame comes, or with `keepsArmed` left as the reach frame left it.
+  // 6 begins. The air throw 248 reaches and catches as `values` tell (the
+  // other classes' air throws catch so as well, into holds of their own);
+  // tilbor's 249 carries the opponent down, slamming it for `damage` as
+  // frame 3 begins.
   void LeapThrow(Tick& tick, bool wholeFrame);
   void LeapThrowHold(const Tick& tick);
-  void CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame, bool keepsArmed = false);
+  void CarryAirThrow(Tick& tick, const AirThrowValues& values);
+  void CatchSpark(Tick& tick, const AirThrowValues& values);
   void CarryAirThrowHold(const Tick& tick, int32_t damage);
   // A grab's hold that lifts the opponent round the character's back on
   // frames 1 to 5 and tosses it there with (tossX, tossY), standing at its

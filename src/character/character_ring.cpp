@@ -38,7 +38,7 @@ int16_t CharacterBase::ObjectSpawn(const ObjectDesc& desc) {
   // Through the class, so that its per-object values of the slot start
   // cleared too.
   ObjectRemove(i);
-  objectActive[i] = 1;
+  objectActive.Set(i, 1);
   objectProtect[i] = desc.protect;
   SubObject& object = objects[i];
   object.action = desc.action;
@@ -79,7 +79,7 @@ int16_t CharacterBase::ObjectRingAdvance() {
 
 void CharacterBase::ObjectRemove(int16_t index) {
   if (index < 0 || index >= kSubObjectCount) return;
-  objectActive[index] = 0;
+  objectActive.Set(index, 0);
   objectProtect[index] = 0;
   if (index == objectOldest && objectOldest != objectNext) {
     // The oldest moves on past free slots, to the first live one or to next.
@@ -94,7 +94,7 @@ void CharacterBase::ObjectRemove(int16_t index) {
 
 void CharacterBase::ObjectRingClear() {
   for (int i = 0; i < kSubObjectCount; ++i) {
-    objectActive[i] = 0;
+    objectActive.Set(i, 0);
     objectProtect[i] = 0;
   }
 }

@@ -37,6 +37,7 @@ void CharacterCommon::MoveStart(uint16_t id) {
     if (ay == 0) ay = m.airJustGuardAy;
     if (m.airDashDives && ay < 0) ay = m.dive.exitAy;
   }
+  if (m.handFallMove != 0 && action == m.handFallMove && id != action && Airborne() && ay == 0) ay = m.handFallAy;
   SequenceRestart();
   InputBufferClear();
   action = id;
@@ -175,6 +176,7 @@ bool CharacterCommon::ButtonsSelect(const ButtonRows& rows) {
       if (b == 2 && stickX == facing && stickY == 0 && dx > -100 && dx < 100 && opponent.y < 0 && opponentFree &&
           MoveTry(rows.airThrow))
         return true;
+      if (b == 2 && rows.airForwardC != 0 && stickX == facing && stickY == 0 && MoveTry(rows.airForwardC)) return true;
       MoveTry(rows.air[b]);
       return true;
     }
@@ -184,8 +186,8 @@ bool CharacterCommon::ButtonsSelect(const ButtonRows& rows) {
       if (MoveTry(rows.closeB)) return true;
       if (rows.closeBOnly) continue;
     }
-    if (b == 2 && stickX != 0 && (opponent.y == 0 || !rows.throwNeedsFooting) && dx > -30 && dx < 30 && opponentFree &&
-        MoveTry(rows.groundThrow))
+    if (b == 2 && stickX != 0 && (opponent.y == 0 || !rows.throwNeedsFooting) && dx > -rows.throwRange &&
+        dx < rows.throwRange && opponentFree && MoveTry(rows.groundThrow))
       return true;
     // Held toward the opponent, C lunges; where the lunge may not cut the
     // current action short, the plain C may.

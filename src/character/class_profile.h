@@ -13,6 +13,9 @@
 // src/characters/class_profiles.h.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -161,3 +164,14 @@ struct ClassProfile {
 
   constexpr FormNeeds FirstForm() const { return {sequences, holds, outlasts, quick}; }
 };
+
+// One table of rows from its parts, in the order given: the rows a family of
+// classes asks alike stand once in the family's header, and each class
+// joins them to its own (fendro_family_profile.h).
+template <class Row, size_t... N>
+constexpr std::array<Row, (N + ...)> RowsJoined(const Row (&... parts)[N]) {
+  std::array<Row, (N + ...)> rows{};
+  size_t at = 0;
+  ((std::copy(parts, parts + N, rows.begin() + at), at += N), ...);
+  return rows;
+}

@@ -92,30 +92,69 @@ void CharacterCommon::LeapThrowHold(const Tick& tick) {
   if (ended) EndStand();
 }
 
-void CharacterCommon::CarryAirThrow(Tick& tick, uint16_t reachFrame, uint16_t missFrame, bool keepsArmed) {
+void CharacterCommon::CarryAirThrow(Tick& tick, const AirThrowValues& values) {
   CharacterBase& opponent = Opponent();
   vy += ay;
-  if (frame == reachFrame && hitResult == kHitHit) {
+  const bool caught = frame == values.reachFrame && hitResult == kHitHit;
+  if (caught) {
     opponent.VelocityClear();
     opponent.SequenceRestart();
-    VelocityClear();
-    opponent.juggleFree = 1;
-    EffectOffset(tick, sfx::kSpark, 37, -42, 2, 1);
-    frame = 0;
-    frameTimer = 0;
-    action = kAirThrowHold;
-    OpponentPoseAt(25, y - 80, kHeldLifted);
-    return;
+    if (values.grabbed) {
+      SequenceRestart();
+      VelocityClear();
+      ay = values.catchGravity;
+      action = values.hold;
+      opponent.action = values.heldPose;
+      CatchSpark(tick, values);
+      if (values.heldFromWholePixel) {
+        OpponentPlace(static_cast<int>(values.heldDx), static_cast<int>(values.heldDy));
+      } else {
+        opponent.x = x + values.heldDx * facing;
+        opponent.y = y + values.heldDy;
+      }
+    } else {
+      VelocityClear();
+      opponent.juggleFree = 1;
+      CatchSpark(tick, values);
+      frame = 0;
+      frameTimer = 0;
+      action = values.hold;
+      OpponentPoseAt(values.heldDx, y + values.heldDy, values.heldPose);
+    }
+    if (values.catchBiasesCamera) {
+      CameraBiasX(50, 3);
+      CameraBiasY(50, 3);
+    }
+    if (values.catchStepsHold) {
+      Tick held = tick;
+      held.frameCount = FrameCount(values.hold);
+      held.duration = SpriteFrameGet(spriteTable, values.hold, 0).duration;
+      bool heldEnded;
+      AdvanceClearingHits(held, kClearEveryFrame, heldEnded);
+      if (heldEnded) FrameLoopLastTwo(held);
+      return;
+    }
+    if (values.catchEndsTick) return;
   }
   bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && (frame == reachFrame || !keepsArmed)) {
+  const bool changed = AdvanceClearingHits(tick, kClearEveryFrame, ended);
+  if (changed && (!values.hitsLeftOnlyAtReach || frame == values.reachFrame)) {
     const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = frame == reachFrame && opponent.y < 0 && free ? 1 : 0;
+    hitsLeft = frame == values.reachFrame && opponent.y < 0 && free ? 1 : 0;
   }
-  if (ended) {
-    action = kAirC;
-    frame = missFrame;
+  if (ended && !caught) {
+    if (values.missRestarts) {
+      ActionChange(values.missAction);
+    } else {
+      action = values.missAction;
+    }
+    frame = values.missFrame;
   }
+}
+
+void CharacterCommon::CatchSpark(Tick& tick, const AirThrowValues& values) {
+  const uint8_t sound = values.effectKeepsSound ? tick.desc->spawnSound : kRequestNone;
+  EffectOffset(tick, sfx::kSpark, values.effectDx, values.effectDy, 2, 1, sound);
 }
 
 void CharacterCommon::CarryAirThrowHold(const Tick& tick, int32_t damage) {

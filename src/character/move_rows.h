@@ -110,8 +110,8 @@ struct CommandRow {
 // with down its low one; in the air its air normal (C first tries the air
 // throw); on the ground down starts the crouching normal, else the standing
 // one, B its close version within `closeRange` and C the throw when a
-// direction is held close to a free opponent. The defaults are the usual
-// ids; a class names only where its own differ.
+// direction is held within `throwRange` of a free opponent. The defaults
+// are the usual ids; a class names only where its own differ.
 struct ButtonRows {
   // The action whose buttons start the run attacks (0: none).
   uint16_t run = kActionForwardDash;
@@ -132,4 +132,9 @@ struct ButtonRows {
   // The standing C with the stick held toward the opponent (0: the plain C);
   // where it may not start, the plain C is tried.
   uint16_t towardC = 0;
+  // How close (either side) the ground throw reaches.
+  double throwRange = 30;
+  // The air C with the stick held toward the opponent, tried after the air
+  // throw (0: the plain air C).
+  uint16_t airForwardC = 0;
 };

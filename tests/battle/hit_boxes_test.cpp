@@ -46,6 +46,39 @@ TEST(HitBoxesTest, FarOffPositionsStayInRange) {
   EXPECT_EQ(WorldTrunc(-7.9), -7);
 }
 
+// A test that reads only some parts places only those: each part placed on
+// its own lands where the whole placement puts it, and leaves the rest as
+// it was.
+TEST(HitBoxesTest, EachPartPlacesAsTheWholeFrameDoes) {
+  FrameRecord record;
+  record.attackBoxes[0] = {0, 0, 30, 20};
+  record.attackBoxes[2] = {-5, 3, 12, 40};
+  record.hurtBoxes[1] = {2, 2, 9, 9};
+  record.hurtBoxes[4] = {-20, -30, 20, 30};
+  record.pushBox = {-7, 0, 7, 50};
+  const SpriteFrame sprite{1, 0, 13, 41, 0, 0};
+  const WorldBox untouched{1, 2, 3, 4};
+  for (const int8_t facing : {int8_t{1}, int8_t{-1}}) {
+    const PlacedBoxes whole = BoxesPlace(100.6, -12.25, facing, sprite, record);
+    for (const uint8_t part : {uint8_t{kAttackBoxes}, uint8_t{kHurtBoxes}, uint8_t{kPushBox}}) {
+      SCOPED_TRACE(::testing::Message() << "facing " << int{facing} << " part " << int{part});
+      PlacedBoxes boxes;
+      for (WorldBox& b : boxes.attack) b = untouched;
+      for (WorldBox& b : boxes.hurt) b = untouched;
+      boxes.push = untouched;
+      BoxesPlaceParts(boxes, 100.6, -12.25, facing, sprite, record, part);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(boxes.attack[k], part == kAttackBoxes ? whole.attack[k] : untouched);
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(boxes.hurt[k], part == kHurtBoxes ? whole.hurt[k] : untouched);
+      EXPECT_EQ(boxes.push, part == kPushBox ? whole.push : untouched);
+      EXPECT_EQ(boxes.attackUsed, part == kAttackBoxes ? whole.attackUsed : 0);
+      EXPECT_EQ(boxes.hurtUsed, part == kHurtBoxes ? whole.hurtUsed : 0);
+      EXPECT_EQ(boxes.pushUsed, part == kPushBox && whole.pushUsed);
+      // A throw's contact places any box where the frame is shown.
+      EXPECT_EQ(boxes.Place(record.attackBoxes[1]), whole.Place(record.attackBoxes[1]));
+    }
+  }
+}
+
 struct OverlapCase {
   const char* name;
   WorldBox a, b;

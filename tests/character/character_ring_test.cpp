@@ -4,6 +4,7 @@
 
 #include <map>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,76 @@ TEST_F(SubObjectRingTest, RingPositionsOutsideTheRingAreBroughtBack) {
   EXPECT_EQ(c->objectActive[1], 1);
   EXPECT_EQ(c->objectNext, 2);
   EXPECT_EQ(c->objectOldest, 59);
+}
+
+// A walk jumps over free slots; it must visit exactly what a walk stepping
+// slot by slot visits, in the same order, also when the visited objects
+// spawn and remove others as it goes.
+TEST_F(SubObjectRingTest, AWalkVisitsWhatASlotBySlotWalkVisits) {
+  std::mt19937 random(20261215);
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  struct Ring {
+    std::vector<int> live, protect;
+    int oldest, next;
+  };
+  // What a visit does to the ring: the same for both walks, by visit count.
+  auto visit = [](CharacterBase& ch, int count, int slot, int rule) {
+    if (rule == 1 && count % 3 == 0 && count < 12) {
+      ObjectDesc desc;
+      CharacterBase::ObjectDescInit(desc);
+      ch.ObjectSpawn(desc);
+    }
+    if (rule == 2 && count % 2 == 1) ch.ObjectRemove(static_cast<int16_t>((slot + 1 + count) % kSubObjectCount));
+    if (rule == 3) ch.ObjectRemove(static_cast<int16_t>(slot));
+  };
+  auto set = [this](const Ring& ring) {
+    c->ObjectRingClear();
+    for (int i : ring.live) c->objectActive[i] = 1;
+    for (int i : ring.protect) c->objectProtect[i] = 1;
+    c->objectOldest = static_cast<int16_t>(ring.oldest);
+    c->objectNext = static_cast<int16_t>(ring.next);
+  };
+  constexpr int kVisitCap = 400;
+  for (int round = 0; round < 400; ++round) {
+    Ring ring;
+    const int density = 1 + below(100);
+    for (int i = 0; i < kSubObjectCount; ++i) {
+      if (below(100) < density) ring.live.push_back(i);
+      if (below(100) < 10) ring.protect.push_back(i);
+    }
+    ring.oldest = below(kSubObjectCount);
+    ring.next = below(kSubObjectCount);
+    const int rule = round % 4;
+    SCOPED_TRACE(::testing::Message() << "round " << round << " rule " << rule);
+
+    set(ring);
+    std::vector<int> expected;
+    for (int i = c->objectOldest; i != c->objectNext && static_cast<int>(expected.size()) < kVisitCap;
+         i = RingAfter(i)) {
+      if (!c->objectActive[i]) continue;
+      expected.push_back(i);
+      visit(*c, static_cast<int>(expected.size()), i, rule);
+    }
+    const int oldestAfter = c->objectOldest, nextAfter = c->objectNext;
+    std::vector<int> liveAfter;
+    for (int i = 0; i < kSubObjectCount; ++i)
+      if (c->objectActive[i]) liveAfter.push_back(i);
+
+    set(ring);
+    std::vector<int> walked;
+    c->ForEachLiveObject([&](int i) {
+      if (static_cast<int>(walked.size()) >= kVisitCap) return;
+      walked.push_back(i);
+      visit(*c, static_cast<int>(walked.size()), i, rule);
+    });
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(c->objectOldest, oldestAfter);
+    EXPECT_EQ(c->objectNext, nextAfter);
+    std::vector<int> live;
+    for (int i = 0; i < kSubObjectCount; ++i)
+      if (c->objectActive[i]) live.push_back(i);
+    EXPECT_EQ(live, liveAfter);
+  }
 }
 
 }  // namespace

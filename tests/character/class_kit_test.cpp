@@ -519,6 +519,30 @@ TEST_F(ClassKitTest, TheAirDashRulesOfAClassAndTheGravityACutShortDashGivesBack)
     k.StartMove(208);
     EXPECT_EQ(k.ay, a.after);
   }
+
+  // A move that pulls itself down by hand, cut short in the air, gives its
+  // gravity to the move that cuts it; on the ground, with a gravity of its
+  // own already, restarting itself, or from another move, nothing changes.
+  MovementValues hand = KitCharacter::Stance(0);
+  hand.handFallMove = 202;
+  hand.handFallAy = 0.025;
+  k.Use(hand);
+  struct Cut {
+    uint16_t from;
+    double y;
+    double ay;
+    uint16_t into;
+    double after;
+  };
+  for (const Cut& c : {Cut{202, -40, 0, 207, 0.025}, Cut{202, 0, 0, 200, 0}, Cut{202, -40, 0.01, 207, 0.01},
+                       Cut{202, -40, 0, 202, 0}, Cut{201, -40, 0, 207, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.from << " at y " << c.y << " ay " << c.ay << " into " << c.into);
+    Start(k, c.from);
+    k.y = c.y;
+    k.ay = c.ay;
+    k.StartMove(c.into);
+    EXPECT_EQ(k.ay, c.after);
+  }
 }
 
 TEST_F(ClassKitTest, AClassMayLetItsAirDashesOutOfTheAirJustGuardAndPlaceItsFlash) {

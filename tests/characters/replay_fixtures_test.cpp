@@ -10,6 +10,7 @@
 //     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Record*'
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -52,627 +53,172 @@ namespace {
 
 const std::string kFixtureFolder = std::string(KORVANTIS_TEST_DATA) + "/replays/";
 
-// One fixture: what each player does, a step per frame. Player 1's keys
-// first (J G N Y = right left down up, Q W E D = A B C D), then player 2's
-// (arrows, P @ [ ]); a step holds its keys for `frames` frames.
+// A step holds its keys for `frames` frames.
 struct Step {
   std::vector<uint8_t> keys;
   int frames;
 };
+
+// The key a script's letter stands for: player 1's keys (J G N Y = right
+// left down up, Q W E D = A B C D), then player 2's (< > ^ v = the arrows,
+// P @ [ ] = A B C D); 0 for none.
+uint8_t ScriptKey(char c) {
+  switch (c) {
+    case 'J': return DIK_J;
+    case 'G': return DIK_G;
+    case 'N': return DIK_N;
+    case 'Y': return DIK_Y;
+    case 'Q': return DIK_Q;
+    case 'W': return DIK_W;
+    case 'E': return DIK_E;
+    case 'D': return DIK_D;
+    case '<': return DIK_LEFT;
+    case '>': return DIK_RIGHT;
+    case '^': return DIK_UP;
+    case 'v': return DIK_DOWN;
+    case 'P': return DIK_P;
+    case '@': return DIK_AT;
+    case '[': return DIK_LBRACKET;
+    case ']': return DIK_RBRACKET;
+    default: return 0;
+  }
+}
+
+// A script's steps, separated by spaces: each its keys, then the frames it
+// holds them ("NJ2" holds N and J for 2 frames, "_170" nothing for 170).
+std::vector<Step> ScriptSteps(const char* script) {
+  std::vector<Step> steps;
+  std::istringstream in(script);
+  std::string token;
+  while (in >> token) {
+    Step step{{}, 0};
+    size_t i = 0;
+    for (; i < token.size() && !std::isdigit(static_cast<unsigned char>(token[i])); ++i) {
+      if (token[i] == '_') continue;
+      const uint8_t key = ScriptKey(token[i]);
+      if (key == 0) ADD_FAILURE() << "no key '" << token[i] << "' in \"" << token << "\"";
+      step.keys.push_back(key);
+    }
+    step.frames = std::atoi(token.c_str() + i);
+    if (step.frames <= 0) ADD_FAILURE() << "no frames in \"" << token << "\"";
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+// One fixture: player 1's class, player 2's, and what both do.
 struct Fixture {
   const char* name;
-  const ClassProfile* first;  // player 1's class
+  const ClassProfile* first;
   const ClassProfile* second;
-  std::vector<Step> steps;
+  const char* script;
 };
 
 // The round is called in the first 160 frames; the scripts start after it.
 const Fixture kFixtures[] = {
-    {"walk_and_normals",
-     &kBixProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 40},
-      {{DIK_Q}, 2},
-      {{}, 10},
-      {{DIK_N, DIK_W}, 2},
-      {{}, 12},
-      {{DIK_E, DIK_LEFT}, 2},
-      {{DIK_LEFT}, 30},
-      {{DIK_UP}, 3},
-      {{}, 40},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 60}}},
-    {"strikes_and_jumps",
-     &kBixProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 30},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 40},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 12},
-      {{DIK_W}, 2},
-      {{}, 40},
-      {{DIK_DOWN}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 80}}},
+    {"walk_and_normals", &kBixProfile, &kBixProfile,
+     "_170 J40 Q2 _10 NW2 _12 E<2 <30 ^3 _40 JE2 _60"},
+    {"strikes_and_jumps", &kBixProfile, &kBixProfile,
+     "_170 J30 N2 NJ2 JE2 _40 YJ3 _12 W2 _40 v20 N2 NG2 GQ2 _80"},
     // Dov places its object, sets it off, hops in and strikes through its
     // recovery against bix.
-    {"dov_places_and_sets_off",
-     &kDovProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_D}, 2},
-      {{}, 60},
-      {{DIK_J}, 30},
-      {{DIK_Q}, 2},
-      {{}, 12},
-      {{DIK_D}, 2},
-      {{}, 50},
-      {{DIK_J}, 2},
-      {{}, 2},
-      {{DIK_J}, 2},
-      {{}, 20},
-      {{DIK_E}, 2},
-      {{}, 40},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 60},
-      {{DIK_Y}, 3},
-      {{}, 80},
-      {{DIK_Q}, 2},
-      {{}, 20},
-      {{DIK_N, DIK_E}, 2},
-      {{}, 40},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 60}}},
+    {"dov_places_and_sets_off", &kDovProfile, &kBixProfile,
+     "_170 D2 _60 J30 Q2 _12 D2 _50 J2 _2 J2 _20 E2 _40 N2 NJ2 JW2 _60 Y3 _80 Q2 _20 NE2 _40 JE2 _60"},
     // Verdo calls a projectile in, hops and shoots a volley from the air,
     // runs in and strikes out of the run.
-    {"verdo_projectile_opener_run",
-     &kVerdoProfile,
-     &kVerdoProfile,
-     {{{}, 170},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J}, 1},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G}, 1},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 16},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 70},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 1},
-      {{}, 13},
-      {{DIK_E}, 2},
-      {{DIK_LEFT}, 20},
-      {{}, 60}}},
+    {"verdo_projectile_opener_run", &kVerdoProfile, &kVerdoProfile,
+     "_170 N2 NJ2 J1 JQ2 _60 N2 NG2 G1 GQ2 _16 N2 NJ2 JQ2 _70 J1 _1 J1 _13 E2 <20 _60"},
     // Polv walks in and throws, lunges, jumps, and leaps for the wall.
-    {"polv_grabs_and_lunges",
-     &kPolvProfile,
-     &kPolvProfile,
-     {{{}, 170},
-      {{DIK_J}, 50},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 70},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_Y}, 3},
-      {{}, 40},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_D}, 2},
-      {{}, 120}}},
+    {"polv_grabs_and_lunges", &kPolvProfile, &kPolvProfile,
+     "_170 J50 JE2 _70 N2 NJ2 JQ2 _60 Y3 _40 N2 NG2 GD2 _120"},
     // Brustelk against bix: a few standing C for power, a mine, the orb
     // thrown and dropped, the slam that calls it down, the run and its A,
     // and a mine dropped from a jump.
-    {"brustelk_mines_and_orb",
-     &kBrustelkProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_E}, 2},
-      {{}, 30},
-      {{DIK_E}, 2},
-      {{}, 30},
-      {{DIK_E}, 2},
-      {{}, 30},
-      {{DIK_N}, 1},
-      {{DIK_N, DIK_G}, 1},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 40},
-      {{DIK_N}, 1},
-      {{DIK_N, DIK_J}, 1},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 80},
-      {{DIK_N}, 1},
-      {{DIK_N, DIK_J}, 1},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 40},
-      {{DIK_N, DIK_E}, 2},
-      {{}, 60},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 18},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 50},
-      {{DIK_Y}, 2},
-      {{}, 4},
-      {{DIK_N}, 1},
-      {{DIK_N, DIK_J}, 1},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 80}}},
+    {"brustelk_mines_and_orb", &kBrustelkProfile, &kBixProfile,
+     "_170 E2 _30 E2 _30 E2 _30 N1 NG1 GQ2 _40 N1 NJ1 JQ2 _80 N1 NJ1 JW2 _40 NE2 _60 J1 _1 J18 JQ2 _50 Y2 "
+     "_4 N1 NJ1 JE2 _80"},
     // Dolvek runs in and brakes into a sliding A, throws its projectile,
     // jumps in and flips up out of a quarter circle back, against bix.
-    {"dolvek_run_and_specials",
-     &kDolvekProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 20},
-      {{}, 6},
-      {{DIK_Q}, 2},
-      {{}, 30},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 50},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 90}}},
+    {"dolvek_run_and_specials", &kDolvekProfile, &kBixProfile,
+     "_170 J1 _1 J20 _6 Q2 _30 N2 NJ2 JQ2 _60 YJ3 _50 N2 NG2 GW2 _90"},
     // Quenda against bix: the summon and its companion, a shot, an air B,
     // the run into its A, and bix walking in with a crouching B.
-    {"quenda_summon_and_shots",
-     &kQuendaProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_D}, 2},
-      {{}, 40},
-      {{DIK_J}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{DIK_LEFT}, 30},
-      {{DIK_DOWN, DIK_AT}, 2},
-      {{}, 40},
-      {{DIK_Y}, 2},
-      {{}, 10},
-      {{DIK_W}, 2},
-      {{}, 50},
-      {{DIK_J}, 2},
-      {{}, 2},
-      {{DIK_J}, 20},
-      {{DIK_Q}, 2},
-      {{}, 80}}},
+    {"quenda_summon_and_shots", &kQuendaProfile, &kBixProfile,
+     "_170 D2 _40 J20 N2 NJ2 JQ2 <30 v@2 _40 Y2 _10 W2 _50 J2 _2 J20 Q2 _80"},
     // Plinto against bix: walks in to its stance, throws a projectile, runs
     // at bix with the carrying grab, jumps in with an air B and crouches
     // into an A.
-    {"plinto_stance_shot_and_carry",
-     &kPlintoProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 50},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 60},
-      {{DIK_G}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_W}, 2},
-      {{}, 90},
-      {{DIK_Y}, 3},
-      {{}, 12},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_N, DIK_Q}, 2},
-      {{}, 60}}},
+    {"plinto_stance_shot_and_carry", &kPlintoProfile, &kBixProfile,
+     "_170 J20 N2 NG2 GQ2 _50 N2 NJ2 JW2 _60 G2 NG2 NJ2 W2 _90 Y3 _12 W2 _60 NQ2 _60"},
     // Vut changes stance and back, with normals and specials in each, while
     // bix walks in and jumps.
-    {"vut_stances",
-     &kVutProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J, DIK_LEFT}, 30},
-      {{DIK_D}, 2},
-      {{}, 30},
-      {{DIK_Q}, 2},
-      {{}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 40},
-      {{DIK_D, DIK_UP}, 2},
-      {{}, 30},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W, DIK_DOWN}, 2},
-      {{}, 70},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 10},
-      {{DIK_E}, 2},
-      {{}, 60}}},
+    {"vut_stances", &kVutProfile, &kBixProfile,
+     "_170 J<30 D2 _30 Q2 _20 N2 NJ2 JQ2 _40 D^2 _30 N2 NG2 GWv2 _70 YJ3 _10 E2 _60"},
     // Tilbor against bix: a scatter, the light leap into the second form,
     // a jump and an air B, a crouching C and a standing A in that form.
-    {"tilbor_scatter_and_leap",
-     &kTilborProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_Q}, 2},
-      {{}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 150},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 12},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_N, DIK_E}, 2},
-      {{}, 40},
-      {{DIK_Q}, 2},
-      {{}, 80}}},
+    {"tilbor_scatter_and_leap", &kTilborProfile, &kBixProfile,
+     "_170 Q2 _20 N2 NG2 GQ2 _60 J2 N2 NJQ2 _150 YJ3 _12 W2 _60 NE2 _40 Q2 _80"},
     // Gorwen against bix: a trap thrown, the bouncing projectile, a
     // crawler, the run into its A, a jump-in air C and the leap.
-    {"gorwen_traps_projectile_leap",
-     &kGorwenProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_G}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_N, DIK_Q}, 2},
-      {{}, 50},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 60},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 14},
-      {{DIK_Q}, 2},
-      {{}, 40},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 14},
-      {{DIK_E}, 2},
-      {{}, 60},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J, DIK_W}, 2},
-      {{}, 80}}},
+    {"gorwen_traps_projectile_leap", &kGorwenProfile, &kBixProfile,
+     "_170 N2 NJ2 JQ2 _60 G2 NG2 NQ2 _50 N2 NG2 GW2 _60 J1 _1 J14 Q2 _40 YJ3 _14 E2 _60 J2 N2 NJW2 _80"},
     // Fendro takes off and flies forward, strikes from the flight and lands
     // on the other side, throws a catching shot and a ground wave, then walks
     // in and throws.
-    {"fendro_flight_shots_and_throw",
-     &kFendroProfile,
-     &kFendroProfile,
-     {{{}, 170},
-      {{DIK_D}, 2},
-      {{}, 24},
-      {{DIK_J}, 30},
-      {{DIK_Q}, 2},
-      {{}, 30},
-      {{DIK_D}, 2},
-      {{}, 90},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 120},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 80},
-      {{DIK_J}, 60},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 150}}},
+    {"fendro_flight_shots_and_throw", &kFendroProfile, &kFendroProfile,
+     "_170 D2 _24 J30 Q2 _30 D2 _90 N2 NJ2 JQ2 _120 N2 NG2 GW2 _80 J60 JE2 _150"},
     // Jask against bix: a ground special charged from an empty meter, a B,
     // a sky piece with its aimed shot, the charge on D cut short, and a
     // jump in with the air C, while bix walks in with a crouching B.
-    {"jask_charges_and_pieces",
-     &kJaskProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 10},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 90},
-      {{DIK_W}, 2},
-      {{}, 30},
-      {{DIK_G}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{}, 1},
-      {{DIK_Q}, 2},
-      {{}, 120},
-      {{DIK_D}, 2},
-      {{}, 20},
-      {{DIK_D}, 2},
-      {{}, 30},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 12},
-      {{DIK_E}, 2},
-      {{DIK_LEFT}, 20},
-      {{DIK_DOWN, DIK_AT}, 2},
-      {{}, 80}}},
+    {"jask_charges_and_pieces", &kJaskProfile, &kBixProfile,
+     "_170 J10 N2 NJ2 JQ2 _90 W2 _30 G2 N2 NG2 _1 Q2 _120 D2 _20 D2 _30 YJ3 _12 E2 <20 v@2 _80"},
     // EXtilbor against bix: a walk in and the grab, whose hold lets bix
     // fall, a projectile, a jump in with the air B and a dash with its C,
     // while bix crouches with a B.
-    {"extilbor_grab_shot_and_dash",
-     &kEXtilborProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 45},
-      {{DIK_G}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 110},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 70},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 12},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 2},
-      {{}, 4},
-      {{DIK_E}, 2},
-      {{DIK_DOWN, DIK_AT}, 2},
-      {{}, 80}}},
+    {"extilbor_grab_shot_and_dash", &kEXtilborProfile, &kBixProfile,
+     "_170 J45 G2 NG2 NJQ2 _110 N2 NG2 GQ2 _70 YJ3 _12 W2 _60 J1 _1 J2 _4 E2 v@2 _80"},
     // Hoskel against bix: a charge that raises the level, a ball set down
     // and kicked, the stance into its lunges, the low hop, and a jump into
     // an air dash its launcher releases.
-    {"hoskel_charge_ball_stance",
-     &kHoskelProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_D}, 2},
-      {{}, 110},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 80},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 64},
-      {{DIK_E}, 2},
-      {{}, 120},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 2},
-      {{}, 60},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 60},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 1},
-      {{}, 100}}},
+    {"hoskel_charge_ball_stance", &kHoskelProfile, &kBixProfile,
+     "_170 D2 _110 N2 NJ2 JQ2 _80 N2 NG2 GW2 _64 E2 _120 J1 _1 J2 _60 YJ3 _60 J1 _1 J1 _100"},
     // Nuspa against bix: walks in with a B whose spark throws drops (drawn
     // from the stream) and catches what falls on it, a dash strike, a
     // ground burst, a jumping B and the run into its A.
-    {"nuspa_drops_and_specials",
-     &kNuspaProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 50},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 70},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_Y}, 3},
-      {{}, 10},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_J}, 2},
-      {{}, 2},
-      {{DIK_J}, 20},
-      {{DIK_Q}, 2},
-      {{}, 80}}},
+    {"nuspa_drops_and_specials", &kNuspaProfile, &kBixProfile,
+     "_170 J50 W2 _60 N2 NJ2 JW2 _70 N2 NG2 GQ2 _60 Y3 _10 W2 _60 J2 _2 J20 Q2 _80"},
     // Yalde against bix: its own dash, a walk in and the throw whose shards
     // fall where the stream's words put them, a rush, the stance whose
     // piece rides beside it and the back hop, while bix steps back once.
-    {"yalde_throw_shards_and_rush",
-     &kYaldeProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 2},
-      {{}, 2},
-      {{DIK_J}, 2},
-      {{}, 50},
-      {{DIK_J}, 30},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 150},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 80},
-      {{DIK_RIGHT}, 20},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 100},
-      {{DIK_G}, 2},
-      {{}, 2},
-      {{DIK_G}, 2},
-      {{}, 80}}},
+    {"yalde_throw_shards_and_rush", &kYaldeProfile, &kBixProfile,
+     "_170 J2 _2 J2 _50 J30 JE2 _150 N2 NG2 GQ2 _80 >20 J2 N2 NJ2 JW2 _100 G2 _2 G2 _80"},
     // Lunket against bix: a walk in and the aura special that raises the
     // aura by a recorded draw, then the rush of level 1 and the shot of
     // level 2 (whichever the level allows; the other's button its normal)
     // with the aura's effects rising all the while, and a C.
-    {"lunket_aura_rises",
-     &kLunketProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 100},
-      {{}, 5},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_N, DIK_J, DIK_W}, 2},
-      {{}, 60},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_W}, 2},
-      {{}, 80},
-      {{DIK_G}, 2},
-      {{DIK_G, DIK_N}, 2},
-      {{DIK_N, DIK_Q}, 2},
-      {{}, 120},
-      {{DIK_E}, 2},
-      {{}, 60}}},
+    {"lunket_aura_rises", &kLunketProfile, &kBixProfile,
+     "_170 J100 _5 J2 N2 NJ2 NJW2 _60 N2 NJ2 JW2 _80 G2 GN2 NQ2 _120 E2 _60"},
     // Trovel against bix: its companion hops at bix, takes the charged
     // stance and spins from it, then trovel throws a projectile, jumps in
     // with an air C and sends the companion off to the right.
-    {"trovel_companion_stance_and_shot",
-     &kTrovelProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_J}, 20},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_D}, 2},
-      {{}, 40},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 80},
-      {{DIK_J}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_N, DIK_G, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_Y}, 2},
-      {{}, 10},
-      {{DIK_E}, 2},
-      {{}, 60},
-      {{DIK_J, DIK_D}, 2},
-      {{}, 120}}},
+    {"trovel_companion_stance_and_shot", &kTrovelProfile, &kBixProfile,
+     "_170 J20 N2 NJ2 JQ2 _60 D2 _40 N2 NG2 GW2 _80 J2 NJ2 NGQ2 _60 Y2 _10 E2 _60 JD2 _120"},
     // Cubrin against bix: an anti-air trap, the companion's dive called
     // once it has settled, a wisp, the rising special, a walk in and a
     // jump-in air C.
-    {"cubrin_companion_wisp_and_trap",
-     &kCubrinProfile,
-     &kBixProfile,
-     {{{}, 300},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_G}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 80},
-      {{DIK_G}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G, DIK_W}, 2},
-      {{}, 90},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 80},
-      {{DIK_J}, 40},
-      {{DIK_Y, DIK_J}, 3},
-      {{}, 14},
-      {{DIK_E}, 2},
-      {{}, 80}}},
+    {"cubrin_companion_wisp_and_trap", &kCubrinProfile, &kBixProfile,
+     "_300 N2 NG2 GQ2 _60 G2 NG2 NJQ2 _80 G2 N2 NGW2 _90 J2 N2 NJQ2 _80 J40 YJ3 _14 E2 _80"},
     // Welta against bix: a palm strike, a ground wave, a slowing shot, a
     // jump with an air move started by the stick alone, the hop forward
     // and the rising hit.
-    {"welta_waves_air_moves_and_hops",
-     &kWeltaProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_G, DIK_W}, 2},
-      {{}, 70},
-      {{DIK_G}, 2},
-      {{DIK_G, DIK_N}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 60},
-      {{DIK_Y}, 3},
-      {{}, 22},
-      {{DIK_J}, 4},
-      {{}, 60},
-      {{DIK_J}, 1},
-      {{}, 1},
-      {{DIK_J}, 2},
-      {{}, 40},
-      {{DIK_J}, 2},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J, DIK_Q}, 2},
-      {{}, 90}}},
+    {"welta_waves_air_moves_and_hops", &kWeltaProfile, &kBixProfile,
+     "_170 N2 NJ2 JQ2 _60 N2 NG2 GW2 _70 G2 GN2 NJQ2 _60 Y3 _22 J4 _60 J1 _1 J2 _40 J2 N2 NJQ2 _90"},
     // FendroB lifts into the hover on D, floats forward and strikes with the
     // air B, which drifts back into the hover, and ends it on D; then the
     // spirit, a volley of shards, and a walk in for the throw, while bix
     // stands its ground.
-    {"fendroB_hover_spirit_and_throw",
-     &kFendroBProfile,
-     &kBixProfile,
-     {{{}, 170},
-      {{DIK_D}, 2},
-      {{}, 40},
-      {{DIK_J}, 40},
-      {{}, 2},
-      {{DIK_W}, 2},
-      {{}, 60},
-      {{DIK_D}, 2},
-      {{}, 120},
-      {{DIK_N}, 2},
-      {{DIK_N, DIK_J}, 2},
-      {{DIK_J, DIK_Q}, 2},
-      {{}, 120},
-      {{DIK_G}, 2},
-      {{DIK_N, DIK_G}, 2},
-      {{DIK_N, DIK_J, DIK_W}, 2},
-      {{}, 120},
-      {{DIK_J}, 70},
-      {{DIK_J, DIK_E}, 2},
-      {{}, 150}}},
+    {"fendroB_hover_spirit_and_throw", &kFendroBProfile, &kBixProfile,
+     "_170 D2 _40 J40 _2 W2 _60 D2 _120 N2 NJ2 JQ2 _120 G2 NG2 NJW2 _120 J70 JE2 _150"},
 };
 
 class ReplayFixtures : public ClassBattleTest {
@@ -704,7 +250,7 @@ class ReplayFixtures : public ClassBattleTest {
     header.rosterIndex[0] = f.first->rosterIndices[0];
     header.rosterIndex[1] = f.second->rosterIndices[0];
     ReplayHeaderWrite(ctx->replayFile, header);
-    for (const Step& step : f.steps) {
+    for (const Step& step : ScriptSteps(f.script)) {
       for (int i = 0; i < step.frames; ++i) EXPECT_EQ(Frame(step.keys), kSceneBattle);
     }
     const std::string state = State();
@@ -725,7 +271,7 @@ class ReplayFixtures : public ClassBattleTest {
 
   static int Frames(const Fixture& f) {
     int n = 0;
-    for (const Step& s : f.steps) n += s.frames;
+    for (const Step& s : ScriptSteps(f.script)) n += s.frames;
     return n;
   }
 

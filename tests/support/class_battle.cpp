@@ -70,6 +70,16 @@ void ClassBattleTest::UntilFightStarts() {
   ASSERT_TRUE(Fighting());
 }
 
+void ClassBattleTest::NextRoundAfterKnockOut() {
+  slots[1]->life = 0;
+  const int won = slots[0]->roundsWon;
+  int frames = 0;
+  for (; frames < 1500 && slots[0]->roundsWon == won; ++frames) FrameHeld();
+  ASSERT_EQ(slots[0]->roundsWon, won + 1);
+  for (; frames < 3000 && !(Fighting() && slots[1]->life == 9999); ++frames) FrameHeld();
+  ASSERT_TRUE(Fighting());
+}
+
 bool ClassBattleTest::Settled() {
   for (CharacterBase* c : slots) {
     if (c->action != kActionStand || c->y != 0 || c->hitStop != 0 || c->freezeOpponent != 0) return false;
@@ -142,6 +152,54 @@ std::vector<MoveCase> CommonMoveCases(const char* forwardAirDash) {
       {"6c", {220, 221}, 20},
       {"5*3 8 5*5 6c", {248, 249}, 30, 0, 0, 9999, "8"},
   };
+}
+
+std::vector<MoveCase> GorwenFrameMoveCases(const std::vector<uint16_t>& airThrow, uint16_t airMiss,
+                                           std::initializer_list<MoveCase> normals,
+                                           std::initializer_list<MoveCase> own) {
+  std::vector<MoveCase> cases = {
+      // The run and its brake, the back step, the air dashes and the air
+      // jump.
+      {"5 6 5 6", {163, 178}},
+      {"5 4 5 4", {164}},
+      {"8 5*22 6 5 6", {165}},
+      {"8 5*22 4 5 4", {166}},
+      {"8 5*22 5 8", {14}},
+      // The heat release once a hit has connected, on the ground and in the
+      // air.
+      {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
+      {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
+      // The normals; B picks 201 close by and 202 further off.
+      {"a", {200}},
+      {"b", {201}, 50},
+      {"b", {202}},
+      {"c", {203}},
+      {"2a", {204}},
+      {"2b", {205}},
+      {"2c", {206}},
+      {"8 5*22 a", {207}},
+      {"8 5*22 b", {208}},
+      {"8 5*22 c", {209}},
+  };
+  cases.insert(cases.end(), normals);
+  const std::vector<MoveCase> rest = {
+      // The throws: close to a standing opponent; in the air beside an
+      // airborne one, and a miss that goes on as an air move.
+      {"6c", {220, 221}, 20},
+      {"5*4 8 5*22 6c", airThrow, 30, 0, 0, 9999, "8"},
+      {"8 5*22 6c", {airThrow[0], airMiss}, 90, 0, 0, 9999, "8"},
+      // The strikes out of the run, once the double tap has left the
+      // reader's window (while it is in it, each tick calls the run again).
+      {"5 6 5 6 5*12 a", {163, 230}},
+      {"5 6 5 6 5*12 b", {163, 231}},
+      {"5 6 5 6 5*12 c", {163, 232}},
+      {"5 6 5 6 5*12 2a", {163, 233}},
+      {"5 6 5 6 5*12 2b", {163, 234}},
+      {"5 6 5 6 5*12 2c", {163, 235}},
+  };
+  cases.insert(cases.end(), rest.begin(), rest.end());
+  cases.insert(cases.end(), own);
+  return cases;
 }
 
 void ClassBattleTest::MovePrepare(const MoveCase& c, const MoveRun& run, size_t index) {

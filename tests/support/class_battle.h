@@ -42,16 +42,29 @@ struct MoveCase {
 // gives its own script for it.
 inline constexpr const char* kForwardAirDashKeys = "8 5*8 6 5 6";
 std::vector<MoveCase> CommonMoveCases(const char* forwardAirDash = kForwardAirDashKeys);
-// Those cases first, then the class's own, as one table of its own cases.
+// Shared cases first, then the class's own, as one table of its own cases.
 template <class Case>
-std::vector<Case> WithCommonMoveCases(std::initializer_list<Case> own,
-                                      const char* forwardAirDash = kForwardAirDashKeys) {
+std::vector<Case> MoveCasesJoined(const std::vector<MoveCase>& shared, std::initializer_list<Case> own) {
   std::vector<Case> cases;
-  for (const MoveCase& c : CommonMoveCases(forwardAirDash))
-    cases.push_back({c.p1, c.moves, c.gap, c.power, c.heat, c.life, c.p2});
+  for (const MoveCase& c : shared) cases.push_back({c.p1, c.moves, c.gap, c.power, c.heat, c.life, c.p2});
   cases.insert(cases.end(), own);
   return cases;
 }
+// The common cases first, then the class's own.
+template <class Case>
+std::vector<Case> WithCommonMoveCases(std::initializer_list<Case> own,
+                                      const char* forwardAirDash = kForwardAirDashKeys) {
+  return MoveCasesJoined(CommonMoveCases(forwardAirDash), own);
+}
+// The key scripts of the moves the classes on gorwen's frame reach under
+// the usual ids, player 1 at x 200 and a jump off the ground after its 8
+// and 22 frames: the run and its brake, the back step, the air dashes and
+// the air jump, the heat release, the normals and then the class's
+// `normals`, the throws (in the air the pair `airThrow`, whose miss goes on
+// as `airMiss`) and the run's strikes; then the class's `own`.
+std::vector<MoveCase> GorwenFrameMoveCases(const std::vector<uint16_t>& airThrow, uint16_t airMiss,
+                                           std::initializer_list<MoveCase> normals,
+                                           std::initializer_list<MoveCase> own);
 // The moves most classes follow: the air jumps and everything from the run
 // on.
 inline bool AirJumpOrFromRun(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
@@ -106,6 +119,9 @@ class ClassBattleTest : public BattleTest {
   // Frames without keys until the round is being fought.
   void UntilFightStarts();
   bool Fighting() const { return ctx->roundPhase == 0 && ctx->roundOver == 0; }
+  // Player 2 knocked out, then frames until player 1 has won the round and
+  // the next one is being fought, player 2 back at full life.
+  void NextRoundAfterKnockOut();
   // Both standing on the ground with nothing of theirs on the screen.
   bool Settled();
   // The frames of both characters inside their sequences, both on the
@@ -145,4 +161,18 @@ class ClassBattleTest : public BattleTest {
   // Each of `wanted` among the moves reached.
   static void ExpectReached(const std::set<uint16_t>& reached, const std::set<uint16_t>& wanted);
   static std::string Ids(const std::vector<uint16_t>& ids);
+};
+
+// A class against itself on the battle scene, both players' and the round
+// being fought; P(side) is the class's character on that side.
+template <class C, const ClassProfile& kProfile>
+class MirrorFightTest : public ClassBattleTest {
+ protected:
+  void SetUp() override {
+    ClassBattleTest::SetUp();
+    ClassFighters(kProfile, kProfile);
+    SceneMake();
+    UntilFightStarts();
+  }
+  C& P(int side) { return *static_cast<C*>(slots[side]); }
 };

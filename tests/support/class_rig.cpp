@@ -190,6 +190,24 @@ void ClassRigBase::Start(uint16_t id, double x, double y, int8_t facing) {
   CountFromHere();
 }
 
+void ClassRigBase::StartMoving(uint16_t id, double x, double y, int8_t facing, double vx, double vy, double ay) {
+  Start(id, x, y, facing);
+  CharacterBase& c = *slots[0];
+  c.vx = vx;
+  c.vy = vy;
+  c.ay = ay;
+  c.stickX = c.stickY = 0;
+  c.voiceRequest = c.soundEffectRequest = kRequestNone;
+  slots[1]->x = facing == 1 ? 620 : 20;
+}
+
+void ClassRigBase::Steps(int n) {
+  for (int i = 0; i < n; ++i) {
+    slots[0]->ActionRun();
+    slots[0]->Move();
+  }
+}
+
 void ClassRigBase::SharedFieldsDirty(CharacterCommon& c) {
   c.actionVarA = 1;
   c.actionVarB = 2;

@@ -25,7 +25,8 @@
 //   as it spawned it, before the sub-object's own first update;
 // - sub-objects put, stepped and removed through the class (ObjectPut,
 //   ObjectStep, ObjectsRemove); the computer player one pass at a time
-//   (Place, Think, ExpectInput) or a fight's command codes;
+//   (Place, Think, ExpectInput; table-driven passes in cpu_pass_rig.h) or a
+//   fight's command codes;
 // - effect, sub-object, flash and frame checks; a start of player 1 in any
 //   state with the stage cleared around it (Start);
 // - the screen for a class's overlay: pictures and sprites of a test's own,
@@ -35,7 +36,8 @@
 // shows it: using BixRig = ClassRig<CharacterBix, kBixProfile>); a class
 // with fields of its own resets them in a Start of its fixture that calls
 // the rig's. The class need not be in the registry: a test class of the
-// kit's own stands on the rig as well.
+// kit's own stands on the rig as well. OpenSelectionTest<XRig> sets up a
+// class's move selection tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -229,6 +231,13 @@ class ClassRigBase : public ::testing::Test, public FightRig {
   // effects, the shake and the noted requests cleared; ticks counted from
   // here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1);
+  // Start, then player 1 moving at (vx, vy) under `ay`, its stick and its
+  // requests at rest, the opponent at the stage's far edge (620 or 20).
+  void StartMoving(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
+                   double ay = 0);
+  // Player 1's body and the framework's step of it, n times: no tick, so
+  // neither the opponent nor the sub-objects move.
+  void Steps(int n);
   // Ticks until player 1 leaves `id` (at most `limit`); the ticks taken.
   int RunWhile(uint16_t id, int limit = 2000, uint8_t player1 = 0);
   // Ticks until player 1 is at the first tick of `frame` of its action (at
@@ -491,6 +500,9 @@ class ClassRigBase : public ::testing::Test, public FightRig {
 
 template <class C, const ClassProfile& kProfile>
 class ClassRig : public ClassRigBase {
+ public:
+  using ClassCharacter = C;
+
  protected:
   ClassRig() : ClassRigBase(kProfile, &Make) {}
 
@@ -502,5 +514,18 @@ class ClassRig : public ClassRigBase {
   static CharacterBase* Make(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                              Sound* sound, int8_t side) {
     return new C(opponentSlot, gameContext, graphics, input, sound, side);
+  }
+};
+
+// A class's rig with loaded fighters on the profile's sequences and the
+// move selection open: anything may start anything unless a case says
+// otherwise.
+template <class Rig>
+class OpenSelectionTest : public Rig {
+ protected:
+  void SetUp() override {
+    Rig::SetUp();
+    this->Fighters(this->ProfileSequences());
+    this->SelectionTablesOpen();
   }
 };

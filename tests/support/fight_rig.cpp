@@ -229,7 +229,7 @@ uint64_t StateHash(const CharacterBase& c) {
   h.Add(c.soundEffectRequest);
   h.Add(c.objectNext);
   h.Add(c.objectOldest);
-  h.Add(c.objectActive);
+  h.Add(c.objectActive.Values());
   h.Add(c.objectProtect);
   for (int i = 0; i < kSubObjectCount; ++i) {
     if (!c.objectActive[i]) continue;

@@ -42,6 +42,20 @@ struct Hold {
 constexpr Hold kSlamHolds[] = {
     {38, -86, kHeldOverhead}, {25, -15, kHeldSlammed}, {15, 0, kHeldSlammed}, {13, 1, kHeldSlammed}};
 
+// The air throw catches an opponent in the air that is not reeling on frame
+// 1 and lifts it into the slam; a miss goes on as the jump C from its frame
+// 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = kActionJumpC,
+                                           .hold = kActionAirThrowSlam,
+                                           .grabbed = true,
+                                           .heldPose = kHeldGrabbed,
+                                           .effectDx = 19,
+                                           .effectDy = 0,
+                                           .heldDx = 19,
+                                           .heldDy = -50};
+
 // The actions in which bix holds the opponent.
 constexpr uint16_t kHoldingActions[] = {kActionThrowFollowThrough, kActionAirThrowSlam};
 
@@ -53,7 +67,7 @@ bool CharacterBix::ThrowBody(Tick& tick) {
   switch (action) {
     case kActionGroundThrow: GroundThrow(tick); return true;
     case kActionThrowFollowThrough: ThrowFollowThrough(tick); return true;
-    case kActionAirThrow: AirThrow(tick); return true;
+    case kActionAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kActionAirThrowSlam: AirThrowSlam(tick); return true;
     default: return false;
   }
@@ -126,35 +140,6 @@ void CharacterBix::ThrowFollowThrough(Tick& tick) {
     SequenceRestart();
     frame = 2;
     x -= 20 * facing;
-  }
-}
-
-void CharacterBix::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kActionAirThrowSlam;
-    opponent.action = kHeldGrabbed;
-    EffectOffset(tick, sfx::kSpark, 19, 0, 2, 1);
-    opponent.x = x + 19 * facing;
-    opponent.y = y - 50;
-    return;
-  }
-  bool ended;
-  const bool changed = AdvanceClearingHits(tick, kClearEveryFrame, ended);
-  if (changed) {
-    // Only an opponent in the air that is not reeling can be caught.
-    const bool reeling = opponent.action >= 50 && opponent.action <= 149;
-    hitsLeft = frame == 1 && opponent.y < 0 && !reeling ? 1 : 0;
-  }
-  if (ended) {
-    // A miss goes on as the jump C, from its frame 2.
-    action = kActionJumpC;
-    frame = 2;
   }
 }
 

@@ -54,7 +54,6 @@ class CharacterBix : public CharacterCommon {
   bool ThrowBody(Tick& tick);
   void GroundThrow(Tick& tick);
   void ThrowFollowThrough(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowSlam(Tick& tick);
   // A throw left before it let go drops the opponent.
   void ThrowHoldCheck();

@@ -34,13 +34,29 @@ constexpr Hold kTumble[] = {
     {0, -72, CharacterBrustelk::kHeldLifted, true},
 };
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1; a miss goes on as the jump C, restarted, from its frame
+// 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = kActionJumpC,
+                                           .hold = kActionAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = CharacterBrustelk::kHeldGrabbed,
+                                           .effectDx = 29,
+                                           .effectDy = -49,
+                                           .heldDx = 29,
+                                           .heldDy = -49,
+                                           .heldFromWholePixel = true,
+                                           .missRestarts = true};
+
 }  // namespace
 
 bool CharacterBrustelk::ThrowBody(Tick& tick) {
   switch (action) {
     case kActionGroundThrow: GroundThrow(tick); return true;
     case kActionThrowHold: ThrowHold(tick); return true;
-    case kActionAirThrow: AirThrow(tick); return true;
+    case kActionAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kActionAirThrowHold: AirThrowHold(tick); return true;
     default: return false;
   }
@@ -143,34 +159,6 @@ void CharacterBrustelk::ThrowHold(Tick& tick) {
   }
   // The hop back lands by itself; until then its last two frames repeat.
   if (ended) FrameLoopLastTwo(tick);
-}
-
-void CharacterBrustelk::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kActionAirThrowHold;
-    opponent.action = kHeldGrabbed;
-    EffectOffset(tick, kEffectGrab, 29, -49, 2, 1);
-    OpponentPlace(29, -49);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    hitResult = kHitNone;
-    // Only an opponent in the air that is not reeling or held can be caught.
-    const bool reeling = opponent.action >= 50 && opponent.action <= 149;
-    hitsLeft = frame == 1 && opponent.y < 0 && !reeling ? 1 : 0;
-  }
-  if (ended) {
-    // A miss goes on as the jump C, from its frame 2.
-    ActionChange(kActionJumpC);
-    frame = 2;
-  }
 }
 
 void CharacterBrustelk::AirThrowHold(Tick& tick) {

@@ -141,7 +141,6 @@ class CharacterBrustelk : public CharacterCommon {
   bool ThrowBody(Tick& tick);
   void GroundThrow(Tick& tick);
   void ThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials 250..277 (brustelk_specials.cpp) ---

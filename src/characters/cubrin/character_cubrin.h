@@ -82,7 +82,6 @@ class CharacterCubrin : public CharacterCommon {
   void AirNormal(Tick& tick);
   void GroundThrow(Tick& tick);
   void ThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
   bool SpecialBody(Tick& tick);
   void TrapCast(Tick& tick);

@@ -32,8 +32,6 @@ constexpr NormalRow kNormals[] = {
 
 constexpr uint16_t kCrouchC = 206;
 
-bool InCubrinReaction(uint16_t action) { return action >= 50 && action <= 149; }
-
 // The rising specials' launches, on the ground (A, B, C) and in the air.
 struct RisingLaunch {
   double vx;
@@ -42,6 +40,21 @@ struct RisingLaunch {
 };
 constexpr RisingLaunch kGroundRising[3] = {{1.2, -1.6, 9}, {1.4, -1.5, 9}, {1.8, -1.6, 10}};
 constexpr RisingLaunch kAirRising[3] = {{1.2, -1.3, 9}, {1.2, -1.5, 9}, {1.8, -1.3, 10}};
+
+// The air throw takes an airborne, free opponent on frame 1, and the hold
+// makes its first step in the same tick; a miss goes on as the jump C from
+// its frame 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = 209,
+                                           .hold = 249,
+                                           .grabbed = true,
+                                           .heldPose = 100,
+                                           .effectDx = 31,
+                                           .effectDy = -64,
+                                           .heldDx = 31,
+                                           .heldDy = -64,
+                                           .catchStepsHold = true};
 
 }  // namespace
 
@@ -143,7 +156,7 @@ bool CharacterCubrin::NormalBody(Tick& tick) {
     case 211: ForwardC(tick); return true;
     case 220: GroundThrow(tick); return true;
     case 221: ThrowHold(tick); return true;
-    case 248: AirThrow(tick); return true;
+    case 248: CarryAirThrow(tick, kAirThrowCatch); return true;
     case 249: AirThrowHold(tick); return true;
     default: return false;
   }
@@ -265,42 +278,6 @@ void CharacterCubrin::ThrowHold(Tick& tick) {
     }
   }
   if (ended) EndStand();
-}
-
-// The air throw takes an airborne, free opponent on frame 1; a miss goes on
-// as the jump C from its frame 2.
-void CharacterCubrin::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = 249;
-    opponent.action = 100;
-    EffectOffset(tick, sfx::kSpark, 31, -64, 2, 1);
-    opponent.x = x + 31 * facing;
-    opponent.y = y - 64;
-    // The hold's first step comes in the same tick.
-    Tick next = tick;
-    next.frameCount = FrameCount(249);
-    next.duration = SpriteFrameGet(spriteTable, 249, 0).duration;
-    bool heldEnded;
-    if (Advance(next, heldEnded)) hitResult = kHitNone;
-    if (heldEnded) FrameLoopLastTwo(next);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    hitsLeft = frame == 1 && opponent.y < 0 && !InCubrinReaction(opponent.action) ? 1 : 0;
-    hitResult = kHitNone;
-  }
-  if (ended) {
-    action = 209;
-    frame = 2;
-    frameTimer = 0;
-  }
 }
 
 void CharacterCubrin::AirThrowHold(Tick& tick) {

@@ -226,7 +226,6 @@ class CharacterDov : public CharacterCommon {
   void GroundThrow(Tick& tick);
   void GroundThrowHold(Tick& tick);
   void DashAttack(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials (dov_specials.cpp) ---

@@ -116,6 +116,21 @@ constexpr ForwardNormalRow kForwardNormals[] = {
      JumpOut::Contact},
 };
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1, and the rest of that tick already counts the hold's
+// first frame; a miss goes on as the air C from its second frame.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 1,
+                                           .missAction = CharacterDov::kAirC,
+                                           .hold = CharacterDov::kAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = CharacterDov::kHeldGrabbed,
+                                           .effectDx = 31,
+                                           .effectDy = -82,
+                                           .heldDx = 31,
+                                           .heldDy = -82,
+                                           .catchEndsTick = false};
+
 }  // namespace
 
 bool CharacterDov::NormalBody(Tick& tick) {
@@ -130,7 +145,7 @@ bool CharacterDov::NormalBody(Tick& tick) {
     case kGroundThrow: GroundThrow(tick); return true;
     case kGroundThrowHold: GroundThrowHold(tick); return true;
     case kDashAttack: DashAttack(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowHold: AirThrowHold(tick); return true;
     default: break;
   }
@@ -288,36 +303,6 @@ void CharacterDov::DashAttack(Tick& tick) {
   bool ended;
   AdvanceClearingHits(tick, kClearEveryFrame, ended);
   if (ended) EndFall();
-}
-
-void CharacterDov::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowHold;
-    opponent.action = kHeldGrabbed;
-    EffectOffset(tick, sfx::kSpark, 31, -82, 2, 1);
-    opponent.x = x + 31 * facing;
-    opponent.y = y - 82;
-    // The rest of the tick still counts the hold's first frame.
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    // Only an opponent in the air that is neither reeling nor held can be
-    // caught, and only on frame 1.
-    const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = frame == 1 && opponent.y < 0 && free ? 1 : 0;
-    hitResult = kHitNone;
-  }
-  if (ended && action == kAirThrow) {
-    // A miss goes on as the air C from its second frame, falling as it was.
-    action = kAirC;
-    frame = 1;
-  }
 }
 
 void CharacterDov::AirThrowHold(Tick& tick) {

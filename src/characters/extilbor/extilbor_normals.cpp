@@ -91,7 +91,7 @@ bool CharacterEXtilbor::NormalBody(Tick& tick) {
     case kGroundThrow: LeapThrow(tick, true); return true;
     case kGroundThrowHold: LeapThrowHold(tick); return true;
     // The air throw's reach, armed on frame 1, is not taken back after it.
-    case kAirThrow: CarryAirThrow(tick, 1, 2, true); return true;
+    case kAirThrow: CarryAirThrow(tick, {.reachFrame = 1, .missFrame = 2, .hitsLeftOnlyAtReach = true}); return true;
     case kAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }

@@ -86,6 +86,10 @@ constexpr SelectRow kRows[] = {
     {10, 10, 0, false, F::Any, 250, 262, false, 250},
 };
 
+// The buttons as most classes have them, but for a throw that reaches
+// further and the air C held forward.
+constexpr ButtonRows kButtons{.throwRange = 40, .airForwardC = CharacterFendroB::kAirForwardC};
+
 }  // namespace
 
 void CharacterFendroB::CommandRead() {
@@ -148,56 +152,7 @@ void CharacterFendroB::ActionSelect() {
   if (DashSelect(command, rules)) return;
   if (command == CommandUpTap && AirJumpSelect()) return;
 
-  const CharacterBase& opponent = Opponent();
-  const double dx = x - opponent.x;
-  const bool running = action == kActionForwardDash && stickX != -facing;
-  const bool opponentFree = opponent.action < 50 || opponent.action > 156;
-
-  if (ButtonGiven(0)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 233 : 230);
-      return;
-    }
-    if (Airborne()) {
-      MoveTry(kAirA);
-      return;
-    }
-    if (DownGiven() && MoveTry(204)) return;
-    if (StandingAllowed() && MoveTry(200)) return;
-  }
-  if (ButtonGiven(1)) {
-    if (running) {
-      MoveStart(stickY == 1 ? 234 : 231);
-      return;
-    }
-    if (Airborne()) {
-      MoveTry(kAirB);
-      return;
-    }
-    if (DownGiven() && MoveTry(205)) return;
-    if (StandingAllowed()) {
-      if (dx > -70 && dx < 70 && MoveTry(201)) return;
-      if (MoveTry(202)) return;
-    }
-  }
-  if (ButtonGiven(2)) {
-    if (running) {
-      MoveStart(stickY == 1 ? kDashLeap : 232);
-      return;
-    }
-    if (Airborne()) {
-      const bool forward = stickX == facing && stickY == 0;
-      if (forward && dx > -100 && dx < 100 && opponent.y < 0 && opponentFree && MoveTry(kAirThrow)) return;
-      if (forward && MoveTry(kAirForwardC)) return;
-      MoveTry(kAirC);
-      return;
-    }
-    if (DownGiven() && MoveTry(206)) return;
-    if (StandingAllowed()) {
-      if (stickX != 0 && dx > -40 && dx < 40 && opponentFree && MoveTry(kThrow)) return;
-      if (MoveTry(203)) return;
-    }
-  }
+  if (ButtonsSelect(kButtons)) return;
   // The levitation, on the ground or in the air, once the last has ended.
   if (ButtonGiven(3) && levitating <= 0 && CanStart(kHover)) MoveStart(kHover);
 }

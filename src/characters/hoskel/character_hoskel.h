@@ -81,7 +81,6 @@ class CharacterHoskel : public CharacterCommon {
   void AirCAfterFarB(Tick& tick);
   void GroundThrow(Tick& tick);
   void ThrowFollowThrough(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials and the stance (hoskel_specials.cpp) ---

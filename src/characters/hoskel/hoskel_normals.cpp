@@ -12,6 +12,21 @@ constexpr uint16_t kHeldThrown = 107;
 constexpr uint16_t kHeldCarried = 100;
 constexpr uint16_t kThrownDown = 63;
 
+// The air throw takes an airborne opponent that is not in a hit reaction,
+// armed only as frame 1 begins; missed, it goes on as the air C from its
+// frame 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = 209,
+                                           .hold = 249,
+                                           .grabbed = true,
+                                           .heldPose = kHeldCarried,
+                                           .effectDx = 33,
+                                           .effectDy = -51,
+                                           .heldDx = 33,
+                                           .heldDy = -61,
+                                           .hitsLeftOnlyAtReach = true};
+
 }  // namespace
 
 bool CharacterHoskel::NormalBody(Tick& tick) {
@@ -33,7 +48,7 @@ bool CharacterHoskel::NormalBody(Tick& tick) {
     case 214: AirCAfterFarB(tick); return true;
     case 220: GroundThrow(tick); return true;
     case 221: ThrowFollowThrough(tick); return true;
-    case 248: AirThrow(tick); return true;
+    case 248: CarryAirThrow(tick, kAirThrowCatch); return true;
     case 249: AirThrowHold(tick); return true;
     default: return false;
   }
@@ -299,35 +314,6 @@ void CharacterHoskel::ThrowFollowThrough(Tick& tick) {
     if (frame >= 1 && frame <= 3) opponent.x -= facing;
   }
   if (ended) EndStand();
-}
-
-// The air throw takes an airborne opponent that is not in a hit reaction;
-// missed, it goes on as the air C.
-void CharacterHoskel::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = 249;
-    opponent.action = kHeldCarried;
-    Flash(tick, 0, 33, -51);
-    opponent.x = x + 33 * facing;
-    opponent.y = y - 61;
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    hitResult = kHitNone;
-    if (frame == 1) hitsLeft = opponent.y < 0 && (opponent.action < 50 || opponent.action > 149) ? 1 : 0;
-  }
-  if (ended) {
-    action = 209;
-    frame = 2;
-    frameTimer = 0;
-  }
 }
 
 // The hold carries the opponent over hoskel's head, slams it down behind,

@@ -153,7 +153,6 @@ class CharacterJask : public CharacterCommon {
   void Dive(const Tick& tick);
   void GroundThrow(Tick& tick);
   void GroundThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(const Tick& tick);
   void DashAttack(const Tick& tick);
 

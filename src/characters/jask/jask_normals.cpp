@@ -83,6 +83,21 @@ constexpr uint16_t kHeldAirFirst = 100;
 constexpr uint16_t kHeldAirTurned = 101;
 constexpr uint16_t kReactionThrown = 63;
 
+// The air throw catches an opponent in the air and free on frame 1, the
+// camera leaning in; missed, the air C goes on from its third frame.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = CharacterJask::kAirC,
+                                           .hold = CharacterJask::kAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = kHeldAirFirst,
+                                           .effectDx = 29,
+                                           .effectDy = -62,
+                                           .heldDx = 29,
+                                           .heldDy = -62,
+                                           .effectKeepsSound = true,
+                                           .catchBiasesCamera = true};
+
 }  // namespace
 
 bool CharacterJask::NormalBody(Tick& tick) {
@@ -100,7 +115,7 @@ bool CharacterJask::NormalBody(Tick& tick) {
     case 215: Dive(tick); return true;
     case kGroundThrow: GroundThrow(tick); return true;
     case kGroundThrowHold: GroundThrowHold(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowHold: AirThrowHold(tick); return true;
     default: break;
   }
@@ -264,38 +279,6 @@ void CharacterJask::GroundThrowHold(Tick& tick) {
   if (ended) {
     ActionChange(kActionStand);
     FacingUpdate();
-  }
-}
-
-void CharacterJask::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowHold;
-    opponent.action = kHeldAirFirst;
-    EffectOffset(tick, sfx::kSpark, 29, -62, 2, 1, tick.desc->spawnSound);
-    opponent.x = x + 29 * facing;
-    opponent.y = y - 62;
-    CameraBiasX(50, 3);
-    CameraBiasY(50, 3);
-    return;
-  }
-  bool ended;
-  if (Step(tick, ended)) {
-    hitResult = kHitNone;
-    hitsLeft = 0;
-    // Only an opponent in the air and free is caught.
-    const bool free = opponent.y < 0 && !(opponent.action >= kActionHitFirst && opponent.action < kActionGuardFirst);
-    if (frame == 1 && free) hitsLeft = 1;
-  }
-  if (ended) {
-    // The air C goes on from its third frame.
-    action = kAirC;
-    frame = 2;
   }
 }
 

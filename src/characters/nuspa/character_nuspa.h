@@ -176,7 +176,6 @@ class CharacterNuspa : public CharacterCommon {
   void DashAttack(Tick& tick);
   void GroundThrow(Tick& tick);
   void GroundThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials 250..284 (nuspa_specials.cpp) ---

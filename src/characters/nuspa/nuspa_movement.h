@@ -52,6 +52,10 @@ constexpr MovementValues NuspaMovement() {
   m.hop.loopEnd = 4;
   m.groundDashClearEvery.Remove(kActionBackStep);
 
+  // The dash's down C hops under a gravity of its own making.
+  m.handFallMove = 235;
+  m.handFallAy = 0.025;
+
   // The air dashes play their last two frames again; the back one leaves at
   // 0.9 however it ends, the forward one at 1.6 held to its end and at 1.3
   // let go.

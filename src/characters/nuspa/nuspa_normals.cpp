@@ -118,6 +118,19 @@ constexpr Row kNormals[] = {
      .end = Row::End::Fall},
 };
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1; missed, it goes on as the jump C from its frame 1.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 1,
+                                           .missAction = CharacterNuspa::kJumpC,
+                                           .hold = CharacterNuspa::kAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = CharacterNuspa::kHeldPose,
+                                           .effectDx = 39,
+                                           .effectDy = -75,
+                                           .heldDx = 39,
+                                           .heldDy = -75};
+
 }  // namespace
 
 bool CharacterNuspa::NormalBody(Tick& tick) {
@@ -130,7 +143,7 @@ bool CharacterNuspa::NormalBody(Tick& tick) {
     case 235: DashAttack(tick); return true;
     case kGroundThrow: GroundThrow(tick); return true;
     case kGroundThrowHold: GroundThrowHold(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowHold: AirThrowHold(tick); return true;
     default: break;
   }
@@ -318,33 +331,6 @@ void CharacterNuspa::HoldStep(const Tick& tick) {
   action = kActionStand;
   SequenceRestart();
   FacingUpdate();
-}
-
-// 248: a grab in the air on frame 1; missed, it goes on as the jump C.
-void CharacterNuspa::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowHold;
-    opponent.action = kHeldPose;
-    Effect(tick, sfx::kSpark, 39, -75, 2);
-    opponent.x = x + 39 * facing;
-    opponent.y = y - 75.0;
-    return;
-  }
-  if (Step(tick)) {
-    const bool open = opponent.y < 0 && (opponent.action < kActionHitFirst || opponent.action > 149);
-    hitsLeft = frame == 1 && open ? 1 : 0;
-    hitResult = kHitNone;
-  }
-  if (!Ended(tick)) return;
-  // The jump C from its frame 1, without a restart.
-  action = kJumpC;
-  frame = 1;
 }
 
 void CharacterNuspa::AirThrowHold(Tick& tick) {

@@ -166,7 +166,6 @@ class CharacterPlinto : public CharacterCommon {
   bool NormalBody(Tick& tick);
   void GroundThrow(Tick& tick);
   void ThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials (plinto_specials.cpp) ---

@@ -97,13 +97,26 @@ constexpr NormalRow kNormals[] = {
      .end = NormalEnd::Fall},
 };
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1; a miss goes on as the air C from its frame 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = CharacterPlinto::kAirC,
+                                           .hold = CharacterPlinto::kAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = 100,
+                                           .effectDx = 41,
+                                           .effectDy = -84,
+                                           .heldDx = 41,
+                                           .heldDy = -84};
+
 }  // namespace
 
 bool CharacterPlinto::NormalBody(Tick& tick) {
   switch (action) {
     case kThrow: GroundThrow(tick); return true;
     case kThrowHold: ThrowHold(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowHold: AirThrowHold(tick); return true;
     default: break;
   }
@@ -175,36 +188,6 @@ void CharacterPlinto::ThrowHold(Tick& tick) {
     }
   }
   if (ended) EndStand();
-}
-
-// The air throw: a box live in frame 1 against an airborne, free opponent;
-// missed, it turns into the jump C as that strikes.
-void CharacterPlinto::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowHold;
-    opponent.action = 100;
-    EffectOffset(tick, sfx::kSpark, 41, -84, 2, 1);
-    opponent.x = x + 41 * facing;
-    opponent.y = y - 84;
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = frame == 1 && opponent.y < 0 && free ? 1 : 0;
-    hitResult = kHitNone;
-  }
-  if (ended) {
-    action = kAirC;
-    frame = 2;
-    frameTimer = 0;
-  }
 }
 
 // Held high, the opponent is spun eleven times through frames 0 and 1 while

@@ -69,7 +69,7 @@ bool CharacterTilbor::MoveBody(Tick& tick) {
   switch (action) {
     case tilbor::kActionThrow: LeapThrow(tick, false); return true;
     case tilbor::kActionThrowHold: LeapThrowHold(tick); return true;
-    case tilbor::kActionAirThrow: CarryAirThrow(tick, 2, 5); return true;
+    case tilbor::kActionAirThrow: CarryAirThrow(tick, {.reachFrame = 2, .missFrame = 5}); return true;
     case tilbor::kActionAirThrowHold: CarryAirThrowHold(tick, 1400); return true;
     default: return false;
   }

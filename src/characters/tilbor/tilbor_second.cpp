@@ -59,7 +59,7 @@ bool CharacterTilbor::AltActionBody(Tick& tick) {
     case 203: SecondLunge(tick); return true;
     case tilbor::kActionThrow: LeapThrow(tick, false); return true;
     case tilbor::kActionThrowHold: LeapThrowHold(tick); return true;
-    case tilbor::kActionAirThrow: CarryAirThrow(tick, 1, 2); return true;
+    case tilbor::kActionAirThrow: CarryAirThrow(tick, {.reachFrame = 1, .missFrame = 2}); return true;
     case tilbor::kActionAirThrowHold: CarryAirThrowHold(tick, 1100); return true;
     case tilbor::kActionGrab: CommandGrab(tick); return true;
     case tilbor::kActionGrabHold: SecondGrabHold(tick); return true;

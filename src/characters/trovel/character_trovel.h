@@ -221,7 +221,6 @@ class CharacterTrovel : public CharacterCommon {
   void RunAttack(Tick& tick);
   void Throw(Tick& tick);
   void ThrowFollowThrough(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowSlam(Tick& tick);
 
   // --- Poses, projectile specials and supers (trovel_moves.cpp) ---

@@ -60,11 +60,20 @@ const RunAttackRow* RunAttackFind(uint16_t id) {
   return nullptr;
 }
 
-// The spark where the air throw takes hold, and where the caught opponent
-// hangs, from trovel.
-constexpr int kAirCatchDx = 32;
-constexpr int kAirCatchSparkDy = -62;
-constexpr int kAirCatchDy = -72;
+// The air throw catches an opponent in the air and neither reeling nor held
+// at frame 1 and hands it to the slam: the spark where it takes hold, and
+// the caught opponent hanging below it. Missed, it goes on as the air C from
+// that move's strike.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = kJumpC,
+                                           .hold = kAirThrowSlam,
+                                           .grabbed = true,
+                                           .heldPose = kHeldCaught,
+                                           .effectDx = 32,
+                                           .effectDy = -62,
+                                           .heldDx = 32,
+                                           .heldDy = -72};
 // Where the slam leaves from.
 constexpr int kSlamDx = 6;
 constexpr int kSlamDy = -14;
@@ -77,7 +86,7 @@ bool CharacterTrovel::NormalBody(Tick& tick) {
     case kCrouchC: CrouchC(tick); return true;
     case kThrow: Throw(tick); return true;
     case kThrowFollowThrough: ThrowFollowThrough(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowSlam: AirThrowSlam(tick); return true;
     default: break;
   }
@@ -180,35 +189,6 @@ void CharacterTrovel::ThrowFollowThrough(Tick& tick) {
   bool ended;
   if (AdvanceClearingHits(tick, kClearEveryFrame, ended) && frame == 1) hitsLeft = 1;
   if (ended) EndStand();
-}
-
-void CharacterTrovel::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowSlam;
-    opponent.action = kHeldCaught;
-    EffectOffset(tick, sfx::kSpark, kAirCatchDx, kAirCatchSparkDy, 2, 1);
-    opponent.x = x + kAirCatchDx * facing;
-    opponent.y = y + kAirCatchDy;
-    return;
-  }
-  bool ended;
-  if (AdvanceClearingHits(tick, kClearEveryFrame, ended)) {
-    // The grab reaches at frame 1 only, for an opponent in the air and
-    // neither reeling nor held.
-    const bool open = opponent.y < 0 && (opponent.action < 50 || opponent.action > 149);
-    hitsLeft = frame == 1 && open ? 1 : 0;
-  }
-  // Missed, it goes on as the air C from that move's strike.
-  if (ended) {
-    action = kJumpC;
-    frame = 2;
-  }
 }
 
 // Held up in the air until frame 8, then down; the slam sent off at frame

@@ -89,7 +89,6 @@ class CharacterVut : public CharacterCommon {
   void GroundThrow(Tick& tick);  // 220
   void ThrowHold(Tick& tick);    // 221
   void HoldPlace();
-  void AirThrow(Tick& tick);     // 248
   void AirThrowSlam(Tick& tick); // 249
 
   // --- Specials (vut_specials.cpp) ---

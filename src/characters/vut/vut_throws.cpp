@@ -39,6 +39,23 @@ bool AnyPress(const CharacterBase& c) {
   return c.pressed[0] == 1 || c.pressed[1] == 1 || c.pressed[2] == 1 || c.pressed[3] == 1;
 }
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1 and falls with it into the slam, the camera leaning in; a
+// miss goes on as the air C from its frame 1.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 1,
+                                           .missAction = kActionAirC,
+                                           .hold = kActionAirThrowSlam,
+                                           .grabbed = true,
+                                           .heldPose = kHeldCarried,
+                                           .effectDx = 35,
+                                           .effectDy = -58,
+                                           .heldDx = 35,
+                                           .heldDy = -58,
+                                           .heldFromWholePixel = true,
+                                           .catchGravity = 0.035,
+                                           .catchBiasesCamera = true};
+
 }  // namespace
 
 // The moves in which vut holds the opponent: the ground throw's hold, the
@@ -54,7 +71,7 @@ bool CharacterVut::ThrowBody(Tick& tick) {
   switch (action) {
     case kActionGroundThrow: GroundThrow(tick); return true;
     case kActionThrowHold: ThrowHold(tick); return true;
-    case kActionAirThrow: AirThrow(tick); return true;
+    case kActionAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kActionAirThrowSlam: AirThrowSlam(tick); return true;
     default: return false;
   }
@@ -154,39 +171,6 @@ void CharacterVut::ThrowHold(Tick& tick) {
     if (frame == 5) frame = 3;
   }
   if (frame >= tick.frameCount) ActionChange(kActionStand);
-}
-
-void CharacterVut::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    ay = 0.035;
-    action = kActionAirThrowSlam;
-    opponent.action = kHeldCarried;
-    EffectOffset(tick, sfx::kSpark, 35, -58, 2, 1);
-    opponent.x = std::trunc(x) + 35 * facing;
-    opponent.y = std::trunc(y) - 58;
-    CameraBiasX(50, 3);
-    CameraBiasY(50, 3);
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    // Only an opponent in the air that is neither reeling nor held.
-    const bool free = opponent.action < 50 || opponent.action > 149;
-    hitsLeft = frame == 1 && opponent.y < 0 && free ? 1 : 0;
-    hitResult = 0;
-  }
-  if (ended) {
-    // A miss goes on as the air C, from its frame 1.
-    action = kActionAirC;
-    frame = 1;
-    frameTimer = 0;
-  }
 }
 
 void CharacterVut::AirThrowSlam(Tick& tick) {

@@ -74,7 +74,6 @@ class CharacterYalde : public CharacterCommon {
   void DashAttack(const Tick& tick);
   void GroundThrow(Tick& tick);
   void GroundThrowHold(Tick& tick);
-  void AirThrow(Tick& tick);
   void AirThrowHold(Tick& tick);
 
   // --- Specials and supers (yalde_supers.cpp) ---

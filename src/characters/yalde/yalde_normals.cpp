@@ -65,6 +65,19 @@ constexpr double kDashLoss = 0.05;
 // The double tap toward the facing.
 int16_t TapForward(int8_t facing) { return facing > 0 ? CommandDoubleTapRight : CommandDoubleTapLeft; }
 
+// The air throw catches an opponent in the air that is neither reeling nor
+// held on frame 1; missed, it goes on as the air C from its frame 2.
+constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
+                                           .missFrame = 2,
+                                           .missAction = CharacterYalde::kAirC,
+                                           .hold = CharacterYalde::kAirThrowHold,
+                                           .grabbed = true,
+                                           .heldPose = kHeldAir,
+                                           .effectDx = 46,
+                                           .effectDy = -70,
+                                           .heldDx = 46,
+                                           .heldDy = -70};
+
 }  // namespace
 
 bool CharacterYalde::NormalBody(Tick& tick) {
@@ -82,7 +95,7 @@ bool CharacterYalde::NormalBody(Tick& tick) {
     case kDashC: DashAttack(tick); return true;
     case kGroundThrow: GroundThrow(tick); return true;
     case kGroundThrowHold: GroundThrowHold(tick); return true;
-    case kAirThrow: AirThrow(tick); return true;
+    case kAirThrow: CarryAirThrow(tick, kAirThrowCatch); return true;
     case kAirThrowHold: AirThrowHold(tick); return true;
     default: return false;
   }
@@ -252,33 +265,6 @@ void CharacterYalde::GroundThrowHold(Tick& tick) {
   bool ended;
   if (Advance(tick, ended)) hitResult = kHitNone;
   if (ended) EndStandOrCrouch();
-}
-
-void CharacterYalde::AirThrow(Tick& tick) {
-  CharacterBase& opponent = Opponent();
-  vy += ay;
-  if (frame == 1 && hitResult == kHitHit) {
-    opponent.VelocityClear();
-    opponent.SequenceRestart();
-    SequenceRestart();
-    VelocityClear();
-    action = kAirThrowHold;
-    opponent.action = kHeldAir;
-    EffectOffset(tick, sfx::kSpark, 46, -70, 2, 1);
-    opponent.x = x + 46 * facing;
-    opponent.y = y - 70;
-    return;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    hitResult = kHitNone;
-    const bool open = opponent.y < 0 && (opponent.action < 50 || opponent.action > 149);
-    hitsLeft = frame == 1 && open ? 1 : 0;
-  }
-  if (!ended) return;
-  // Missed, it goes on as the air C from its frame 2, as it stands.
-  action = kAirC;
-  frame = 2;
 }
 
 void CharacterYalde::AirThrowHold(Tick& tick) {

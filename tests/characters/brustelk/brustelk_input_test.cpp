@@ -107,17 +107,7 @@ const MoveCase kMoveCases[] = {
     {"6 b 5*16 a 6 5 a", {202, 200, 312}, 200, 3000, 0, 3000},
 };
 
-class BrustelkMoveInput : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kBrustelkProfile, kBrustelkProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-
-  CharacterBrustelk& P(int side) { return *static_cast<CharacterBrustelk*>(slots[side]); }
-};
+using BrustelkMoveInput = MirrorFightTest<CharacterBrustelk, kBrustelkProfile>;
 
 TEST_F(BrustelkMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   // Both put back on their feet with no orb, comet, mines or barrage.

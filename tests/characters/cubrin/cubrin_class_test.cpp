@@ -15,7 +15,7 @@ class CubrinClassTest : public CubrinRig {
  protected:
   void SetUp() override {
     CubrinRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
 };
 
@@ -25,7 +25,7 @@ TEST_F(CubrinClassTest, TheFightsResetClearsItsFieldsAndSpawnsTheCompanion) {
   EXPECT_EQ(P1().grabPointX[0], -2);
   EXPECT_EQ(P1().grabPointY[4], -22);
   EXPECT_TRUE(LiveObjectIds().empty());
-  Fighters(Sequences());
+  Fighters(ProfileSequences());
   CharacterCubrin& d = P1();
   d.stockCount = 3;
   d.curseLevel = 4;

@@ -22,15 +22,8 @@ bool CubrinIsMove(uint16_t action) { return (action >= 14 && action <= 16) || ac
 // ring wants their slots.
 bool CubrinLasting(uint16_t id) { return id == 400 || (id >= 431 && id <= 434); }
 
-class CubrinFight : public ClassBattleTest {
+class CubrinFight : public MirrorFightTest<CharacterCubrin, kCubrinProfile> {
  protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kCubrinProfile, kCubrinProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterCubrin& P(int side) { return *static_cast<CharacterCubrin*>(slots[side]); }
   // Both standing, free, with nothing out but what lasts.
   bool CubrinSettled() {
     for (int side = 0; side < 2; ++side) {
@@ -156,13 +149,7 @@ TEST_F(CubrinFight, StockCurseTrapsAndCompanionLastThroughARoundButNotIntoTheNex
   c.curseTime = 3000;
   c.curseTick = 5;
   c.groundTrapOutA = 1;
-  P(1).life = 0;
-  const int won = c.roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && c.roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(c.roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(c.stockCount, 2);
   EXPECT_EQ(c.groundTrapOutA, 1);
   int companions = 0;

@@ -15,7 +15,7 @@ class CubrinMovesTest : public CubrinRig {
  protected:
   void SetUp() override {
     CubrinRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
 };
 

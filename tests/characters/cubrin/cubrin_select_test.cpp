@@ -11,14 +11,7 @@ namespace {
 constexpr int kNone = -1;
 constexpr double kAir = -60;
 
-class CubrinSelectTest : public CubrinRig {
- protected:
-  void SetUp() override {
-    CubrinRig::SetUp();
-    Fighters(Sequences());
-    SelectionTablesOpen();
-  }
-};
+using CubrinSelectTest = OpenSelectionTest<CubrinRig>;
 
 TEST_F(CubrinSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {

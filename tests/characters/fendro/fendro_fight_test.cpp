@@ -8,81 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "characters/fendro/character_fendro.h"
-#include "support/class_battle.h"
+#include "support/fendro_family_fight.h"
 
 namespace {
 
-class FendroFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kFendroProfile, kFendroProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterFendro& P(int side) { return *static_cast<CharacterFendro*>(slots[side]); }
-};
+using FendroFight = MirrorFightTest<CharacterFendro, kFendroProfile>;
 
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
-
-// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
-// leaves the ground on its third frame, so air moves wait after the 8; the
-// flight takes off for seven frames of its own (21 of the game's).
-const MoveCase kMoveCases[] = {
-    // The run and its brake, the back hop, the air dashes and the air jump.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*22 6 5 6", {165}},
-    {"8 5*22 4 5 4", {166}},
-    {"8 5*22 5 8", {14}},
+// The family's cases, then fendro's own. The flight takes off for seven
+// frames of its own (21 of the game's).
+const std::vector<MoveCase> kMoveCases = MoveCasesJoined<MoveCase>(FendroFamilyMoveCases(), {
     // The flight on D, steered forward and back.
     {"d", {179}},
     {"d 5*22 6*6", {179, 180}},
     {"d 5*22 4*6", {179, 181}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 50, 0, 1000},
-    {"8 5*21 a 2 5 2 c", {207, 171}, 50, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*22 a", {207}},
-    {"8 5*22 b", {208}},
-    {"8 5*22 c", {209}},
-    {"8 5*22 6c", {210}},
-    // The throw, and the trio that carries the opponent off.
-    {"6c", {220, 221}, 20},
-    // The strikes out of the run, once the double tap has left the
-    // reader's window (while it is in it, each tick calls the run again).
-    {"5 6 5 6 5*12 a", {163, 230}},
-    {"5 6 5 6 5*12 b", {163, 231}},
-    {"5 6 5 6 5*12 c", {163, 232}},
-    // The specials, the C forms with heat; in the air the quarter circles.
-    {"2 3 6a", {250}},
-    {"2 3 6b", {251}},
-    {"2 3 6c", {252}, 200, 0, 1000},
-    {"2 1 4a", {253}},
-    {"2 1 4b", {254}},
-    {"2 1 4c", {255}, 200, 0, 1000},
-    {"4 1 3a", {256}},
-    {"4 1 3b", {257}},
-    {"4 1 3c", {258}},
-    {"6 2 3a", {259}},
-    {"6 2 3c", {261}, 200, 0, 1000},
-    {"8 5*22 2 3 6a", {262}},
-    {"8 5*22 2 3 6b", {263}},
-    {"8 5*22 2 3 6c", {264}, 200, 0, 1000},
     {"8 5*22 2 1 4a", {265}},
     // The supers by the power each needs; the drop that strikes opens its
     // scene, the leap that hits the long super.
-    {"2 3 6 2 3 6a", {300}, 200, 1000},
     {"2 3 6 2 3 6b", {301}, 200, 2000},
     {"2 3 6 2 3 6c", {302}, 200, 3000},
     {"6 4 1 3a", {303, 306}, 200, 1000},
@@ -90,23 +34,10 @@ const MoveCase kMoveCases[] = {
     {"6 4 1 3c", {305, 308}, 200, 3000},
     {"2 1 4 2 1 4c", {314, 315}, 100, 3000},
     {"4 6 3 1c", {316}, 200, 3000},
-};
+});
 
-class FendroMoveInput : public FendroFight {
- protected:
-  // Keys off until both stand settled, then the situation of the case.
-  static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 3000;
-    run.framesAfter = 120;
-    run.drawEvery = 16;
-    return run;
-  }
-};
-
-TEST_F(FendroMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
+TEST_F(FendroFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, FendroFamilyMoveRun());
   // Every id the selection can start, and the followers.
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 179, 180, 181, 220, 221, 259, 261, 314, 315, 316};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
@@ -125,14 +56,7 @@ TEST_F(FendroFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).cutSceneCue = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).objectLink, -1);
   EXPECT_EQ(P(0).volleyHit, 1);
   EXPECT_EQ(P(0).cutSceneCue, 1);

@@ -15,21 +15,8 @@ class FendroRig : public ClassRig<CharacterFendro, kFendroProfile> {
   // and the requests at rest, ticks counted from here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
              double ay = 0) {
+    StartMoving(id, x, y, facing, vx, vy, ay);
     CharacterFendro& c = P1();
-    ClassRigBase::Start(id, x, y, facing);
     FieldsClear(c.cutSceneStage, c.cutSceneCue, c.objectLink, c.volleyHit, c.flightTime);
-    c.vx = vx;
-    c.vy = vy;
-    c.ay = ay;
-    c.stickX = c.stickY = 0;
-    c.voiceRequest = c.soundEffectRequest = kRequestNone;
-    P2().x = facing == 1 ? 620 : 20;
-  }
-  // Player 1's body and the framework's step of it, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
   }
 };

@@ -8,94 +8,39 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "characters/fendroB/character_fendroB.h"
-#include "support/class_battle.h"
+#include "support/fendro_family_fight.h"
 
 namespace {
 
-class FendroBFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kFendroBProfile, kFendroBProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterFendroB& P(int side) { return *static_cast<CharacterFendroB*>(slots[side]); }
-};
+using FendroBFight = MirrorFightTest<CharacterFendroB, kFendroBProfile>;
 
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
-
-// Player 1 stands at x 200 facing right, player 2 ahead of it. A jump
-// leaves the ground on its third frame, so the air moves wait after the 8.
-const MoveCase kMoveCases[] = {
-    // The run and its brake, the back hop, the air dashes, the air jump.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*22 6 5 6", {165}},
-    {"8 5*22 4 5 4", {166}},
-    {"8 5*22 5 8", {14}},
+// The family's cases, then fendroB's own.
+const std::vector<MoveCase> kMoveCases = MoveCasesJoined<MoveCase>(FendroFamilyMoveCases(), {
     // The levitation on D, steered forward and back; an air normal in it.
     {"d", {179}, 200, 0, 300},
     {"d 5*40 6*6", {179, 180}, 200, 0, 300},
     {"d 5*40 4*6", {179, 181}, 200, 0, 300},
     {"d 5*40 b", {179, 208}, 200, 0, 300},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 50, 0, 1000},
-    {"8 5*21 a 2 5 2 c", {207, 171}, 50, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*22 a", {207}},
-    {"8 5*22 b", {208}},
-    {"8 5*22 c", {209}},
-    {"8 5*22 6c", {210}},
-    // The throws: the pursuers carry the opponent off; the air throw takes
-    // a jumping opponent.
-    {"6c", {220, 221}, 20},
+    // The air throw takes a jumping opponent.
     {"5*4 8 5*8 6c", {248, 249}, 30, 0, 0, 9999, "8"},
-    // The strikes out of the run, once the double tap has left the
-    // reader's window.
-    {"5 6 5 6 5*12 a", {163, 230}},
-    {"5 6 5 6 5*12 b", {163, 231}},
-    {"5 6 5 6 5*12 c", {163, 232}},
+    // The low strikes out of the run.
     {"5 6 5 6 5*12 2a", {163, 233}},
     {"5 6 5 6 5*12 2b", {163, 234}},
     {"5 6 5 6 5*12 2c", {163, 235}},
-    // The specials, the C forms with heat; in the air the quarter circle
-    // and the vanish.
-    {"2 3 6a", {250}},
-    {"2 3 6b", {251}},
-    {"2 3 6c", {252}, 200, 0, 1000},
-    {"2 1 4a", {253}},
-    {"2 1 4b", {254}},
-    {"2 1 4c", {255}, 200, 0, 1000},
-    {"4 1 3a", {256}},
-    {"4 1 3b", {257}},
-    {"4 1 3c", {258}},
-    {"6 2 3a", {259}},
+    // The rest of the specials; in the air the vanish.
     {"6 2 3b", {260}},
-    {"6 2 3c", {261}, 200, 0, 1000},
-    {"8 5*22 2 3 6a", {262}},
-    {"8 5*22 2 3 6b", {263}},
-    {"8 5*22 2 3 6c", {264}, 200, 0, 1000},
     {"4 2 1a", {266}},
     {"4 2 1b", {267}},
     {"4 2 1c", {268}},
     {"8 5*22 4 2 1a", {269}},
     {"8 5*22 4 2 1b", {270}},
     {"8 5*22 4 2 1c", {271}},
-    // The supers by the power each needs: the stampedes, the air supers,
-    // the catchers that fall on the opponent and open their finish, and
-    // the secret whose leap opens its scene.
-    {"2 3 6 2 3 6a", {300}, 200, 1000},
+    // The supers by the power each needs: the air supers, the catchers
+    // that fall on the opponent and open their finish, and the secret
+    // whose leap opens its scene.
     {"2 3 6 2 3 6b", {301}, 200, 1000},
     {"8 5*16 2 3 6 2 3 6a", {317}, 200, 1000},
     {"8 5*16 2 3 6 2 3 6b", {318}, 200, 2000},
@@ -106,23 +51,10 @@ const MoveCase kMoveCases[] = {
     // The secret's C starts the standing C; once that has ended, the
     // completed motion, still read, starts the secret.
     {"c 5 b 6 a 5 a", {203, 314, 315}, 100, 3000, 0, 3000},
-};
+});
 
-class FendroBMoveInput : public FendroBFight {
- protected:
-  // Keys off until both stand settled, then the situation of the case.
-  static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 3000;
-    run.framesAfter = 120;
-    run.drawEvery = 16;
-    return run;
-  }
-};
-
-TEST_F(FendroBMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  const std::set<uint16_t> reached = MovesReached(kMoveCases, Run());
+TEST_F(FendroBFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
+  const std::set<uint16_t> reached = MovesReached(kMoveCases, FendroFamilyMoveRun());
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 179, 180, 181, 220, 221, 248, 249, 314, 315};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
   for (uint16_t id = 230; id <= 235; ++id) wanted.insert(id);
@@ -144,14 +76,7 @@ TEST_F(FendroBFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).levitateTick = -5;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).catchState, 3);
   EXPECT_EQ(P(0).strikeSignal, 1);
   EXPECT_EQ(P(0).grabFacing, -1);

@@ -17,22 +17,9 @@ class FendroBRig : public ClassRig<CharacterFendroB, kFendroBProfile> {
   // the stick and the requests at rest, ticks counted from here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
              double ay = 0) {
+    StartMoving(id, x, y, facing, vx, vy, ay);
     CharacterFendroB& c = P1();
-    ClassRigBase::Start(id, x, y, facing);
     FieldsClear(c.catchState, c.strikeSignal, c.grabFacing, c.levitating, c.levitateTick);
-    c.vx = vx;
-    c.vy = vy;
-    c.ay = ay;
-    c.stickX = c.stickY = 0;
-    c.voiceRequest = c.soundEffectRequest = kRequestNone;
-    P2().x = facing == 1 ? 620 : 20;
-  }
-  // Player 1's body and the framework's step of it, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
   }
   // Player 1 hovering at frame 7, levitating, at height y, its air action
   // spent as the hover's start spends it.

@@ -8,37 +8,12 @@
 #include <functional>
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "gorwen_rig.h"
 
 namespace {
 
-struct CpuCase {
-  const char* name;
-  int level;
-  std::function<void(CharacterGorwen& own, CharacterGorwen& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class GorwenCpuTest : public GorwenRig {
- protected:
-  // Two computer-held gorwen made as the roster makes them (the player
-  // reads and writes fields only): player 1 at x 240 facing right, the
-  // opponent `ahead` in front of it; both standing, a walk running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using GorwenCpuTest = CpuPassTest<GorwenRig>;
 
 TEST_F(GorwenCpuTest, PassesOfEachLevelByTheirDraws) {
   using G = CharacterGorwen;
@@ -90,19 +65,7 @@ TEST_F(GorwenCpuTest, PassesOfEachLevelByTheirDraws) {
       {"a jump up from afar", 1, [](G& c, G& o) { o.x = c.x + 200; }, {{99, 100}, {2, 1000}, {1, 100}, {50, 100}, {1, 100}},
        "", 0, -1, 99, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, 200);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
   // A new walk: away for 65 ticks, then toward for 67; the stick follows
   // from the next tick.
   Fresh(1, 100);

@@ -16,59 +16,13 @@
 
 namespace {
 
-class GorwenFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kGorwenProfile, kGorwenProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterGorwen& P(int side) { return *static_cast<CharacterGorwen*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using GorwenFight = MirrorFightTest<CharacterGorwen, kGorwenProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
 // its take-off frames (21 ticks, 7 frames of the game) to leave the ground,
-// so air moves wait after the 8.
-const MoveCase kMoveCases[] = {
-    // The run and its brake, the back step, the air dashes and the air jump.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*22 6 5 6", {165}},
-    {"8 5*22 4 5 4", {166}},
-    {"8 5*22 5 8", {14}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off, forward B the
-    // hop.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"6b", {210}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*22 a", {207}},
-    {"8 5*22 b", {208}},
-    {"8 5*22 c", {209}},
-    // The throws: close to a standing opponent; in the air beside an
-    // airborne one, and a miss that goes on as the air C.
-    {"6c", {220, 221}, 20},
-    {"5*4 8 5*22 6c", {248, 249}, 30, 0, 0, 9999, "8"},
-    {"8 5*22 6c", {248, 209}, 90, 0, 0, 9999, "8"},
-    // The strikes out of the run, once the double tap has left the
-    // reader's window.
-    {"5 6 5 6 5*12 a", {163, 230}},
-    {"5 6 5 6 5*12 b", {163, 231}},
-    {"5 6 5 6 5*12 c", {163, 232}},
-    {"5 6 5 6 5*12 2a", {163, 233}},
-    {"5 6 5 6 5*12 2b", {163, 234}},
-    {"5 6 5 6 5*12 2c", {163, 235}},
+// so air moves wait after the 8. After the normals forward B, the hop; the
+// air throw's miss goes on as the air C.
+const std::vector<MoveCase> kMoveCases = GorwenFrameMoveCases({248, 249}, 209, {{"6b", {210}}}, {
     // The specials, the C forms with heat.
     {"2 3 6a", {250}},
     {"2 3 6b", {251}},
@@ -94,14 +48,10 @@ const MoveCase kMoveCases[] = {
     {"6 4 1 3c", {308}, 200, 3000},
     // The secret motion at full power and low life.
     {"2 6 3c", {309}, 200, 3000, 0, 3000},
-};
+});
 
 TEST_F(GorwenFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run;
-  run.isMove = IsMove;
-  run.settleFrames = 1200;
-  run.framesAfter = 80;
-  run.drawEvery = 16;
+  MoveRun run{.settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   const std::set<uint16_t> reached = MovesReached(kMoveCases, run);
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 178, 220, 221, 248, 249};
   for (uint16_t id = 200; id <= 210; ++id) wanted.insert(id);
@@ -133,13 +83,7 @@ TEST_F(GorwenFight, TheProjectileFlagLastsThroughARoundButNotIntoTheNextFight) {
   P(0).projectileOut = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).projectileOut, 1);
   EXPECT_EQ(P(0).debrisActive, 1);
   EXPECT_EQ(P(0).objectVarA[5], 7);

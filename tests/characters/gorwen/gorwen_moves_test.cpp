@@ -16,7 +16,7 @@ class GorwenMovesTest : public GorwenRig {
  protected:
   void SetUp() override {
     GorwenRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
 };
 

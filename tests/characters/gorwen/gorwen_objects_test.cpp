@@ -14,7 +14,7 @@ class GorwenObjectsTest : public GorwenRig {
  protected:
   void SetUp() override {
     GorwenRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     Start(kActionStand);
     // The visible area the projectiles turn at.
     context->viewRect = {160, -240, 480, 0};

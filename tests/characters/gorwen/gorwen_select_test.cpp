@@ -11,14 +11,7 @@ namespace {
 constexpr int kNone = -1;
 constexpr double kAir = -60;
 
-class GorwenSelectTest : public GorwenRig {
- protected:
-  void SetUp() override {
-    GorwenRig::SetUp();
-    Fighters(Sequences());
-    SelectionTablesOpen();
-  }
-};
+using GorwenSelectTest = OpenSelectionTest<GorwenRig>;
 
 TEST_F(GorwenSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {

@@ -14,7 +14,7 @@ class GorwenSpecialsTest : public GorwenRig {
  protected:
   void SetUp() override {
     GorwenRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SpawnsRecord();
   }
   // Player 1 into `id` with the gauges given, the spawns and requests

@@ -8,21 +8,10 @@
 #include <functional>
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "hoskel_rig.h"
 
 namespace {
-
-struct CpuCase {
-  const char* name;
-  int level;
-  std::function<void(CharacterHoskel& own, CharacterHoskel& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
 
 // The end of a quiet pass on the ground: the neutral chance (and at level
 // 4, where it always holds, a roll no row takes), the dash-in chance, then
@@ -36,21 +25,7 @@ Draws HoskelQuiet(int level) {
   return d;
 }
 
-class HoskelCpuTest : public HoskelRig {
- protected:
-  // Two computer-held hoskel made as the roster makes them (the player
-  // reads and writes fields only): player 1 at x 240 facing right, the
-  // opponent `ahead` in front of it; both standing, a walk running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using HoskelCpuTest = CpuPassTest<HoskelRig>;
 
 TEST_F(HoskelCpuTest, PassesOfEachLevelByTheirDraws) {
   using H = CharacterHoskel;
@@ -102,19 +77,7 @@ TEST_F(HoskelCpuTest, PassesOfEachLevelByTheirDraws) {
       // Dash in on a guard.
       {"dash in on a guard", 1, [](H&, H& o) { o.action = 152, o.x = 340; }, {{99, 100}, {2, 100}}, "", 0, 0, 1, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, 200);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
   // A new walk: away for 95 ticks, then toward for 97.
   Fresh(1, 90);
   P1().cpuTimerA = 0;

@@ -16,18 +16,7 @@
 
 namespace {
 
-class HoskelFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kHoskelProfile, kHoskelProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterHoskel& P(int side) { return *static_cast<CharacterHoskel*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using HoskelFight = MirrorFightTest<CharacterHoskel, kHoskelProfile>;
 
 // A case (as MoveCase) and the power level player 1 stands at for it.
 struct LevelCase {
@@ -114,11 +103,7 @@ const LevelCase kCases[] = {
 };
 
 TEST_F(HoskelFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run;
-  run.isMove = IsMove;
-  run.settleFrames = 1200;
-  run.framesAfter = 80;
-  run.drawEvery = 16;
+  MoveRun run{.settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   run.prepared = [this](size_t index) { P(0).powerLevel = kCases[index].level; };
   const std::set<uint16_t> reached = MovesReached(kCases, run);
   std::set<uint16_t> wanted = {14, 163, 164, 165, 166, 167, 171, 179, 214, 220, 221, 248, 249, 259, 268, 269, 271, 274,
@@ -135,13 +120,7 @@ TEST_F(HoskelFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 TEST_F(HoskelFight, TheLevelLastsThroughARoundButNotIntoTheNextFight) {
   EXPECT_EQ(P(0).powerLevel, 3);
   P(0).powerLevel = 4;
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).powerLevel, 4);
   P(0).DataLoad();
   EXPECT_EQ(P(0).powerLevel, 3);

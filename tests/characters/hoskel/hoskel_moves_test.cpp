@@ -16,7 +16,7 @@ class HoskelMovesTest : public HoskelRig {
  protected:
   void SetUp() override {
     HoskelRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
   // The frames player 1's action shows until it leaves it.
   std::set<int> FramesShown(uint16_t id, int limit = 2000) {
@@ -266,7 +266,7 @@ TEST_F(HoskelMovesTest, ThePunchesCapOfTwentyFourTicksForgetsTheContact) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    SequenceDurations s = Sequences();
+    SequenceDurations s = ProfileSequences();
     s[264][11] = k.duration / 3;
     Fighters(s);
     CharacterHoskel& c = P1();
@@ -340,7 +340,7 @@ TEST_F(HoskelMovesTest, TheStancesFollowUpsInOrderAtItsFrame7) {
 }
 
 TEST_F(HoskelMovesTest, TheBombSupersRecoveryShortensByTheLevelWhileATickRemains) {
-  SequenceDurations s = Sequences();
+  SequenceDurations s = ProfileSequences();
   s[300][5] = 12;
   Fighters(s);
   CharacterHoskel& c = P1();

@@ -14,7 +14,7 @@ class HoskelObjectsTest : public HoskelRig {
  protected:
   void SetUp() override {
     HoskelRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     Start(kActionStand);
   }
 };

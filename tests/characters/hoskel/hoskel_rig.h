@@ -11,17 +11,6 @@
 
 class HoskelRig : public ClassRig<CharacterHoskel, kHoskelProfile> {
  protected:
-  static SequenceDurations Sequences() {
-    SequenceDurations s = SharedSequences();
-    for (const SequenceNeed& need : kHoskelProfile.sequences) {
-      std::vector<int32_t>& frames = s[need.id];
-      if (frames.size() < need.frames) frames.resize(need.frames, 1);
-      for (int32_t& f : frames) f = 1;
-    }
-    for (const FrameHold& hold : kHoskelProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
-    return s;
-  }
-
   // Player 1 put into `id` at (x, y) facing `facing` at power level
   // `level`, the opponent far off on the side it faces; gauges at rest, the
   // requests cleared, ticks counted from here.
@@ -32,12 +21,5 @@ class HoskelRig : public ClassRig<CharacterHoskel, kHoskelProfile> {
     c.powerLevel = level;
     c.stickX = c.stickY = 0;
     c.voiceRequest = c.soundEffectRequest = kRequestNone;
-  }
-  // Player 1's body and the framework's step of it, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
   }
 };

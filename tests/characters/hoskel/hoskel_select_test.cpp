@@ -12,14 +12,7 @@ namespace {
 constexpr int kNone = -1;
 constexpr double kAir = -60;
 
-class HoskelSelectTest : public HoskelRig {
- protected:
-  void SetUp() override {
-    HoskelRig::SetUp();
-    Fighters(Sequences());
-    SelectionTablesOpen();
-  }
-};
+using HoskelSelectTest = OpenSelectionTest<HoskelRig>;
 
 TEST_F(HoskelSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {

@@ -15,16 +15,7 @@
 
 namespace {
 
-class JaskFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kJaskProfile, kJaskProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterJask& P(int side) { return *static_cast<CharacterJask*>(slots[side]); }
-};
+using JaskFight = MirrorFightTest<CharacterJask, kJaskProfile>;
 
 // After the moves every class of its family reaches alike, jask's own,
 // player 1 at x 200 facing right and player 2 ahead of it.

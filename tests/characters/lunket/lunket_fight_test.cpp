@@ -15,16 +15,7 @@
 
 namespace {
 
-class LunketFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kLunketProfile, kLunketProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterLunket& P(int side) { return *static_cast<CharacterLunket*>(slots[side]); }
-};
+using LunketFight = MirrorFightTest<CharacterLunket, kLunketProfile>;
 
 // The moves followed: the air jumps and everything from the dash on.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }

@@ -114,17 +114,7 @@ const MoveCase kMoveCases[] = {
     {"2 3 6 9 5*4 3c", {304, 306, 305, 307}, 40, 3000, 0, 3000},
 };
 
-class PolvMoveInput : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kPolvProfile, kPolvProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-
-  CharacterPolv& P(int side) { return *static_cast<CharacterPolv*>(slots[side]); }
-};
+using PolvMoveInput = MirrorFightTest<CharacterPolv, kPolvProfile>;
 
 TEST_F(PolvMoveInput, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
   // Both stand still in a round being fought, then nothing of theirs is

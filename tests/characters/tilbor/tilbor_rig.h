@@ -50,11 +50,4 @@ class TilborRig : public ClassRig<TilborUnderTest, kTilborProfile> {
     c.stickX = c.stickY = 0;
     c.voiceRequest = c.soundEffectRequest = kRequestNone;
   }
-  // Player 1's body and the framework's step of both, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
-  }
 };

@@ -9,41 +9,12 @@
 #include <set>
 #include <string>
 
+#include "support/cpu_pass_rig.h"
 #include "verdo_rig.h"
 
 namespace {
 
-// The guard intent's three draws, none holding back.
-const Draws kQuiet = {{999, 1000}, {1999, 2000}, {999, 1000}};
-
-struct CpuCase {
-  const char* name;
-  int level;
-  std::function<void(CharacterVerdo& own, CharacterVerdo& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class VerdoCpuTest : public VerdoRig {
- protected:
-  void SetUp() override { VerdoRig::SetUp(); }
-  // Two computer-held verdo, made as the roster makes them (the player reads
-  // and writes fields only): player 1 at x 240 facing right, the opponent
-  // `ahead` in front of it; both standing, a walk running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using VerdoCpuTest = CpuPassTest<VerdoRig>;
 
 TEST_F(VerdoCpuTest, PassesOfEachLevelByTheirDraws) {
   const Draws none;
@@ -129,25 +100,13 @@ TEST_F(VerdoCpuTest, PassesOfEachLevelByTheirDraws) {
        },
        {{99, 100}, {0, 100}}, "A", 0, 0, 99, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, 200);
-    k.set(P1(), P2());
-    RandomScript(kQuiet + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
 }
 
 TEST_F(VerdoCpuTest, ANewWalksLengthsComeFromTheirDraws) {
   Fresh(1, 80);
   P1().cpuTimerA = 0;
-  RandomScript(kQuiet + Draws{{99, 100}, {500, 1000}, {99, 100}, {10, 100}, {5, 200}, {20, 100}, {7, 200}});
+  RandomScript(kQuietGuard + Draws{{99, 100}, {500, 1000}, {99, 100}, {10, 100}, {5, 200}, {20, 100}, {7, 200}});
   P1().CpuThink();
   ExpectAllDrawn();
   // Facing right: right is toward the opponent.
@@ -158,7 +117,7 @@ TEST_F(VerdoCpuTest, ANewWalksLengthsComeFromTheirDraws) {
   P1().facing = -1;
   P2().x = P1().x - 80;
   P1().cpuTimerA = 0;
-  RandomScript(kQuiet + Draws{{99, 100}, {500, 1000}, {99, 100}, {10, 100}, {5, 200}, {70, 100}, {7, 200}});
+  RandomScript(kQuietGuard + Draws{{99, 100}, {500, 1000}, {99, 100}, {10, 100}, {5, 200}, {70, 100}, {7, 200}});
   P1().CpuThink();
   ExpectAllDrawn();
   EXPECT_EQ(P1().cpuTimerA, 7 + 60) << "p 70 walks away: right, facing left";

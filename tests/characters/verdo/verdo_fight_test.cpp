@@ -17,58 +17,13 @@
 
 namespace {
 
-class VerdoFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kVerdoProfile, kVerdoProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterVerdo& P(int side) { return *static_cast<CharacterVerdo*>(slots[side]); }
-};
-
-bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 163; }
+using VerdoFight = MirrorFightTest<CharacterVerdo, kVerdoProfile>;
 
 // Player 1 stands at x 200 facing right, player 2 ahead of it. A jump takes
 // its three take-off frames (18 frames of the game) to leave the ground, so
-// air moves wait after the 8.
-const MoveCase kMoveCases[] = {
-    // The run and its brake, the back step, the air dashes and the air jump.
-    {"5 6 5 6", {163, 178}},
-    {"5 4 5 4", {164}},
-    {"8 5*22 6 5 6", {165}},
-    {"8 5*22 4 5 4", {166}},
-    {"8 5*22 5 8", {14}},
-    // The heat release once a hit has connected, on the ground and in the
-    // air.
-    {"a 2 5 2 c", {200, 167}, 40, 0, 1000},
-    {"8 5*21 a 2 5 2 c", {207, 171}, 30, 0, 1000, 9999, "8"},
-    // The normals; B picks 201 close by and 202 further off.
-    {"a", {200}},
-    {"b", {201}, 50},
-    {"b", {202}},
-    {"c", {203}},
-    {"2a", {204}},
-    {"2b", {205}},
-    {"2c", {206}},
-    {"8 5*22 a", {207}},
-    {"8 5*22 b", {208}},
-    {"8 5*22 c", {209}},
-    {"8 5*22 6c", {211}},
-    // The throws: close to a standing opponent; in the air beside an
-    // airborne one, and a miss that goes on as the air forward C.
-    {"6c", {220, 221}, 20},
-    {"5*4 8 5*22 6c", {240, 241}, 30, 0, 0, 9999, "8"},
-    {"8 5*22 6c", {240, 211}, 90, 0, 0, 9999, "8"},
-    // The strikes out of the run, once the double tap has left the
-    // reader's window (while it is in it, each tick calls the run again).
-    {"5 6 5 6 5*12 a", {163, 230}},
-    {"5 6 5 6 5*12 b", {163, 231}},
-    {"5 6 5 6 5*12 c", {163, 232}},
-    {"5 6 5 6 5*12 2a", {163, 233}},
-    {"5 6 5 6 5*12 2b", {163, 234}},
-    {"5 6 5 6 5*12 2c", {163, 235}},
+// air moves wait after the 8. After the normals the air forward C, which
+// the air throw's miss goes on as too.
+const std::vector<MoveCase> kMoveCases = GorwenFrameMoveCases({240, 241}, 211, {{"8 5*22 6c", {211}}}, {
     // The specials, the C forms with heat; in the air the quarter circle
     // forward is the dive kick.
     {"2 3 6a", {250}},
@@ -108,18 +63,13 @@ const MoveCase kMoveCases[] = {
     // The secret motion, A, nothing, A, forward, B, C, at full power and
     // low life: it cuts short the standing A its first press started.
     {"a 5 a 6 b c", {200, 309}, 200, 3000, 0, 3000},
-};
+});
 
 class VerdoMoveInput : public VerdoFight {
  protected:
   // Keys off until both stand settled, then the situation of the case.
   static MoveRun Run() {
-    MoveRun run;
-    run.isMove = IsMove;
-    run.settleFrames = 1200;
-    run.framesAfter = 80;
-    run.drawEvery = 16;
-    return run;
+    return MoveRun{.settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   }
 };
 
@@ -139,14 +89,7 @@ TEST_F(VerdoFight, TheClassFieldsLastThroughARoundButNotIntoTheNextFight) {
   P(0).projectileOut = 1;
   P(0).debrisActive = 1;
   P(0).objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).projectileOut, 1);
   EXPECT_EQ(P(0).debrisActive, 1);
   EXPECT_EQ(P(0).objectVarA[5], 7);

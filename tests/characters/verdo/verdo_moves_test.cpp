@@ -15,8 +15,8 @@ namespace {
 
 class VerdoMovesTest : public VerdoRig {
  protected:
-  static SequenceDurations MoveSequences() {
-    SequenceDurations s = Sequences();
+  SequenceDurations MoveSequences() const {
+    SequenceDurations s = ProfileSequences();
     // A run of seven frames wraps on its 21st tick, never on its 60th or
     // 120th; a brake long enough for the whole slide.
     s[163] = UnitFrames(7);

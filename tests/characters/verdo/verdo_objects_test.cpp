@@ -16,7 +16,7 @@ class VerdoObjectsTest : public VerdoRig {
  protected:
   void SetUp() override {
     VerdoRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     P2().x = 400;
   }
   // A sub-object alone in the ring, the owner standing at 240.

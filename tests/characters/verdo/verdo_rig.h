@@ -10,39 +10,11 @@
 
 class VerdoRig : public ClassRig<CharacterVerdo, kVerdoProfile> {
  protected:
-  // The shared states and every sequence of verdo's own as long as its
-  // profile asks, three ticks a frame; the frames its code waits in last as
-  // long as the profile says, and the quick ones three ticks too.
-  static SequenceDurations Sequences() {
-    SequenceDurations s = SharedSequences();
-    for (const SequenceNeed& need : kVerdoProfile.sequences) {
-      std::vector<int32_t>& frames = s[need.id];
-      if (frames.size() < need.frames) frames.resize(need.frames, 1);
-      for (int32_t& f : frames) f = 1;
-    }
-    for (const FrameHold& hold : kVerdoProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
-    return s;
-  }
-
   // Player 1 put into `id` at (x, y) facing `facing` with that velocity,
   // the opponent far off on the side it faces; gauges at rest, the screen
   // and the requests cleared, ticks counted from here.
   void Start(uint16_t id, double x = 240, double y = 0, int8_t facing = 1, double vx = 0, double vy = 0,
              double ay = 0) {
-    CharacterVerdo& c = P1();
-    ClassRigBase::Start(id, x, y, facing);
-    c.vx = vx;
-    c.vy = vy;
-    c.ay = ay;
-    c.stickX = c.stickY = 0;
-    c.voiceRequest = c.soundEffectRequest = kRequestNone;
-    P2().x = facing == 1 ? 620 : 20;
-  }
-  // Player 1's body and the framework's step of both, n times.
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      P1().ActionRun();
-      P1().Move();
-    }
+    StartMoving(id, x, y, facing, vx, vy, ay);
   }
 };

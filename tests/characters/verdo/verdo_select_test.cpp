@@ -14,14 +14,7 @@ namespace {
 constexpr int kNone = -1;
 constexpr double kAir = -60;
 
-class VerdoSelectTest : public VerdoRig {
- protected:
-  void SetUp() override {
-    VerdoRig::SetUp();
-    Fighters(Sequences());
-    SelectionTablesOpen();
-  }
-};
+using VerdoSelectTest = OpenSelectionTest<VerdoRig>;
 
 // --- The command reader ---
 

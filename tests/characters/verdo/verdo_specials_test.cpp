@@ -18,7 +18,7 @@ class VerdoSpecialsTest : public VerdoRig {
  protected:
   void SetUp() override {
     VerdoRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
   // Player 1's body once; the slots of what it spawned (the ring holding
   // nothing protected).

@@ -8,37 +8,12 @@
 #include <functional>
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "welta_rig.h"
 
 namespace {
 
-struct CpuCase {
-  const char* name;
-  int level;
-  std::function<void(CharacterWelta& own, CharacterWelta& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class WeltaCpuTest : public WeltaRig {
- protected:
-  // Two computer-held welta made as the roster makes them: player 1 at x
-  // 240 facing right, the opponent `ahead` in front of it; both standing, a
-  // walk forward running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using WeltaCpuTest = CpuPassTest<WeltaRig>;
 
 TEST_F(WeltaCpuTest, PassesOfEachLevelByTheirDraws) {
   using W = CharacterWelta;
@@ -77,19 +52,7 @@ TEST_F(WeltaCpuTest, PassesOfEachLevelByTheirDraws) {
       {"the air stick drops close by", 1, [](W& c, W& o) { c.action = 9, c.y = -80, o.x = 240 + 50; },
        {{1, 256}, {1, 1000}, {0, 2}}, "", -1, 1, 99, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, 200);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
 }
 
 // Hit, held or guarding sets the cooldown to 180 on every tick; it then
@@ -115,7 +78,7 @@ TEST_F(WeltaCpuTest, TheTimersCountDownFromTheLastTickHit) {
 TEST_F(WeltaCpuTest, TheBossDoesNotFreezeInTheQuietStand) {
   for (bool lacking : {false, true}) {
     SCOPED_TRACE(lacking ? "without the sequence" : "with the sequence");
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     SelectionTablesOpen();
     if (lacking) SpriteFramesSet(P1(), 304, {});
     Start(169);

@@ -15,16 +15,7 @@
 
 namespace {
 
-class WeltaFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kWeltaProfile, kWeltaProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterWelta& P(int side) { return *static_cast<CharacterWelta*>(slots[side]); }
-};
+using WeltaFight = MirrorFightTest<CharacterWelta, kWeltaProfile>;
 
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 20) || action >= 163; }
 
@@ -85,11 +76,7 @@ const MoveCase kMoveCases[] = {
 };
 
 TEST_F(WeltaFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
-  MoveRun run;
-  run.isMove = IsMove;
-  run.settleFrames = 1200;
-  run.framesAfter = 80;
-  run.drawEvery = 16;
+  MoveRun run{.isMove = IsMove, .settleFrames = 1200, .framesAfter = 80, .drawEvery = 16};
   run.frame = [this](size_t index) {
     const MoveCase& c = kMoveCases[index];
     CharacterWelta& w = P(0);
@@ -109,13 +96,7 @@ TEST_F(WeltaFight, EveryMoveTheSelectionStartsIsReachedByItsKeys) {
 TEST_F(WeltaFight, TheComputerTimersLastThroughARoundButNotIntoTheNextFight) {
   P(0).cpuHurtCooldown = 50;
   P(0).cpuAirPause = 30;
-  P(1).life = 0;
-  const int won = P(0).roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && P(0).roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(P(0).roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(P(0).cpuHurtCooldown, 50);
   EXPECT_EQ(P(0).cpuAirPause, 30);
   P(0).DataLoad();

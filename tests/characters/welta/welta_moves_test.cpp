@@ -22,7 +22,7 @@ class WeltaMovesTest : public WeltaRig {
  protected:
   void SetUp() override {
     WeltaRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
   }
   int Ticks() { return P1().frame * 3 + P1().frameTimer; }
 };

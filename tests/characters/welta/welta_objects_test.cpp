@@ -13,7 +13,7 @@ class WeltaObjectsTest : public WeltaRig {
  protected:
   void SetUp() override {
     WeltaRig::SetUp();
-    Fighters(Sequences());
+    Fighters(ProfileSequences());
     Start(kActionStand);
   }
 };

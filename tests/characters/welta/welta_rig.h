@@ -11,17 +11,6 @@
 
 class WeltaRig : public ClassRig<CharacterWelta, kWeltaProfile> {
  protected:
-  static SequenceDurations Sequences() {
-    SequenceDurations s = SharedSequences();
-    for (const SequenceNeed& need : kWeltaProfile.sequences) {
-      std::vector<int32_t>& frames = s[need.id];
-      if (frames.size() < need.frames) frames.resize(need.frames, 1);
-      for (int32_t& f : frames) f = 1;
-    }
-    for (const FrameHold& hold : kWeltaProfile.holds) s[hold.id][hold.frame] = hold.ticks / 3 + 1;
-    return s;
-  }
-
   // Player 1 put into `id` at (x, y) facing `facing`, its computer timers
   // at rest, the opponent on the side it faces near enough for either to
   // move freely; gauges at rest, the screen and the requests cleared, ticks

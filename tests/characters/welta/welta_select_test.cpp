@@ -11,14 +11,7 @@ namespace {
 constexpr int kNone = -1;
 constexpr double kAir = -60;
 
-class WeltaSelectTest : public WeltaRig {
- protected:
-  void SetUp() override {
-    WeltaRig::SetUp();
-    Fighters(Sequences());
-    SelectionTablesOpen();
-  }
-};
+using WeltaSelectTest = OpenSelectionTest<WeltaRig>;
 
 TEST_F(WeltaSelectTest, HistoriesAndTheCodesTheyGive) {
   struct Case {

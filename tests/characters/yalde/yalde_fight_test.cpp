@@ -16,16 +16,7 @@
 
 namespace {
 
-class YaldeFight : public ClassBattleTest {
- protected:
-  void SetUp() override {
-    ClassBattleTest::SetUp();
-    ClassFighters(kYaldeProfile, kYaldeProfile);
-    SceneMake();
-    UntilFightStarts();
-  }
-  CharacterYalde& P(int side) { return *static_cast<CharacterYalde*>(slots[side]); }
-};
+using YaldeFight = MirrorFightTest<CharacterYalde, kYaldeProfile>;
 
 // The moves followed: the air jumps and everything from the dashes on.
 bool IsMove(uint16_t action) { return (action >= 14 && action <= 16) || action >= 164; }
@@ -134,14 +125,7 @@ TEST_F(YaldeFight, WhatYaldeKeepsLastsThroughARoundAndOnlyANewFightClearsIt) {
   y.projectileOut = 1;
   y.debrisActive = 1;
   y.objectVarA[5] = 7;
-  // Player 2 knocked out: the round ends, the next one is called.
-  P(1).life = 0;
-  const int won = y.roundsWon;
-  int frames = 0;
-  for (; frames < 1500 && y.roundsWon == won; ++frames) FrameHeld();
-  ASSERT_EQ(y.roundsWon, won + 1);
-  for (; frames < 3000 && !(Fighting() && P(1).life == 9999); ++frames) FrameHeld();
-  ASSERT_TRUE(Fighting());
+  ASSERT_NO_FATAL_FAILURE(NextRoundAfterKnockOut());
   EXPECT_EQ(ctx->roundNumber, 2);
   EXPECT_EQ(y.projectileOut, 1);
   EXPECT_EQ(y.debrisActive, 1);
