@@ -7,39 +7,13 @@
 #include <functional>
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "extilbor_rig.h"
 
 namespace extilbor_test {
 namespace {
 
-struct CpuCase {
-  const char* name;
-  int level;
-  double ahead;
-  std::function<void(CharacterEXtilbor& own, CharacterEXtilbor& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class EXtilborCpuTest : public EXtilborRig {
- protected:
-  // Two computer-held EXtilbor, made as the roster makes them: player 1 at
-  // x 240 facing right, the opponent `ahead` in front of it; both standing,
-  // a walk running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using EXtilborCpuTest = CpuPassTest<EXtilborRig>;
 
 TEST_F(EXtilborCpuTest, PassesOfEachLevelByTheirDraws) {
   const Draws none;
@@ -47,86 +21,81 @@ TEST_F(EXtilborCpuTest, PassesOfEachLevelByTheirDraws) {
   const CpuCase cases[] = {
       // The neutral game: missed at level 1 the walk goes on; at level 4 the
       // chance always holds and a roll no row takes goes on to the walk.
-      {"the neutral chance missed", 1, 200, nothing, {{25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
-      {"level 4, nothing taken", 4, 200, nothing, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
-      {"the grab close in", 1, 45, nothing, {{0, 100}, {7, 1000}}, "", 0, 0, 70, 0},
-      {"roll 41 close in is the advancing special", 4, 60, nothing, {{0, 100}, {41, 1000}}, "", 0, 0, 20, 0},
-      {"roll 40 is not", 4, 60, nothing, {{0, 100}, {40, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"the neutral chance missed", 1, nothing, {{25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"level 4, nothing taken", 4, nothing, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"the grab close in", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 45; },
+       {{0, 100}, {7, 1000}}, "", 0, 0, 70, 0},
+      {"roll 41 close in is the advancing special", 4,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 60; },
+       {{0, 100}, {41, 1000}}, "", 0, 0, 20, 0},
+      {"roll 40 is not", 4,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 60; },
+       {{0, 100}, {40, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
       // Out of a just guard every draw comes before the conditions after
       // it; the draw of 0..0 is made and the middle projectile follows.
-      {"the projectile out of a just guard", 1, 80,
-       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 168, c.frameTimer = 10; },
+      {"the projectile out of a just guard", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 80, c.action = 168, c.frameTimer = 10; },
        {{99, 100}, {99, 100}, {99, 100}, {0, 100}, {0, 1}}, "", 0, 0, 31, 0},
-      {"the grab out of a just guard", 4, 30,
-       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 169; }, {{7, 100}}, "", 0, 0, 70, 0},
-      {"a quarter circle C out of a just guard farther off", 1, 120,
-       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 169, c.heat = 600; }, {{0, 100}}, "", 0, 0, 12, 0},
+      {"the grab out of a just guard", 4,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 30, c.action = 169; }, {{7, 100}}, "", 0, 0, 70, 0},
+      {"a quarter circle C out of a just guard farther off", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 120, c.action = 169, c.heat = 600; },
+       {{0, 100}}, "", 0, 0, 12, 0},
       // Early in a standing just guard, close to a spent blow: A, or on a
       // second draw A with down.
-      {"the low A early in a just guard", 1, 50,
-       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { c.action = 168, o.action = 203; },
+      {"the low A early in a just guard", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 50, c.action = 168, o.action = 203; },
        {{99, 100}, {2, 100}}, "A", 0, 1, 99, 0},
       // The opponent's just guard: the roll is of a thousand.
-      {"a projectile at the opponent's just guard", 1, 200,
+      {"a projectile at the opponent's just guard", 1,
        [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.action = 169, c.heat = 600; }, {{0, 100}, {5, 1000}}, "", 0,
        0, 12, 0},
-      {"no answer to a just guard on roll 50", 1, 200,
+      {"no answer to a just guard on roll 50", 1,
        [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.action = 169, c.heat = 600; },
        {{0, 100}, {50, 1000}, {99, 100}, {99, 100}, {25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
       // The hold's follow-ups as the tossed opponent falls.
-      {"the follow-up out of the toss", 2, 30,
-       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { c.action = 251, o.y = -100, o.vy = 1; }, {{1, 1000}}, "", 0, 0,
-       10, 0},
+      {"the follow-up out of the toss", 2,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 30, c.action = 251, o.y = -100, o.vy = 1; },
+       {{1, 1000}}, "", 0, 0, 10, 0},
       // The plans: dashing in and grabbing whenever free, on to the rest
       // otherwise.
-      {"plan 8 taps forward", 1, 200, [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 8; }, none, "", 0, 0, 1,
+      {"plan 8 taps forward", 1, [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 8; }, none, "", 0, 0, 1,
        8},
-      {"plan 8 in the dash goes on", 1, 200,
+      {"plan 8 in the dash goes on", 1,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 8, c.action = 163; },
        {{25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 8},
-      {"plan 12 grabs when free", 1, 200, [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 12; }, none, "", 0,
+      {"plan 12 grabs when free", 1, [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 12; }, none, "", 0,
        0, 70, 12},
-      {"plan 4 in the jump", 3, 200,
+      {"plan 4 in the jump", 3,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 4, c.action = 5, c.y = -40; }, {{0, 2}}, "", 0, 0, 1,
        4},
-      {"plan 4 in the air dash holds up", 3, 200,
+      {"plan 4 in the air dash holds up", 3,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.cpuPlan = 4, c.action = 165, c.y = -40; },
        {{0, 2}, {99, 100}, {500, 1000}, {99, 100}}, "", 1, -1, 99, 4},
       // Follow-ups of its own: the standing C grabs.
-      {"the grab after a standing C", 1, 200,
+      {"the grab after a standing C", 1,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 203, c.hitResult = 3; }, {{0, 100}, {100, 1000}}, "",
        0, 0, 70, 0},
       // Close to a guarded crouching A: the low C on a fifth of the passes,
       // in place of the standing A, else the standing A.
-      {"the low C alone after a guarded crouching A", 1, 45,
-       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 204, c.hitResult = 2; },
+      {"the low C alone after a guarded crouching A", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 45, c.action = 204, c.hitResult = 2; },
        {{0, 100}, {100, 1000}, {19, 100}}, "C", 0, 1, 99, 0},
-      {"else the standing A", 1, 45,
-       [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 204, c.hitResult = 2; },
+      {"else the standing A", 1,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 45, c.action = 204, c.hitResult = 2; },
        {{0, 100}, {100, 1000}, {20, 100}}, "A", 0, 0, 99, 0},
       // A rising opponent a little way off is let come.
-      {"a rising opponent let come", 4, 150,
-       [](CharacterEXtilbor&, CharacterEXtilbor& o) { o.y = -50, o.vy = -1; }, {{0, 100}, {20, 1000}}, "", 0, 0, 99,
-       0},
+      {"a rising opponent let come", 4,
+       [](CharacterEXtilbor& c, CharacterEXtilbor& o) { o.x = c.x + 150, o.y = -50, o.vy = -1; },
+       {{0, 100}, {20, 1000}}, "", 0, 0, 99, 0},
       // Hit: the next plan, a side and the recovery press, the second draw
       // deciding.
-      {"in a hit reaction", 1, 200,
+      {"in a hit reaction", 1,
        [](CharacterEXtilbor& c, CharacterEXtilbor&) { c.action = 52, c.frameTimer = 0; },
        {{99, 100}, {10, 100}, {0, 240}, {100, 320}}, "D", -1, 0, 99, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, k.ahead);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
 }
 
 // The codes of a long computer fight: every one a code the player gives,

@@ -9,38 +9,12 @@
 #include <set>
 #include <string>
 
+#include "support/cpu_pass_rig.h"
 #include "fendro_rig.h"
 
 namespace {
 
-struct CpuCase {
-  const char* name;
-  int level;
-  double ahead;
-  std::function<void(CharacterFendro& own, CharacterFendro& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class FendroCpuTest : public FendroRig {
- protected:
-  // Two computer-held fendro, made as the roster makes them (the player
-  // reads and writes fields only): player 1 at x 240 facing right, the
-  // opponent `ahead` in front of it; both standing, a walk running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using FendroCpuTest = CpuPassTest<FendroRig>;
 
 // The draws of a pass that finds nothing to do on the ground below level 4:
 // the neutral chance missed, no jump plan, no jump; the walk goes on.
@@ -52,119 +26,112 @@ TEST_F(FendroCpuTest, PassesOfEachLevelByTheirDraws) {
   const CpuCase cases[] = {
       // The neutral game: a quarter circle from afar, or nothing and the
       // walk on; at level 4 the neutral chance always holds.
-      {"quarter circle from afar", 1, 250, [](F&, F&) {}, {{24, 100}, {175, 1000}, {2, 3}}, "", 0, 0, 12, 0},
-      {"the neutral chance missed", 1, 250, [](F&, F&) {}, kQuietGround, "", 1, 0, 99, 0},
-      {"level 4: a roll no row takes", 4, 250, [](F&, F&) {}, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "",
-       1, 0, 99, 0},
-      {"the poke close by", 2, 30, [](F&, F&) {}, {{49, 100}, {10, 1000}}, "A", 0, 1, 99, 0},
+      {"quarter circle from afar", 1,
+       [](F& c, F& o) { o.x = c.x + 250; },
+       {{24, 100}, {175, 1000}, {2, 3}}, "", 0, 0, 12, 0},
+      {"the neutral chance missed", 1, [](F& c, F& o) { o.x = c.x + 250; }, kQuietGround, "", 1, 0, 99, 0},
+      {"level 4: a roll no row takes", 4,
+       [](F& c, F& o) { o.x = c.x + 250; },
+       {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"the poke close by", 2, [](F& c, F& o) { o.x = c.x + 30; }, {{49, 100}, {10, 1000}}, "A", 0, 1, 99, 0},
       // The back step out of reach, well inside the stage; the jump plan
       // and the jump up from afar.
-      {"the back step", 1, 100, [](F&, F&) {}, {{30, 100}, {1, 100}}, "", 0, 0, 0, 0},
-      {"the jump plan", 1, 250, [](F&, F&) {}, {{30, 100}, {0, 1000}}, "", 0, 0, 99, 4},
-      {"a cautious jump up", 1, 250, [](F&, F&) {}, {{30, 100}, {1, 1000}, {1, 100}, {7, 100}, {1, 100}}, "", 0, -1,
-       99, 3},
+      {"the back step", 1, [](F& c, F& o) { o.x = c.x + 100; }, {{30, 100}, {1, 100}}, "", 0, 0, 0, 0},
+      {"the jump plan", 1, [](F& c, F& o) { o.x = c.x + 250; }, {{30, 100}, {0, 1000}}, "", 0, 0, 99, 4},
+      {"a cautious jump up", 1,
+       [](F& c, F& o) { o.x = c.x + 250; },
+       {{30, 100}, {1, 1000}, {1, 100}, {7, 100}, {1, 100}}, "", 0, -1, 99, 3},
       // The multi-hit air volley runs on while the opponent reels.
-      {"the volley lands", 3, 80,
+      {"the volley lands", 3,
        [](F& c, F& o) {
-         c.action = 264, c.hitsLeft = 2, c.y = -80, o.action = 60;
+         o.x = c.x + 80, c.action = 264, c.hitsLeft = 2, c.y = -80, o.action = 60;
        },
        none, "", 0, 0, 99, 0},
       // Early in a standing just guard the last row holds down without a
       // button.
-      {"just guard: down, no button", 1, 70,
+      {"just guard: down, no button", 1,
        [](F& c, F& o) {
-         c.action = 168, o.action = 201;
+         o.x = c.x + 70, c.action = 168, o.action = 201;
        },
        {{1, 100}}, "", 0, 1, 99, 0},
-      {"just guard: the EX rising attack", 2, 50,
-       [](F& c, F&) {
-         c.action = 169, c.heat = 600;
+      {"just guard: the EX rising attack", 2,
+       [](F& c, F& o) {
+         o.x = c.x + 50, c.action = 169, c.heat = 600;
        },
        {{50, 100}, {1, 100}}, "", 0, 0, 22, 0},
-      {"just guard: the air wave from afar", 1, 200,
+      {"just guard: the air wave from afar", 1,
        [](F& c, F&) {
          c.action = 168, c.frameTimer = 10, c.heat = 600;
        },
        {{2, 100}}, "", 0, 0, 32, 0},
-      {"air just guard: A just below", 1, 60,
+      {"air just guard: A just below", 1,
        [](F& c, F& o) {
-         c.action = 170, c.frame = 1, c.y = -80, o.y = -60;
+         o.x = c.x + 60, c.action = 170, c.frame = 1, c.y = -80, o.y = -60;
        },
        {{99, 100}, {4, 100}}, "A", 0, 0, 99, 0},
       // The opponent just guarded: ready to just guard its answer, or a
       // super from the air.
-      {"the opponent just guarded", 1, 80, [](F&, F& o) { o.action = 169; }, {{14, 100}, {60, 100}}, "", 0, 0, 99,
-       2},
-      {"the opponent just guarded, in the air", 1, 80,
+      {"the opponent just guarded", 1,
+       [](F& c, F& o) { o.x = c.x + 80, o.action = 169; },
+       {{14, 100}, {60, 100}}, "", 0, 0, 99, 2},
+      {"the opponent just guarded, in the air", 1,
        [](F& c, F& o) {
-         o.action = 170, c.y = -50, c.power = 1000;
+         o.x = c.x + 80, o.action = 170, c.y = -50, c.power = 1000;
        },
        {{0, 100}, {13, 100}, {1, 3}}, "", 0, 0, 121, 0},
       // The heat release out of a rising attack the opponent guards.
-      {"the release", 1, 40,
+      {"the release", 1,
        [](F& c, F& o) {
-         c.action = 259, c.heat = 600, o.action = 151;
+         o.x = c.x + 40, c.action = 259, c.heat = 600, o.action = 151;
        },
        {{7, 100}}, "", 0, 0, 52, 0},
       // The plans.
-      {"plan 6 dashes in", 2, 200, [](F& c, F&) { c.cpuPlan = 6; }, none, "", 0, 0, 1, 6},
-      {"plan 6 in the run", 2, 200, [](F& c, F&) { c.cpuPlan = 6, c.action = 163; }, none, "", 0, 0, 99, 7},
-      {"plan 11 strikes out of the run", 2, 200, [](F& c, F&) { c.cpuPlan = 11, c.action = 163; }, none, "C", 0, 0,
+      {"plan 6 dashes in", 2, [](F& c, F&) { c.cpuPlan = 6; }, none, "", 0, 0, 1, 6},
+      {"plan 6 in the run", 2, [](F& c, F&) { c.cpuPlan = 6, c.action = 163; }, none, "", 0, 0, 99, 7},
+      {"plan 11 strikes out of the run", 2, [](F& c, F&) { c.cpuPlan = 11, c.action = 163; }, none, "C", 0, 0,
        99, 11},
-      {"plan 12 crouches", 2, 200, [](F& c, F&) { c.cpuPlan = 12; }, none, "A", 0, 1, 99, 12},
-      {"plan 12 done", 2, 200, [](F& c, F&) { c.cpuPlan = 12, c.action = 204; }, none, "", 0, 0, 99, 0},
-      {"plan 4 in the jump", 3, 200, [](F& c, F&) { c.cpuPlan = 4, c.action = 5, c.y = -40; }, {{0, 2}}, "", 0, 0,
+      {"plan 12 crouches", 2, [](F& c, F&) { c.cpuPlan = 12; }, none, "A", 0, 1, 99, 12},
+      {"plan 12 done", 2, [](F& c, F&) { c.cpuPlan = 12, c.action = 204; }, none, "", 0, 0, 99, 0},
+      {"plan 4 in the jump", 3, [](F& c, F&) { c.cpuPlan = 4, c.action = 5, c.y = -40; }, {{0, 2}}, "", 0, 0,
        1, 4},
-      {"plan 4 over in the air dash", 3, 200, [](F& c, F&) { c.cpuPlan = 4, c.action = 165, c.y = -40; }, none, "",
+      {"plan 4 over in the air dash", 3, [](F& c, F&) { c.cpuPlan = 4, c.action = 165, c.y = -40; }, none, "",
        0, 0, 99, 0},
       // The follow-ups of a connected attack.
-      {"standing A guarded: A and C at once", 4, 40, [](F& c, F&) { c.action = 200, c.hitResult = 2; },
+      {"standing A guarded: A and C at once", 4, [](F& c, F& o) { o.x = c.x + 40, c.action = 200, c.hitResult = 2; },
        {{99, 100}, {100, 1000}, {10, 100}}, "AC", 0, 1, 99, 0},
-      {"dash B: plan 8 from afar, and on", 4, 200, [](F& c, F&) { c.action = 231, c.hitResult = 3; },
+      {"dash B: plan 8 from afar, and on", 4, [](F& c, F&) { c.action = 231, c.hitResult = 3; },
        {{99, 100}, {700, 1000}, {0, 2}, {99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 8},
-      {"dash C: the code that starts nothing", 4, 200,
+      {"dash C: the code that starts nothing", 4,
        [](F& c, F&) {
          c.action = 232, c.hitResult = 3, c.power = 3000;
        },
        {{99, 100}, {410, 1000}}, "", 0, 0, 95, 0},
-      {"dash C guarded from afar", 4, 200, [](F& c, F&) { c.action = 232, c.hitResult = 2; },
+      {"dash C guarded from afar", 4, [](F& c, F&) { c.action = 232, c.hitResult = 2; },
        {{99, 100}, {450, 1000}}, "", 0, 0, 41, 0},
       // In flight: an attack rolled on every tick at level 1, the stick up
       // or down, the walk moving the flight; far above, always down.
-      {"flight: A close by", 1, 80,
-       [](F& c, F&) {
-         c.flightTime = 500, c.action = 179, c.y = -40;
+      {"flight: A close by", 1,
+       [](F& c, F& o) {
+         o.x = c.x + 80, c.flightTime = 500, c.action = 179, c.y = -40;
        },
        {{30, 1000}}, "A", 0, 0, 99, 0},
-      {"flight: up", 1, 80,
-       [](F& c, F&) {
-         c.flightTime = 500, c.action = 179, c.y = -100;
+      {"flight: up", 1,
+       [](F& c, F& o) {
+         o.x = c.x + 80, c.flightTime = 500, c.action = 179, c.y = -100;
        },
        {{999, 1000}, {0, 320}, {1, 1000}, {10, 100}}, "", 1, -1, 99, 0},
-      {"flight: far above, down", 1, 80,
-       [](F& c, F&) {
-         c.flightTime = 500, c.action = 179, c.y = -250;
+      {"flight: far above, down", 1,
+       [](F& c, F& o) {
+         o.x = c.x + 80, c.flightTime = 500, c.action = 179, c.y = -250;
        },
        {{999, 1000}, {0, 320}, {1, 1000}, {10, 100}}, "", 1, 1, 99, 0},
-      {"flight: a ground plan waits", 2, 80,
-       [](F& c, F&) {
-         c.flightTime = 500, c.action = 179, c.y = -100, c.cpuPlan = 8;
+      {"flight: a ground plan waits", 2,
+       [](F& c, F& o) {
+         o.x = c.x + 80, c.flightTime = 500, c.action = 179, c.y = -100, c.cpuPlan = 8;
        },
        {{999, 1000}, {0, 320}, {1, 1000}, {60, 100}}, "", 1, 1, 99, 8},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, k.ahead);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
 }
 
 // The player reads the flight only through the field it is bound to: the

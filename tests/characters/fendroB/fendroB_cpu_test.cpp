@@ -7,25 +7,12 @@
 
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "fendroB_rig.h"
 
 namespace {
 
-class FendroBCpuTest : public FendroBRig {
- protected:
-  // Two computer-held fendroB, made as the roster makes them: player 1 at
-  // x 240 facing right, the opponent `ahead` in front of it; a walk
-  // running.
-  void Fresh(int level, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().cpuTimerA = 50;
-  }
-};
+using FendroBCpuTest = CpuPassTest<FendroBRig>;
 
 // The hover's rules follow the levitation, never the drain count beside it:
 // hovering close by, the roll of A comes first; with the levitation over,

@@ -8,40 +8,12 @@
 #include <functional>
 #include <set>
 
+#include "support/cpu_pass_rig.h"
 #include "tilbor_rig.h"
 
 namespace {
 
-struct CpuCase {
-  const char* name;
-  int level;
-  int form;
-  double ahead;
-  std::function<void(CharacterTilbor& own, CharacterTilbor& opponent)> set;
-  Draws draws;  // after the guard intent's
-  const char* buttons;
-  int stickX;
-  int stickY;
-  int command;
-  int plan;
-};
-
-class TilborCpuTest : public TilborRig {
- protected:
-  // Two computer-held tilbor, made as the roster makes them: player 1 in
-  // `form` at x 240 facing right, the opponent `ahead` in front of it; both
-  // standing, a walk running.
-  void Fresh(int level, int form, double ahead) {
-    FightersUnloaded();
-    for (int side = 0; side < 2; ++side) {
-      Fighter(side).cpuControlled = 1;
-      Fighter(side).cpuLevel = static_cast<float>(level);
-    }
-    Place(ahead);
-    P1().inSecondForm = form;
-    P1().cpuTimerA = 50;
-  }
-};
+using TilborCpuTest = CpuPassTest<TilborRig>;
 
 TEST_F(TilborCpuTest, PassesOfEachLevelAndFormByTheirDraws) {
   const Draws none;
@@ -49,91 +21,95 @@ TEST_F(TilborCpuTest, PassesOfEachLevelAndFormByTheirDraws) {
   const CpuCase cases[] = {
       // The neutral game: missed, the walk goes on; at level 4 it always
       // holds, and the second form presses D as it goes.
-      {"the neutral chance missed", 1, 0, 200, nothing, {{25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
-      {"level 4, first form", 4, 0, 200, nothing, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
-      {"level 4, second form", 4, 1, 200, nothing, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "D", 1, 0, 99,
-       0},
-      {"the grab close in", 1, 0, 45, nothing, {{0, 100}, {7, 1000}}, "", 0, 0, 70, 0},
+      {"the neutral chance missed", 1, nothing, {{25, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"level 4, first form", 4, nothing, {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 0},
+      {"level 4, second form", 4,
+       [](CharacterTilbor& c, CharacterTilbor&) { c.inSecondForm = 1; },
+       {{99, 100}, {999, 1000}, {500, 1000}, {99, 100}}, "D", 1, 0, 99, 0},
+      {"the grab close in", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 45; },
+       {{0, 100}, {7, 1000}}, "", 0, 0, 70, 0},
       // The second form keeps its low A closer in.
-      {"low A at 80 in the first form", 1, 0, 80, nothing, {{0, 100}, {10, 1000}}, "A", 0, 1, 99, 0},
-      {"low B at 80 in the second", 1, 1, 80, nothing, {{0, 100}, {10, 1000}}, "BD", 0, 1, 99, 0},
+      {"low A at 80 in the first form", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 80; },
+       {{0, 100}, {10, 1000}}, "A", 0, 1, 99, 0},
+      {"low B at 80 in the second", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { c.inSecondForm = 1, o.x = c.x + 80; },
+       {{0, 100}, {10, 1000}}, "BD", 0, 1, 99, 0},
       // The hold's follow-ups as the tossed opponent falls.
-      {"the strike out of the hold", 2, 0, 30,
-       [](CharacterTilbor& c, CharacterTilbor& o) { c.action = 251, o.y = -100, o.vy = 1; }, {{1, 1000}}, "", 0, 0, 10,
-       0},
-      {"the uppercut out of the hold", 2, 0, 30,
-       [](CharacterTilbor& c, CharacterTilbor& o) { c.action = 251, o.y = -100, o.vy = 1, c.power = 3000; },
+      {"the strike out of the hold", 2,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 30, c.action = 251, o.y = -100, o.vy = 1; },
+       {{1, 1000}}, "", 0, 0, 10, 0},
+      {"the uppercut out of the hold", 2,
+       [](CharacterTilbor& c, CharacterTilbor& o) {
+         o.x = c.x + 30, c.action = 251, o.y = -100, o.vy = 1, c.power = 3000;
+       },
        {{2, 1000}, {29, 1000}, {9, 1000}}, "", 0, 0, 11, 0},
-      {"the super out of the hold", 2, 0, 30,
-       [](CharacterTilbor& c, CharacterTilbor& o) { c.action = 251, o.y = -150, o.vy = 1, c.power = 3000; },
+      {"the super out of the hold", 2,
+       [](CharacterTilbor& c, CharacterTilbor& o) {
+         o.x = c.x + 30, c.action = 251, o.y = -150, o.vy = 1, c.power = 3000;
+       },
        {{2, 1000}, {500, 1000}, {9, 1000}}, "", 0, 0, 12, 0},
       // Out of a just guard: the middle scatter, whatever the draw of 0..0.
-      {"the scatter out of a just guard", 1, 0, 80,
-       [](CharacterTilbor& c, CharacterTilbor&) { c.action = 168, c.frameTimer = 10; },
+      {"the scatter out of a just guard", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 80, c.action = 168, c.frameTimer = 10; },
        {{99, 100}, {0, 100}, {0, 1}}, "", 0, 0, 31, 0},
-      {"the rushing super out of a just guard, second form", 1, 1, 80,
-       [](CharacterTilbor& c, CharacterTilbor&) { c.action = 169, c.power = 1000; }, {{0, 100}}, "", 0, 0, 100,
-       0},
+      {"the rushing super out of a just guard, second form", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) {
+         c.inSecondForm = 1, o.x = c.x + 80, c.action = 169, c.power = 1000;
+       },
+       {{0, 100}}, "", 0, 0, 100, 0},
       // The opponent's just guard answered on the ground and in the air.
-      {"a rush at the opponent's just guard", 1, 0, 200,
+      {"a rush at the opponent's just guard", 1,
        [](CharacterTilbor& c, CharacterTilbor& o) { o.action = 169, c.heat = 600; }, {{0, 100}, {5, 100}}, "", 0, 0,
        12, 0},
-      {"ready to just guard in the air", 1, 0, 200,
+      {"ready to just guard in the air", 1,
        [](CharacterTilbor& c, CharacterTilbor& o) { o.action = 168, c.y = -50; }, {{0, 100}, {10, 100}}, "", 0, 0,
        99, 2},
       // The heat release out of a guarded leap.
-      {"release out of a guarded leap", 1, 0, 200,
+      {"release out of a guarded leap", 1,
        [](CharacterTilbor& c, CharacterTilbor& o) { c.action = 256, c.heat = 600, o.action = 152; }, {{7, 100}}, "",
        0, 0, 52, 0},
       // A connected standing A: the follow-up, the dash in, then the grab
       // plan after a clean hit.
-      {"a clean standing A draws its plans", 1, 0, 200,
+      {"a clean standing A draws its plans", 1,
        [](CharacterTilbor& c, CharacterTilbor&) { c.action = 200, c.hitResult = 3; },
        {{0, 100}, {800, 1000}, {0, 1}, {0, 3}}, "", 0, 0, 99, 12},
       // The dash B's last row sets its plan and goes on.
-      {"the dash B's plan goes on", 1, 0, 200,
+      {"the dash B's plan goes on", 1,
        [](CharacterTilbor& c, CharacterTilbor&) { c.action = 231, c.hitResult = 2; },
        {{0, 100}, {800, 1000}, {0, 3}, {99, 100}, {500, 1000}, {99, 100}}, "", 1, 0, 99, 8},
       // The plans.
-      {"plan 12 grabs when free", 1, 0, 200, [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 12; }, none, "",
+      {"plan 12 grabs when free", 1, [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 12; }, none, "",
        0, 0, 70, 12},
-      {"plan 12 in the grab", 1, 0, 200,
+      {"plan 12 in the grab", 1,
        [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 12, c.action = 250; }, none, "", 0, 0, 99, 0},
-      {"plan 7 strikes out of the run", 1, 0, 200,
+      {"plan 7 strikes out of the run", 1,
        [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 7, c.action = 163; }, none, "A", 0, 0, 99, 7},
-      {"plan 4 in the jump", 3, 0, 200,
+      {"plan 4 in the jump", 3,
        [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 4, c.action = 5, c.y = -40; }, {{0, 2}}, "", 0, 0, 1,
        4},
-      {"plan 4 in the air dash draws nothing", 3, 0, 200,
+      {"plan 4 in the air dash draws nothing", 3,
        [](CharacterTilbor& c, CharacterTilbor&) { c.cpuPlan = 4, c.action = 165, c.y = -40; }, none, "", 0, 0, 99,
        0},
       // Free: a back dash from an opponent close by; a jump forward at a
       // middle distance.
-      {"a back dash", 1, 0, 80, nothing, {{99, 100}, {0, 100}}, "", 0, 0, 0, 0},
-      {"a jump forward", 1, 0, 165, nothing, {{99, 100}, {500, 1000}, {0, 100}, {50, 100}, {50, 100}}, "", 1, -1,
-       99, 0},
+      {"a back dash", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 80; },
+       {{99, 100}, {0, 100}}, "", 0, 0, 0, 0},
+      {"a jump forward", 1,
+       [](CharacterTilbor& c, CharacterTilbor& o) { o.x = c.x + 165; },
+       {{99, 100}, {500, 1000}, {0, 100}, {50, 100}, {50, 100}}, "", 1, -1, 99, 0},
       // Hit: the next plan, a side and the recovery press, the second draw
       // deciding.
-      {"in a hit reaction", 1, 0, 200, [](CharacterTilbor& c, CharacterTilbor&) { c.action = 52, c.frameTimer = 0; },
+      {"in a hit reaction", 1, [](CharacterTilbor& c, CharacterTilbor&) { c.action = 52, c.frameTimer = 0; },
        {{99, 100}, {10, 100}, {0, 240}, {100, 320}}, "D", -1, 0, 99, 0},
   };
-  for (const CpuCase& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.name << " at level " << k.level);
-    Fresh(k.level, k.form, k.ahead);
-    k.set(P1(), P2());
-    RandomScript(kQuietGuard + k.draws);
-    P1().CpuThink();
-    ExpectAllDrawn();
-    EXPECT_EQ(Buttons(), k.buttons);
-    EXPECT_EQ(P1().stickX, k.stickX);
-    EXPECT_EQ(P1().stickY, k.stickY);
-    EXPECT_EQ(P1().command, k.command);
-    EXPECT_EQ(P1().cpuPlan, k.plan);
-  }
+  ExpectPasses(cases);
 }
 
 TEST_F(TilborCpuTest, ANewWalksLengthsComeFromTheirDraws) {
-  Fresh(1, 0, 80);
+  Fresh(1, 80);
   P1().cpuTimerA = 0;
   RandomScript(kQuietGuard +
                Draws{{99, 100}, {99, 100}, {500, 1000}, {99, 100}, {10, 100}, {5, 200}, {20, 100}, {7, 200}});
