@@ -678,3 +678,28 @@ void FendroFamily::SceneSeizer(int index, const Tick& tick) {
   actionVarB = static_cast<int32_t>(std::trunc(o.x));
   actionVarC = static_cast<int32_t>(std::trunc(o.y - 130));
 }
+
+void FendroFamily::BackHopDown(const Tick& tick, bool fallsOnlyInAir) {
+  if (!fallsOnlyInAir || y < 0) vy += 0.045;
+  if (y + vy > 0 && frame < 12) {
+    VelocityClear();
+    frame = 12;
+    frameTimer = 0;
+    y = 0;
+  }
+  bool ended;
+  if (Advance(tick, ended)) {
+    switch (frame) {
+      case 4: blendMode = 1; break;
+      case 5: blendMode = 3; break;
+      case 7: blendMode = 1; break;
+      case 8: blendMode = 0; break;
+      case 12:
+        frame = 10;
+        ended = false;
+        break;
+      default: break;
+    }
+  }
+  if (ended) ActionChange(kActionStandUp);
+}

@@ -112,6 +112,12 @@ class FendroFamily : public CharacterCommon {
   // ending.
   void FinishFrameStep(const CatcherFinish& finish, int32_t& stage);
 
+  // The back hop's way down once it is off: it falls by 0.045 a tick
+  // (`fallsOnlyInAir`: only while above the ground) and lands on frame 12,
+  // see-through on frames 4 to 7; frames 10 and 11 go round in the air, and
+  // it stands up at its end.
+  void BackHopDown(const Tick& tick, bool fallsOnlyInAir);
+
   // A live sub-object of this id is in the ring.
   bool ObjectLives(uint16_t id) const;
   // A sub-object's step, removed at the end of its sequence; true when it

@@ -171,28 +171,7 @@ void CharacterFendro::BackHop(const Tick& tick) {
     vy = -1.3;
   }
   groundDashes = 0;
-  vy += 0.045;
-  if (y + vy > 0 && frame < 12) {
-    VelocityClear();
-    frame = 12;
-    frameTimer = 0;
-    y = 0;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    switch (frame) {
-      case 4: blendMode = 1; break;
-      case 5: blendMode = 3; break;
-      case 7: blendMode = 1; break;
-      case 8: blendMode = 0; break;
-      case 12:
-        frame = 10;
-        ended = false;
-        break;
-      default: break;
-    }
-  }
-  if (ended) ActionChange(kActionStandUp);
+  BackHopDown(tick, false);
 }
 
 // The air dashes fly straight and count a running flight down; released,

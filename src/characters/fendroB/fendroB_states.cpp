@@ -270,26 +270,5 @@ void CharacterFendroB::BackHop(const Tick& tick) {
     vx = -2.5;
     vy = -1.3;
   }
-  if (y < 0) vy += 0.045;
-  if (y + vy > 0 && frame < 12) {
-    VelocityClear();
-    frameTimer = 0;
-    frame = 12;
-    y = 0;
-  }
-  bool ended;
-  if (Advance(tick, ended)) {
-    switch (frame) {
-      case 4: blendMode = 1; break;
-      case 5: blendMode = 3; break;
-      case 7: blendMode = 1; break;
-      case 8: blendMode = 0; break;
-      case 12:
-        frame = 10;
-        ended = false;
-        break;
-      default: break;
-    }
-  }
-  if (ended) ActionChange(kActionStandUp);
+  BackHopDown(tick, true);
 }
