@@ -86,23 +86,29 @@ TEST_F(HoskelNormalsTest, TheHopsLandIntoTheirOwnFrames) {
     const char* name;
     uint16_t id;
     int8_t facing;
-    uint16_t airFrame;  // made long enough to come down in
+    uint16_t airFrame;  // the frame it comes down in
     uint16_t landsIn;
     bool thud;  // the landing's sound
     uint16_t after;
   } cases[] = {
       {"forward B", 210, 1, 5, 11, true, kActionCrouch},
       {"forward B facing left", 210, -1, 5, 11, true, kActionCrouch},
-      {"forward B down late", 210, 1, 10, 11, true, kActionCrouch},
       {"air C after the far B", 214, 1, 3, 10, false, kActionStandUp},
+      {"forward B down late", 210, 1, 10, 11, true, kActionCrouch},
       {"air C after the far B down late", 214, -1, 9, 10, false, kActionStandUp},
   };
+  // Down late: every frame of the flight short but the one before the
+  // landing frame.
+  SequenceDurations late = ProfileSequences();
+  for (uint16_t f = 3; f < 11; ++f) late[210][f] = f == 10 ? 40 : 1;
+  for (uint16_t f = 3; f < 10; ++f) late[214][f] = f == 9 ? 40 : 1;
+  bool lateLoaded = false;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    // Every frame of the flight short but the one it comes down in.
-    SequenceDurations s = ProfileSequences();
-    for (uint16_t f = 3; f < k.landsIn; ++f) s[k.id][f] = f == k.airFrame ? 40 : 1;
-    Fighters(s);
+    if (k.airFrame + 1 == k.landsIn && !lateLoaded) {
+      Fighters(late);
+      lateLoaded = true;
+    }
     CharacterHoskel& c = P1();
     const double x0 = 300;
     if (k.id == 214) {
@@ -227,6 +233,7 @@ TEST_F(HoskelNormalsTest, TheAirThrowCarriesSlamsBehindAndTurns) {
     EXPECT_EQ(o.action, 100);
     EXPECT_EQ(o.x, x0 + 33 * f);
     EXPECT_EQ(o.y, y0 - 61);
+    ExpectEffect(0, {x0 + 33 * f, y0 - 51, 2, 1, kRequestNone});
     std::set<int> carried;
     int slammed = 0;
     for (int t = 0; t < 600 && c.action == 249; ++t) {

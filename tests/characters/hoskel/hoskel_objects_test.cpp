@@ -1,12 +1,14 @@
 // Hoskel's sub-objects as a table of life cycles, the ball's kick and
-// bounce, the bombs' timed blasts, the explosions' draws, and the escorts
-// that play out once their flight is over.
+// bounce, the bombs' timed blasts, the explosions' draws, the escorts that
+// play out once their flight is over, and the flights of the lobbed and
+// thrown pieces, with the lob the stance's B picks by the stick.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "hoskel_rig.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -217,6 +219,82 @@ TEST_F(HoskelObjectsTest, TheEscortsRideTheFlightThenPlayOut) {
   ObjectStep(1);
   EXPECT_EQ(Obj(upper).action, 405);
   EXPECT_EQ(Obj(lower).action, 405);
+}
+
+// The stance's B lobs its piece as its frame 7 begins, from above hoskel's
+// hand: the far one with the stick forward, the short one with it back, the
+// middle one otherwise.
+TEST_F(HoskelObjectsTest, TheStanceBLobsThePieceTheStickAsksFor) {
+  CharacterHoskel& c = P1();
+  struct Case {
+    const char* name;
+    int8_t facing;
+    uint8_t stick;
+    uint16_t piece;
+  } cases[] = {
+      {"forward", 1, kInputRight, 429},
+      {"forward facing left", -1, kInputLeft, 429},
+      {"back", 1, kInputLeft, 427},
+      {"back facing left", -1, kInputRight, 427},
+      {"neutral", -1, 0, 428},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(274, 300.5, 0, k.facing);
+    SpawnsRecord();
+    SpawnsFromHere();
+    ASSERT_TRUE(RunToFrame(7, 2000, k.stick));
+    ASSERT_EQ(c.action, 274);
+    ASSERT_EQ(spawns.size(), 1u);
+    const Spawn& lob = spawns[0];
+    EXPECT_EQ(lob.id, k.piece);
+    EXPECT_EQ(lob.tick, Now()) << "as frame 7 begins";
+    EXPECT_EQ(lob.x, 300 + 30 * k.facing);
+    EXPECT_EQ(lob.y, -50);
+    EXPECT_EQ(lob.facing, k.facing);
+    EXPECT_EQ(lob.blendMode, 0);
+    EXPECT_EQ(lob.layer, 0);
+    EXPECT_EQ(OneObject(k.piece).shadowOn, 1);
+    EXPECT_TRUE(Voiced(Now(), 0));
+    EXPECT_EQ(c.power, 45);
+  }
+}
+
+// Each lobbed piece leaves at its own speed along hoskel's facing and falls
+// by the same weight; the rush's thrown piece flies up and back behind
+// hoskel, falling slower.
+TEST_F(HoskelObjectsTest, ThePiecesFlyAtTheirSpeeds) {
+  struct Case {
+    uint16_t id;
+    int8_t facing;
+    double vx;  // along the facing
+    double vy;
+    double ay;
+  } cases[] = {
+      {427, 1, 0.3, -3.5, 0.045},
+      {428, -1, 0.8, -3.5, 0.045},
+      {429, 1, 1.3, -3.5, 0.045},
+      {417, 1, -1.9, -2.5, 0.035},
+      {417, -1, -1.9, -2.5, 0.035},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "piece " << k.id << " facing " << int{k.facing});
+    RingEmpty();
+    const int slot = ObjectPut(k.id, 300, -50, k.facing);
+    // The weight pulls from the first tick on.
+    constexpr int kTicks = 40;
+    ObjectStep(kTicks);
+    ASSERT_TRUE(Live(slot));
+    const SubObject& s = Obj(slot);
+    EXPECT_EQ(s.vx, k.vx);
+    EXPECT_EQ(s.ay, k.ay);
+    EXPECT_NEAR(s.vy, k.vy + kTicks * k.ay, 1e-9);
+    EXPECT_NEAR(s.x, 300 + k.facing * k.vx * kTicks, 1e-9);
+    EXPECT_NEAR(s.y, -50 + kTicks * k.vy + k.ay * kTicks * (kTicks + 1) / 2, 1e-9);
+    if (k.id != 417) {
+      EXPECT_EQ(s.hitsLeft, 1);
+    }
+  }
 }
 
 }  // namespace
