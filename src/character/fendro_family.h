@@ -75,6 +75,20 @@ struct LeapScene {
   bool firstRiserOnStage = false;
 };
 
+namespace fendro_family {
+
+// A flight, however it ends, leaves the character falling at this gravity.
+inline constexpr double kFlightFallAy = 0.035;
+
+// The fall takes the flight's gravity from its second tick when it begins
+// without any: a flight ended with D leaves none set, and a move in the
+// air taken on the next tick neither sets nor adds one, so without this
+// the character would hang or drift up off the stage for the rest of the
+// round.
+constexpr void FlightFallSet(MovementValues& m) { m.fallAyWhenNone = kFlightFallAy; }
+
+}  // namespace fendro_family
+
 class FendroFamily : public CharacterCommon {
  protected:
   using CharacterCommon::CharacterCommon;

@@ -13,7 +13,7 @@ using namespace fendro_ids;
 namespace {
 
 constexpr int32_t kFlightTicks = 1000;
-constexpr double kFlightFallAy = 0.035;
+using fendro_family::kFlightFallAy;
 
 // Gorwen's values, except:
 MovementValues FendroMovement() {
@@ -36,6 +36,8 @@ MovementValues FendroMovement() {
   m.airJumpBackVx = -1.0;
   m.airJumpLoopLast = 0;
   m.landingEnd = kActionStandUp;
+  // A fall begun without gravity takes the flight's.
+  fendro_family::FlightFallSet(m);
 
   // The guards keep their stance; the air recovery ends in the fall.
   m.guardSwitchesInPlace = false;

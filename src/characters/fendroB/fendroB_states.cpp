@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kHoverFallAy = 0.035;
+constexpr double kHoverFallAy = fendro_family::kFlightFallAy;
 // The hover rises no higher than this.
 constexpr double kCeiling = -360;
 
@@ -55,9 +55,9 @@ constexpr MovementValues FendroBMovement() {
   m.airJumpLoopLast = 2;
   m.neutralJumpsFall = true;
   m.backAirJumpFalls = true;
-  // A fall begun without gravity takes it from its second tick; the
-  // landing stands up.
-  m.fallAyWhenNone = kHoverFallAy;
+  // A fall begun without gravity takes the levitation's from its second
+  // tick; the landing stands up.
+  fendro_family::FlightFallSet(m);
   m.landingEnd = kActionStandUp;
   m.resultPoseVx = 0.6;
   m.carriedFrameByDirection = true;

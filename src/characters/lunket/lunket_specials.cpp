@@ -44,6 +44,9 @@ constexpr FlightRow kFlights[] = {
 };
 constexpr double kFlightSpeed = 2.2;
 constexpr int32_t kFlightRepeats = 4;
+// A flight's scratch mark: it was branched into before lunket left the
+// ground.
+constexpr int32_t kBranchedOnGround = 1;
 
 const FlightRow* FlightFind(uint16_t id) {
   for (const FlightRow& row : kFlights) {
@@ -191,11 +194,17 @@ void CharacterLunket::Flight(Tick& tick) {
   }
   if (row.windowFirst >= 0 && (frame == row.windowFirst || frame == row.windowFirst + 1) && NewlyPressed()) {
     if (const uint16_t next = BranchPick(kFlightBranches); next != 0) {
+      const bool grounded = y == 0;
       ActionChange(next);
+      if (grounded && FlightFind(next)->lands) actionVarC = kBranchedOnGround;
       return;
     }
   }
-  if (row.lands && y + vy > 0) {
+  // A flight down taken before lunket left the ground has nowhere to go:
+  // it lands on its first tick, before its own take-off.
+  const bool nowhere = FirstTick() && actionVarC == kBranchedOnGround;
+  if (row.lands && (nowhere || y + vy > 0)) {
+    actionVarC = 0;
     vy = 0;
     y = 0;
     action = kFlightRecovery;

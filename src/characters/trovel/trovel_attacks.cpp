@@ -435,8 +435,8 @@ void CharacterTrovel::Rain(int index, Tick& tick) {
       ObjectDesc& desc = *tick.desc;
       desc.protect = 1;
       desc.action = kObjectRainDrop;
-      // Spread around trovel's exact place, not its whole pixel.
-      desc.x = x - spread + 240 - 120 * o.facing;
+      // Spread around trovel's whole pixel, like every spawn of its moves.
+      desc.x = std::trunc(x) - spread + 240 - 120 * o.facing;
       desc.y = -480;
       desc.facing = o.facing;
       desc.blendMode = 2;

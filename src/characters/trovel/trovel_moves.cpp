@@ -20,7 +20,8 @@ constexpr int kExGlowGroundDx = -17;
 constexpr int kExGlowDx = -10;
 constexpr int kExGlowDy = -56;
 
-// Where the projectiles leave from.
+// Where the projectiles leave from, off trovel's whole pixel like every
+// spawn of its moves.
 constexpr int kShotDx = 65;
 constexpr int kShotDy = -54;
 
@@ -109,11 +110,11 @@ void CharacterTrovel::Shot(Tick& tick) {
     power = static_cast<int16_t>(power + 15);
     tick.desc->protect = 1;
     if (action == kShotEx) {
-      ObjectExact(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectOffset(tick, kObjectShotEx, kShotDx, kShotDy, tick.desc->blendMode, 1);
       shotObjectOut = 1;
-      ObjectExact(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
+      ObjectOffset(tick, kObjectShotExTrail, kShotDx, kShotDy, 2, 1);
     } else {
-      ObjectExact(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
+      ObjectOffset(tick, action == kShotA ? kObjectShotA : kObjectShotB, kShotDx, kShotDy, tick.desc->blendMode, 1);
       ++shotObjectOut;
     }
   }

@@ -74,7 +74,7 @@ constexpr AirThrowValues kAirThrowCatch = {.reachFrame = 1,
                                            .effectDy = -62,
                                            .heldDx = 32,
                                            .heldDy = -72};
-// Where the slam leaves from.
+// Where the slam leaves from, off trovel's whole pixel.
 constexpr int kSlamDx = 6;
 constexpr int kSlamDy = -14;
 
@@ -216,7 +216,7 @@ void CharacterTrovel::AirThrowSlam(Tick& tick) {
     }
     if (frame == 6) {
       tick.desc->protect = 1;
-      ObjectExact(tick, kObjectSlam, kSlamDx, kSlamDy, 0, 1);
+      ObjectOffset(tick, kObjectSlam, kSlamDx, kSlamDy, 0, 1);
     }
   }
   if (ended) FrameLoopLastTwo(tick);

@@ -4,6 +4,7 @@
 // are written into hitResult as a connecting attack box would.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fendro_rig.h"
@@ -19,6 +20,17 @@ class FendroMovesTest : public FendroRig {
   void SetUp() override {
     FendroRig::SetUp();
     Fighters(ProfileSequences());
+  }
+  // The ticks a fall at (y, vy) under `ay` takes to land: each adds the
+  // gravity, then lands once the speed would take it to the ground, or
+  // moves on.
+  static int TicksToLand(double y, double vy, double ay) {
+    int ticks = 1;
+    for (; y + (vy + ay) < 0; ++ticks) {
+      vy += ay;
+      y += vy;
+    }
+    return ticks;
   }
   // Player 1 hovering at frame 7 with `ticks` of flight left.
   void Hovering(int32_t ticks, double y = -100) {
@@ -112,6 +124,56 @@ TEST_F(FendroMovesTest, DOrAKnockOutEndsTheFlightOnTheNextCountedTick) {
   Body();
   EXPECT_EQ(P1().action, kActionFall);
   EXPECT_EQ(P1().flightTime, -1);
+}
+
+// A flight ended with D sets no gravity, and an air normal taken on the very
+// next tick adds none while it lasts (its flight is neither running nor run
+// out). The fall after it takes the flight's gravity from its second tick,
+// so fendro comes down to land even when it was rising.
+TEST_F(FendroMovesTest, AnAirMoveTakenAsDEndsTheFlightFallsAfterItToTheGround) {
+  struct Row {
+    std::string button;
+    uint16_t move;
+  };
+  for (const Row& r : {Row{"a", 207}, Row{"b", 208}, Row{"c", 209}, Row{"6c", 210}}) {
+    SCOPED_TRACE(r.move);
+    Start(kActionStand);
+    // Any move may cut the flight short, as the class's data has it.
+    SelectionTablesOpen(P1());
+    Play("d 5*20 8*20");
+    ASSERT_EQ(P1().action, kHover);
+    ASSERT_EQ(P1().ay, 0) << "nothing set a gravity before the flight";
+    Play("8d");
+    ASSERT_EQ(P1().action, kHover);
+    ASSERT_EQ(P1().flightTime, 0);
+    ASSERT_EQ(P1().vy, -1.0);
+    Play(r.button);
+    ASSERT_EQ(P1().action, r.move) << "taken on the next tick";
+    // The move hangs on at the speed the flight left.
+    const double top = P1().y;
+    RunWhile(r.move, 400);
+    ASSERT_EQ(P1().action, kActionFall);
+    EXPECT_EQ(P1().vy, -1.0);
+    EXPECT_LT(P1().y, top) << "still rising through the move";
+    // Its first tick falls as it began and takes the gravity for the next.
+    Run(1);
+    EXPECT_EQ(P1().vy, -1.0);
+    EXPECT_EQ(P1().ay, 0.035);
+    // Then it slows, turns and lands on the tick its speed brings it down.
+    const int due = TicksToLand(P1().y, P1().vy, 0.035);
+    EXPECT_EQ(RunWhile(kActionFall, 2000), due);
+    EXPECT_EQ(P1().action, kActionLanding);
+    EXPECT_EQ(P1().y, 0);
+  }
+  // An air special begun with no gravity set hangs still and falls the same
+  // way after it: its fall's first tick stays put.
+  Start(262, 240, -100);
+  P1().flightTime = 0;
+  RunWhile(262, 400);
+  ASSERT_EQ(P1().action, kActionFall);
+  EXPECT_EQ(P1().y, -100);
+  EXPECT_EQ(RunWhile(kActionFall, 2000), 1 + TicksToLand(-100, 0, 0.035));
+  EXPECT_EQ(P1().action, kActionLanding);
 }
 
 TEST_F(FendroMovesTest, TheAirDashesCountTheFlightDownAndGoBackToHovering) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -160,6 +161,95 @@ TEST_F(LunketMovesTest, AFlightBranchesOnceByTheStickAndItsRecoveryUsesUpLevelOn
   c.auraEffectTimer = 1000000;
   Through(259, 267);
   EXPECT_EQ(c.auraLevel, 3);
+}
+
+// A branch down taken on the tick the ground flights take off, before
+// lunket has left the ground, lands on the branch's first tick: straight
+// into the recovery's landing frame, without the branch's own take-off
+// (no power, voice or riding aura). Taken in the air, the branch flies
+// down and lands when its speed reaches the ground.
+TEST_F(LunketMovesTest, ABranchDownTakenOnTheGroundLandsOnItsFirstTick) {
+  struct Case {
+    const char* name;
+    uint16_t flight;
+    double y;
+    uint16_t window;  // the branch's frame
+    int offFrame;     // ticks into that frame
+    uint8_t stick;
+    uint16_t branch;
+    uint16_t aura;
+    bool grounded;
+  } cases[] = {
+      {"down from 257 on the ground", 257, 0, 5, 0, kDown, 266, 407, true},
+      {"down forward from 258 on the ground", 258, 0, 5, 0, kDown | kRight, 265, 406, true},
+      {"down back from 256 on the ground", 256, 0, 5, 0, kDown | kLeft, 265, 406, true},
+      {"down from 257 just off the ground", 257, 0, 5, 1, kDown, 266, 407, false},
+      {"down from 260 in the air", 260, -10, 4, 0, kDown, 266, 407, false},
+  };
+  CharacterLunket& c = P1();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(k.flight, 240, k.y, 1, 1);
+    ASSERT_TRUE(RunToFrame(k.window));
+    Run(k.offFrame);
+    Run(1, static_cast<uint8_t>(k.stick | kA));
+    ASSERT_EQ(c.action, k.branch);
+    const int16_t power = c.power;
+    SpawnsRecord();
+    SpawnsFromHere();
+    RequestsFromHere();
+    if (k.grounded) {
+      Run(1);
+      EXPECT_EQ(c.action, CharacterLunket::kFlightRecovery) << "on the branch's first tick";
+      EXPECT_EQ(c.frame, 7);
+      EXPECT_EQ(c.frameTimer, 0);
+      EXPECT_EQ(c.y, 0);
+      EXPECT_EQ(c.vx, 0);
+      EXPECT_EQ(c.vy, 0);
+    } else {
+      // The branch flies down from its frame 8, with its voice, power and
+      // aura, until its speed takes it to the ground.
+      const double height = c.y;
+      int ticks = 0;
+      while (c.action == k.branch && ticks < 400) {
+        Run(1);
+        ++ticks;
+        if (c.action == k.branch && c.frame < 8) {
+          EXPECT_EQ(c.y, height) << "hangs until it takes off";
+        }
+      }
+      ASSERT_EQ(c.action, CharacterLunket::kFlightRecovery);
+      EXPECT_EQ(c.frame, 7);
+      EXPECT_EQ(c.y, 0);
+      // Frames 0 to 7 hang (24 ticks); the take-off tick and each after it
+      // lands once the speed would carry it past the ground.
+      const double fall = std::sin(1.570796) * 2.2;
+      const int due = 25 + static_cast<int>(std::floor(-height / fall));
+      EXPECT_EQ(ticks, due) << "lands on the tick its speed reaches the ground";
+    }
+    // The recovery stands lunket up and uses up level 1; only a branch
+    // that took off took its power, voice and aura.
+    Through(k.branch, CharacterLunket::kFlightRecovery, 400);
+    EXPECT_EQ(c.action, kActionStandUp);
+    EXPECT_EQ(c.auraLevel, 0);
+    const size_t takeOffs = k.grounded ? 0 : 1;
+    EXPECT_EQ(c.power, power + 5 * static_cast<int>(takeOffs));
+    EXPECT_EQ(VoicesHere().size(), takeOffs);
+    EXPECT_EQ(SpawnsOf(k.aura).size(), takeOffs);
+  }
+  // Any other branch taken on the ground flies its course, and its
+  // recovery slows it as ever on its first tick.
+  Start(257, 240, 0, 1, 1);
+  ASSERT_TRUE(RunToFrame(5));
+  Run(1, static_cast<uint8_t>(kRight | kA));
+  ASSERT_EQ(c.action, 264);
+  RunWhile(264, 400);
+  ASSERT_EQ(c.action, CharacterLunket::kFlightRecovery);
+  ASSERT_EQ(c.frame, 0);
+  const double vx = c.vx;
+  EXPECT_GT(vx, 2);
+  Run(1);
+  EXPECT_EQ(c.vx, vx * 0.5);
 }
 
 TEST_F(LunketMovesTest, TheShotsAndTheTrapUseUpLevelTwoExcept268) {

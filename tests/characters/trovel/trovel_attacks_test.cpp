@@ -328,8 +328,8 @@ TEST_F(TrovelAttacksTest, TheBarragesPassesFollowTheVolley) {
 // behind trovel, from 480 above the ground.
 TEST_F(TrovelAttacksTest, TheRainSpreadsItsObjectsByOneDrawEach) {
   Pose(kSecretSuper, 5);
-  // Between whole pixels: the spread is centred on trovel's exact place.
-  T().x = 240.5;
+  // Between whole pixels: the spread is centred on trovel's whole pixel.
+  T().x = 240.75;
   Attack(kCompanionRain, 0, 300, 1);
   RequestsFromHere();
   ObjectStep();
@@ -347,7 +347,7 @@ TEST_F(TrovelAttacksTest, TheRainSpreadsItsObjectsByOneDrawEach) {
     if (drops.size() > before) {
       const SubObject& drop = Obj(drops.back());
       EXPECT_EQ(T().objectProtect[drops.back()], 1);
-      xs.push_back(T().x - (drop.x - (drop.vx * drop.facing)) + 240 - 120);
+      xs.push_back(240 - (drop.x - (drop.vx * drop.facing)) + 240 - 120);
       EXPECT_DOUBLE_EQ(drop.y, -480 + 3.0);
     }
   }

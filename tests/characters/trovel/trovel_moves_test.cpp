@@ -175,16 +175,16 @@ TEST_F(TrovelMovesTest, TheAirThrowHandsTheOpponentToTheSlam) {
   EXPECT_EQ(P2().facing, -1);
   ASSERT_TRUE(RunToFrame(2));
   EXPECT_EQ(P2().action, kHeldSlammed);
-  // Trovel between whole pixels: the slam leaves from its exact place, and
-  // carries the opponent from there.
+  // Trovel between whole pixels: the slam leaves from its whole pixel (y
+  // cut toward the ground), and carries the opponent from there.
   T().x = 240.5;
-  T().y = -80.25;
+  T().y = -80.75;
   SpawnsRecord();
   ASSERT_TRUE(RunToFrame(6));
   ASSERT_EQ(SpawnsOf(kObjectSlam).size(), 1u);
   const Spawn slam = SpawnsOf(kObjectSlam)[0];
-  EXPECT_EQ(slam.x, 246.5);
-  EXPECT_EQ(slam.y, -94.25);
+  EXPECT_EQ(slam.x, 246);
+  EXPECT_EQ(slam.y, -94);
   EXPECT_EQ(slam.protect, 1);
   EXPECT_EQ(slam.layer, 1);
   // Carried: the opponent where the slam is, falling 3 a tick.
@@ -302,8 +302,8 @@ TEST_F(TrovelMovesTest, TheProjectileSpecialsLetGoOnReachingFrameFive) {
     SCOPED_TRACE(k.id);
     Begin(k.id);
     T().heat = 500;
-    // Between whole pixels: the projectile leaves from trovel's exact place.
-    T().x = 240.25;
+    // Between whole pixels: the projectile leaves from trovel's whole pixel.
+    T().x = 240.75;
     SpawnsRecord();
     SpawnsFromHere();
     RunTo(4);
@@ -313,12 +313,13 @@ TEST_F(TrovelMovesTest, TheProjectileSpecialsLetGoOnReachingFrameFive) {
     EXPECT_EQ(T().shotObjectOut, k.out);
     EXPECT_EQ(T().power, 15);
     const Spawn s = SpawnsOf(k.object)[0];
-    EXPECT_EQ(s.x, 240.25 + 65);
+    EXPECT_EQ(s.x, 240 + 65);
     EXPECT_EQ(s.y, -54);
     EXPECT_EQ(s.protect, 1);
     if (k.id == kShotEx) {
       ASSERT_EQ(SpawnsOf(kObjectShotExTrail).size(), 1u);
       EXPECT_EQ(SpawnsOf(kObjectShotExTrail)[0].blendMode, 2);
+      EXPECT_EQ(SpawnsOf(kObjectShotExTrail)[0].x, 240 + 65);
       EXPECT_LT(T().heat, 10);
     }
     RunWhile(k.id);
