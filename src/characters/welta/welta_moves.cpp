@@ -6,7 +6,9 @@
 // jump or an air move once they have connected, with the air actions the
 // jump has left. The specials: palm strikes on the ground and in the air,
 // rising hits, three ground waves, a slowing shot and a fan of homing
-// shards.
+// shards. The specials on the ground end in the stand without turning: an
+// opponent who crossed over during one is faced by the stand's own control
+// on its first tick.
 #include <cmath>
 
 #include "characters/welta/character_welta.h"
@@ -208,7 +210,7 @@ void CharacterWelta::PalmBlow(Tick& tick, bool grounded, bool flash) {
   }
   bool ended;
   AdvanceClearingHits(tick, 5, ended);
-  if (ended && grounded) EndStand();
+  if (ended && grounded) ActionChange(kActionStand);
   if (ended && !grounded) EndFall();
 }
 
@@ -319,7 +321,7 @@ void CharacterWelta::WaveSpecial(Tick& tick) {
   }
   bool ended;
   if (Advance(tick, ended) && frame > 9) hitResult = 0;
-  if (ended) EndStand();
+  if (ended) ActionChange(kActionStand);
 }
 
 void CharacterWelta::ShotSpecial(Tick& tick) {
@@ -333,7 +335,7 @@ void CharacterWelta::ShotSpecial(Tick& tick) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) EndStand();
+  if (ended) ActionChange(kActionStand);
 }
 
 void CharacterWelta::ShardSpecial(Tick& tick) {
@@ -350,5 +352,5 @@ void CharacterWelta::ShardSpecial(Tick& tick) {
   }
   bool ended;
   Advance(tick, ended);
-  if (ended) EndStand();
+  if (ended) ActionChange(kActionStand);
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kRightKey = 0x01;
-constexpr uint8_t kLeftKey = 0x02;
-constexpr uint8_t kDownKey = 0x04;
-constexpr uint8_t kUpKey = 0x08;
-
 class WeltaMovesTest : public WeltaRig {
  protected:
   void SetUp() override {

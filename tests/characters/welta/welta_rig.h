@@ -11,6 +11,12 @@
 
 class WeltaRig : public ClassRig<CharacterWelta, kWeltaProfile> {
  protected:
+  // Player 1's input bytes, screen directions.
+  static constexpr uint8_t kRightKey = 0x01;
+  static constexpr uint8_t kLeftKey = 0x02;
+  static constexpr uint8_t kDownKey = 0x04;
+  static constexpr uint8_t kUpKey = 0x08;
+
   // Player 1 put into `id` at (x, y) facing `facing`, its computer timers
   // at rest, the opponent on the side it faces near enough for either to
   // move freely; gauges at rest, the screen and the requests cleared, ticks
