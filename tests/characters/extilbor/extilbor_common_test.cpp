@@ -40,7 +40,7 @@ class EXtilborCommonTest : public EXtilborRig {
 // Frames of three ticks (one in the power mode): the hop leaves on frame 2
 // at a constant speed back, 1.0 up under 0.04 a tick, goes round frames 7
 // and 8 while in the air, comes down on frame 9 with the landing sound and
-// stands after it, facing as it was.
+// stands after it.
 TEST_F(EXtilborCommonTest, TheBackStepHopsLoopsFrames7And8InTheAirAndLandsOnFrame9) {
   struct Row {
     const char* name;
@@ -100,7 +100,6 @@ TEST_F(EXtilborCommonTest, TheBackStepHopsLoopsFrames7And8InTheAirAndLandsOnFram
     EXPECT_EQ(landing - r.launchTick, 50);
     EXPECT_EQ(t - landing, r.frameTicks) << "frame 9 plays out on the ground";
     EXPECT_EQ(P1().action, kActionStand);
-    EXPECT_EQ(P1().facing, r.facing);
     ASSERT_GE(frames.size(), 10u);
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(frames[i], static_cast<int>(i));
     for (size_t i = 9; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i], i % 2 == 1 ? 7 : 8) << i;

@@ -96,7 +96,7 @@ TEST_F(EXtilborSupersTest, TheCarryRunsTheOpponentIntoAWallThrowsItOffAndLandsIn
   } rows[] = {
       {"to the right wall", 560, 1, 30, 2, {}},
       {"to the left wall", 80, -1, 30, 2, {}},
-      // 88 more pixels to run: round five times, the last cut short.
+      // 310 pixels at 3.5 a tick: round five times, the fifth cut short.
       {"from mid-stage, round until the wall", 300, 1, 104, 15, {33, 51, 69, 87}},
   };
   SpawnsRecord();
