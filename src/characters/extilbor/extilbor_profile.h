@@ -123,6 +123,9 @@ inline constexpr FrameHold kHolds[] = {
     // The charge sparks come until frameTimer 480 of these frames.
     {302, 6, 482},
     {314, 3, 482},
+    // The leap rises and falls, hangs through its flash and dives, all in
+    // its frame 4: about 560 ticks.
+    {307, 4, 600},
     // The waves 60 and 120 ticks into frame 5.
     {316, 5, 62},
     {317, 5, 122},
