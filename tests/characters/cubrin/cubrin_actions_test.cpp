@@ -74,8 +74,8 @@ class CubrinActionsTest : public CubrinRig {
   }
 };
 
-// Ticks from a launch with vy `launch` that gains `gain` every tick from
-// the launch's own: the height after `ticks` of them.
+// The height gained in `ticks` ticks by a climb that starts at vy `launch`
+// and gains `gain` every tick, its first included.
 double Risen(double launch, double gain, int ticks) { return launch * ticks + gain * ticks * (ticks + 1) / 2; }
 
 TEST_F(CubrinActionsTest, TheHopsFloatForTheirCountAndFallOnWithTheirDrift) {
