@@ -22,8 +22,13 @@ class CubrinRig : public ClassRig<CharacterCubrin, kCubrinProfile> {
     c.curseTick = c.curseTime = c.curseLevel = c.stockCount = 0;
     c.airTrapOutA = c.airTrapOutB = c.airTrapOutC = 0;
     c.groundTrapOutA = c.groundTrapOutB = c.groundTrapOutC = 0;
-    c.secretHidden = c.secretMusicFaded = 0;
+    c.secretHidden = c.secretMusicFaded = c.followUpGuard = 0;
     c.stickX = c.stickY = 0;
     P2().x = x + 160 * facing;
+  }
+  // Frame `frame` of player 1's sequence `id` lasts `ticks` ticks: a frame
+  // the code waits in, as long as the content makes it.
+  void FrameTicks(uint16_t id, uint16_t frame, uint16_t ticks) {
+    P1().spriteTable->Find(id)->frames[frame].duration = ticks;
   }
 };
