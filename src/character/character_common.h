@@ -31,8 +31,10 @@
 //   ButtonRows and hands them to ButtonsSelect (quenda_select.cpp).
 //   Throws place the opponent with OpponentPlace.
 // - Holds. A class that takes hold of the opponent calls HoldLostCheck
-//   with its holding actions on every tick of ActionBody, so a hold left
-//   early drops the opponent. A sub-object that holds the opponent while
+//   with its holding actions (every stage of each hold, those that keep
+//   the opponent down between blows too) on every tick of ActionBody, so a
+//   hold left early drops the opponent and ends the freeze and the guard
+//   against a knock-out it put on it. A sub-object that holds the opponent while
 //   the class is free (a catching shot, a carrier) is marked by overriding
 //   ObjectHolds(index): true while that live sub-object holds it (by its
 //   id and the class's per-object fields). The drop then waits until
