@@ -61,6 +61,7 @@ void CharacterCommon::ObjectRemove(int16_t index) {
 void CharacterCommon::FightReset() {
   actionVarA = actionVarB = actionVarC = 0;
   debrisActive = 0;
+  holdOn = 0;
   std::fill(std::begin(objectVarA), std::end(objectVarA), 0);
   std::fill(std::begin(objectVarB), std::end(objectVarB), 0);
   std::fill(std::begin(objectVarC), std::end(objectVarC), 0);

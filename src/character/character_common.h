@@ -31,8 +31,10 @@
 //   ButtonRows and hands them to ButtonsSelect (quenda_select.cpp).
 //   Throws place the opponent with OpponentPlace.
 // - Holds. A class that takes hold of the opponent calls HoldLostCheck
-//   with its holding actions on every tick of ActionBody, so a hold left
-//   early drops the opponent. A sub-object that holds the opponent while
+//   with its holding actions (every stage of each hold, those that keep
+//   the opponent down between blows too) on every tick of ActionBody, so a
+//   hold left early drops the opponent and ends the freeze and the guard
+//   against a knock-out it put on it. A sub-object that holds the opponent while
 //   the class is free (a catching shot, a carrier) is marked by overriding
 //   ObjectHolds(index): true while that live sub-object holds it (by its
 //   id and the class's per-object fields). The drop then waits until
@@ -794,6 +796,10 @@ class CharacterCommon : public CharacterBase {
   // 1 while the second form's tables are installed (a class with two
   // forms); it lasts from round to round, and FightReset clears it.
   uint8_t formFlag = 0;
+  // 1 while the last step ran in one of the class's holding actions
+  // (HoldLostCheck), so that the first step out of them knows a hold was
+  // left.
+  uint8_t holdOn = 0;
 
  protected:
   // Switches the whole value set, for a stance, mode or form; the set must
@@ -1043,11 +1049,21 @@ class CharacterCommon : public CharacterBase {
   void OpponentDrop(uint16_t reaction);
   // A hold left before it lets go (the thrower knocked out of it, say)
   // drops the opponent from its held pose: nothing else would ever free it,
-  // and a round cannot end while a character is held. `holding` lists the
-  // class's actions that hold the opponent; a live sub-object that holds it
-  // (ObjectHolds) keeps it too. A class with throws, or with sub-objects
-  // that hold, calls this on every tick its actions run.
+  // and a round cannot end while a character is held. What the hold put on
+  // the opponent for its own length ends with it (HoldEffectsLift): on the
+  // drop, and when the thrower is struck, knocked down or thrown out of the
+  // hold while the opponent lies outside a held pose between its blows. A
+  // hold that runs to its end lets go as it says. `holding` lists the
+  // class's actions that hold the opponent, every stage of each hold; a
+  // live sub-object that holds it (ObjectHolds) keeps it too. A class with
+  // throws, or with sub-objects that hold, calls this on every tick its
+  // actions run.
   void HoldLostCheck(std::span<const uint16_t> holding);
+  // The freeze and the guard against a knock-out that a move left early had
+  // put on the opponent end: its hitStop and noKoTimer back to 0, so that it
+  // moves again at once and can be knocked out. The move would have lifted
+  // them itself further on, or they would have outlasted it.
+  void HoldEffectsLift();
 
   // --- Pieces a class's overlay is drawn with (common_overlay.cpp) ---
   // Frame 0 of `sequence` at the character's own side of the screen, cut to

@@ -11,6 +11,18 @@
 
 using namespace common_detail;
 
+namespace {
+
+// Where only a blow or the opponent's throw puts a character: a reaction
+// short of the get-up and of the ground (a move's own end may tumble to the
+// ground or rise through the get-up), or a held pose.
+bool TakenOutOfMove(uint16_t action) {
+  return (action >= kActionHitFirst && action < kActionGetUp) ||
+         (action >= kActionHeldFirst && action < kActionGuardFirst);
+}
+
+}  // namespace
+
 void CharacterCommon::EffectOffset(Tick& tick, uint16_t type, int dx, int dy, uint8_t blend, uint8_t layer,
                                    uint8_t sound) {
   ObjectDesc& desc = *tick.desc;
@@ -187,13 +199,30 @@ void CharacterCommon::OpponentPlace(int dx, int dy) {
 }
 
 void CharacterCommon::HoldLostCheck(std::span<const uint16_t> holding) {
-  CharacterBase& opponent = Opponent();
-  if (opponent.action < kActionHeldFirst || opponent.action >= kActionGuardFirst) return;
-  if (std::find(holding.begin(), holding.end(), action) != holding.end()) return;
+  if (std::find(holding.begin(), holding.end(), action) != holding.end()) {
+    holdOn = 1;
+    return;
+  }
   if (OpponentHeldByObject()) return;
-  // It falls as from a knock-down, where it hangs, and gets up as usual.
-  OpponentDrop(kActionKnockDown);
-  opponent.juggleFree = 1;
+  const bool takenOut = holdOn != 0 && TakenOutOfMove(action);
+  holdOn = 0;
+  CharacterBase& opponent = Opponent();
+  if (opponent.action >= kActionHeldFirst && opponent.action < kActionGuardFirst) {
+    // It falls as from a knock-down, where it hangs, and gets up as usual.
+    OpponentDrop(kActionKnockDown);
+    opponent.juggleFree = 1;
+    HoldEffectsLift();
+  } else if (takenOut) {
+    // Between the blows of a hold the opponent may lie on the ground or
+    // reel in place, frozen and beyond a knock-out until the next blow.
+    HoldEffectsLift();
+  }
+}
+
+void CharacterCommon::HoldEffectsLift() {
+  CharacterBase& opponent = Opponent();
+  opponent.hitStop = 0;
+  opponent.noKoTimer = 0;
 }
 
 bool CharacterCommon::OpponentHeldByObject() const {

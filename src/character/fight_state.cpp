@@ -33,6 +33,8 @@ void CharacterCommon::FightStateAdd(FightStateHasher& h) const {
   h.Add(objectVarC);
   // The form decides which tables the fight reads and which bodies run.
   h.Add(formFlag);
+  // Counted only while a hold is on: outside one it adds nothing.
+  if (holdOn != 0) h.Add(holdOn);
 }
 
 uint64_t FightStateHash(const CharacterBase& character) {

@@ -136,6 +136,33 @@ class Catcher : public CharacterCommon {
   static inline const MovementValues kValues{};
 };
 
+// A class with one hold, 220, that lets go of nothing itself: it runs its
+// frames and ends in `endsIn`, its own end.
+class Holder : public CharacterCommon {
+ public:
+  static constexpr uint16_t kHold = 220;
+  Holder(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input, Sound* sound,
+         int8_t side)
+      : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kBixProfile, kValues) {}
+  void CommandRead() override { command = CommandNone; }
+  void ActionSelect() override {}
+  uint16_t endsIn = kActionStand;
+
+ protected:
+  bool ActionBody(Tick& tick) override {
+    static constexpr uint16_t kHolding[] = {kHold};
+    HoldLostCheck(kHolding);
+    if (action != kHold) return false;
+    bool ended;
+    Advance(tick, ended);
+    if (ended) ActionChange(endsIn);
+    return true;
+  }
+
+ private:
+  static inline const MovementValues kValues{};
+};
+
 class ClassKitTest : public BixRig {
  protected:
   // The back step's sequence: `backStepFrames` frames of `backStepLength`
@@ -394,6 +421,58 @@ TEST_F(ClassKitTest, AHeldOpponentIsLetGoOnlyWhenNoLiveSubObjectHoldsIt) {
     // Let go, it drops on the class's next tick.
     c.objectVarA[slot] = 0;
     EXPECT_EQ(held(5), 0);
+  }
+}
+
+// What a hold put on the opponent for its own length (a freeze, a guard
+// against a knock-out) ends when the hold is left part-way, by a blow, a
+// knock-out or the opponent's throw, whether the opponent is still held
+// (and dropped) or lies between the hold's blows. A hold that runs to its
+// own end, however it ends, leaves them to run as the hold left them.
+TEST_F(ClassKitTest, AHoldLeftPartWayEndsTheFreezeAndGuardItPutOnTheOpponent) {
+  struct Row {
+    const char* name;
+    uint16_t opponent;  // where the hold has the opponent
+    bool struck;        // taken out of the hold into `into`, else its own end
+    uint16_t into;
+    bool lifted;
+  };
+  const Row rows[] = {
+      {"struck, the opponent held", 103, true, 50, true},
+      {"knocked down, the opponent lying between blows", kActionLying, true, kActionKnockDown, true},
+      {"thrown, the opponent reeling", 52, true, 103, true},
+      {"to its end in the stand, the opponent lying", kActionLying, false, kActionStand, false},
+      {"to its end tumbling to the ground", kActionLying, false, kActionGroundHit, false},
+      {"to its end through the get-up", 52, false, kActionGetUp, false},
+  };
+  SequenceDurations s = BixSequences();
+  s[Holder::kHold] = std::vector<int32_t>(3, 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Holder& h = Own<Holder>(s);
+    h.endsIn = row.into;
+    CharacterBase& o = *slots[1];
+    Enter(h, Holder::kHold);
+    Enter(o, row.opponent);
+    Run(1);
+    o.hitStop = 500;
+    o.noKoTimer = 500;
+    if (row.struck) {
+      Enter(h, row.into);
+      Run(1);
+    } else {
+      for (int t = 0; t < 100 && h.action == Holder::kHold; ++t) Run(1);
+      ASSERT_EQ(h.action, row.into) << "the hold ran to its end";
+      Run(1);
+    }
+    if (row.lifted) {
+      EXPECT_EQ(o.hitStop, 0);
+      EXPECT_EQ(o.noKoTimer, 0);
+    } else {
+      EXPECT_GT(o.hitStop, 400) << "the freeze runs as the hold left it";
+      EXPECT_GT(o.noKoTimer, 400) << "the guard runs as the hold left it";
+    }
+    EXPECT_EQ(o.action, row.opponent == 103 ? uint16_t{kActionKnockDown} : row.opponent);
   }
 }
 

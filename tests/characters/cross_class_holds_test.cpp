@@ -6,8 +6,13 @@
 // to its own end, with the thrower struck out of its hold part-way, and
 // with the thrower knocked out part-way. Whichever way, the opponent must
 // come out of its held pose, stay on the stage, and be open to a knock-out
-// again afterwards. A sub-object of the thrower's that holds the opponent
-// (a catching shot, a carrier) holds it as the thrower's move would.
+// again afterwards. Left part-way, the hold takes with it what it put on
+// the opponent for its own length: within a tick or two of the let-go the
+// opponent is frozen no longer than an ordinary blow freezes it, moves
+// again, and nothing keeps it from a knock-out. A sub-object of the
+// thrower's that holds the opponent (a catching shot, a carrier) holds it
+// as the thrower's move would. Welta's secret super, which holds the
+// opponent without a grab, is a row of its own, left at each of its stages.
 //
 // A class joins by being built: one test case per class throws every built
 // class, its rows read from its profile. Each grab runs to its end on every
@@ -39,6 +44,17 @@ constexpr int kReleaseLimit = 1200;
 // Ticks a thrower out of its move may take to let the opponent go: the
 // thrower's own step drops it on its next tick.
 constexpr int kLetGoTicks = 2;
+
+// The longest an ordinary blow freezes the one it strikes: the data's
+// attacks stop it at most 60 ticks.
+constexpr int16_t kOrdinaryStop = 60;
+
+// Frames within which an opponent no longer frozen shows its sequence
+// going on.
+constexpr int kMovesWithin = 4;
+
+// The stage darkens for a moment with a blow's flash, no longer.
+constexpr int32_t kFlashDarken = 3;
 
 bool Held(const CharacterBase& c) { return c.action >= kActionHeldFirst && c.action < kActionGuardFirst; }
 
@@ -75,7 +91,7 @@ uint16_t ReachFrame(const CharacterBase& thrower, uint16_t id) {
   return 0;
 }
 
-class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInterface<size_t> {
+class HoldsTable : public ClassBattleTest {
  protected:
   CharacterBase& P(int side) { return *slots[side]; }
 
@@ -95,8 +111,8 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
   // modes), in the grab's situation. The match never ends: no round is
   // counted won.
   void Prepare(const ScriptedMove& g) {
-    // A rush knocked out before its blow leaves its opponent stopped until
-    // that stop runs out by itself (9999 ticks, some 3,300 frames).
+    // After a knock-out the loser falls, lies and gets up before the next
+    // round is called.
     for (int i = 0; i < 4000 && !Fighting(); ++i) FrameHeld();
     ASSERT_TRUE(Fighting()) << "no round to fight";
     for (int side = 0; side < 2; ++side) {
@@ -130,17 +146,38 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     int released = -1;  // the frame it was last held
   };
 
+  // The opponent's sequence goes on within a few frames: nothing freezes
+  // it any more.
+  void ExpectMovesAgain() {
+    const CharacterBase& o = P(1);
+    const uint16_t action = o.action;
+    const uint16_t frame = o.frame;
+    const auto timer = o.frameTimer;
+    const double x = o.x;
+    const double y = o.y;
+    bool moved = false;
+    for (int i = 0; i < kMovesWithin && !moved; ++i) {
+      FrameHeld();
+      moved = o.action != action || o.frame != frame || o.frameTimer != timer || o.x != x || o.y != y;
+    }
+    EXPECT_TRUE(moved) << "the opponent stays frozen in " << action << " frame " << frame << " at (" << x << ", " << y
+                       << ") v (" << o.vx << ", " << o.vy << ") (hitStop " << o.hitStop << ", the thrower's freeze "
+                       << P(0).freezeOpponent << ")";
+  }
+
   // Tick by tick, from the moment the thrower is out of every move (its
   // hold over, struck or knocked out of it) and no sub-object of its own
   // holds the opponent: the opponent let go within a tick or two, and any
-  // guard against a knock-out left on it running out.
+  // guard against a knock-out left on it running out. A hold left
+  // part-way (`leftEarly`) leaves no guard at all, and no freeze longer
+  // than an ordinary blow's.
   // The ticks are those the thrower's step has its turn on: in its
   // hit-stop, or frozen by the opponent, it lets go of nothing yet (the
   // tick its hit-stop runs out on counts, though its step waits for the
   // next); while either freezes the other, timers stand still. The first
   // fault is reported, with the tick it was seen on.
-  void LooseWatch() {
-    scene->onTick = [this, out = 0, tick = 0, reported = false, guard = int16_t{0}]() mutable {
+  void LooseWatch(bool leftEarly) {
+    scene->onTick = [this, leftEarly, out = 0, tick = 0, reported = false, guard = int16_t{0}]() mutable {
       ++tick;
       const int16_t before = guard;
       guard = P(1).noKoTimer;
@@ -154,6 +191,16 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
       if (Held(o)) {
         ADD_FAILURE() << "the opponent is still held in " << o.action << " " << out
                       << " ticks after the thrower left its move (in " << P(0).action << "), at tick " << tick;
+        reported = true;
+      } else if (leftEarly && o.noKoTimer != 0) {
+        ADD_FAILURE() << "the opponent is still kept from a knock-out (" << o.noKoTimer << ") " << out
+                      << " ticks after the thrower was taken out of its move (in " << P(0).action << "), at tick "
+                      << tick;
+        reported = true;
+      } else if (leftEarly && o.hitStop > kOrdinaryStop) {
+        ADD_FAILURE() << "the opponent is still frozen (hitStop " << o.hitStop << ") " << out
+                      << " ticks after the thrower was taken out of its move (in " << P(0).action << "), at tick "
+                      << tick;
         reported = true;
       } else if (o.noKoTimer < 0 || (o.noKoTimer > 0 && o.noKoTimer >= before)) {
         // A guard the hold left behind runs out by itself, a tick at a
@@ -171,7 +218,7 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     Outcome out;
     Prepare(g);
     if (HasFatalFailure()) return out;
-    LooseWatch();
+    LooseWatch(ending != Ending::OwnEnd);
     struct Unwatch {
       SpyBattle& scene;
       ~Unwatch() { scene.onTick = nullptr; }
@@ -244,6 +291,12 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     // afresh.
     if (!Fighting()) return out;
     const int16_t guard = P(1).noKoTimer;
+    if (ending != Ending::OwnEnd) {
+      // Nothing of the hold is left on it.
+      EXPECT_EQ(guard, 0) << "the opponent is still kept from a knock-out";
+      ExpectMovesAgain();
+      return out;
+    }
     EXPECT_GE(guard, 0) << "the opponent can never be knocked out again";
     if (guard > 0) {
       FrameHeld();
@@ -252,6 +305,8 @@ class CrossClassHolds : public ClassBattleTest, public ::testing::WithParamInter
     return out;
   }
 };
+
+class CrossClassHolds : public HoldsTable, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(CrossClassHolds, EveryGrabLetsEveryClassGo) {
   const BuiltClass& thrower = BuiltClasses()[GetParam()];
@@ -280,6 +335,98 @@ TEST_P(CrossClassHolds, EveryGrabLetsEveryClassGo) {
         if (ending == Ending::OwnEnd) lasted = out.released - out.caught;
       }
     }
+  }
+}
+
+// Welta's secret super holds the opponent without a grab: frozen by its
+// blows, beyond a knock-out from frame 32, held in place with the stage dark
+// and the other sub-objects hidden from frame 44, frozen again by its last
+// blow at 54. Struck out of it at each stage, welta lets go of all of it at
+// once: the opponent moves again and can be knocked out, the sub-objects
+// show and the stage is lit.
+class CrossClassHoldsSecret : public HoldsTable {};
+
+TEST_F(CrossClassHoldsSecret, WeltaStruckOutOfItsSecretSuperLetsTheOpponentGo) {
+  const BuiltClass* welta = nullptr;
+  for (const BuiltClass& built : BuiltClasses()) {
+    if (std::string(built.profile->dataName) == "welta") welta = &built;
+  }
+  if (welta == nullptr) GTEST_SKIP() << "welta is not built";
+  ClassFighters(*welta->profile, *welta->profile);
+  SceneMake();
+  UntilFightStarts();
+  if (HasFatalFailure()) return;
+  // The secret motion at full power and full life, close enough for the
+  // early blows to land.
+  const ScriptedMove secret{.id = 309, .keys = "5 2 5 2 5 2 5 c", .gap = 60, .power = 3000};
+  // What the move has put on the opponent by each stage: its blows' freeze
+  // and the guard against a knock-out, the hold in place with the other
+  // sub-objects hidden, the last blow's freeze.
+  struct Stage {
+    uint16_t frame;
+    const char* what;
+    bool frozen;
+    bool heldInPlace;
+  } stages[] = {
+      {33, "frozen by the early blows, kept from a knock-out", true, false},
+      {45, "held in place, the sub-objects hidden", false, true},
+      {54, "frozen by the last blow", true, true},
+  };
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(std::string("welta 309 struck at frame ") + std::to_string(stage.frame) + ", the opponent " +
+                 stage.what);
+    Prepare(secret);
+    if (HasFatalFailure()) return;
+    CharacterBase& w = P(0);
+    CharacterBase& o = P(1);
+    // The opponent's back to the wall; until the early blows are over,
+    // welta stays where they reach it, whatever each blow's push would make
+    // of the gap, and the last blow finds the opponent wherever welta's
+    // rise has taken it: how the move connects is not what is tested here.
+    o.x = 615;
+    w.x = o.x - secret.gap;
+    FrameHeld();
+    // Struck as the stage's frame begins: the hold as it stands then.
+    bool struck = false;
+    int16_t guard = 0, stop = 0, hidden = 0, still = 0;
+    scene->onTick = [&] {
+      if (w.action == 309 && w.frame < 27) w.x = o.x - secret.gap;
+      if (w.action == 309 && w.frame == 53) w.hitResult = kHitHit;
+      if (struck || w.action != 309 || w.frame != stage.frame) return;
+      guard = o.noKoTimer;
+      stop = o.hitStop;
+      hidden = ctx->objectHideTimer;
+      still = w.freezeOpponent;
+      Strike(false);
+      struck = true;
+    };
+    struct Unwatch {
+      SpyBattle& scene;
+      ~Unwatch() { scene.onTick = nullptr; }
+    } unwatch{*scene};
+    const std::vector<Hold> keys = ScriptParse(secret.keys);
+    for (int f = 0; f < static_cast<int>(keys.size()) + kReleaseLimit && !struck; ++f) {
+      FrameHeld(static_cast<size_t>(f) < keys.size() ? keys[f] : Hold{});
+    }
+    ASSERT_TRUE(struck) << "the secret super never reached the frame (last in " << w.action << " frame " << w.frame
+                        << ")";
+    EXPECT_GT(guard, 0) << "the opponent was not kept from a knock-out";
+    if (stage.frozen) {
+      EXPECT_GT(stop, kOrdinaryStop) << "the blows did not freeze the opponent";
+    }
+    if (stage.heldInPlace) {
+      EXPECT_GT(still, kOrdinaryStop) << "the opponent was not held in place";
+    }
+    if (stage.heldInPlace && !stage.frozen) {
+      EXPECT_GT(hidden, 0) << "the sub-objects were not hidden";
+    }
+    EXPECT_EQ(o.noKoTimer, 0) << "the opponent is still kept from a knock-out";
+    EXPECT_LE(o.hitStop, kOrdinaryStop) << "the opponent is still frozen";
+    EXPECT_EQ(w.freezeOpponent, 0) << "the opponent is still held in place";
+    EXPECT_EQ(ctx->objectHideTimer, 0) << "the other sub-objects are still hidden";
+    EXPECT_LE(w.darkenFrames, kFlashDarken) << "the stage is still dark";
+    ExpectMovesAgain();
+    if (HasFatalFailure()) return;
   }
 }
 

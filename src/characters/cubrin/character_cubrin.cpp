@@ -69,8 +69,9 @@ constexpr MovementValues kCubrinMovement = [] {
 // reset writes the final ones of the profile.
 constexpr int16_t kGrabsAtBirth[5][2] = {{-2, -62}, {1, -10}, {24, -18}, {-11, -23}, {21, -22}};
 
-// The throws and the secret's grab hold the opponent in a held pose.
-constexpr uint16_t kHoldingActions[] = {220, 221, 248, 249, 316};
+// The throws and the secret's grab hold the opponent in a held pose; the
+// secret's follow-up keeps it down and beyond a knock-out until its blow.
+constexpr uint16_t kHoldingActions[] = {220, 221, 248, 249, 316, 317};
 
 constexpr uint16_t kObjectCompanion = 400;
 constexpr uint16_t kObjectFinisher = 449;

@@ -39,8 +39,8 @@ const MovementValues CharacterWelta::kMovement = [] {
 CharacterWelta::CharacterWelta(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics,
                                Input* input, Sound* sound, int8_t side)
     : CharacterCommon(opponentSlot, gameContext, graphics, input, sound, side, kWeltaProfile, kMovement) {
-  FieldsClear(actionVarA, actionVarB, actionVarC, debrisActive, cpuHurtCooldown, cpuAirPause, objectVarA, objectVarB,
-              objectVarC);
+  FieldsClear(actionVarA, actionVarB, actionVarC, debrisActive, cpuHurtCooldown, cpuAirPause, secretKeeps, objectVarA,
+              objectVarB, objectVarC);
   airActionDelay = 60;
   CpuInstall(CpuPlayer{&welta::CpuPass});
 }
@@ -48,7 +48,7 @@ CharacterWelta::CharacterWelta(CharacterBase** opponentSlot, GameContext* gameCo
 // The computer player's timers last from round to round; a new fight starts
 // them afresh.
 void CharacterWelta::FightReset() {
-  FieldsClear(cpuHurtCooldown, cpuAirPause);
+  FieldsClear(cpuHurtCooldown, cpuAirPause, secretKeeps);
   airActionDelay = 60;
   CharacterCommon::FightReset();
 }
@@ -58,6 +58,8 @@ void CharacterWelta::FightStateAdd(FightStateHasher& hasher) const {
   hasher.Add(airActionDelay);
   hasher.Add(cpuHurtCooldown);
   hasher.Add(cpuAirPause);
+  // Counted only while the secret super keeps something on the opponent.
+  if (secretKeeps != 0) hasher.Add(secretKeeps);
 }
 
 // Welta holds no one: there is no hold to drop. Held poses (100..149) take

@@ -29,7 +29,9 @@ class CharacterWelta : public CharacterCommon {
   CharacterWelta(CharacterBase** opponentSlot, GameContext* gameContext, Graphics* graphics, Input* input,
                  Sound* sound, int8_t side);
 
-  // Leaving the secret super before its last blow ends its darkening.
+  // Leaving the secret super before its last blow ends its darkening and
+  // shows the other sub-objects again; leaving it before its end frees the
+  // opponent from what it put on it.
   void SequenceRestart() override;  // welta_supers.cpp
   void GroundControl() override;    // welta_air.cpp
   void CommandRead() override;    // welta_select.cpp
@@ -49,6 +51,11 @@ class CharacterWelta : public CharacterCommon {
   // 1 while the secret super darkens the stage for its long hold; drawing
   // only, so it stays out of the fight's state.
   int32_t secretDarkening = 0;
+  // What the secret super has put on the opponent for its own length, as
+  // bits: its blows' freeze (1), its guard against a knock-out (2), the
+  // freeze that holds it in place (4). Its own ends clear them and leave
+  // them to run as they are; any other way out lifts them.
+  int32_t secretKeeps = 0;
 
  protected:
   bool ActionBody(Tick& tick) override;

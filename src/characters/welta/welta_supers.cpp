@@ -20,6 +20,11 @@ constexpr uint8_t kDarken = 176;
 constexpr int32_t kCameraRise = 50;
 constexpr int32_t kCameraFrames = 3;
 
+// The bits of secretKeeps.
+constexpr int32_t kKeepsFrozen = 1;
+constexpr int32_t kKeepsInPlay = 2;
+constexpr int32_t kKeepsStill = 4;
+
 }  // namespace
 
 bool CharacterWelta::SuperBody(Tick& tick) {
@@ -33,10 +38,20 @@ bool CharacterWelta::SuperBody(Tick& tick) {
   }
 }
 
+// Struck out of the secret super, welta lets go of the opponent there and
+// then: nothing of the move would ever lift the long freeze, the guard
+// against a knock-out or the hiding of the other sub-objects, and the
+// opponent would stand frozen and unbeatable for most of a round.
 void CharacterWelta::SequenceRestart() {
   if (secretDarkening != 0) {
     darkenFrames = 0;
     secretDarkening = 0;
+    gameContext->objectHideTimer = 0;
+  }
+  if (secretKeeps != 0 && action != welta::kActionSecretSuper) {
+    if ((secretKeeps & (kKeepsFrozen | kKeepsInPlay)) != 0) HoldEffectsLift();
+    if ((secretKeeps & kKeepsStill) != 0) freezeOpponent = 0;
+    secretKeeps = 0;
   }
   CharacterCommon::SequenceRestart();
 }
@@ -170,13 +185,18 @@ void CharacterWelta::SecretSuper(Tick& tick) {
   }
   if (FrameStarts(5)) Spawn(tick, 434, std::trunc(x), std::trunc(y));
   if (FrameStarts(16)) Spawn(tick, 435, std::trunc(x), std::trunc(y));
-  if ((frame == 8 || frame == 18) && hitResult == 3) opponent.hitStop = 270;
+  if ((frame == 8 || frame == 18) && hitResult == 3) {
+    opponent.hitStop = 270;
+    secretKeeps |= kKeepsFrozen;
+  }
   if (FrameStarts(32)) {
     Spawn(tick, 432, std::trunc(x), std::trunc(y));
     opponent.noKoTimer = 30000;
+    secretKeeps |= kKeepsInPlay;
   }
   if (FrameStarts(44)) {
     freezeOpponent = 570;
+    secretKeeps |= kKeepsStill;
     ScreenDarkenSet(kDarken, 3000);
     secretDarkening = 1;
     EffectOffset(tick, sfx::kBurstRing, 0, -40, 2, 1, sfx::kSuperFlash2);
@@ -198,6 +218,7 @@ void CharacterWelta::SecretSuper(Tick& tick) {
     frame = 54;
     frameTimer = 0;
     opponent.hitStop = 3000;
+    secretKeeps |= kKeepsFrozen;
     vy = -0.05;
     ay = 0;
     ScreenDarkenSet(kDarken, 3);
@@ -224,6 +245,7 @@ void CharacterWelta::SecretSuper(Tick& tick) {
   if (frame > 55 && y + vy > 0) {
     VelocityClear();
     y = 0;
+    secretKeeps = 0;
     ActionChange(kActionLanding);
     return;
   }
@@ -237,6 +259,7 @@ void CharacterWelta::SecretStep(Tick& tick) {
   if (frame < 18 || frame == 35 || frame > 50) hitResult = 0;
   if (frame == 27 && !(hitResult == 3 && Opponent().life > 0)) {
     FacingUpdate();
+    secretKeeps = 0;
     ActionChange(kActionStand);
     return;
   }

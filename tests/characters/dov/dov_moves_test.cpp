@@ -55,8 +55,9 @@ TEST_F(DovMovesTest, TheRushHoldsTheOpponentUntilTheFinishingBlowOnThe91stTickOf
   EXPECT_EQ(c.action, 0);
 }
 
-// Knocked out of the finish, dov drops the opponent from its held pose; the
-// stop the rush gave it runs out by itself, like every hit-stop.
+// Knocked out of the finish, dov drops the opponent from its held pose, and
+// the stop the rush gave it (meant to last until the finishing blow) ends
+// with the hold.
 TEST_F(DovMovesTest, ARushKnockedOutOfItsFinishLetsTheOpponentGo) {
   Start(CharacterDov::kRushFinish1);
   CharacterDov& c = P1();
@@ -65,13 +66,11 @@ TEST_F(DovMovesTest, ARushKnockedOutOfItsFinishLetsTheOpponentGo) {
   o.action = CharacterDov::kHeldRushed;
   o.hitStop = 9999;
   Run(5);
+  EXPECT_GT(o.hitStop, 9000) << "held for the finishing blow";
   Enter(c, 50);  // struck by something of the opponent's
   Run(1);
-  const int16_t stop = o.hitStop;
-  EXPECT_GT(stop, 0);
+  EXPECT_EQ(o.hitStop, 0);
   EXPECT_EQ(o.action, kActionKnockDown) << "dropped from the held pose";
-  Run(1);
-  EXPECT_LT(o.hitStop, stop);
 }
 
 TEST_F(DovMovesTest, AGuardedRushSkipsToItsRecovery) {

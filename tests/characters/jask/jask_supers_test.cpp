@@ -248,20 +248,16 @@ TEST_F(JaskSecretTest, StruckOutOfTheHoldTheBlowIsGoneOrTheOpponentDropped) {
   EXPECT_EQ(P2().life, life) << "no blow without the hold";
   EXPECT_EQ(P2().action, kActionKnockDown) << "the hold lost, the opponent drops";
 
-  // Struck after the blow: the opponent drops and its stop runs out by
-  // itself.
+  // Struck after the blow: the opponent drops, and the stop the blow gave
+  // it for the rest of the hold ends with the hold.
   Caught();
   while (P1().actionVarA == 0 && Now() < 400) Run(1);
   ASSERT_EQ(P2().action, 101);
+  EXPECT_GT(P2().hitStop, 9000);
   Enter(P1(), 50);
   Run(1);
   EXPECT_EQ(P2().action, kActionKnockDown);
-  // Once the flash's freeze is over.
-  while (P1().freezeOpponent > 0) Run(1);
-  const int16_t stop = P2().hitStop;
-  EXPECT_GT(stop, 9000);
-  Run(1);
-  EXPECT_LT(P2().hitStop, stop);
+  EXPECT_EQ(P2().hitStop, 0);
 }
 
 TEST_F(JaskSecretTest, TheHoldGoesOnWhenItsBlowIsGoneFromTheRing) {

@@ -380,7 +380,7 @@ TEST_F(NuspaMovesTest, TheCommandGrabsHold) {
   RunWhile(CharacterNuspa::kCommandGrabHold);
   EXPECT_EQ(c.action, kActionStand);
   {
-    SCOPED_TRACE("struck out of the hold, nuspa drops the opponent, whose stop runs out by itself");
+    SCOPED_TRACE("struck out of the hold, nuspa drops the opponent, whose stop ends with the hold");
     StartAt(CharacterNuspa::kCommandGrab, 25);
     o.action = kActionStand;
     o.y = 0;
@@ -392,10 +392,7 @@ TEST_F(NuspaMovesTest, TheCommandGrabsHold) {
     Enter(c, 50);
     Run(1);
     EXPECT_FALSE(o.action >= 100 && o.action < 150) << o.action;
-    const int16_t stop = o.hitStop;
-    EXPECT_GT(stop, 1400);
-    Run(5);
-    EXPECT_EQ(o.hitStop, stop - 5);
+    EXPECT_EQ(o.hitStop, 0);
   }
 }
 

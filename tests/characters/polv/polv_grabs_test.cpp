@@ -362,7 +362,8 @@ namespace {
 
 // Polv knocked out of a hold before it lets go: the opponent it held drops
 // from its held pose as from a knock-down; a knock-out held off for the last
-// slam stays held off until that guard runs out by itself.
+// slam is held off no longer. The rows run in order on one polv: each hit
+// row is polv's first step out of the hold of the row before.
 TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGo) {
   struct Case {
     const char* name;
@@ -377,7 +378,7 @@ TEST_F(PolvGrabsTest, AHoldCutShortLetsTheOpponentGo) {
       {"hit out of the spin", 50, kPoseTwistedHigh, 0, kActionKnockDown, 0},
       {"an opponent not held", 50, kActionStand, 0, kActionStand, 0},
       {"between two slams", kRisingGrabHold2, kPoseOverhead, 30000, kPoseOverhead, 30000},
-      {"hit between two slams", 50, kActionGroundHit, 30000, kActionGroundHit, 30000},
+      {"hit between two slams", 50, kActionGroundHit, 30000, kActionGroundHit, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

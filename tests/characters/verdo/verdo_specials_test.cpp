@@ -684,9 +684,9 @@ TEST_F(VerdoSecretTest, OutsideTheDecidingRoundTheKnockOutWaitsForTheClosingPict
 }
 
 // A stray blow knocks verdo out of the super before its picture is over:
-// the beaten opponent lies kept from its knock-out until the guard the
-// super gave it runs out by itself, as any such guard does.
-TEST_F(VerdoSecretTest, StruckOutOfTheFlurryTheGuardRunsOutByItself) {
+// the guard the super gave the beaten opponent ends with the super, and
+// nothing keeps it from its knock-out.
+TEST_F(VerdoSecretTest, StruckOutOfTheFlurryTheGuardEndsWithIt) {
   SecretStart();
   P1().roundsWon = 0;
   Steps(3);
@@ -702,10 +702,7 @@ TEST_F(VerdoSecretTest, StruckOutOfTheFlurryTheGuardRunsOutByItself) {
   Enter(P1(), 50);
   Run(1);
   EXPECT_EQ(P2().action, kActionLying);
-  // The guard counts down once the super's stops are over.
-  Run(300);
-  EXPECT_GT(P2().noKoTimer, 0);
-  EXPECT_LT(P2().noKoTimer, guard);
+  EXPECT_EQ(P2().noKoTimer, 0);
 }
 
 TEST_F(VerdoSecretTest, InTheDecidingRoundTheKnockOutFollowsTheBlow) {

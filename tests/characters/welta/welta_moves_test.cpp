@@ -244,20 +244,28 @@ TEST_F(WeltaMovesTest, TheSecretSuperHoldsTheOpponentThroughItsStages) {
   EXPECT_EQ(P1().action, kActionLanding);
 }
 
-// Struck out of the long hold, the stage's darkness ends at once; the
-// hiding of the sub-objects and the guard against a knock-out run on.
+// Struck out of the long hold, the stage's darkness ends at once, and so do
+// the hiding of the sub-objects, the freeze that holds the opponent in
+// place and the guard against a knock-out.
 TEST_F(WeltaMovesTest, TheSecretSuperLeftEarlyEndsItsDarkness) {
   Start(309);
   P1().power = 3000;
+  P1().frame = 32;
+  Run(1);
   P1().frame = 44;
+  P1().frameTimer = 0;
   Run(1);
   ASSERT_EQ(P1().action, 309);
   EXPECT_GT(P1().darkenFrames, 100);
   EXPECT_GT(context->objectHideTimer, 0);
+  EXPECT_GT(P1().freezeOpponent, 500);
+  EXPECT_GT(P2().noKoTimer, 20000);
   Enter(P1(), 51);
   EXPECT_EQ(P1().darkenFrames, 0);
   EXPECT_EQ(P1().secretDarkening, 0);
-  EXPECT_GT(context->objectHideTimer, 0);
+  EXPECT_EQ(context->objectHideTimer, 0);
+  EXPECT_EQ(P1().freezeOpponent, 0);
+  EXPECT_EQ(P2().noKoTimer, 0);
 }
 
 // 304 has nothing of its own: it stands a moment and ends, taking no
