@@ -178,6 +178,24 @@ inline constexpr FrameHold kHolds[] = {
     {261, 16, 40},
     // The counter strike comes down in its repeated frames.
     {303, 9, 60},
+    // The companion's super attacks fall to the ground in their frame 1:
+    // from the 100 it floats above cubrin in about 64 ticks (443) or 77
+    // (444, 445), from the 320 up a fight starts it at in 113 or 136.
+    {443, 1, 150},
+    {444, 1, 150},
+    {445, 1, 150},
+    // Then they wait out cubrin's 180-tick freeze, in frame 14 (443, at
+    // least 30 ticks) or 3 (444, 445).
+    {443, 14, 200},
+    {444, 3, 200},
+    {445, 3, 200},
+    // The launch shot drifts in its frame 0 until its cue, five of the
+    // companion's frames after it came: 45 ticks.
+    {446, 0, 60},
+    // The geyser rises and tops out in its frame 0 (116 ticks), and fans
+    // its sparks only once the flash's 120-tick freeze is over, so that
+    // each flies at an angle of its own.
+    {440, 0, 120},
 };
 
 // The secret's hover and descent pass quickly, so that its grab comes

@@ -1,8 +1,11 @@
 // Cubrin's barrages with their spouts' shots and the geyser's spark fan,
-// and the secret super giving back the display and the music it took.
+// and the secret super giving back the display and the music it took; and,
+// on cubrin's own placeholder data, the companion supers and the geyser
+// playing out in the frames they wait in.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -220,6 +223,97 @@ TEST_F(CubrinSupersTest, StruckOutOfTheFollowUpItLiftsTheGuardAgainstAKnockOutAt
     }
     EXPECT_EQ(o.noKoTimer, k.guard);
   }
+}
+
+// The class's own files, as korvantis-data writes them from its profile:
+// every frame lasts nine ticks but those cubrin's code waits in.
+class CubrinSupersOnItsDataTest : public CubrinSupersTest {
+ protected:
+  void SetUp() override {
+    CubrinRig::SetUp();
+    PlaceholderFighters();
+  }
+};
+
+TEST_F(CubrinSupersOnItsDataTest, TheCompanionLandsAndWaitsOutTheFreezeBeforeItStrikes) {
+  CharacterCubrin& c = P1();
+  struct Case {
+    const char* what;
+    uint16_t super;
+    uint16_t attack;
+    uint16_t wait;  // the frame it waits in for the freeze to end
+    double y;       // the companion's height as cubrin starts
+  } cases[] = {
+      {"443 from where a fight starts it", 313, 443, 14, -320},
+      {"444 from there", 314, 444, 3, -320},
+      {"445 from there", 315, 445, 3, -320},
+      // Back under the ground line from its dive, it lands at once and
+      // waits while cubrin still stands in its super.
+      {"444 from under the ground line", 314, 444, 3, 2.64},
+      {"445 from under the ground line", 315, 445, 3, 2.64},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Start(k.super);
+    c.stockCount = 1;
+    const int slot = ObjectPut(400, 195, k.y, 1, 1);
+    double landed = -1;   // its height as frame 2 began
+    int waited = 0;       // ticks in its waiting frame
+    int freezeLeft = -1;  // cubrin's freeze as it went on from there
+    int shot = -1;
+    bool cued = false;
+    bool attacked = false;
+    uint16_t before = 0;
+    for (int t = 0; t < 2000 && !(attacked && Obj(slot).action == 400); ++t) {
+      Run(1);
+      const SubObject& o = Obj(slot);
+      if (o.action != k.attack) continue;
+      attacked = true;
+      if (o.frame == 2 && before == 1) landed = o.y;
+      if (o.frame == k.wait) ++waited;
+      if (o.frame == k.wait + 1 && before == k.wait) freezeLeft = c.freezeOpponent;
+      before = o.frame;
+      if (shot < 0 && !Objects(446).empty()) shot = Objects(446)[0];
+      if (shot >= 0 && !cued && c.launchCue == 1) {
+        // The shot waited in its frame 0 for the cue and goes on it.
+        cued = true;
+        EXPECT_EQ(Obj(shot).frame, 1);
+        EXPECT_EQ(Obj(shot).vx, 3.5);
+      }
+    }
+    EXPECT_EQ(Obj(slot).action, 400) << "back to following";
+    EXPECT_EQ(c.companionBusy, 0);
+    EXPECT_EQ(landed, 0) << "it came down before its frame 1 ran out";
+    EXPECT_EQ(freezeLeft, 0) << "it struck only once the freeze was over";
+    EXPECT_TRUE(k.attack != 443 || waited > 30) << waited << " ticks in frame 14";
+    EXPECT_EQ(cued, k.attack == 444);
+  }
+}
+
+TEST_F(CubrinSupersOnItsDataTest, TheGeyserTopsOutAndFansItsSparksOnceTheFreezeIsOver) {
+  CharacterCubrin& c = P1();
+  Start(309);
+  c.power = 3000;
+  std::set<int> known;
+  int geyser = -1;
+  std::vector<int32_t> counts;  // cubrin's spark count as each spark left
+  while (c.action == 309 && Now() < 1000) {
+    Run(1);
+    if (geyser < 0 && !Objects(440).empty()) geyser = Objects(440)[0];
+    for (int s : Fresh(441, known)) {
+      ASSERT_GE(geyser, 0);
+      // Off on the tick it came, at the angle its count gives it, from a
+      // geyser standing at its top.
+      EXPECT_EQ(c.freezeOpponent, 0);
+      EXPECT_EQ(c.objectVarA[s], 1) << "left at once";
+      EXPECT_EQ(Obj(geyser).vy, 0);
+      EXPECT_TRUE(Obj(geyser).frame == 1 || Obj(geyser).frame == 2);
+      counts.push_back(c.sparkCount);
+    }
+  }
+  // Cubrin's passes end before the 32nd on this data.
+  ASSERT_GE(counts.size(), 16u);
+  for (size_t n = 0; n < counts.size(); ++n) EXPECT_EQ(counts[n], static_cast<int32_t>(n + 1)) << n;
 }
 
 }  // namespace
