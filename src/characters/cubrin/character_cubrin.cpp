@@ -96,7 +96,7 @@ CharacterCubrin::CharacterCubrin(CharacterBase** opponentSlot, GameContext* game
 void CharacterCubrin::FightReset() {
   FieldsClear(companionX, companionY, companionBusy, sparkCount, curseTick, curseTime, curseLevel, stockCount,
               launchCue, airTrapOutA, airTrapOutB, airTrapOutC, groundTrapOutA, groundTrapOutB, groundTrapOutC,
-              secretHidden, secretMusicFaded, followUpGuard);
+              secretHidden, secretMusicFaded);
   CharacterCommon::FightReset();
 }
 
@@ -133,7 +133,6 @@ void CharacterCubrin::FightStateAdd(FightStateHasher& hasher) const {
   hasher.Add(groundTrapOutA);
   hasher.Add(groundTrapOutB);
   hasher.Add(groundTrapOutC);
-  hasher.Add(followUpGuard);
 }
 
 void CharacterCubrin::CurseRaise(int32_t amount) {
@@ -184,13 +183,9 @@ bool CharacterCubrin::ActionBody(Tick& tick) {
 
 // The secret hides the display from its descent on and fades the music out
 // on its sixth rise; only its landing blow and its follow-up bring them
-// back. Left any other way (struck out of it), they come back at once, and
-// so does the opponent's exposure to a knock-out the follow-up had yet to
-// give back: it would otherwise outlast the round.
+// back. Left any other way (struck out of it), they come back at once.
 void CharacterCubrin::SecretLeftCheck() {
   if (action == kSecret || action == kSecretFollowUp) return;
-  if (followUpGuard != 0) Opponent().noKoTimer = 0;
-  followUpGuard = 0;
   if (secretMusicFaded != 0) gameContext->BgmFadeTo(0, 1000);
   if (secretHidden != 0) {
     gameContext->hudHideTimer = 0;

@@ -54,10 +54,6 @@ class CharacterCubrin : public CharacterCommon {
   // it stays out of the fight's state.
   int32_t secretHidden = 0;
   int32_t secretMusicFaded = 0;
-  // 1 while the follow-up still owes the opponent the lifting of the guard
-  // against a knock-out the finisher laid on it; left before then, the
-  // guard is lifted at once.
-  int32_t followUpGuard = 0;
 
   // The curse raised by one of its sub-objects' hits: the full time again,
   // the level up to 5.
@@ -106,8 +102,7 @@ class CharacterCubrin : public CharacterCommon {
   void CompanionSuper(Tick& tick);
   void Secret(Tick& tick);
   void SecretFollowUp(Tick& tick);
-  // The secret's hiding, music fade and guard on the opponent brought back
-  // once it is left early.
+  // The secret's hiding and music fade brought back once it is left early.
   void SecretLeftCheck();
 
   // --- Sub-objects 400..452 (cubrin_objects.cpp) ---

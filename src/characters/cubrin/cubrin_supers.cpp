@@ -307,21 +307,13 @@ void CharacterCubrin::SecretFollowUp(Tick& tick) {
   CharacterBase& opponent = Opponent();
   groundDashes = 0;
   secretHidden = 0;
-  // Until frame 4 the opponent lies as it fell, and its guard against a
-  // knock-out is still to be lifted.
-  if (frame < 4) {
-    opponent.frameTimer = 0;
-    followUpGuard = 1;
-  }
+  if (frame < 4) opponent.frameTimer = 0;
   if (FirstTick() && actionVarB == 0) {
     gameContext->BgmFadeTo(0, 20);
     secretMusicFaded = 0;
     ++actionVarB;
   }
-  if (FrameStarts(4)) {
-    opponent.noKoTimer = 0;
-    followUpGuard = 0;
-  }
+  if (FrameStarts(4)) opponent.noKoTimer = 0;
   bool ended;
   if (Advance(tick, ended)) {
     hitResult = kHitNone;

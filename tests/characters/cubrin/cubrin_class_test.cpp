@@ -35,7 +35,6 @@ TEST_F(CubrinClassTest, TheFightsResetClearsItsFieldsAndSpawnsTheCompanion) {
   d.airTrapOutB = 1;
   d.groundTrapOutC = 1;
   d.launchCue = 1;
-  d.followUpGuard = 1;
   SharedFieldsDirty(d);
   d.FightReset();
   ExpectSharedFieldsClean(d);
@@ -47,7 +46,6 @@ TEST_F(CubrinClassTest, TheFightsResetClearsItsFieldsAndSpawnsTheCompanion) {
   EXPECT_EQ(d.airTrapOutB, 0);
   EXPECT_EQ(d.groundTrapOutC, 0);
   EXPECT_EQ(d.launchCue, 0);
-  EXPECT_EQ(d.followUpGuard, 0);
   // The one live sub-object: the companion, protected, high over the middle
   // of the stage, facing as cubrin now faces, in front, with a shadow.
   ASSERT_EQ(LiveObjectIds(), std::vector<uint16_t>{400});

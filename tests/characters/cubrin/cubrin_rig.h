@@ -22,7 +22,7 @@ class CubrinRig : public ClassRig<CharacterCubrin, kCubrinProfile> {
     c.curseTick = c.curseTime = c.curseLevel = c.stockCount = 0;
     c.airTrapOutA = c.airTrapOutB = c.airTrapOutC = 0;
     c.groundTrapOutA = c.groundTrapOutB = c.groundTrapOutC = 0;
-    c.secretHidden = c.secretMusicFaded = c.followUpGuard = 0;
+    c.secretHidden = c.secretMusicFaded = 0;
     c.stickX = c.stickY = 0;
     P2().x = x + 160 * facing;
   }
