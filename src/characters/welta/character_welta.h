@@ -52,8 +52,8 @@ class CharacterWelta : public CharacterCommon {
   // only, so it stays out of the fight's state.
   int32_t secretDarkening = 0;
   // What the secret super has put on the opponent for its own length, as
-  // bits: its blows' freeze (1), its guard against a knock-out (2), the
-  // freeze that holds it in place (4). Its own ends clear them and leave
+  // bits: its blows' freeze or its guard against a knock-out (1), the
+  // freeze that holds it in place (2). Its own ends clear them and leave
   // them to run as they are; any other way out lifts them.
   int32_t secretKeeps = 0;
 

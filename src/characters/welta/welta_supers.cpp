@@ -21,9 +21,8 @@ constexpr int32_t kCameraRise = 50;
 constexpr int32_t kCameraFrames = 3;
 
 // The bits of secretKeeps.
-constexpr int32_t kKeepsFrozen = 1;
-constexpr int32_t kKeepsInPlay = 2;
-constexpr int32_t kKeepsStill = 4;
+constexpr int32_t kKeepsOpponent = 1;
+constexpr int32_t kKeepsStill = 2;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void CharacterWelta::SequenceRestart() {
     gameContext->objectHideTimer = 0;
   }
   if (secretKeeps != 0 && action != welta::kActionSecretSuper) {
-    if ((secretKeeps & (kKeepsFrozen | kKeepsInPlay)) != 0) HoldEffectsLift();
+    if ((secretKeeps & kKeepsOpponent) != 0) HoldEffectsLift();
     if ((secretKeeps & kKeepsStill) != 0) freezeOpponent = 0;
     secretKeeps = 0;
   }
@@ -187,12 +186,12 @@ void CharacterWelta::SecretSuper(Tick& tick) {
   if (FrameStarts(16)) Spawn(tick, 435, std::trunc(x), std::trunc(y));
   if ((frame == 8 || frame == 18) && hitResult == 3) {
     opponent.hitStop = 270;
-    secretKeeps |= kKeepsFrozen;
+    secretKeeps |= kKeepsOpponent;
   }
   if (FrameStarts(32)) {
     Spawn(tick, 432, std::trunc(x), std::trunc(y));
     opponent.noKoTimer = 30000;
-    secretKeeps |= kKeepsInPlay;
+    secretKeeps |= kKeepsOpponent;
   }
   if (FrameStarts(44)) {
     freezeOpponent = 570;
@@ -218,7 +217,7 @@ void CharacterWelta::SecretSuper(Tick& tick) {
     frame = 54;
     frameTimer = 0;
     opponent.hitStop = 3000;
-    secretKeeps |= kKeepsFrozen;
+    secretKeeps |= kKeepsOpponent;
     vy = -0.05;
     ay = 0;
     ScreenDarkenSet(kDarken, 3);

@@ -14,16 +14,7 @@ class EXtilborClassTest : public EXtilborRig {
  protected:
   // Player 1 standing, low, with a full gauge, in the deciding round of a
   // two-round fight.
-  void Ready() {
-    Start(kActionStand);
-    CharacterEXtilbor& c = P1();
-    c.power = 3000;
-    c.life = 1665;
-    c.roundsWon = 1;
-    P2().roundsWon = 1;
-    P2().life = 5000;
-    context->roundsToWin = 2;
-  }
+  void Ready() { LowWithFullGauge(1665, 1, 2); }
 };
 
 TEST_F(EXtilborClassTest, TheResetClearsTheOwnFieldsAndTheDigestCountsWhatDecidesAFight) {

@@ -18,14 +18,8 @@ class EXtilborCommonTest : public EXtilborRig {
   // and with a full gauge; the movement values stay those of the mode until
   // the fight's reset.
   void PoweredUp() {
-    Start(kActionStand);
+    LowWithFullGauge(1000, 0, 1);
     CharacterEXtilbor& c = P1();
-    c.power = 3000;
-    c.life = 1000;
-    c.roundsWon = 0;
-    P2().roundsWon = 0;
-    P2().life = 5000;
-    context->roundsToWin = 1;
     Run(1);
     ASSERT_EQ(c.action, CharacterEXtilbor::kPowerUp);
     ASSERT_EQ(c.powerMode, 1);

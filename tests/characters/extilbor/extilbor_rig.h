@@ -31,6 +31,20 @@ class EXtilborRig : public ClassRig<CharacterEXtilbor, kEXtilborProfile> {
     }
     ClassRig::Start(id, x, y, facing);
   }
+
+  // Player 1 standing with a full gauge and `life` left, both sides on
+  // `roundsWon` in a fight to `roundsToWin`, player 2 well ahead on life:
+  // what EXtilbor's power-up asks of a fight.
+  void LowWithFullGauge(int32_t life, uint8_t roundsWon, uint8_t roundsToWin) {
+    Start(kActionStand);
+    CharacterEXtilbor& c = P1();
+    c.power = 3000;
+    c.life = life;
+    c.roundsWon = roundsWon;
+    P2().roundsWon = roundsWon;
+    P2().life = 5000;
+    context->roundsToWin = roundsToWin;
+  }
 };
 
 }  // namespace extilbor_test
